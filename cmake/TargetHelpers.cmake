@@ -1,0 +1,51 @@
+# Functions with which the folders declare their targets.
+
+# Parsing Qt's headers is most of the build's time, so they are compiled once for all targets.
+function(zusnmp_add_precompiled_headers)
+    set(anchor ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    file(CONFIGURE OUTPUT ${anchor} CONTENT "")
+    add_library(zusnmp_precompiled OBJECT ${anchor})
+    set_target_properties(zusnmp_precompiled PROPERTIES AUTOMOC OFF)
+    target_link_libraries(zusnmp_precompiled PRIVATE Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+    target_precompile_headers(zusnmp_precompiled PRIVATE
+        <algorithm> <array> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <span>
+        <thread> <unordered_map> <variant> <vector>
+        <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDateTime> <QDialog> <QDialogButtonBox> <QDir>
+        <QFormLayout> <QGroupBox> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMdiSubWindow> <QMenu>
+        <QPainter> <QPointer> <QPushButton> <QSpinBox> <QTimer> <QTreeWidget> <QWizard>)
+endfunction()
+
+function(zusnmp_use_precompiled_headers target)
+    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+    target_precompile_headers(${target} REUSE_FROM zusnmp_precompiled)
+endfunction()
+
+# Adds the sources and headers in and below the given folders to a target.
+function(zusnmp_add_folders target)
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+        target_sources(${target} PRIVATE ${files})
+    endforeach()
+endfunction()
+
+# Compiles the forms in and below res/forms/<folder>; Name.ui is then included as "ui_Name.h".
+function(zusnmp_add_forms target folder)
+    file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/res/forms/${folder}/*.ui)
+    qt_wrap_ui(headers ${forms})
+    target_sources(${target} PRIVATE ${headers})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# Links the module's code into a program, which can then use the classes that the library hides.
+function(zusnmp_link_module_internals target)
+    target_link_libraries(${target} PRIVATE zusnmp_objects)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    zusnmp_use_precompiled_headers(${target})
+endfunction()
+
+# The same, with the console's classes as well.
+function(zusnmp_link_console_internals target)
+    zusnmp_link_module_internals(${target})
+    target_link_libraries(${target} PRIVATE tarvenor_objects)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host)
+endfunction()
