@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+
+/// Files as the module sees them: either separator is accepted, letter case does not matter in a
+/// look-up, and nothing is replaced unless the caller says so.
+namespace Files {
+
+enum class Existing { Keep, Replace };
+
+/// With '/' for every '\'.
+QString ToNative(const QString& path);
+
+/// The native path with each element that exists spelled as on disk; the others stay as given.
+QString Resolve(const QString& path);
+
+bool Exists(const QString& path);
+
+/// The names in a folder that match a wildcard pattern, sorted without regard to case.
+QStringList ListFiles(const QString& folder, const QString& pattern = "*");
+QStringList ListFolders(const QString& folder, const QString& pattern = "*");
+
+/// Creates a folder and its parents. True when it exists afterwards.
+bool CreateFolderPath(const QString& path);
+
+/// Renames a file or a folder. A change of letter case alone is allowed.
+[[nodiscard]] bool Rename(const QString& from, const QString& to, Existing existing = Existing::Keep);
+
+/// The copy is writable, and appears only when it is complete.
+[[nodiscard]] bool Copy(const QString& from, const QString& to, Existing existing = Existing::Keep);
+
+/// Writes an owner-only file beside `path` and renames it over it.
+[[nodiscard]] bool WriteWhole(const QString& path, const QByteArray& content);
+
+/// Whether a name from outside can be joined to a folder without leaving it.
+bool IsPlainName(const QString& name);
+
+} // namespace Files

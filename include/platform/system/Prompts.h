@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMessageBox>
+
+#include <optional>
+
+class QPrinter;
+
+/// All that the program asks of the user or the desktop outside its own windows. Tests put another in its place.
+class Prompter {
+public:
+    enum class PathKind { OpenFile, OpenFiles, SaveFile, Folder };
+
+    virtual ~Prompter() = default;
+
+    virtual QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                                QMessageBox::StandardButtons buttons, const QString& title) = 0;
+    virtual QStringList ChoosePaths(QWidget* parent, PathKind kind, const QString& title, const QString& start,
+                                    const QString& filter) = 0;
+    virtual std::optional<QColor> ChooseColor(QWidget* parent, const QColor& current) = 0;
+    virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) = 0;
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    virtual void Beep() = 0;
+    virtual void Help(int topic) = 0;
+    virtual bool Launch(const QString& program, const QStringList& arguments) = 0;
+    virtual bool OpenWithDesktop(const QString& path) = 0;
+};
+
+/// Message texts are plain text. Message() and the five functions after it may be called from a worker, which
+/// then waits for the interface thread; the others belong to the interface thread. No parent means the active window.
+namespace Prompts {
+
+/// Null returns to the real dialogs. The prompter stays the caller's.
+void SetPrompter(Prompter* prompter);
+
+QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons, const QString& title = {});
+void Error(QWidget* parent, const QString& text, const QString& title = {});
+void Warning(QWidget* parent, const QString& text, const QString& title = {});
+void Information(QWidget* parent, const QString& text, const QString& title = {});
+
+/// Yes or No.
+bool Confirm(QWidget* parent, const QString& text, const QString& title = {});
+QMessageBox::StandardButton YesNoCancel(QWidget* parent, const QString& text, const QString& title = {});
+
+/// These give an empty result when the user cancels. SaveFile() asks before it names an existing file.
+QString OpenFile(QWidget* parent, const QString& title, const QString& start, const QString& filter);
+QStringList OpenFiles(QWidget* parent, const QString& title, const QString& start, const QString& filter);
+QString SaveFile(QWidget* parent, const QString& title, const QString& start, const QString& filter);
+QString ChooseFolder(QWidget* parent, const QString& title, const QString& start);
+std::optional<QColor> ChooseColor(QWidget* parent, const QColor& current);
+std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current);
+bool SetUpPrinter(QWidget* parent, QPrinter& printer);
+
+void Beep();
+
+/// Opens the user guide at a topic.
+void Help(int topic);
+
+/// Makes F1 within `widget`, and the Help button of its button box or wizard, open a topic.
+void SetHelpTopic(QWidget* widget, int topic);
+
+/// Starts a program, without a shell, and does not wait for it.
+bool Launch(const QString& program, const QStringList& arguments);
+
+/// The same for a command line, which is split into arguments at blanks outside double quotes.
+bool LaunchCommandLine(const QString& commandLine);
+
+bool OpenWithDesktop(const QString& path);
+
+} // namespace Prompts

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAction>
+#include <QWidget>
+
+#include <functional>
+#include <stdexcept>
+
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+/// The descendant of that type and object name (any name when empty), or null. It needs no Q_OBJECT.
+template <typename T>
+T* FindOptional(const QObject& parent, const QString& name = {})
+{
+    for (QObject* child : parent.findChildren<QObject*>(name)) {
+        if (auto* found = dynamic_cast<T*>(child))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The same, but its absence ends the test.
+template <typename T>
+T& Find(const QObject& parent, const QString& name = {})
+{
+    if (T* found = FindOptional<T>(parent, name))
+        return *found;
+    throw std::runtime_error("no such child: " + name.toStdString());
+}
+
+/// Clicks the enabled button with that object name or text ("OK", "Next >"; without '&').
+void Click(const QWidget& parent, const QString& nameOrText);
+
+/// Triggers the enabled action with that object name or text, of the widget, its descendants or its submenus.
+void Trigger(const QWidget& parent, const QString& nameOrText);
+
+/// Replaces the text of a line edit, spin box or editable combo box by typing.
+void Type(const QWidget& parent, const QString& name, const QString& text);
+
+/// The cells of the top-level rows.
+QList<QStringList> Rows(const QTreeWidget& list);
+
+/// The item reached through these texts, expanding on the way. Its absence ends the test.
+QTreeWidgetItem& ItemAt(QTreeWidget& tree, const QStringList& path);
+
+/// Has `use` work the next modal dialog that opens, as its user would. Calls queue up, and may nest. A
+/// dialog that `use` leaves open is cancelled; the test fails if none opens.
+void OnNextDialog(std::function<void(QWidget&)> use);
+
+/// The same for the next popup menu.
+void OnNextMenu(std::function<void(QMenu&)> use);
+
+/// Chooses an entry of the next popup menu.
+void ChooseFromNextMenu(const QString& nameOrText);
+
+/// Saves a picture of the widget as $ZUSNMP_SCREENSHOTS/<name>.png when that variable is set.
+void Screenshot(QWidget& widget, const QString& name);
+
+/// For main(): fails the test if a dialog or menu is still expected.
+void CheckNoWindowIsExpected();
