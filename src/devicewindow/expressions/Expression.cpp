@@ -1,0 +1,253 @@
+#include "Expression.h"
+
+#include "ExpressionOperators.h"
+
+#include <QVarLengthArray>
+
+#include <charconv>
+
+namespace {
+
+constexpr int MaxStackDepth = 100;
+constexpr double ValueOfEmptyPostfix = -2;
+
+template <typename T>
+class BoundedStack {
+public:
+    qsizetype Size() const { return m_items.size(); }
+    bool IsEmpty() const { return m_items.isEmpty(); }
+    T Top() const { return m_items.back(); }
+
+    void Push(T item)
+    {
+        if (Size() == MaxStackDepth)
+            throw ExpressionError("overflow");
+        m_items.push_back(item);
+    }
+
+    T Pop()
+    {
+        if (IsEmpty())
+            throw ExpressionError("underflow");
+        const T item = Top();
+        m_items.pop_back();
+        return item;
+    }
+
+private:
+    QVarLengthArray<T, MaxStackDepth> m_items;
+};
+
+bool IsInNumber(QChar c)
+{
+    return (c >= '0' && c <= '9') || c == '.';
+}
+
+bool IsInComparison(QChar c)
+{
+    return QStringView(u"=<>!").contains(c);
+}
+
+bool IsInWord(QChar c)
+{
+    return !c.isSpace() && !QStringView(u"+-*/^(,)").contains(c);
+}
+
+QStringView LeadingRun(QStringView text, bool (*belongs)(QChar))
+{
+    return text.first(std::ranges::find_if_not(text, belongs) - text.begin());
+}
+
+QStringView SkipBlanks(QStringView text)
+{
+    return text.sliced(LeadingRun(text, [](QChar c) { return c.isSpace(); }).size());
+}
+
+const ExpressionOperator& LeadingOperator(QStringView text)
+{
+    const QStringView run = LeadingRun(text, IsInComparison(text.front()) ? IsInComparison : IsInWord);
+    if (const ExpressionOperator* found = FindExpressionOperator(run.isEmpty() ? text.first(1) : run))
+        return *found;
+    throw ExpressionError(text.toString());
+}
+
+/// The shunting-yard conversion.
+class Converter {
+public:
+    explicit Converter(const ExpressionVariables& variables) : m_variables(variables) {}
+
+    QString Convert(QStringView infix)
+    {
+        for (infix = SkipBlanks(infix); !infix.isEmpty();)
+            infix = SkipBlanks(infix.sliced(TakeToken(infix)));
+        if (EmitToParenthesis())
+            throw ExpressionError("parentheses");
+        if (m_postfix.isEmpty())
+            throw ExpressionError("empty_postfix");
+        return m_postfix;
+    }
+
+private:
+    enum class Previous { Opening, Operator, Operand };
+
+    /// The result is the token's length.
+    qsizetype TakeToken(QStringView text)
+    {
+        if (text.front() == ',') {
+            if (!EmitToParenthesis())
+                throw ExpressionError("underflow");
+            return 1;
+        }
+        if (const QStringView operand = LeadingOperand(text); !operand.isEmpty()) {
+            Emit(operand);
+            m_previous = Previous::Operand;
+            return operand.size();
+        }
+        const ExpressionOperator& found = LeadingOperator(text);
+        TakeOperator(found);
+        return found.name.size();
+    }
+
+    QStringView LeadingOperand(QStringView text) const
+    {
+        if (IsInNumber(text.front()))
+            return LeadingRun(text, IsInNumber);
+        const QStringView word = LeadingRun(text, IsInWord);
+        return m_variables.contains(word.toString()) || FindExpressionConstant(word) ? word : QStringView();
+    }
+
+    void TakeOperator(const ExpressionOperator& written)
+    {
+        if (written.name == u"(") {
+            m_pending.Push(&written);
+            m_previous = Previous::Opening;
+        } else if (written.name == u")") {
+            if (!EmitToParenthesis())
+                throw ExpressionError("parentheses");
+            m_pending.Pop();
+            m_previous = Previous::Operand;
+        } else {
+            Defer(m_previous == Previous::Opening ? AsSign(written) : written);
+            m_previous = Previous::Operator;
+        }
+    }
+
+    static const ExpressionOperator& AsSign(const ExpressionOperator& written)
+    {
+        if (written.name == u"-")
+            return *FindExpressionOperator(u"neg");
+        return written.name == u"+" ? *FindExpressionOperator(u"self") : written;
+    }
+
+    void Defer(const ExpressionOperator& next)
+    {
+        // In "-abs(x)" the sign is still waiting for its operand when the function comes.
+        const bool startsOperand = next.IsFunction() && m_previous == Previous::Operator;
+        while (!startsOperand && !m_pending.IsEmpty() && m_pending.Top()->precedence >= next.precedence)
+            Emit(m_pending.Pop()->name);
+        m_pending.Push(&next);
+    }
+
+    /// False when no parenthesis is open.
+    bool EmitToParenthesis()
+    {
+        while (!m_pending.IsEmpty() && m_pending.Top()->name != u"(")
+            Emit(m_pending.Pop()->name);
+        return !m_pending.IsEmpty();
+    }
+
+    void Emit(QStringView token) { m_postfix.append(token).append(' '); }
+
+    const ExpressionVariables& m_variables;
+    BoundedStack<const ExpressionOperator*> m_pending;
+    Previous m_previous = Previous::Opening;
+    QString m_postfix;
+};
+
+double ParseNumber(QStringView token, QStringView rest)
+{
+    const QByteArray digits = token.toLatin1();
+    double number = 0;
+    if (std::from_chars(digits.cbegin(), digits.cend(), number).ec != std::errc())
+        throw ExpressionError(rest.toString());
+    return number;
+}
+
+/// Runs the stack machine; `valueOf` gives a variable's value, if it has one, and `apply` an operation's result.
+double Run(QStringView postfix, const auto& valueOf, const auto& apply)
+{
+    BoundedStack<double> stack;
+    for (QStringView rest = SkipBlanks(postfix); !rest.isEmpty();) {
+        const QStringView token = LeadingRun(rest, [](QChar c) { return !c.isSpace(); });
+        if (IsInNumber(token.front())) {
+            stack.Push(ParseNumber(token, rest));
+        } else if (const std::optional<double> value = valueOf(token.toString())) {
+            stack.Push(*value);
+        } else if (const std::optional<double> constant = FindExpressionConstant(token)) {
+            stack.Push(*constant);
+        } else if (const ExpressionOperator* operation = FindExpressionOperator(token)) {
+            const double b = stack.Pop();
+            const double a = operation->arity == 2 ? stack.Pop() : b;
+            if (!operation->apply)
+                throw ExpressionError("unknown operation");
+            stack.Push(apply(*operation, a, b));
+        } else {
+            throw ExpressionError(rest.toString());
+        }
+        rest = SkipBlanks(rest.sliced(token.size()));
+    }
+    if (stack.Size() > 1)
+        throw ExpressionError("opndst");
+    return stack.Pop();
+}
+
+QString MessageFor(const QString& key)
+{
+    if (key == "underflow" || key == "opndst")
+        return "Invalid expression: possible wrong parentheses/too many operators.";
+    if (key == "parentheses")
+        return "Invalid expression: wrong parentheses.";
+    if (key == "overflow")
+        return "Expression stack overflow.";
+    if (key == "empty_postfix")
+        return "Expression empty.";
+    return QString("Invalid operator or undefined variable: %1.").arg(key);
+}
+
+} // namespace
+
+QString InfixToPostfix(const QString& infix, const ExpressionVariables& variables)
+{
+    return Converter(variables).Convert(infix);
+}
+
+double EvaluatePostfix(const QString& postfix, const ExpressionVariables& variables, std::span<const double> values)
+{
+    if (postfix.isEmpty())
+        return ValueOfEmptyPostfix;
+    const auto valueOf = [&](const QString& name) -> std::optional<double> {
+        const int position = variables.value(name, -1);
+        if (position < 0 || position >= std::ssize(values))
+            return std::nullopt;
+        return values[position];
+    };
+    return Run(postfix, valueOf, [](const ExpressionOperator& op, double a, double b) { return op.apply(a, b); });
+}
+
+ValidatedExpression ValidateExpression(const QString& infix, const ExpressionVariables& variables)
+{
+    try {
+        const QString postfix = InfixToPostfix(infix, variables);
+        if (postfix.size() >= MaxExpressionLength) {
+            return {{},
+                    QString("Expression contains more than maximum allowed characters (%1).").arg(MaxExpressionLength)};
+        }
+        // A run without arithmetic finds the operands that are missing or left over.
+        Run(
+            postfix, [&](const QString& name) { return variables.contains(name) ? std::optional(0.0) : std::nullopt; },
+            [](const ExpressionOperator&, double, double) { return 0.0; });
+        return {postfix, {}};
+    } catch (const ExpressionError& error) {
+        return {{}, MessageFor(error.Key())};
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <span>
+#include <stdexcept>
+
+/// The names that an expression may use, each with the position of its value.
+using ExpressionVariables = QHash<QString, int>;
+
+/// A postfix text and its terminator must fit into this many characters.
+inline constexpr int MaxExpressionLength = 1536;
+
+/// Its key is "empty_postfix", "underflow", "overflow", "parentheses", "opndst", "divide by zero",
+/// "unknown operation", or the rest of the text from a name that is not known.
+class ExpressionError : public std::runtime_error {
+public:
+    explicit ExpressionError(const QString& key) : std::runtime_error(key.toStdString()) {}
+
+    QString Key() const { return QString::fromUtf8(what()); }
+};
+
+/// Each token of the result is followed by one blank. Throws ExpressionError.
+QString InfixToPostfix(const QString& infix, const ExpressionVariables& variables);
+
+/// An empty text gives -2. Throws ExpressionError, also for a variable whose position has no value.
+double EvaluatePostfix(const QString& postfix, const ExpressionVariables& variables, std::span<const double> values);
+
+struct ValidatedExpression {
+    QString postfix;
+    QString error; ///< A sentence for the user; empty when the expression is valid.
+
+    explicit operator bool() const { return error.isEmpty(); }
+};
+
+/// Converts a text, and refuses one that no values could make evaluate.
+ValidatedExpression ValidateExpression(const QString& infix, const ExpressionVariables& variables);
