@@ -1,0 +1,39 @@
+#pragma once
+
+#include <platform/snmp/SnmpPacket.h>
+#include <platform/snmp/SnmpV3Settings.h>
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class SnmpCredentialsWidget;
+}
+
+/// The SNMP version, the community or context name and the group "SNMPv3 Security", of which only the fields
+/// that apply are enabled. It has no margins; promote a QWidget to it in a form. Disable it for a read-only page.
+///
+/// Object names: version, community, userName, autoDiscover, contextEngineId, hexEngineId, localizeKeys,
+/// authProtocol, authPassword, privProtocol, privPassword, timeWindow.
+class SnmpCredentialsWidget : public QWidget {
+public:
+    explicit SnmpCredentialsWidget(QWidget* parent = nullptr);
+    ~SnmpCredentialsWidget() override;
+
+    void SetCredentials(SnmpVersion version, const QString& community, const SnmpV3Settings& v3);
+
+    SnmpVersion Version() const;
+    QString Community() const;
+
+    /// With the engine ID and hexadecimal keys trimmed.
+    SnmpV3Settings V3Settings() const;
+
+    /// With SNMPv3 chosen, shows the first fault of the settings in an error box and returns false.
+    bool Validate();
+
+private:
+    void UpdateFields();
+
+    std::unique_ptr<Ui::SnmpCredentialsWidget> m_ui;
+};
