@@ -1,0 +1,33 @@
+#pragma once
+
+#include <platform/mibmodel/LTreeNode.h>
+#include <zusnmp/AgentId.h>
+
+#include <QPointer>
+#include <QTreeWidget>
+
+#include <map>
+
+class CAgentNode;
+class CPadDoc;
+
+/// A device whose window is open and whose requests stand in the console's tree.
+struct CAgentData {
+    QPointer<QTreeWidget> tree;
+    QTreeWidgetItem* item = nullptr;
+    CAgentNode* device = nullptr;
+    LTreeNode requestRoot{ItemKind::Device}; ///< Its data is the device, its children are the request files.
+    CPadDoc* document = nullptr;
+};
+
+extern std::map<AgentId, CAgentData> OpenAgentMap;
+
+/// Null unless the device is open.
+CAgentData* FindOpenAgent(AgentId id);
+
+/// Loads the requests of the document's device anew, replaces their items and reopens the remembered tabs. The
+/// tabs of the old requests must be gone.
+void ReloadAgentRequestTree(CPadDoc& document);
+
+/// For the device window as it closes: frees the device's requests and removes their items.
+void CloseAgentRequests(AgentId id);
