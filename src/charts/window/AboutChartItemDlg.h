@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDialog>
+
+class CChItPr;
+class CMibNode;
+
+/// "About Chart Item": what a legend entry stands for.
+class CAboutChartItemDlg : public QDialog {
+public:
+    /// `object` is the polled object of a MIB-object item; null for an expression, or when it is not known.
+    CAboutChartItemDlg(const CChItPr& item, const CMibNode* object, QWidget* parent = nullptr);
+};
