@@ -1,0 +1,101 @@
+#include <platform/mibmodel/IfTypes.h>
+
+#include <platform/registry/RegistryKey.h>
+
+CIfTypes::CIfTypes(const RegistryKey& settings)
+    : m_names{{1, "other"},
+              {2, "regular1822"},
+              {3, "hdh1822"},
+              {4, "ddnX25"},
+              {5, "rfc877x25"},
+              {6, "ethernetCsmacd"},
+              {7, "iso88023Csmacd"},
+              {8, "iso88024TokenBus"},
+              {9, "iso88025TokenRing"},
+              {10, "iso88026Man"},
+              {11, "starLan"},
+              {12, "proteon10Mbit"},
+              {13, "proteon80Mbit"},
+              {14, "hyperchannel"},
+              {15, "fddi"},
+              {16, "lapb"},
+              {17, "sdlc"},
+              {18, "ds1"},
+              {19, "e1"},
+              {20, "basicISDN"},
+              {21, "primaryISDN"},
+              {22, "propPointToPointSerial"},
+              {23, "ppp"},
+              {24, "softwareLoopback"},
+              {25, "eon"},
+              {26, "ethernet3Mbit"},
+              {27, "nsip"},
+              {28, "slip"},
+              {29, "ultra"},
+              {30, "ds3"},
+              {31, "sip"},
+              {32, "frameRelay"},
+              {33, "rs232"},
+              {34, "para"},
+              {35, "arcnet"},
+              {36, "arcnetPlus"},
+              {37, "atm"},
+              {38, "miox25"},
+              {39, "sonet"},
+              {44, "frameRelayService"},
+              {45, "v35"},
+              {46, "hssi"},
+              {47, "hippi"},
+              {48, "modem"},
+              {49, "aal5"},
+              {50, "sonetPath"},
+              {51, "sonetVT"},
+              {53, "propVirtual"},
+              {54, "propMultiplexor"},
+              {56, "fibreChannel"},
+              {62, "fastEther"},
+              {63, "isdn"},
+              {69, "fastEtherFX"},
+              {71, "ieee80211"},
+              {77, "lapd"},
+              {81, "ds0"},
+              {94, "adsl"},
+              {96, "sdsl"},
+              {97, "vdsl"},
+              {108, "pppMultilinkBundle"},
+              {117, "gigabitEthernet"},
+              {118, "hdlc"},
+              {127, "docsCableMaclayer"},
+              {128, "docsCableDownstream"},
+              {129, "docsCableUpstream"},
+              {131, "tunnel"},
+              {134, "atmSubInterface"},
+              {135, "l2vlan"},
+              {136, "l3ipvlan"},
+              {142, "ipForward"},
+              {150, "mplsTunnel"},
+              {160, "usb"},
+              {161, "ieee8023adLag"},
+              {166, "mpls"},
+              {169, "shdsl"},
+              {195, "opticalChannel"},
+              {196, "opticalTransport"},
+              {199, "infiniband"},
+              {209, "bridge"},
+              {238, "adsl2plus"},
+              {243, "wwanPP"},
+              {250, "gpon"},
+              {251, "vdsl2"}}
+{
+    const RegistryKey custom = settings.SubKey("IfTypes");
+    for (const QString& number : custom.ValueNames()) {
+        if (const int type = number.toInt(); type > 0)
+            m_names[type] = custom.GetString(number);
+    }
+}
+
+QString CIfTypes::GetName(int type) const
+{
+    const auto found = m_names.find(type);
+    return found == m_names.end() ? QStringLiteral("Unknown") : found->second;
+}
