@@ -1,0 +1,316 @@
+#pragma once
+
+#include <platform/mibmodel/ItemData.h>
+#include <platform/mibmodel/ItemKind.h>
+#include <platform/mibmodel/TextualConvention.h>
+#include <zusnmp/Export.h>
+
+#include <QTreeWidget>
+
+#include <memory>
+
+class CAgentNode;
+class CFormNode;
+class CMibNode;
+class CRootNode;
+class CTrapNode;
+class LTreeNode;
+class zuStream;
+
+/// What a tree lists. The two sides have their own folder and their own kind of file.
+enum class TreeSide { CompiledMibs, DeviceTypes };
+
+/// The top-level folder of a device type in which an item lies.
+enum class RequestType { None = -1, List = 0, Table = 1, Chart = 2, Trap = 3, Form = 4, Expression = 5 };
+
+/// The tree of compiled MIBs, device types, their folders and walk results. Files are read one level at a time.
+///
+/// Every item has a kind, which is also its image, and may share a data object; items are made by Insert() only.
+/// A null parent means the top level. Predicates and look-ups accept a null item. A folder shows its open image
+/// while it is expanded; what to load and to discard then is the owner's decision (LoadChildren()).
+class ZUSNMP_EXPORT CMibTree : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    using Item = QTreeWidgetItem;
+
+    /// Positions among siblings; any index will do as well.
+    static constexpr int First = 0;
+    static constexpr int Last = -1;
+
+    explicit CMibTree(QWidget* parent = nullptr);
+
+    // Modes, to be set before the tree is filled.
+
+    TreeSide Side() const { return m_side; }
+    void SetSide(TreeSide side) { m_side = side; }
+    bool IsRequestSide() const { return m_side == TreeSide::DeviceTypes; }
+
+    /// In a device tree, devices count as file roots, and the content of a request is read when it is opened.
+    bool IsDeviceTree() const { return m_deviceTree; }
+    void SetDeviceTree(bool deviceTree) { m_deviceTree = deviceTree; }
+
+    /// The images, indexed by kind, in place of the usual ones.
+    void SetImageList(const QList<QIcon>& images);
+    QIcon GetImage(ItemKind kind) const;
+
+    // Items.
+
+    /// The item shows an expand button. An item that stands for a file or a folder is filled by LoadChildren().
+    Item* Insert(ItemKind kind, Item* parent, const QString& text, int position = Last);
+
+    /// The text comes from the object. Only an item of the kind Folder shows an expand button.
+    Item* Insert(ItemKind kind, Item* parent, std::shared_ptr<CMibNode> node, int position = Last);
+    Item* Insert(ItemKind kind, Item* parent, std::shared_ptr<CTrapNode> trap, int position = Last);
+    Item* Insert(ItemKind kind, Item* parent, std::shared_ptr<CFormNode> form, int position = Last);
+
+    /// The position that keeps the children in order: folders and MIB objects first, numbers by their value.
+    int GetABCPosition(const Item* parent, const QString& name, bool isFolder) const;
+
+    /// `base`, or `base` and the first number from 1 on with which no child has that name.
+    QString GetUniqueName(const Item* parent, const QString& base) const;
+
+    /// Adds the event history below the item, unless the tree has had it.
+    void InsertLogs(Item* item);
+
+    /// Copies the folders and requests below an item of any tree. With `withData` the copies share the data.
+    void LoadRequestSubtree(const Item* source, Item* target, bool withData);
+
+    static void DeleteItem(Item* item);
+    static void RemoveAllChidren(Item* item);
+    virtual void ClearTree();
+
+    /// Discards what was loaded below a file root or a directory, which LoadChildren() can then read again.
+    void ClearCollapsingSubtree(Item* item);
+
+    static ItemKind GetKind(const Item* item);
+    static void SetKind(Item* item, ItemKind kind);
+    static std::shared_ptr<CItemData> GetItemData(const Item* item);
+    static void SetItemData(Item* item, std::shared_ptr<CItemData> data);
+    static bool HasData(const Item* item) { return GetItemData(item) != nullptr; }
+
+    /// Null when the item has no data of that class.
+    template <typename T>
+    static T* Data(const Item* item)
+    {
+        return dynamic_cast<T*>(GetItemData(item).get());
+    }
+
+    /// Makes the item show a node, whose data is then the item's. The node must outlive the item.
+    static void SetTreeNode(Item* item, LTreeNode* node);
+    static LTreeNode* GetTreeNode(const Item* item);
+
+    /// The item and all that is loaded below it, as nodes that share the items' data. A worker may use them.
+    static std::unique_ptr<LTreeNode> ToTreeNodes(const Item* item);
+
+    /// Whether the item shows an expand button while it has no children.
+    static void ItemHasChildren(Item* item);
+    static void ItemHasNoChildren(Item* item);
+    static bool HasItemChildren(const Item* item);
+
+    /// The children of an item, or the top-level items.
+    QList<Item*> Children(const Item* parent) const;
+
+    // Predicates.
+
+    static bool IsKind(const Item* item, ItemKind kind) { return item && GetKind(item) == kind; }
+    static bool IsFolderItem(const Item* item);
+    static bool IsFinalItem(const Item* item) { return IsKind(item, ItemKind::MibObject); }
+    static bool IsRequestRoot(const Item* item);
+    static bool IsRequestObject(const Item* item) { return item && IsRequestKind(GetKind(item)); }
+    static bool IsListRequest(const Item* item) { return IsKind(item, ItemKind::List); }
+    static bool IsTableRequest(const Item* item) { return IsKind(item, ItemKind::Table); }
+    static bool IsChartRequest(const Item* item) { return IsKind(item, ItemKind::Chart); }
+    static bool IsFormRequest(const Item* item) { return IsKind(item, ItemKind::Form); }
+    static bool IsTrapRequest(const Item* item) { return IsKind(item, ItemKind::Trap); }
+    static bool IsExpressionRequest(const Item* item) { return IsKind(item, ItemKind::Expression); }
+    static bool IsTCRoot(const Item* item) { return IsKind(item, ItemKind::ConventionsFolder); }
+    static bool IsTC(const Item* item) { return IsKind(item, ItemKind::Convention); }
+    static bool IsMibObject(const Item* item);
+    static bool IsTrapObject(const Item* item);
+    static bool IsAgentItem(const Item* item);
+    bool IsRootItem(const Item* item) const;
+
+    /// Whether it is a folder on disk: neither it nor an ancestor has data. True for null.
+    static bool IsDirectory(const Item* item);
+    static bool IsTableColumn(const Item* item);
+    static bool IsLocked(const Item* item);
+
+    /// The type of the top-level folder that is the item or holds it.
+    static RequestType GetRequestType(const Item* item);
+
+    // Look-ups. None of them reads a file.
+
+    /// The nearest file root or device, which may be the item itself.
+    static Item* GetParentRootItem(const Item* item);
+    static CRootNode* GetParentRootObj(const Item* item);
+
+    /// The nearest device above the item.
+    static Item* GetParentAgentItem(const Item* item);
+    static CAgentNode* GetParentAgent(const Item* item);
+
+    Item* FindRequestFileRoot(const QString& path, const Item* start = nullptr) const;
+    static Item* GetChildBy_ulSubId(const Item* item, quint32 subId);
+    static Item* GetChildByName(const Item* item, const QString& name);
+    static bool HasSameChild(const Item* item, const CMibNode& node);
+    static bool HasSameChild(const Item* item, const CTrapNode& trap);
+    static Item* FindAttachedMibNode(const Item* item, const QString& fullLabel);
+    Item* FindMibLabel(const QString& label, Item* start = nullptr) const;
+    static Item* GetRequestByPath(Item* item, const QString& path);
+    static Item* WalkOid(Item* item, const QString& oid);
+
+    /// Marks the device type that holds the item.
+    static void SetModified(Item* item, bool modified = true);
+
+    // Selection. It holds siblings only; setSelectionMode(SingleSelection) limits it to one.
+
+    /// In the order of the tree.
+    QList<Item*> GetSelectedItems() const;
+    bool IsMultipleSelection(const Item* item) const;
+
+    // Paths.
+
+    /// "1.3.6.1.2.1.1"
+    static QString GetMibPath(const Item* item);
+
+    /// The compiled MIB's file and the place in it, as GetStorageByPath() takes them.
+    static QString GetItemPath(const Item* item);
+    static QString GetFullPath(const Item* item, QChar separator);
+
+    /// The "/"-separated texts from the nearest ancestor that has data down to the item.
+    static QString GetFilePath(const Item* item);
+
+    /// "Lists/Folder/Request", and the same behind the file's path.
+    static QString GetRequestPath(const Item* item);
+    static QString GetFullRequestPath(const Item* item);
+
+    /// The path below the top-level folder; for a chart with "~~" behind it.
+    static QString GetExprPath(const Item* item, QChar separator = '/');
+    static QString GetChartPath(const Item* item, QChar separator = '/');
+    QString GetFormPath(const Item* item) const;
+
+    /// The "/"-separated folder that is or holds the item. Without `folderOnly`, a closed folder gives its parent.
+    static QString GetDirectory(const Item* item, bool folderOnly = true);
+
+    // Folders and files. Paths may use either separator.
+
+    /// The user's folder of this side's files.
+    QString GetBaseDirectory() const;
+
+    /// The folder with that directory, or the file root with that path.
+    Item* FindDirectory(const Item* start, const QString& path) const;
+
+    /// The same with the absolute path of a folder.
+    Item* FindDirFileItem(const Item* start, const QString& path) const;
+
+    /// Follows a path of folder names, reading model folders on the way.
+    Item* OpenDirectory(Item* parent, const QString& path);
+
+    /// Follows a folder that was renamed on disk.
+    void SynchronizeOtherTree(const QString& oldPath, const QString& newPath);
+    static void RepathFilesBelow(const Item* item, const QString& oldPrefix, const QString& newPrefix);
+
+    /// These insert the root of a file at its alphabetical place. Null when the file does not open.
+    Item* LoadMicFile(Item* parent, const QString& path);
+    Item* LoadMirFile(Item* parent, const QString& path);
+
+    /// These insert the files of a folder. False when there is none.
+    bool LoadMicDirectory(Item* parent, const QString& folder);
+    bool LoadRequestDirectory(Item* parent, const QString& folder);
+
+    /// One level of the model folders: at the top level only the model folder itself.
+    void LoadModelMicDirectory(Item* parent, const QString& folder);
+    void LoadModelRequestDirectory(Item* parent, const QString& folder);
+
+    /// For choosers: all folders with this side's files, which cannot be expanded. No base means GetBaseDirectory().
+    void LoadDirectoryTree(Item* parent, const QString& base = {});
+    void Load1Directory(Item* parent, const QString& base = {});
+
+    /// Reads whatever belongs below an item that is being expanded and is not there yet: a model folder's content,
+    /// a level of a compiled MIB, the folders or requests of a device type, the expressions of a chart or a form.
+    void LoadChildren(Item* item);
+
+    // Compiled MIBs.
+
+    /// Reads the children of a file root or a MIB object from its file, unless it has some.
+    void ExpandSubtreeByPath(Item* item);
+
+    /// Gives a root its textual conventions, and shows them if the user has asked for that.
+    void AddTCs(Item* root, CTextualConventionArray conventions);
+    static void AddMibModules(Item* root, const QStringList& names);
+
+    /// Writes what is loaded below the item. False leaves an earlier file whole. A worker uses WriteCompiledMib().
+    [[nodiscard]] static bool SaveMibTreeToFile(const Item* root, const QString& path);
+
+    // Device types. What was loaded once is not read again, also when the user has emptied it since.
+
+    [[nodiscard]] static bool CreateEmptyRequestFile(const QString& path);
+
+    /// Loads all that is unread and writes the root's file. False leaves the file as it was; that includes
+    /// the case that FindDamagedRequest() finds something.
+    [[nodiscard]] bool SaveRequestsToFile(Item* root);
+
+    /// A loaded request, at or below the item, of which only a remnant could be read.
+    static Item* FindDamagedRequest(Item* item);
+
+    /// Loads the top-level folders below a root that has none, or the content of a model folder.
+    bool ExpandRequests(Item* item);
+    bool ExpandRequests(Item* root, const QString& path);
+
+    /// These two load a top-level folder, and all of a file.
+    bool LoadSubRequests(Item* folder);
+    bool LoadAllRequests(Item* root);
+
+    /// Loads the record and the objects of a request. False when they are not in the file.
+    bool LoadRequest(Item* request);
+
+    /// GetRequestByPath(), loading on the way. With `create`, missing folders and a last expression are inserted.
+    Item* WalkRequestPath(Item* item, const QString& path, bool create = false);
+
+    /// These rebuild the expression items below a request.
+    void SyncExprNodes(Item* chart);
+    void SyncFormExprNodes(Item* form);
+
+    // Walk results.
+
+    /// The item of an OID below `item`, which becomes a leaf. Missing items are added with placeholder objects.
+    Item* InsertWalkItem(Item* item, const QString& oid);
+
+    /// Gives the items below `item` the definitions that a storage of a compiled MIB has for their sub-identifiers.
+    static void MergeMibObjects(const zuStream& storage, Item* item);
+
+signals:
+    void ReturnPressed();
+    void CtrlReturnPressed();
+
+    /// The user pulls the selection away, while dragEnabled() is set. The owner runs the QDrag.
+    void DragBegun(QTreeWidgetItem* item);
+
+protected:
+    virtual void OnReturnKey(Qt::KeyboardModifiers modifiers);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void startDrag(Qt::DropActions actions) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    void selectAll() override;
+
+private:
+    Item* InsertItem(Item* item, Item* parent, int position);
+    Item* InsertFileRoot(Item* parent, ItemKind kind, std::shared_ptr<CRootNode> root);
+    Item* InsertDirectory(Item* parent, const QString& name);
+    bool LoadFiles(Item* parent, const QString& folder, TreeSide side);
+    void LoadModelDirectory(Item* parent, const QString& folder, TreeSide side);
+    void LoadRequests(Item* item, const zuStream& storage);
+    void LoadRequestStorage(Item* parent, const zuStream& storage);
+    void LoadRequestStream(Item* request, zuStream& stream);
+    bool LoadDeferred(Item* item);
+    void SyncExpressionItems(Item* request, const QStringList& names);
+
+    TreeSide m_side = TreeSide::CompiledMibs;
+    bool m_deviceTree = false;
+    bool m_directoryTree = false;
+    bool m_logsInserted = false;
+    QList<QIcon> m_images;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "mib/files/StoragePlace.h"
+
+#include <platform/mibmodel/LTreeNode.h>
+#include <platform/mibmodel/TextualConvention.h>
+
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+class CMibNode;
+
+// The compiled-MIB file. Its storages mirror the OID tree, so that a branch is read without the rest: each holds
+// its own record in a first stream, and then a storage for each child. All of this may run on any thread.
+
+inline const QString MibTreeStorageName = QStringLiteral("MIB Tree");
+inline const QString MibRecordStreamName = QStringLiteral(".");
+
+struct SaveControl {
+    const std::atomic<bool>* cancel = nullptr;
+    std::function<void(int percent)> progress; ///< Called when the percentage changes.
+};
+
+/// Writes the tree below `root`, whose name is the title and whose CRootNode, if any, gives the textual conventions
+/// and the modules. Nodes hold a CMibNode, a CTrapNode or, for a named folder, nothing. An object whose OID text is
+/// set, and is not just its place in the tree, stands for a chain of placeholders. Siblings with one sub-identifier
+/// are one object, the first. A save that fails or is cancelled gives false and leaves an earlier file whole.
+[[nodiscard]] bool WriteCompiledMib(const LTreeNode& root, const QString& path, const SaveControl& control = {});
+
+/// The whole file as WriteCompiledMib() takes it, or null.
+std::unique_ptr<LTreeNode> ReadCompiledMib(const QString& path);
+
+/// What a storage below "MIB Tree" stands for.
+struct MibEntry {
+    ItemKind kind; ///< Folder or MibObject for an object with or without children; Trap; Form.
+    QString text;
+    std::shared_ptr<CItemData> data; ///< Null for a named folder.
+};
+
+/// Nothing for a storage without a readable record.
+std::optional<MibEntry> ReadMibEntry(const zuStream& storage);
+
+/// The one object, "1.3.6.1 - iso.org.dod.internet", that stands for the single placeholders with which a tree begins.
+std::optional<CMibNode> ReadLeadingChain(const zuStream& mibTree);
+
+CTextualConventionArray LoadTCs(const zuStream& file);
+QStringList LoadMibModules(const zuStream& file);
+
+/// Opens "/…/Name.mic/1.3.6.1/2/1" (CMibTree::GetItemPath()); the file alone gives its "MIB Tree".
+StoragePlace GetStorageByPath(const QString& path, StorageMode mode = StorageMode::Read);

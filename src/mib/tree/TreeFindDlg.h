@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mib/files/MibFinder.h"
+
+#include <QDialog>
+#include <QTimer>
+
+
+class QTreeWidgetItem;
+
+namespace Ui {
+class TreeFindDlg;
+}
+
+/// Finds objects and traps in a compiled MIB, at and below an item of a CMibTree.
+class CTreeFindDlg : public QDialog {
+public:
+    CTreeFindDlg(const QTreeWidgetItem* start, QWidget* parent);
+    ~CTreeFindDlg() override;
+
+    void done(int result) override;
+
+private:
+    void LoadSettings();
+    void SaveSettings() const;
+    void StartSearch();
+    void ShowProgress();
+    void EndSearch();
+    void SetSearching(bool searching);
+    void RememberText(const MibQuery& query);
+    void ShowProperties(const QTreeWidgetItem* row);
+
+    std::unique_ptr<Ui::TreeFindDlg> m_ui;
+    QString m_itemPath;
+    QString m_mibPath;
+    QList<QIcon> m_images;
+    std::vector<MibMatch> m_matches; ///< One for each row.
+    QTimer m_progressTimer;
+    std::unique_ptr<CMibFinder> m_finder; ///< While a search runs.
+};
