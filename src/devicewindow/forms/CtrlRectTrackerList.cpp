@@ -1,0 +1,35 @@
+#include "CtrlRectTrackerList.h"
+
+CCtrlRectTrackerList::CCtrlRectTrackerList(const CCtrlRectTrackerList& other) : CMyObjList<CCtrlRectTracker>()
+{
+    for (const auto& control : other)
+        Add(*control);
+}
+
+CCtrlRectTrackerList& CCtrlRectTrackerList::operator=(CCtrlRectTrackerList other)
+{
+    swap(other);
+    return *this;
+}
+
+CCtrlRectTracker& CCtrlRectTrackerList::Add(CCtrlRectTracker control)
+{
+    return *emplace_back(std::make_unique<CCtrlRectTracker>(std::move(control)));
+}
+
+void CCtrlRectTrackerList::SetMinTrackSizes(int textHeight)
+{
+    for (const auto& control : *this)
+        control->SetMinTrackSize(textHeight);
+}
+
+QSize CCtrlRectTrackerList::GetExtent() const
+{
+    constexpr int Margin = 5;
+    QSize extent(1, 1);
+    for (const auto& control : *this) {
+        const QRect& rect = control->m_rect;
+        extent = extent.expandedTo({rect.x() + rect.width() + Margin, rect.y() + rect.height() + Margin});
+    }
+    return extent;
+}

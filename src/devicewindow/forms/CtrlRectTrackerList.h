@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CtrlRectTracker.h"
+#include "core/MyObjList.h"
+
+/// The controls of a form, from the bottom one to the top one. A copy of the list has copies of the controls.
+class CCtrlRectTrackerList : public CMyObjList<CCtrlRectTracker> {
+public:
+    CCtrlRectTrackerList() = default;
+    CCtrlRectTrackerList(const CCtrlRectTrackerList& other);
+    CCtrlRectTrackerList(CCtrlRectTrackerList&&) = default;
+    CCtrlRectTrackerList& operator=(CCtrlRectTrackerList other);
+
+    /// Adds a top control.
+    CCtrlRectTracker& Add(CCtrlRectTracker control);
+
+    void SetMinTrackSizes(int textHeight);
+
+    /// The room that the controls need, with a small margin; at least 1 by 1.
+    QSize GetExtent() const;
+};
