@@ -1,0 +1,19 @@
+#pragma once
+
+#include <platform/snmp/SnmpPacket.h>
+
+#include <functional>
+
+class CMibNode;
+
+/// The value's text; for an enumerated value of the object, which may be null, "up (1)".
+QString FormatValue(const AsnAny& value, const CMibNode* object);
+
+using ObjectFinder = std::function<const CMibNode*(const QString& oid)>;
+
+/// "<status> at index <n> (<OID>)", with "unknown" for an index that names no binding. The object's label follows
+/// the OID when `findObject` knows it.
+QString DescribeErrorReply(const SNMP_PACKET& reply, const ObjectFinder& findObject = {});
+
+/// The local time as logs and printouts show it: "07-Mar-2009 14:05:09".
+QString LogTimeText();

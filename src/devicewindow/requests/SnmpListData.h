@@ -1,0 +1,54 @@
+#pragma once
+
+#include "devicewindow/requests/SnmpList.h"
+
+/// The last two readings of a list, and the values that follow from them: an absolute object's value as it is,
+/// any other as a rate per second.
+class CSnmpListData {
+public:
+    /// The list must outlive this.
+    explicit CSnmpListData(const CSnmpList& list) : m_list(&list) {}
+
+    const CSnmpList& List() const { return *m_list; }
+
+    /// The next reading is a first one.
+    void Reset();
+
+    /// A form's reading. True when Values() are new, and its expressions are to be evaluated with the list's label map.
+    /// They are not after the first reading of a list that needs two, when less than the polling frequency has passed
+    /// on the device, and when a counter went backwards.
+    bool TakeValues(const SnmpVarBindList& bindings, int frequencySeconds);
+
+    /// Makes the current reading the previous one. A first reading becomes both.
+    void Store(const SnmpVarBindList& bindings);
+
+    /// False when a counter is below its previous reading.
+    bool ComputeValues();
+
+    /// One for each of the list's objects.
+    const std::vector<double>& Values() const { return m_values; }
+
+    /// Of the current reading, in hundredths of a second; 0 when the list has none.
+    quint64 Uptime() const;
+
+    /// Whether the uptime fell between the two readings, other than by running over.
+    bool DeviceRestarted() const;
+
+private:
+    using Reading = std::vector<AsnAny>;
+
+    quint64 UptimeOf(const Reading& reading) const;
+    Reading ToReading(const SnmpVarBindList& bindings) const;
+
+    const CSnmpList* m_list;
+    Reading m_previous;
+    Reading m_current;
+    std::vector<double> m_values;
+};
+
+class CSnmpListDataArray : public std::vector<CSnmpListData> {
+public:
+    /// Replaces the content by an element for each list.
+    void Build(const CSnmpListArray& lists);
+    void ResetAll();
+};

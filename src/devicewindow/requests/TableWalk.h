@@ -1,0 +1,41 @@
+#pragma once
+
+#include <platform/snmp/SnmpPacket.h>
+
+#include <optional>
+
+class CMibNodeArray;
+
+struct TableRow {
+    AsnObjectIdentifier instance;
+    std::vector<std::optional<AsnAny>> cells; ///< One for each column; nothing where the row has a hole.
+};
+
+/// Steps through the columns of a table with one GETNEXT a row. Instances only ever rise, so the walk ends.
+///
+/// A column is over when its binding lies outside it, is an exception such as endOfMibView, or does not advance.
+class TableWalk {
+public:
+    enum class End { WithLastColumn, WithFirstColumn };
+
+    TableWalk() = default;
+    TableWalk(const CMibNodeArray& columns, End end);
+
+    void Restart() { m_instance.clear(); }
+
+    /// The bindings that ask for the next row.
+    SnmpVarBindList BuildTableRowBindings() const;
+
+    /// The row in the reply to those bindings; nothing at the end of the table.
+    std::optional<TableRow> TakeRow(const SnmpVarBindList& bindings);
+
+    /// Whether an error reply to a GETNEXT only says that nothing follows, as SNMPv1 agents do.
+    static bool IsEndOfMib(const SNMP_PACKET& reply) { return reply.errorStatus == SnmpError::NoSuchName; }
+
+private:
+    std::optional<AsnObjectIdentifier> InstanceInColumn(size_t column, const SnmpVarBindList& bindings) const;
+
+    std::vector<AsnObjectIdentifier> m_columns;
+    End m_end = End::WithLastColumn;
+    AsnObjectIdentifier m_instance;
+};
