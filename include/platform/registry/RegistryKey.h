@@ -56,6 +56,12 @@ public:
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
     ~Batch();
+
+    /// Ends the batch early, for a caller that needs to know whether it was stored.
+    bool Commit();
+
+private:
+    bool m_open = true;
 };
 
 } // namespace Registry

@@ -1,0 +1,177 @@
+#include "registry/RegistryFile.h"
+
+#include <platform/system/Files.h>
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint32 ApplicationId = 0x7A755267; // "zuRg"
+constexpr QChar Separator = '\\';
+
+/// The indexes of Sqlite::Value's alternatives, which the column "type" holds.
+enum ValueType { Number, Text, Binary };
+
+Sqlite::Value ToValue(const Sqlite::Row& row, qint64 type, int column)
+{
+    if (type == Number)
+        return row.Number(column);
+    if (type == Text)
+        return row.Text(column);
+    return row.Bytes(column);
+}
+
+template <typename Values>
+auto FindValue(Values& values, const QString& name)
+{
+    return std::ranges::find_if(
+        values, [&name](const auto& held) { return held.name.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+bool CreateSchema(Sqlite& sqlite)
+{
+    return sqlite.RunScript("BEGIN; PRAGMA application_id = " + QByteArray::number(ApplicationId) +
+                            "; CREATE TABLE setting(id INTEGER PRIMARY KEY, key TEXT, name TEXT, type INTEGER, value);"
+                            "COMMIT");
+}
+
+} // namespace
+
+RegistryFile::RegistryFile(const QString& path)
+{
+    if (QFileInfo::exists(path) || Files::WriteWhole(path, {}))
+        m_sqlite = Sqlite::Open(path);
+    if (m_sqlite) {
+        // A first read undoes an interrupted write, which may leave the file empty again.
+        if (!m_sqlite->BelongsTo(ApplicationId) && QFileInfo(path).size() == 0)
+            CreateSchema(*m_sqlite);
+        if (m_sqlite->BelongsTo(ApplicationId) && Load())
+            return;
+    }
+    m_loadError = QString("The settings file \"%1\" could not be read. It is left as it is, and changes to the "
+                          "settings will not be saved.")
+                      .arg(path);
+    m_sqlite.reset();
+    m_keys.clear();
+}
+
+bool RegistryFile::Load()
+{
+    m_keys.clear();
+    return m_sqlite->Run("SELECT id, key, name, type, value FROM setting ORDER BY id", {}, [this](const auto& row) {
+        MakeKey(row.Text(1)).values.push_back({row.Number(0), row.Text(2), ToValue(row, row.Number(3), 4)});
+    });
+}
+
+RegistryFile::Key& RegistryFile::MakeKey(const QString& path)
+{
+    return m_keys.try_emplace(path.toCaseFolded(), Key{path, {}}).first->second;
+}
+
+std::optional<Sqlite::Value> RegistryFile::Get(const QString& key, const QString& name) const
+{
+    const auto found = m_keys.find(key.toCaseFolded());
+    if (found == m_keys.end())
+        return std::nullopt;
+    const auto held = FindValue(found->second.values, name);
+    return held == found->second.values.end() ? std::nullopt : std::optional(held->value);
+}
+
+bool RegistryFile::Set(const QString& key, const QString& name, const Sqlite::Value& value)
+{
+    if (!m_sqlite)
+        return false;
+    const auto type = static_cast<qint64>(value.index());
+    std::vector<NamedValue>& values = MakeKey(key).values;
+    const auto held = FindValue(values, name);
+    if (held == values.end()) {
+        if (!m_sqlite->Run("INSERT INTO setting(key, name, type, value) VALUES(?, ?, ?, ?)", {key, name, type, value}))
+            return false;
+        values.push_back({m_sqlite->LastInsertedId(), name, value});
+    } else if (held->value != value) {
+        if (!m_sqlite->Run("UPDATE setting SET type = ?, value = ? WHERE id = ?", {type, value, held->row}))
+            return false;
+        held->value = value;
+    }
+    return true;
+}
+
+bool RegistryFile::DeleteRow(qint64 row)
+{
+    return m_sqlite->Run("DELETE FROM setting WHERE id = ?", {row});
+}
+
+bool RegistryFile::DeleteValue(const QString& key, const QString& name)
+{
+    if (!m_sqlite)
+        return false;
+    std::vector<NamedValue>& values = MakeKey(key).values;
+    const auto held = FindValue(values, name);
+    if (held == values.end())
+        return true;
+    if (!DeleteRow(held->row))
+        return false;
+    values.erase(held);
+    return true;
+}
+
+bool RegistryFile::DeleteKey(const QString& key)
+{
+    if (!m_sqlite)
+        return false;
+    const QString folded = key.toCaseFolded();
+    BeginBatch();
+    bool deleted = true;
+    for (auto next = m_keys.lower_bound(folded); next != m_keys.end() && next->first.startsWith(folded);) {
+        const auto current = next++;
+        if (current->first != folded && current->first[folded.size()] != Separator)
+            continue;
+        for (const NamedValue& held : current->second.values)
+            deleted = deleted && DeleteRow(held.row);
+        m_keys.erase(current);
+    }
+    return EndBatch(deleted);
+}
+
+QStringList RegistryFile::ValueNames(const QString& key) const
+{
+    QStringList names;
+    if (const auto found = m_keys.find(key.toCaseFolded()); found != m_keys.end()) {
+        for (const NamedValue& held : found->second.values)
+            names << held.name;
+    }
+    return names;
+}
+
+QStringList RegistryFile::SubKeyNames(const QString& key) const
+{
+    const QString prefix = key.toCaseFolded() + Separator;
+    const qsizetype level = prefix.count(Separator);
+    std::map<QString, QString> byFoldedName;
+    for (auto next = m_keys.lower_bound(prefix); next != m_keys.end() && next->first.startsWith(prefix); ++next) {
+        const QString name = next->second.path.section(Separator, level, level);
+        if (!next->second.values.empty())
+            byFoldedName.try_emplace(name.toCaseFolded(), name);
+    }
+    QStringList names;
+    for (const auto& [folded, name] : byFoldedName)
+        names << name;
+    return names;
+}
+
+void RegistryFile::BeginBatch()
+{
+    if (m_sqlite)
+        m_sqlite->Run("SAVEPOINT batch");
+}
+
+bool RegistryFile::EndBatch(bool keep)
+{
+    if (!m_sqlite)
+        return false;
+    if (keep && m_sqlite->Run("RELEASE batch"))
+        return true;
+    m_sqlite->Run("ROLLBACK");
+    Load();
+    return false;
+}

@@ -1,0 +1,152 @@
+#include "storage/Sqlite.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int LockPatienceMs = 5000;
+constexpr int MaxValueBytes = 256 << 20;
+
+int Bind(sqlite3_stmt* statement, int index, qint64 number)
+{
+    return sqlite3_bind_int64(statement, index, number);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return sqlite3_bind_text64(statement, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const QByteArray& bytes)
+{
+    return sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(), SQLITE_STATIC);
+}
+
+bool BindAll(sqlite3_stmt* statement, std::initializer_list<Sqlite::Value> parameters)
+{
+    int index = 0;
+    for (const Sqlite::Value& parameter : parameters) {
+        if (std::visit([&](const auto& value) { return Bind(statement, ++index, value); }, parameter) != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool Sqlite::Row::IsNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+qint64 Sqlite::Row::Number(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+QString Sqlite::Row::Text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+}
+
+QByteArray Sqlite::Row::Bytes(int column) const
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+    return {bytes, sqlite3_column_bytes(m_statement, column)};
+}
+
+std::unique_ptr<Sqlite> Sqlite::Open(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return nullptr;
+
+    // Readers ask for write access too: only then can they undo what a killed writer left half done.
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(qUtf8Printable(file.absoluteFilePath()), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<Sqlite> database(new Sqlite(connection));
+    if (result != SQLITE_OK)
+        return nullptr;
+
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, MaxValueBytes);
+    sqlite3_busy_timeout(connection, LockPatienceMs);
+    database->RunScript("PRAGMA cell_size_check = ON");
+    return database;
+}
+
+Sqlite::~Sqlite()
+{
+    for (const auto& [sql, statement] : m_statements)
+        sqlite3_finalize(statement);
+    sqlite3_close(m_connection);
+}
+
+bool Sqlite::RunScript(const QByteArray& sql)
+{
+    return sqlite3_exec(m_connection, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+sqlite3_stmt* Sqlite::Prepared(const char* sql)
+{
+    sqlite3_stmt*& statement = m_statements[sql];
+    if (!statement)
+        sqlite3_prepare_v3(m_connection, sql, -1, SQLITE_PREPARE_PERSISTENT | SQLITE_PREPARE_NO_VTAB, &statement,
+                           nullptr);
+    return statement;
+}
+
+bool Sqlite::Run(const char* sql, std::initializer_list<Value> parameters, const std::function<void(const Row&)>& onRow)
+{
+    sqlite3_stmt* statement = Prepared(sql);
+    if (!statement || !BindAll(statement, parameters))
+        return false;
+
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (onRow)
+            onRow(Row(statement));
+    }
+    sqlite3_reset(statement);
+    return result == SQLITE_DONE;
+}
+
+bool Sqlite::BelongsTo(qint32 applicationId)
+{
+    bool belongs = false;
+    return Run("PRAGMA application_id", {}, [&](const Row& row) { belongs = row.Number(0) == applicationId; }) &&
+           belongs;
+}
+
+bool Sqlite::IsReadOnly() const
+{
+    return sqlite3_db_readonly(m_connection, "main") != 0;
+}
+
+bool Sqlite::InTransaction() const
+{
+    return sqlite3_get_autocommit(m_connection) == 0;
+}
+
+qint64 Sqlite::LastInsertedId() const
+{
+    return sqlite3_last_insert_rowid(m_connection);
+}
+
+int Sqlite::ChangedRows() const
+{
+    return sqlite3_changes(m_connection);
+}
+
+QString Sqlite::LastError() const
+{
+    return QString::fromUtf8(sqlite3_errmsg(m_connection));
+}

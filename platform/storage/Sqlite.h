@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// A connection to a database file that may come from anywhere: it runs no trigger or view of that file.
+class Sqlite {
+public:
+    using Value = std::variant<qint64, QString, QByteArray>;
+
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : m_statement(statement) {}
+
+        bool IsNull(int column) const;
+        qint64 Number(int column) const;
+        QString Text(int column) const;
+        QByteArray Bytes(int column) const;
+
+    private:
+        sqlite3_stmt* m_statement;
+    };
+
+    /// Null when the file is missing. A write-protected file is opened for reading.
+    static std::unique_ptr<Sqlite> Open(const QString& path);
+
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
+    ~Sqlite();
+
+    /// Runs statements that take no parameters and are needed once.
+    bool RunScript(const QByteArray& sql);
+
+    /// Runs one statement, which is prepared once and known by its address from then on.
+    bool Run(const char* sql, std::initializer_list<Value> parameters = {},
+             const std::function<void(const Row&)>& onRow = {});
+
+    /// Whether the file carries this application id.
+    bool BelongsTo(qint32 applicationId);
+
+    bool IsReadOnly() const;
+    bool InTransaction() const;
+    qint64 LastInsertedId() const;
+    int ChangedRows() const;
+    QString LastError() const;
+
+private:
+    explicit Sqlite(sqlite3* connection) : m_connection(connection) {}
+    sqlite3_stmt* Prepared(const char* sql);
+
+    sqlite3* m_connection;
+    std::unordered_map<const char*, sqlite3_stmt*> m_statements;
+};

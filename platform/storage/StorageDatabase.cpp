@@ -1,0 +1,210 @@
+#include "storage/StorageDatabase.h"
+
+#include <platform/system/Files.h>
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr qint32 ApplicationId = 0x7A755374; // "zuSt"
+constexpr qint64 ShortContentBytes = 4096;
+
+constexpr auto CreateElements = "CREATE TABLE element(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL, "
+                                "kind INTEGER NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, "
+                                "UNIQUE(parent, name))";
+
+StorageElement ToElement(const Sqlite::Row& row)
+{
+    return {row.Number(0), row.Number(1) ? ElementKind::Folder : ElementKind::Stream, row.Text(2),
+            row.IsNull(3) ? std::nullopt : std::optional(row.Bytes(3))};
+}
+
+bool HasOurSchema(Sqlite& sqlite)
+{
+    bool found = false;
+    return sqlite.BelongsTo(ApplicationId) &&
+           sqlite.Run("SELECT sql FROM sqlite_schema WHERE name = 'element'", {},
+                      [&](const Sqlite::Row& row) { found = row.Text(0) == QLatin1String(CreateElements); }) &&
+           found;
+}
+
+/// By its permission, so that the answer is the same for the superuser.
+bool IsWriteProtected(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() && !(file.isWritable() && file.permission(QFile::WriteOwner));
+}
+
+} // namespace
+
+std::shared_ptr<StorageDatabase> StorageDatabase::Open(const QString& path, StorageMode mode)
+{
+    auto database = std::make_shared<StorageDatabase>();
+    database->m_path = Files::Resolve(path);
+    database->m_writable = mode == StorageMode::ReadWrite;
+    if (database->m_writable && IsWriteProtected(database->m_path))
+        return nullptr;
+    return database->Connect() ? database : nullptr;
+}
+
+std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path)
+{
+    auto database = std::make_shared<StorageDatabase>();
+    database->m_path = Files::Resolve(path);
+    database->m_writable = true;
+    database->m_newFile = std::make_unique<QTemporaryFile>(QFileInfo(database->m_path).absolutePath() + "/.new-XXXXXX");
+    if (IsWriteProtected(database->m_path) || !database->m_newFile->open())
+        return nullptr;
+
+    database->m_sqlite = Sqlite::Open(database->m_newFile->fileName());
+    database->m_writing = true;
+    // A file that nobody sees before it is complete needs no journal on disk.
+    const QByteArray script =
+        "PRAGMA journal_mode = MEMORY; BEGIN; PRAGMA application_id = " + QByteArray::number(ApplicationId) + "; " +
+        CreateElements + "; INSERT INTO element VALUES(1, 0, 1, '', x'')";
+    return database->m_sqlite && database->m_sqlite->RunScript(script) ? database : nullptr;
+}
+
+bool StorageDatabase::Connect()
+{
+    std::unique_ptr<Sqlite> sqlite = Sqlite::Open(m_path);
+    if (!sqlite || !HasOurSchema(*sqlite))
+        return false;
+    m_sqlite = std::move(sqlite);
+    // Changes stay in memory until the commit; spilling them would lock the readers out.
+    return m_sqlite->RunScript("PRAGMA cache_spill = OFF");
+}
+
+void StorageDatabase::Query(const char* sql, std::initializer_list<Sqlite::Value> parameters,
+                            const std::function<void(const Sqlite::Row&)>& onRow)
+{
+    FlushChanged();
+    if (!m_sqlite->Run(sql, parameters, onRow))
+        m_damaged = true;
+}
+
+std::optional<StorageElement> StorageDatabase::Find(qint64 parent, const QString& name)
+{
+    std::optional<StorageElement> element;
+    Query("SELECT id, kind, name, iif(length(content) <= ?3, content, NULL) FROM element "
+          "WHERE parent = ?1 AND name = ?2 AND id > ?1",
+          {parent, name, ShortContentBytes}, [&](const Sqlite::Row& row) { element = ToElement(row); });
+    return element;
+}
+
+std::vector<StorageElement> StorageDatabase::Children(qint64 parent)
+{
+    std::vector<StorageElement> children;
+    Query("SELECT id, kind, name, iif(length(content) <= ?2, content, NULL) FROM element "
+          "WHERE parent = ?1 AND +id > ?1",
+          {parent, ShortContentBytes}, [&](const Sqlite::Row& row) { children.push_back(ToElement(row)); });
+    std::ranges::sort(children, {}, &StorageElement::id);
+    return children;
+}
+
+bool StorageDatabase::HasChildren(qint64 parent)
+{
+    bool found = false;
+    Query("SELECT 1 FROM element WHERE parent = ?1 AND +id > ?1 LIMIT 1", {parent},
+          [&](const Sqlite::Row&) { found = true; });
+    return found;
+}
+
+std::optional<QByteArray> StorageDatabase::Content(qint64 id)
+{
+    std::optional<QByteArray> content;
+    Query("SELECT content FROM element WHERE id = ?1", {id}, [&](const Sqlite::Row& row) { content = row.Bytes(0); });
+    return content;
+}
+
+bool StorageDatabase::BeginWriting()
+{
+    if (m_writable && !m_writing && !m_failed) {
+        if (m_sqlite->InTransaction())
+            m_sqlite->Run("COMMIT");
+        m_writing = m_sqlite->Run("BEGIN IMMEDIATE");
+    }
+    m_failed = m_failed || !m_writing;
+    return !m_failed;
+}
+
+bool StorageDatabase::Change(const char* sql, std::initializer_list<Sqlite::Value> parameters)
+{
+    m_failed = !BeginWriting() || !m_sqlite->Run(sql, parameters);
+    return !m_failed;
+}
+
+std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, const QString& name)
+{
+    const auto insert = [&] {
+        return Change("INSERT OR IGNORE INTO element(parent, kind, name, content) VALUES(?1, ?2, ?3, x'')",
+                      {parent, static_cast<qint64>(kind), name}) &&
+               m_sqlite->ChangedRows() == 1;
+    };
+    if (!insert()) {
+        const std::optional<StorageElement> old = Find(parent, name);
+        if (!old || !Remove(old->id) || !insert()) {
+            m_failed = true;
+            return std::nullopt;
+        }
+    }
+    return m_sqlite->LastInsertedId();
+}
+
+bool StorageDatabase::SetContent(qint64 id, const QByteArray& content)
+{
+    return Change("UPDATE element SET content = ?2 WHERE id = ?1", {id, content});
+}
+
+bool StorageDatabase::Remove(qint64 id)
+{
+    return Change("WITH RECURSIVE branch(id) AS "
+                  "(SELECT ?1 UNION SELECT element.id FROM element JOIN branch ON element.parent = branch.id) "
+                  "DELETE FROM element WHERE id IN branch",
+                  {id});
+}
+
+void StorageDatabase::FlushChanged()
+{
+    while (!m_changed.empty())
+        m_changed.back()->Flush();
+}
+
+bool StorageDatabase::Commit()
+{
+    FlushChanged();
+    if (m_writing && !m_failed)
+        m_failed = !m_sqlite->Run("COMMIT") || (m_newFile && !ReplaceTarget());
+    if (m_failed && m_sqlite->InTransaction())
+        m_sqlite->Run("ROLLBACK");
+    m_writing = false;
+    return !m_failed;
+}
+
+bool StorageDatabase::ReplaceTarget()
+{
+    // The journal of a killed writer must not be played back into the new file; a read uses it up.
+    const QString journal = m_path + "-journal";
+    if (QFile::exists(journal)) {
+        Open(m_path, StorageMode::Read);
+        QFile::remove(journal);
+    }
+    if (!Files::Rename(m_newFile->fileName(), m_path, Files::Existing::Replace))
+        return false;
+    m_newFile->setAutoRemove(false);
+    m_newFile.reset();
+    return Connect();
+}
+
+void StorageDatabase::BeginReading()
+{
+    ++m_readLocks;
+    if (!m_sqlite->InTransaction())
+        m_sqlite->Run("BEGIN");
+}
+
+void StorageDatabase::EndReading()
+{
+    if (--m_readLocks == 0 && !m_writing && m_sqlite->InTransaction())
+        m_sqlite->Run("ROLLBACK");
+}

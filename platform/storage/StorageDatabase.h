@@ -1,0 +1,66 @@
+#pragma once
+
+#include "storage/Sqlite.h"
+
+#include <platform/storage/zuStorage.h>
+
+#include <QTemporaryFile>
+
+#include <optional>
+
+struct StorageElement {
+    qint64 id = 0;
+    ElementKind kind = ElementKind::Stream;
+    QString name;
+    std::optional<QByteArray> content; ///< Nothing when it is too long to be fetched on the off chance.
+};
+
+/// The file behind a zuStorage: one table row per element. A child's id is always above its parent's,
+/// and no look-up accepts anything else, so that not even a forged file holds a cycle.
+class StorageDatabase {
+public:
+    static constexpr qint64 TopId = 1;
+
+    static std::shared_ptr<StorageDatabase> Open(const QString& path, StorageMode mode);
+    static std::shared_ptr<StorageDatabase> Create(const QString& path);
+
+    std::optional<StorageElement> Find(qint64 parent, const QString& name);
+    std::vector<StorageElement> Children(qint64 parent);
+    bool HasChildren(qint64 parent);
+    std::optional<QByteArray> Content(qint64 id);
+
+    /// The id of a new, empty element, which replaces one of that name.
+    std::optional<qint64> Insert(qint64 parent, ElementKind kind, const QString& name);
+    bool SetContent(qint64 id, const QByteArray& content);
+    bool Remove(qint64 id);
+
+    /// Streams keep their changes in memory until they close, or until somebody else looks.
+    void RememberChanged(zuStream* stream) { m_changed.push_back(stream); }
+    void ForgetChanged(zuStream* stream) { std::erase(m_changed, stream); }
+
+    bool BeginWriting();
+    void SetFailed() { m_failed = true; }
+    bool Commit();
+
+    void BeginReading();
+    void EndReading();
+    bool IsDamaged() const { return m_damaged; }
+
+private:
+    bool Connect();
+    bool ReplaceTarget();
+    void FlushChanged();
+    void Query(const char* sql, std::initializer_list<Sqlite::Value> parameters,
+               const std::function<void(const Sqlite::Row&)>& onRow);
+    bool Change(const char* sql, std::initializer_list<Sqlite::Value> parameters);
+
+    QString m_path;
+    std::unique_ptr<QTemporaryFile> m_newFile; ///< Where a created storage lives until its first commit.
+    std::unique_ptr<Sqlite> m_sqlite;
+    std::vector<zuStream*> m_changed;
+    int m_readLocks = 0;
+    bool m_writable = false;
+    bool m_writing = false;
+    bool m_failed = false;
+    bool m_damaged = false;
+};

@@ -1,0 +1,130 @@
+#include <platform/system/Files.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+using Files::Existing;
+
+namespace {
+
+constexpr qint64 CopyChunkBytes = 1 << 20;
+
+QString SpellingOnDisk(const QString& folder, const QString& name)
+{
+    if (QFileInfo::exists(folder + name))
+        return name;
+    for (QDirIterator entry(folder.isEmpty() ? "." : folder, QDir::AllEntries | QDir::Hidden); entry.hasNext();) {
+        entry.next();
+        if (entry.fileName().compare(name, Qt::CaseInsensitive) == 0)
+            return entry.fileName();
+    }
+    return name;
+}
+
+QStringList List(const QString& folder, const QString& pattern, QDir::Filters filters)
+{
+    return QDir(Files::Resolve(folder)).entryList({pattern}, filters, QDir::Name | QDir::IgnoreCase);
+}
+
+bool Move(const QString& from, const QString& to, Existing existing)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (existing == Existing::Keep) {
+        if (renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
+            return true;
+        // Some file systems do not know the flag.
+        if (errno != EINVAL || QFileInfo::exists(to))
+            return false;
+    }
+    return std::rename(source, target) == 0;
+}
+
+bool WriteBeside(const QString& path, Existing existing, const std::function<bool(QFile&)>& write)
+{
+    const QString target = Files::Resolve(path);
+    QTemporaryFile file(QFileInfo(target).absolutePath() + "/.new-XXXXXX");
+    if (!file.open() || !write(file) || !file.flush() || fsync(file.handle()) != 0 ||
+        !Move(file.fileName(), target, existing))
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
+} // namespace
+
+QString Files::ToNative(const QString& path)
+{
+    return QString(path).replace('\\', '/');
+}
+
+QString Files::Resolve(const QString& path)
+{
+    QString native = ToNative(path);
+    if (native.isEmpty() || QFileInfo::exists(native))
+        return native;
+    const qsizetype nameStart = native.lastIndexOf('/') + 1;
+    const QString folder = nameStart == 0 ? QString() : Resolve(native.first(nameStart - 1)) + '/';
+    return folder + SpellingOnDisk(folder, native.sliced(nameStart));
+}
+
+bool Files::Exists(const QString& path)
+{
+    return QFileInfo::exists(Resolve(path));
+}
+
+QStringList Files::ListFiles(const QString& folder, const QString& pattern)
+{
+    return List(folder, pattern, QDir::Files);
+}
+
+QStringList Files::ListFolders(const QString& folder, const QString& pattern)
+{
+    return List(folder, pattern, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+bool Files::CreateFolderPath(const QString& path)
+{
+    return !path.isEmpty() && QDir().mkpath(Resolve(path));
+}
+
+bool Files::Rename(const QString& from, const QString& to, Existing existing)
+{
+    const QString source = Resolve(from);
+    QString target = Resolve(to);
+    if (target == source)
+        target = QFileInfo(source).dir().filePath(QFileInfo(ToNative(to)).fileName());
+    return target == source ? QFileInfo::exists(source) : Move(source, target, existing);
+}
+
+bool Files::Copy(const QString& from, const QString& to, Existing existing)
+{
+    QFile source(Resolve(from));
+    return source.open(QIODevice::ReadOnly) && WriteBeside(to, existing, [&source](QFile& target) {
+               while (!source.atEnd()) {
+                   const QByteArray chunk = source.read(CopyChunkBytes);
+                   if (chunk.isEmpty() || target.write(chunk) != chunk.size())
+                       return false;
+               }
+               return true;
+           });
+}
+
+bool Files::WriteWhole(const QString& path, const QByteArray& content)
+{
+    return WriteBeside(path, Existing::Replace,
+                       [&content](QFile& file) { return file.write(content) == content.size(); });
+}
+
+bool Files::IsPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') &&
+           !name.contains(QChar());
+}

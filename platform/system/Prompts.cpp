@@ -1,0 +1,139 @@
+#include <platform/system/Prompts.h>
+
+#include "system/DesktopPrompter.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QProcess>
+#include <QShortcut>
+#include <QThread>
+#include <QWizard>
+
+#include <future>
+
+using PathKind = Prompter::PathKind;
+
+namespace {
+
+Prompter* g_replacement = nullptr;
+
+Prompter& Current()
+{
+    static DesktopPrompter desktop;
+    return g_replacement ? *g_replacement : desktop;
+}
+
+} // namespace
+
+void Prompts::SetPrompter(Prompter* prompter)
+{
+    g_replacement = prompter;
+}
+
+QMessageBox::StandardButton Prompts::Message(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                             QMessageBox::StandardButtons buttons, const QString& title)
+{
+    std::packaged_task ask([&] { return Current().Message(parent, icon, text, buttons, title); });
+    std::future answer = ask.get_future();
+    const bool onInterfaceThread = QThread::currentThread() == qApp->thread();
+    QMetaObject::invokeMethod(
+        qApp, [&ask] { ask(); }, onInterfaceThread ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
+    return answer.get();
+}
+
+void Prompts::Error(QWidget* parent, const QString& text, const QString& title)
+{
+    Message(parent, QMessageBox::Critical, text, QMessageBox::Ok, title);
+}
+
+void Prompts::Warning(QWidget* parent, const QString& text, const QString& title)
+{
+    Message(parent, QMessageBox::Warning, text, QMessageBox::Ok, title);
+}
+
+void Prompts::Information(QWidget* parent, const QString& text, const QString& title)
+{
+    Message(parent, QMessageBox::Information, text, QMessageBox::Ok, title);
+}
+
+bool Prompts::Confirm(QWidget* parent, const QString& text, const QString& title)
+{
+    return Message(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, title) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton Prompts::YesNoCancel(QWidget* parent, const QString& text, const QString& title)
+{
+    return Message(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                   title);
+}
+
+QString Prompts::OpenFile(QWidget* parent, const QString& title, const QString& start, const QString& filter)
+{
+    return Current().ChoosePaths(parent, PathKind::OpenFile, title, start, filter).value(0);
+}
+
+QStringList Prompts::OpenFiles(QWidget* parent, const QString& title, const QString& start, const QString& filter)
+{
+    return Current().ChoosePaths(parent, PathKind::OpenFiles, title, start, filter);
+}
+
+QString Prompts::SaveFile(QWidget* parent, const QString& title, const QString& start, const QString& filter)
+{
+    return Current().ChoosePaths(parent, PathKind::SaveFile, title, start, filter).value(0);
+}
+
+QString Prompts::ChooseFolder(QWidget* parent, const QString& title, const QString& start)
+{
+    return Current().ChoosePaths(parent, PathKind::Folder, title, start, {}).value(0);
+}
+
+std::optional<QColor> Prompts::ChooseColor(QWidget* parent, const QColor& current)
+{
+    return Current().ChooseColor(parent, current);
+}
+
+std::optional<QFont> Prompts::ChooseFont(QWidget* parent, const QFont& current)
+{
+    return Current().ChooseFont(parent, current);
+}
+
+bool Prompts::SetUpPrinter(QWidget* parent, QPrinter& printer)
+{
+    return Current().SetUpPrinter(parent, printer);
+}
+
+void Prompts::Beep()
+{
+    Current().Beep();
+}
+
+void Prompts::Help(int topic)
+{
+    Current().Help(topic);
+}
+
+void Prompts::SetHelpTopic(QWidget* widget, int topic)
+{
+    const auto open = [topic] { Help(topic); };
+    new QShortcut(QKeySequence::HelpContents, widget, widget, open, Qt::WidgetWithChildrenShortcut);
+    if (auto* wizard = qobject_cast<QWizard*>(widget))
+        QObject::connect(wizard, &QWizard::helpRequested, wizard, open);
+    for (QDialogButtonBox* buttons : widget->findChildren<QDialogButtonBox*>())
+        QObject::connect(buttons, &QDialogButtonBox::helpRequested, widget, open);
+}
+
+bool Prompts::Launch(const QString& program, const QStringList& arguments)
+{
+    return Current().Launch(program, arguments);
+}
+
+bool Prompts::LaunchCommandLine(const QString& commandLine)
+{
+    const QStringList words = QProcess::splitCommand(commandLine);
+    return !words.isEmpty() && Launch(words.first(), words.sliced(1));
+}
+
+bool Prompts::OpenWithDesktop(const QString& path)
+{
+    return Current().OpenWithDesktop(path);
+}

@@ -1,0 +1,44 @@
+#include "support/TestEnvironment.h"
+#include "support/Waiting.h"
+#include "support/Widgets.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class FreshEnvironment : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { m_environment.emplace(); }
+
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        CheckNoWindowIsExpected();
+        DeliverEvents();
+        m_environment.reset();
+    }
+
+    std::optional<TestEnvironment> m_environment;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
+    qputenv("TARVENOR_HOME", runtimeFolder.path().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    static const QtMessageHandler print =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith("This plugin does not support"))
+                print(type, context, text);
+        });
+
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshEnvironment);
+    return RUN_ALL_TESTS();
+}

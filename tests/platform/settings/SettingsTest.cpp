@@ -1,0 +1,102 @@
+#include "support/TestEnvironment.h"
+
+#include <platform/registry/PasswordProtection.h>
+#include <platform/registry/RegistryKey.h>
+#include <platform/registry/Utility.h>
+#include <platform/system/DataFolder.h>
+#include <platform/system/Files.h>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+bool IsOwnerOnly(const QString& path)
+{
+    return QFile::exists(path) && !(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST(Registry, KeepsTypedValuesWhateverTheirLetterCase)
+{
+    const RegistryKey key = RegistryKey::Tarvenor("Probes");
+    key.SetString("Zeta", "first");
+    key.SetInt("Alpha", -3);
+    key.SetString("zeta", "second");
+    key.SubKey("Probe1").SetBinary("rc", QByteArray("\0\1", 2));
+    key.SubKey("Probe10\\Deep").SetInt("n", 1);
+    key.SubKey("Probe2\\Deep").SetInt("n", 1);
+    EXPECT_TRUE(key.SubKey("probe2").Delete());
+    Registry::Close();
+
+    EXPECT_EQ(RegistryKey::Tarvenor("PROBES").GetString("ZETA"), "second");
+    EXPECT_EQ(key.GetInt("Alpha"), -3);
+    EXPECT_EQ(key.GetInt("Zeta", 9), 9);
+    EXPECT_EQ(key.SubKey("Probe1").GetBinary("rc"), QByteArray("\0\1", 2));
+    EXPECT_THAT(key.ValueNames(), ElementsAre("Zeta", "Alpha"));
+    EXPECT_TRUE(key.SubKey("Probe1").Delete());
+    EXPECT_THAT(key.SubKeyNames(), ElementsAre("Probe10"));
+    EXPECT_TRUE(IsOwnerOnly(DataFolder::Path()));
+    EXPECT_TRUE(IsOwnerOnly(DataFolder::Path() + "/settings.db"));
+}
+
+TEST(Registry, ReportsAnUnreadableFileAndLeavesItAlone)
+{
+    const QString path = DataFolder::Path() + "/settings.db";
+    WriteFile(path, "not a database");
+    EXPECT_TRUE(Registry::LoadError().contains(path));
+    EXPECT_FALSE(RegistryKey::Tarvenor("MIB").SetInt("n", 1));
+    EXPECT_EQ(ReadFile(path), "not a database");
+}
+
+TEST(PasswordProtection, HidesTheSecretUnderTheUsersOwnKey)
+{
+    const QString stored = ProtectPassword("sécret");
+    EXPECT_NE(stored, ProtectPassword("sécret"));
+    EXPECT_EQ(UnprotectPassword(stored), "sécret");
+    EXPECT_EQ(UnprotectPassword("never protected"), "never protected");
+    EXPECT_EQ(UnprotectPassword(stored.chopped(6)), "");
+
+    const QString key = DataFolder::Path() + "/password.key";
+    EXPECT_TRUE(IsOwnerOnly(key));
+    WriteFile(key, QByteArray(32, 'k'));
+    EXPECT_EQ(UnprotectPassword(stored), "");
+    WriteFile(key, "damaged");
+    EXPECT_THROW(ProtectPassword("secret"), std::runtime_error);
+}
+
+TEST(Files, IgnoreLetterCaseAndNeverReplaceUnasked)
+{
+    WriteFile(ScratchPath("Types/Router.MIR"), "router");
+    WriteFile(ScratchPath("Types/switch.mir"), "switch");
+    EXPECT_EQ(Files::Resolve(ScratchPath("types\\router.mir")), ScratchPath("Types/Router.MIR"));
+    EXPECT_THAT(Files::ListFiles(ScratchPath("TYPES"), "*.mir"), ElementsAre("Router.MIR", "switch.mir"));
+
+    EXPECT_FALSE(Files::Rename(ScratchPath("Types/switch.mir"), ScratchPath("Types/ROUTER.mir")));
+    EXPECT_FALSE(Files::Copy(ScratchPath("Types/switch.mir"), ScratchPath("Types/ROUTER.mir")));
+    EXPECT_EQ(ReadFile(ScratchPath("Types/Router.MIR")), "router");
+
+    EXPECT_TRUE(Files::Rename(ScratchPath("Types/switch.mir"), ScratchPath("Types/Switch.MIR")));
+    EXPECT_TRUE(
+        Files::Copy(ScratchPath("Types/switch.mir"), ScratchPath("Types/router.mir"), Files::Existing::Replace));
+    EXPECT_EQ(ReadFile(ScratchPath("Types/Router.MIR")), "switch");
+    EXPECT_THAT(QDir(ScratchPath("Types")).entryList(QDir::Files | QDir::Hidden),
+                ElementsAre("Router.MIR", "Switch.MIR"));
+}
+
+TEST(Utility, ReadsHexPairsAndPlacements)
+{
+    EXPECT_EQ(CUtility::StringToHex("0a:FF-10 2030"), QByteArray::fromHex("0aff102030"));
+    for (const char* bad : {"0", "0G", "0A  0B", "0 A"})
+        EXPECT_FALSE(CUtility::IsHexString(bad)) << bad;
+
+    QWidget first;
+    QWidget second;
+    first.setGeometry(30, 40, 300, 200);
+    CUtility::SaveWindowPlacement(first, "Place");
+    EXPECT_TRUE(CUtility::RestoreWindowPlacement(second, "Place"));
+    EXPECT_FALSE(CUtility::ReadWindowPlacement(second, "30000,30000,300,200,0"));
+    EXPECT_EQ(second.geometry(), first.geometry());
+}
+
+} // namespace

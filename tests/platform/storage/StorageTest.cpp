@@ -1,0 +1,185 @@
+#include "support/TestEnvironment.h"
+
+#include <platform/storage/zuStorage.h>
+
+#include <QRandomGenerator>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+QStringList Names(const zuStream& folder)
+{
+    QStringList names;
+    for (const zuStreamPtr& child : folder.Children())
+        names << child->Name();
+    return names;
+}
+
+bool WriteText(const zuStoragePtr& storage, const QString& text)
+{
+    const zuStreamPtr stream = storage ? storage->CreateStream("text") : nullptr;
+    return stream && (*stream << text).Good() && storage->Commit();
+}
+
+QString ReadText(const QString& path)
+{
+    const zuStoragePtr storage = zuStorage::Open(path);
+    const zuStreamPtr stream = storage ? storage->OpenStream("text") : nullptr;
+    return stream ? stream->Read<QString>() : "(unreadable)";
+}
+
+class Storage : public testing::Test {
+protected:
+    QString m_path = ScratchPath("Store.DAT");
+};
+
+TEST_F(Storage, KeepsValuesEntriesAndCreationOrder)
+{
+    {
+        const zuStoragePtr storage = zuStorage::Create(m_path);
+        const zuStreamPtr folder = storage->CreateFolder("folder");
+        folder->CreateFolder("m")->CreateStream("inner");
+        *folder->CreateStream("z") << quint16{7} << qint64{-9} << 2.5 << QString("Zürich");
+        folder->CreateStream("a");
+        folder->CreateFolder("m");
+        folder->SetEntry("count", 4'000'000'000);
+        folder->SetEntry("name", "core");
+        ASSERT_TRUE(storage->Commit());
+    }
+    const zuStreamPtr folder = zuStorage::Open(ScratchPath("store.dat"))->OpenStream("folder");
+    EXPECT_THAT(Names(*folder), ElementsAre("z", "a", "m"));
+    EXPECT_FALSE(folder->OpenStream("m")->HasChildren());
+    EXPECT_EQ(folder->GetEntry("count", 0), 4'000'000'000);
+    EXPECT_EQ(folder->GetEntry("name", ""), "core");
+    EXPECT_EQ(folder->GetEntry("name", 5), 5);
+
+    const zuStreamPtr stream = folder->OpenStream("z");
+    EXPECT_EQ(stream->Read<quint16>(), 7);
+    EXPECT_EQ(stream->Read<qint64>(), -9);
+    EXPECT_EQ(stream->Read<double>(), 2.5);
+    EXPECT_EQ(stream->Read<QString>(), "Zürich");
+    EXPECT_TRUE(stream->Good());
+    EXPECT_EQ(stream->Read<qint32>(), 0);
+    EXPECT_FALSE(stream->Good());
+}
+
+TEST_F(Storage, AppendsToALongStreamAndMergesFolders)
+{
+    const QByteArray head(10'000, 'x');
+    const zuStoragePtr source = zuStorage::Create(m_path);
+    source->CreateFolder("shared")->CreateStream("log")->WriteBytes(head);
+    ASSERT_TRUE(source->Commit());
+    const zuStreamPtr log = source->OpenStream("shared")->OpenStream("log");
+    log->SeekToEnd();
+    log->WriteBytes("tail");
+
+    const zuStoragePtr target = zuStorage::Create(ScratchPath("target"));
+    target->CreateFolder("shared")->CreateStream("own");
+    ASSERT_TRUE(target->CopyFolder(*source));
+    const zuStreamPtr merged = target->OpenStream("shared");
+    EXPECT_THAT(Names(*merged), ElementsAre("own", "log"));
+    EXPECT_EQ(merged->OpenStream("log")->ReadBytes(head.size() + 4), head + "tail");
+    EXPECT_TRUE(merged->Remove());
+    EXPECT_FALSE(target->HasChildren());
+}
+
+TEST_F(Storage, ReadersSeeOnlyWhatIsCommitted)
+{
+    ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
+    zuStorage::Create(m_path)->CreateStream("abandoned");
+    const zuStoragePtr reader = zuStorage::Open(m_path);
+    const zuStoragePtr writer = zuStorage::Open(m_path, StorageMode::ReadWrite);
+    *writer->CreateStream("text") << QString("new");
+    EXPECT_EQ(ReadText(m_path), "old");
+    EXPECT_TRUE(writer->Commit());
+    EXPECT_EQ(reader->OpenStream("text")->Read<QString>(), "new");
+    EXPECT_FALSE(WriteText(reader, "not allowed"));
+    EXPECT_THAT(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Store.DAT"));
+}
+
+TEST_F(Storage, LeavesAWriteProtectedFileAlone)
+{
+    ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
+    QFile::setPermissions(m_path, QFile::ReadOwner);
+    EXPECT_FALSE(zuStorage::Open(m_path, StorageMode::ReadWrite));
+    EXPECT_FALSE(zuStorage::Create(m_path));
+    EXPECT_EQ(ReadText(m_path), "old");
+}
+
+TEST_F(Storage, AFullDiskIsReportedAndKeepsTheOldContent)
+{
+    ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit full{100'000, unlimited.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const QString tooLong(1'000'000, 'x');
+    const bool replaced = WriteText(zuStorage::Create(m_path), tooLong);
+    const bool changed = WriteText(zuStorage::Open(m_path, StorageMode::ReadWrite), tooLong);
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(ReadText(m_path), "old");
+}
+
+TEST_F(Storage, AKilledWriterLeavesTheOldOrTheNewContent)
+{
+    constexpr int Length = 60'000;
+    ASSERT_TRUE(WriteText(zuStorage::Create(m_path), QString(Length, 'a')));
+    QRandomGenerator random(1);
+    QSet<QChar> seen;
+    for (int round = 0; round < 200; ++round) {
+        std::array<int, 2> started{};
+        ASSERT_EQ(pipe(started.data()), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (int count = round; count < round + 1000; ++count) {
+                WriteText(count % 3 ? zuStorage::Open(m_path, StorageMode::ReadWrite) : zuStorage::Create(m_path),
+                          QString(Length, QChar('a' + count % 26)));
+                close(std::exchange(started[1], -1));
+            }
+            _exit(0);
+        }
+        close(started[1]);
+        char none = 0;
+        EXPECT_EQ(read(started[0], &none, 1), 0);
+        close(started[0]);
+        usleep(random.bounded(8000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const QString text = ReadText(m_path);
+        ASSERT_TRUE(text == QString(Length, text.at(0))) << "round " << round;
+        seen << text.at(0);
+    }
+    EXPECT_GT(seen.size(), 1);
+}
+
+TEST_F(Storage, RefusesForeignFilesAndEndlessDepth)
+{
+    ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
+    for (const QByteArray& content : {QByteArray(), QByteArray("plain text"), ReadFile(m_path).first(300)}) {
+        WriteFile(m_path, content);
+        EXPECT_FALSE(zuStorage::Open(m_path));
+    }
+    EXPECT_FALSE(zuStorage::Open(ScratchPath()));
+
+    const zuStoragePtr storage = zuStorage::Create(m_path);
+    int depth = 0;
+    for (zuStreamPtr folder = storage->CreateFolder("a"); folder; folder = folder->CreateFolder("a"))
+        ++depth;
+    EXPECT_EQ(depth, zuStream::MaxDepth);
+    EXPECT_FALSE(storage->Commit());
+}
+
+} // namespace
