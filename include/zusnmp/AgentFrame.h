@@ -73,10 +73,8 @@ protected:
 
 private:
     void CreateToolBar();
-    QAction* AddButton(const QString& icon, const QString& text, ViewCommand command);
-    void FillViewMenu(QMenu& menu) const;
-    void FillWindowMenu(QMenu& menu);
-    void FillToolsMenu(QMenu& menu);
+    void CreateDeviceMenu();
+    QAction* AddCommand(QWidget& owner, const QString& icon, const QString& text, ViewCommand command);
     void UpdateCommands();
     void OnTabMenu(const QPoint& position);
     void OnSockNameNotify(const QHostInfo& answer);
@@ -87,8 +85,10 @@ private:
     QStackedWidget* m_pages; ///< The tabs, or a hint while there are none.
     QTabWidget* m_tabs;
     CListRequestView* m_eventLog;
-    std::map<ViewCommand, QAction*> m_buttons;
+    std::map<ViewCommand, QAction*> m_commands;
     QMenu* m_viewMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
     int m_lookupId = -1;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <platform/system/UserEvent.h>
 #include <zusnmp/LogImage.h>
 #include <zusnmp/ZuRFormView.h>
 
+#include <QIcon>
+
 #include <memory>
 
-class CChartProperties;
 class ChartPane;
 class CMibNode;
 class CTrapEntry;
@@ -85,7 +85,6 @@ protected:
 
 private:
     void InitEventLog();
-    void AppendLogRow(QTreeWidgetItem* row, LogImage image, const QString& text);
     void OnSaverequest();
 
     const Role m_role;

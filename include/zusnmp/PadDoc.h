@@ -27,8 +27,8 @@ public:
     /// The device's name, which is also that of its folder of logs.
     QString GetAgentPath() const;
 
-    /// The folder that holds the device's event and trending logs. It need not exist.
-    QString GetLogFolder() const;
+    /// The folder that holds the device's event and trending logs, or one below it. It need not exist.
+    QString GetLogFolder(const QString& subPath = {}) const;
 
     /// Dotted. Empty while the device's host name is not resolved.
     const QString& GetAddress() const { return m_address; }
@@ -64,8 +64,8 @@ public:
     void UpdateRequest(LTreeNode& request);
 
     /// These take the settings that were changed in another device's window.
-    void UpdateOpenForm(const CFormNode& form);
-    void UpdateOpenChart(const CChartProperties& chart);
+    void UpdateOpenForm(const QString& requestPath, const CFormNode& form) const;
+    void UpdateOpenChart(const QString& requestPath, const CChartProperties& chart) const;
 
     /// Whether the text is a host name rather than a dotted address.
     static bool IsIpDomainName(const QString& text);

@@ -50,7 +50,7 @@ public:
     /// Whether the request is polling or waiting for a reply.
     virtual bool IsRunning() const = 0;
 
-    /// The device window closes, or its address has become known. Only charts and forms need to act.
+    /// The device window closes, or its address has become known.
     virtual void StopRequest() = 0;
     virtual void RestartRequest() = 0;
 

@@ -7,18 +7,32 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace {
 
 constexpr std::chrono::milliseconds FollowInterval(150);
+constexpr int WidestAutomaticColumn = 320;
 
 /// A cell's own tabs and line breaks would read as further cells and rows.
+QString ToOneLine(QString cell)
+{
+    return cell.replace("\r\n", " ").replace('\t', ' ').replace('\n', ' ').replace('\r', ' ');
+}
+
+class OneLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale&) const override { return ToOneLine(value.toString()); }
+};
+
 QString JoinCells(QStringList cells)
 {
     for (QString& cell : cells)
-        cell.replace("\r\n", " ").replace('\t', ' ').replace('\n', ' ').replace('\r', ' ');
+        cell = ToOneLine(cell);
     return cells.join('\t') + '\n';
 }
 
@@ -63,12 +77,13 @@ ReportList::ReportList(QWidget* parent) : QTreeWidget(parent)
     setAllColumnsShowFocus(true);
     setAlternatingRowColors(true);
     header()->setSectionsMovable(false);
+    setItemDelegate(new OneLineDelegate(this));
 
-    QAction* copy = addAction(LoadIcon("copy"), "&Copy", QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    connect(copy, &QAction::triggered, this, [this] { CopyListToClipboard(*this); });
-    connect(addAction("Copy &All"), &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(ListToText(*this)); });
+    addAction(LoadIcon("copy"), "&Copy", QKeySequence::Copy, this, [this] { CopyListToClipboard(*this); });
+    addAction("Copy &All", QKeySequence("Ctrl+Shift+C"), this,
+              [this] { QGuiApplication::clipboard()->setText(ListToText(*this)); });
+    for (QAction* action : actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
 
     m_followTimer.setSingleShot(true);
     m_followTimer.setInterval(FollowInterval);
@@ -91,6 +106,16 @@ QTreeWidgetItem* ReportList::AppendRow(QTreeWidgetItem* row)
         m_followTimer.start();
     addTopLevelItem(row);
     return row;
+}
+
+void ReportList::WidenToContents()
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        const int needed =
+            std::min(sizeHintForColumn(column) + fontMetrics().averageCharWidth(), WidestAutomaticColumn);
+        if (needed > columnWidth(column))
+            setColumnWidth(column, needed);
+    }
 }
 
 QTreeWidgetItem* ReportList::SelectedRow() const

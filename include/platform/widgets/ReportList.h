@@ -9,7 +9,8 @@ QString ListToText(const QTreeView& list);
 /// Puts the selected rows on the clipboard in that form, without the headers; the whole list when none is selected.
 void CopyListToClipboard(const QTreeView& list);
 
-/// A flat list with columns whose rows may arrive fast. It has the actions "Copy" (Ctrl+C) and "Copy All".
+/// A flat list with columns whose rows may arrive fast. Each cell shows one line. It has the actions "Copy"
+/// (Ctrl+C) and "Copy All" (Ctrl+Shift+C).
 class ReportList : public QTreeWidget {
 public:
     struct Column {
@@ -24,6 +25,9 @@ public:
     /// Takes the row. A list that shows its end goes on showing it, but scrolls only a few times a second.
     QTreeWidgetItem* AppendRow(QTreeWidgetItem* row);
     QTreeWidgetItem* AppendRow(const QStringList& cells) { return AppendRow(new QTreeWidgetItem(cells)); }
+
+    /// Widens the columns whose texts are cut off, within reason.
+    void WidenToContents();
 
     /// Null when no row is selected.
     QTreeWidgetItem* SelectedRow() const;

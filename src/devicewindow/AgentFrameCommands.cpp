@@ -1,0 +1,103 @@
+#include <zusnmp/AgentFrame.h>
+
+#include "devicewindow/requests/ChartPane.h"
+
+#include <platform/widgets/Icons.h>
+#include <zusnmp/SnmpChart.h>
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QToolBar>
+
+namespace {
+
+/// In the order of ChartType.
+constexpr std::array ChartTypeNames{"2-D Columns Chart", "3-D Columns Chart", "3-D Columns Alternate Chart",
+                                    "3-D Stack Chart",   "3-D Pie Chart",     "2-D Lines Chart",
+                                    "3-D Lines Chart"};
+
+/// The drop-down menus leave out what a kind of request never has.
+bool IsOffered(ViewCommand command, RequestKind kind)
+{
+    switch (command) {
+    case ViewCommand::Refresh:
+        return kind != RequestKind::Chart;
+    case ViewCommand::SaveToDisk:
+    case ViewCommand::FlushLog:
+        return kind == RequestKind::Chart;
+    case ViewCommand::SnmpSet:
+        return kind == RequestKind::List || kind == RequestKind::Table;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+QAction* CAgentFrame::AddCommand(QWidget& owner, const QString& icon, const QString& text, ViewCommand command)
+{
+    QAction* action = owner.addAction(LoadIcon(icon), text);
+    connect(action, &QAction::triggered, this, [this, command] { GetActiveView()->RunCommand(command); });
+    m_commands[command] = action;
+    return action;
+}
+
+void CAgentFrame::CreateToolBar()
+{
+    AddCommand(*ToolBar(), "start", "Start", ViewCommand::Start)->setCheckable(true);
+    AddCommand(*ToolBar(), "stop", "Stop", ViewCommand::Stop)->setCheckable(true);
+    AddCommand(*ToolBar(), "clear", "Clear", ViewCommand::Clear);
+    AddCommand(*ToolBar(), "properties", "Settings", ViewCommand::Settings);
+    ToolBar()->addSeparator();
+
+    m_viewMenu = AddToolBarMenu(LoadIcon("chart"), "View");
+    auto* types = new QActionGroup(m_viewMenu);
+    for (size_t type = 0; type < ChartTypeNames.size(); ++type) {
+        QAction* action = m_viewMenu->addAction(ChartTypeNames[type], this, [this, type] {
+            ChartPane::Of(GetActiveView())->SetChartType(ChartType(type));
+        });
+        types->addAction(action)->setCheckable(true);
+    }
+
+    m_windowMenu = AddToolBarMenu(LoadIcon("tabs"), "Window");
+    AddCommand(*m_windowMenu, "remove", "Close Tab", ViewCommand::CloseTab);
+    AddCommand(*m_windowMenu, "refresh", "Refresh Tab", ViewCommand::Refresh);
+
+    m_toolsMenu = AddToolBarMenu(LoadIcon("tools"), "Tools");
+    AddCommand(*m_toolsMenu, "record", "Collect SNMP Trending Data", ViewCommand::SaveToDisk)->setCheckable(true);
+    AddCommand(*m_toolsMenu, "save", "Transfer Collected SNMP Trending Data to Disk", ViewCommand::FlushLog);
+    AddCommand(*m_toolsMenu, "set", "Perform SNMP SET on Selected Row...", ViewCommand::SnmpSet);
+}
+
+void CAgentFrame::CreateDeviceMenu()
+{
+    QMenu* menu = AddMenu("&Device");
+    menu->addAction(m_commands[ViewCommand::Refresh]);
+    m_commands[ViewCommand::Refresh]->setShortcut(QKeySequence::Refresh);
+    AddCommand(*menu, "print", "&Print Tab...", ViewCommand::Print);
+    AddCommand(*menu, "copy", "Copy Tab as P&icture", ViewCommand::CopyScreen);
+    menu->addSeparator();
+    menu->addAction("Reset &Alarm Counters", this, &CAgentFrame::ResetAlarmCounters);
+    menu->addAction("&Close Device", this, &CAgentFrame::OnCloseagent);
+}
+
+void CAgentFrame::UpdateCommands()
+{
+    const ZuRFormView* view = GetActiveView();
+    for (const auto& [command, action] : m_commands) {
+        const CommandState state = view ? view->GetCommandState(command) : CommandState();
+        action->setVisible(!view || IsOffered(command, view->GetKind()));
+        action->setEnabled(state.enabled);
+        action->setChecked(state.checked);
+    }
+
+    const ChartPane* chart = ChartPane::Of(view);
+    m_commands[ViewCommand::Start]->setIcon(LoadIcon(chart && chart->IsTimedOut() ? "warning" : "start"));
+    m_viewMenu->menuAction()->setEnabled(chart);
+    m_windowMenu->menuAction()->setEnabled(view);
+    m_toolsMenu->menuAction()->setEnabled(view && view->GetKind() != RequestKind::Form);
+    for (int type = 0; QAction * action : m_viewMenu->actions()) {
+        action->setEnabled(chart);
+        action->setChecked(chart && chart->Chart().m_Props.m_nChartType == ChartType(type++));
+    }
+}

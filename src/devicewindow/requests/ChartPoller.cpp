@@ -1,0 +1,249 @@
+#include "devicewindow/requests/ChartPoller.h"
+
+#include "mib/tree/RequestTree.h"
+
+#include <platform/mibmodel/ExprNode.h>
+#include <platform/mibmodel/LTreeNode.h>
+#include <platform/system/Clock.h>
+#include <zusnmp/AgentNode.h>
+
+#include <algorithm>
+
+namespace {
+
+const LTreeNode* FindExpression(const LTreeNode& request, const QString& name)
+{
+    const LTreeNode* top = &request;
+    while (top->m_parent)
+        top = top->m_parent;
+    const LTreeNode* expression = FindTreeNodeByPath(*top, "Expressions/" + name);
+    return expression && expression->Data<CExprNode>() ? expression : nullptr;
+}
+
+/// Gives the item its formula, and returns the objects in it. Both get the item's values for their index variables.
+CMibNodeArray AddExpressionMibObjects(CChItPr& item, const LTreeNode& expression)
+{
+    item.m_strExpression = expression.Data<CExprNode>()->m_postfix;
+    CMibNodeArray objects = GetRequestObjects(expression);
+    for (CMibNode& object : objects) {
+        if (!object.IsVarIndex())
+            continue;
+        const QString variable = object.GetVarIndex();
+        const auto assignment = std::ranges::find_if(
+            item.m_IndexValues, [&](const QString& text) { return text.startsWith(variable + '='); });
+        if (assignment == item.m_IndexValues.end())
+            continue;
+        object.m_instance = assignment->section('=', 1);
+        item.m_strExpression.replace('[' + variable + ']', '[' + object.m_instance + ']');
+    }
+    return objects;
+}
+
+} // namespace
+
+ChartPoller::ChartPoller(const CPadDoc& document) : m_document(document), m_poller(document, RequestKind::Chart)
+{
+    connect(&m_poller, &ListPoller::ListsBuilt, this, &ChartPoller::OnListsBuilt);
+    connect(&m_poller, &ListPoller::ListReplied, this, &ChartPoller::OnReply);
+    connect(&m_poller, &ListPoller::Completed, this, &ChartPoller::OnCompleted);
+    connect(&m_poller, &ListPoller::Failed, this, &ChartPoller::OnFailed);
+    connect(&m_poller, &ListPoller::TimedOut, this, &ChartPoller::OnMsgTimeout);
+    connect(&m_pacer, &CRequestPacingThread::NextRequest, this, &ChartPoller::OnNextRequest);
+    connect(&m_pacer, &CRequestPacingThread::TimedOut, this, [this] {
+        // A request that is out ends by itself, and many slow replies are no time-out.
+        if (!m_poller.IsBusy())
+            OnMsgTimeout({});
+    });
+}
+
+void ChartPoller::SetRequest(const LTreeNode& request, const CChartProperties& model)
+{
+    const CChartProperties before = m_model;
+    m_model = model;
+    m_model.m_strTitle = GetTreeNodePath(&request);
+    m_subPath = GetTreeNodeSubPath(&request);
+    UpdateLogFolder();
+    m_pacer.SetInterval(m_model.m_nPollInterval);
+
+    if (m_poller.Lists().empty() || before.ItemValuesDifferent(m_model.m_Items)) {
+        ConstructListRequests(request);
+        m_pacer.ContinuePolling();
+        return;
+    }
+    for (int index = 0; index < m_model.ItemCount(); ++index)
+        m_model.m_Items[index]->m_strExpression = before.m_Items[index]->m_strExpression;
+}
+
+void ChartPoller::UpdateLogFolder()
+{
+    m_model.m_strLogDir = m_document.GetLogFolder("__C/" + m_subPath);
+}
+
+void ChartPoller::ConstructListRequests(const LTreeNode& request)
+{
+    std::vector<CMibNodeArray> groups;
+    QStringList undefined;
+    for (const auto& item : m_model.m_Items) {
+        if (!item->IsExpression() || item->m_strSource.isEmpty())
+            continue;
+        item->m_strExpression.clear();
+        if (const LTreeNode* expression = FindExpression(request, item->m_strSource))
+            groups.push_back(AddExpressionMibObjects(*item, *expression));
+        else if (!undefined.contains(item->m_strSource))
+            undefined << item->m_strSource;
+    }
+    for (const QString& name : undefined) {
+        Report(EventCode::RequestError, LogImage::Error,
+               QString("Undefined expression \"%1\" in request \"%2\".").arg(name, request.m_name));
+    }
+    m_poller.ConstructListRequests(GetRequestObjects(request), std::move(groups));
+}
+
+void ChartPoller::OnListsBuilt()
+{
+    m_readings.Build(m_poller.Lists());
+    m_labels.clear();
+    int position = 0;
+    for (const auto& list : m_poller.Lists()) {
+        for (const CMibNode& object : list->Objects()) {
+            // The first: the uptime that a later list adds must not stand in for one that the request charts.
+            if (const QString label = object.GetFullLabel(); !m_labels.contains(label))
+                m_labels.insert(label, position);
+            ++position;
+        }
+    }
+}
+
+const CMibNode* ChartPoller::FindObject(const QString& label) const
+{
+    for (const auto& list : m_poller.Lists()) {
+        if (list->LabelMap().contains(label))
+            return &list->Objects()[list->LabelMap()[label]];
+    }
+    return nullptr;
+}
+
+void ChartPoller::Start()
+{
+    if (m_state != State::Stopped)
+        return;
+    m_readings.ResetAll();
+    m_lastError.clear();
+    ResetAlarmCounters();
+    m_pacer.Start(m_model.m_nPollInterval, DeviceSession::ReplyTimeout());
+    SetState(State::Running);
+    OnNextRequest();
+}
+
+void ChartPoller::Stop()
+{
+    m_pacer.Stop();
+    m_poller.Cancel();
+    SetState(State::Stopped);
+}
+
+void ChartPoller::OnNextRequest()
+{
+    const CAgentNode* agent = m_document.GetAgent();
+    if (agent && agent->AllowPolling(Clock::Now())) {
+        m_poller.SendSnmpRequest();
+        return;
+    }
+    m_readings.ResetAll();
+    ResetAlarmCounters();
+    SetState(State::Running);
+    m_pacer.ContinuePolling();
+}
+
+void ChartPoller::OnReply(int list, const SnmpVarBindList& bindings)
+{
+    if (m_state == State::TimedOut) {
+        SetState(State::Running);
+        Report(EventCode::ChartRecovered, LogImage::Information,
+               QString("Chart request \"%1\" recovered.").arg(m_model.m_strTitle));
+    }
+    m_readings[list].Store(bindings);
+}
+
+void ChartPoller::OnCompleted()
+{
+    m_lastError.clear();
+    m_pacer.ContinuePolling();
+    if (m_readings.front().DeviceRestarted()) {
+        Report(EventCode::Error, LogImage::Warning,
+               QString("Chart request \"%1\": the device has restarted.").arg(m_model.m_strTitle));
+    }
+    if (const auto values = ComputeChartValues())
+        emit Polled(*values, m_readings.back().Uptime());
+}
+
+void ChartPoller::OnFailed(const QString& error)
+{
+    m_pacer.ContinuePolling();
+    if (std::exchange(m_lastError, error) != error)
+        Report(EventCode::Error, LogImage::Information, error);
+}
+
+void ChartPoller::OnMsgTimeout(const SnmpFailure& failure)
+{
+    m_readings.ResetAll();
+    m_pacer.ContinuePolling();
+    if (m_state == State::Running) {
+        SetState(State::TimedOut);
+        ReportTimeout(m_document, "Chart", m_model.m_strTitle, failure);
+    }
+}
+
+std::optional<std::vector<double>> ChartPoller::ComputeChartValues()
+{
+    std::vector<double> objectValues;
+    for (CSnmpListData& readings : m_readings) {
+        if (!readings.ComputeValues())
+            return {};
+        objectValues.insert(objectValues.end(), readings.Values().begin(), readings.Values().end());
+    }
+
+    std::vector<double> values;
+    for (const auto& item : m_model.m_Items) {
+        const std::optional<double> value = ComputeItemValue(*item, objectValues);
+        if (value)
+            item->CheckAlarms(m_document.GetEventLog(), *value, *m_document.GetAgent(), m_model.m_strTitle);
+        values.push_back(value.value_or(0));
+    }
+    return values;
+}
+
+std::optional<double> ChartPoller::ComputeItemValue(CChItPr& item, const std::vector<double>& objectValues) const
+{
+    if (!item.IsExpression()) {
+        const auto position = m_labels.find(item.m_strSource);
+        return position == m_labels.end() ? std::nullopt : std::optional(objectValues[*position]);
+    }
+    if (item.m_strExpression.isEmpty())
+        return {};
+
+    try {
+        const double value = EvaluatePostfix(item.m_strExpression, m_labels, objectValues);
+        item.m_bValid = true;
+        return value;
+    } catch (const ExpressionError& error) {
+        if (std::exchange(item.m_bValid, false)) {
+            Report(EventCode::RequestError, LogImage::Error,
+                   QString("Error while evaluating chart \"%1\", item \"%2\": \"%3\"")
+                       .arg(m_model.m_strTitle, item.m_strLabel, error.Key()));
+        }
+        return {};
+    }
+}
+
+void ChartPoller::Report(EventCode code, LogImage image, const QString& text) const
+{
+    m_document.PostEvent(code, text);
+    m_document.AddLogLine(image, text);
+}
+
+void ChartPoller::SetState(State state)
+{
+    if (std::exchange(m_state, state) != state)
+        emit StateChanged();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "devicewindow/requests/ListPoller.h"
+#include "devicewindow/requests/RequestPacingThread.h"
+#include "devicewindow/requests/SnmpListData.h"
+
+#include <zusnmp/ChartProperties.h>
+#include <zusnmp/PadDoc.h>
+
+/// Polls a chart request at its interval, turns each poll into a value for each chart item, and checks the items'
+/// thresholds. A trouble is reported once, and polling goes on.
+class ChartPoller : public QObject {
+    Q_OBJECT
+
+public:
+    enum class State { Stopped, Running, TimedOut };
+
+    explicit ChartPoller(const CPadDoc& document);
+
+    /// Takes a copy of `model`, titled with the request's path. What is to be polled is copied from the request's
+    /// objects and from the expressions in its tree, unless the items still mean what they did.
+    void SetRequest(const LTreeNode& request, const CChartProperties& model);
+
+    const CChartProperties& Model() const { return m_model; }
+
+    /// Points the model at its folder below the trending folder that is set now.
+    void UpdateLogFolder();
+
+    void Start();
+    void Stop();
+    State GetState() const { return m_state; }
+    void ResetAlarmCounters() { m_model.ResetAlarmCounters(); }
+
+    const CMibNode* FindNodeByOid(const QString& oid) const { return m_poller.FindNodeByOid(oid); }
+
+    /// The polled object with that full label, or null.
+    const CMibNode* FindObject(const QString& label) const;
+
+signals:
+    /// A value for each item, and the device's uptime in hundredths of a second.
+    void Polled(const std::vector<double>& values, quint64 uptime);
+    void StateChanged();
+
+private:
+    void ConstructListRequests(const LTreeNode& request);
+    void OnListsBuilt();
+    void OnNextRequest();
+    void OnReply(int list, const SnmpVarBindList& bindings);
+    void OnCompleted();
+    void OnFailed(const QString& error);
+    void OnMsgTimeout(const SnmpFailure& failure);
+    std::optional<std::vector<double>> ComputeChartValues();
+    std::optional<double> ComputeItemValue(CChItPr& item, const std::vector<double>& objectValues) const;
+    void Report(EventCode code, LogImage image, const QString& text) const;
+    void SetState(State state);
+
+    const CPadDoc& m_document;
+    CChartProperties m_model;
+    QString m_subPath;
+    ListPoller m_poller;
+    CRequestPacingThread m_pacer;
+    CSnmpListDataArray m_readings;
+    ExpressionVariables m_labels; ///< Positions among the objects of all lists, one list after the other.
+    QString m_lastError;          ///< Of the polls since the last complete one.
+    State m_state = State::Stopped;
+};

@@ -1,0 +1,49 @@
+#include <zusnmp/ListRequestView.h>
+
+#include "devicewindow/DeviceTraps.h"
+#include "devicewindow/requests/ListPane.h"
+#include "devicewindow/requests/ReplyTexts.h"
+
+#include <platform/widgets/ReportList.h>
+#include <zusnmp/AgentFrame.h>
+#include <zusnmp/TrapEntry.h>
+
+void CListRequestView::ShowTrapResults(const SNMP_PACKET& trap)
+{
+    if (trap.errorStatus != SnmpError::NoError) {
+        AddMessage(LogImage::TrapError, DescribeErrorReply(trap, [this](auto& oid) { return FindNodeByOid(oid); }));
+        return;
+    }
+
+    const QString source = Ipv4ToString(trap.peer.address);
+    CTrapEntry entry = CTrapEntry::FromPacket(trap);
+    for (CAgentFrame* frame : FindAgentFrames(source))
+        frame->AddTrapMessage(entry, source);
+
+    const CPadDoc* document = GetDocument();
+    const QString text =
+        QString("%1 from \"%2\" (%3)").arg(DescribeTrap(entry), document ? document->GetAgentPath() : "", source);
+    PostSnmpEvent(SnmpEventSeverity, EventCode::TrapReceived, document ? document->GetAgentId() : NoAgentId, text);
+    if (document)
+        document->AddLogLine(LogImage::Warning, text);
+}
+
+void CListRequestView::ShowV2Trap(const SNMP_PACKET& trap)
+{
+    m_list->AppendRow(QStringList{"V2-Trap"});
+    for (const SnmpVarBind& binding : trap.bindings)
+        m_list->AppendRow(BindingCells(binding, nullptr));
+}
+
+CTrapNode* CListRequestView::AddTrapMessage(CTrapEntry& trap, const QString& source)
+{
+    const CAgentFrame* frame = GetDocument() ? GetDocument()->GetFrame() : nullptr;
+    if (!frame)
+        return nullptr;
+
+    CTrapNode* definition = frame->FindTrapByOid(trap.m_strTrapOid);
+    if (definition)
+        CompleteTrap(trap, *definition);
+    AddMessage(LogImage::Trap, QString("%1 from %2 at %3").arg(DescribeTrap(trap, definition), source, LogTimeText()));
+    return definition;
+}

@@ -1,0 +1,40 @@
+#include "devicewindow/requests/SnmpTableData.h"
+
+#include <platform/snmp/Snmp.h>
+
+CSnmpTableData::CSnmpTableData(const CSnmpTable& table)
+    : m_pSnmpTable(&table), m_walk(table.Columns(), TableWalk::End::WithFirstColumn)
+{}
+
+void CSnmpTableData::Reset()
+{
+    m_walk.Restart();
+    m_instances.clear();
+    m_rows.clear();
+}
+
+bool CSnmpTableData::AddRow(const SnmpVarBindList& bindings)
+{
+    const std::optional<TableRow> row = m_walk.TakeRow(bindings);
+    if (!row)
+        return false;
+
+    m_instances << CSnmp::OidToString(row->instance);
+    QStringList& texts = m_rows.emplace_back();
+    for (const std::optional<AsnAny>& cell : row->cells)
+        texts << (cell ? CSnmp::AsnAnyToString(*cell) : QString());
+    return true;
+}
+
+void CSnmpTableDataArray::Build(const CSnmpTableArray& tables)
+{
+    clear();
+    for (const auto& table : tables)
+        emplace_back(*table);
+}
+
+void CSnmpTableDataArray::ResetAll()
+{
+    for (CSnmpTableData& data : *this)
+        data.Reset();
+}

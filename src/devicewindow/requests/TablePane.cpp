@@ -1,0 +1,115 @@
+#include "devicewindow/requests/TablePane.h"
+
+#include "devicewindow/forms/EditFormView.h"
+#include "devicewindow/requests/ReplyTexts.h"
+#include "devicewindow/requests/TablePoller.h"
+
+#include <platform/mibmodel/LTreeNode.h>
+#include <platform/widgets/ReportList.h>
+#include <zusnmp/ListRequestView.h>
+#include <zusnmp/NodeDialogs.h>
+#include <zusnmp/PadDoc.h>
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr auto Hole = "-----------";
+
+/// In column 0 of the rows that came from the device.
+constexpr int InstanceRole = Qt::UserRole;
+
+QString SampleValue(MibType type)
+{
+    switch (type) {
+    case MibType::Integer:
+        return "-99999";
+    case MibType::ObjectIdentifier:
+        return "255.255.255.255.255.2";
+    case MibType::Counter:
+    case MibType::Gauge:
+        return "99999";
+    case MibType::TimeTicks:
+    case MibType::Counter64:
+        return "999999999";
+    default:
+        return "255.255.255.255";
+    }
+}
+
+} // namespace
+
+TablePane::TablePane(CListRequestView& view, const LTreeNode& request)
+    : RowsPane(view, request.m_name, std::make_unique<TablePoller>(*view.GetDocument(), GetRequestObjects(request)))
+{
+    QList<ReportList::Column> columns;
+    for (const CMibNode& object : Columns())
+        columns.append({object.m_label, EstimateColumnWidth(int(columns.size()))});
+    m_list.SetColumns(columns);
+    m_list.header()->setSectionsClickable(true);
+
+    connect(m_list.header(), &QHeaderView::sectionClicked, this, &TablePane::OnMyColumnClick);
+    connect(static_cast<TablePoller*>(m_poller.get()), &TablePoller::RowRead, this, &TablePane::ShowTableResult);
+    connect(m_poller.get(), &RequestPoller::Completed, this, &TablePane::ShowEnd);
+}
+
+const CMibNodeArray& TablePane::Columns() const
+{
+    return static_cast<const TablePoller&>(*m_poller).Columns();
+}
+
+int TablePane::EstimateColumnWidth(int column) const
+{
+    constexpr int Padding = 16;
+    const CMibNode& object = Columns()[column];
+    const QFontMetrics metrics = m_list.header()->fontMetrics();
+    return Padding +
+           std::max({metrics.horizontalAdvance(object.m_label), metrics.horizontalAdvance(SampleValue(object.m_type)),
+                     column == 0 ? metrics.horizontalAdvance("Request submitted") : 0});
+}
+
+void TablePane::ShowTableResult(const TableRow& row)
+{
+    auto* item = new QTreeWidgetItem;
+    for (int column = 0; column < std::ssize(row.cells); ++column)
+        item->setText(column, row.cells[column] ? FormatValue(*row.cells[column], &Columns()[column]) : Hole);
+    item->setData(0, InstanceRole, CSnmp::OidToString(row.instance));
+    m_list.AppendRow(item);
+}
+
+void TablePane::ShowEnd()
+{
+    m_list.AppendRow(QStringList(std::ssize(Columns()), Hole));
+    m_list.WidenToContents();
+}
+
+void TablePane::OnMyColumnClick(int column)
+{
+    CMibNode object = Columns()[column];
+    DoPropertiesDialog_MibNode(&m_view, object, {.oid = object.m_oid, .readOnly = true, .rowIdShown = false});
+}
+
+bool TablePane::AllowSnmpSet(const QTreeWidgetItem& row) const
+{
+    if (!row.data(0, InstanceRole).isValid())
+        return false;
+    for (int column = 0; column < std::ssize(Columns()); ++column) {
+        if (IsWritable(Columns()[column].m_access) && row.text(column) != Hole)
+            return true;
+    }
+    return false;
+}
+
+void TablePane::CreateSETControls(CEditFormView& form, const QTreeWidgetItem& row) const
+{
+    // A hole's dashes must not be offered, and sent, as a value.
+    CMibNodeArray columns;
+    QStringList values;
+    for (int column = 0; column < std::ssize(Columns()); ++column) {
+        if (row.text(column) != Hole) {
+            columns.push_back(Columns()[column]);
+            values << row.text(column);
+        }
+    }
+    form.CreateSETControls(*m_view.GetDocument()->GetAgent(), row.data(0, InstanceRole).toString(), columns, values);
+}
