@@ -29,6 +29,7 @@ struct Link : CSerializable {
 };
 
 const ArchiveClass Link::Class = ArchiveClass::Of<Link>("L", 2);
+const ArchiveClass FixedLink = ArchiveClass::Of<Link>("F", 2, ArchiveClass::FixedSchema);
 
 TEST(Archive, TextsHaveTheirStoredByteForm)
 {
@@ -69,7 +70,7 @@ TEST(Archive, DamagedDataThrows)
         {"ffff 0200 0100 4c 05 61", Cause::EndOfFile},
         {"ffff 0200 0100 4c ff ffff ffffff7f", Cause::EndOfFile},
         {"ffff 0200 0100 58", Cause::BadClass},
-        {"ffff 0300 0100 4c 00 0000", Cause::BadSchema},
+        {"ffff 0300 0100 46 00 0000", Cause::BadSchema},
         {"0580", Cause::BadIndex},
         {"ffff 0200 0100 4c 00 0200", Cause::BadIndex},
         {"ffff 0200 0100 4c 00" + QByteArray("0180 00").repeated(100'000), Cause::BadData},

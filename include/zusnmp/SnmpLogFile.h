@@ -1,0 +1,118 @@
+#pragma once
+
+#include <platform/storage/zuStorage.h>
+#include <platform/system/UserEvent.h>
+#include <zusnmp/AgentId.h>
+#include <zusnmp/ChartProperties.h>
+#include <zusnmp/PollPeriod.h>
+
+#include <QDate>
+
+#include <atomic>
+#include <optional>
+#include <span>
+
+/// Posted while a day is loaded, about once per half hour of data; the payload is the five-minute period reached.
+using LogProgressEvent = UserEvent<11, int>;
+
+/// The trending log of one chart, a folder with these files:
+///
+///     2026-03-07.CHT    the polls of a local day, in one stream per five minutes
+///     D2026-03-07.CHT   their statistics per five minutes
+///     M2026-03.CHT      the month's statistics per two hours and per day
+///     Settings.CHT      the chart model under which they were logged
+///
+/// A row is the values of all items followed by the poll's time in seconds since 1970, all as doubles.
+class ZUSNMP_EXPORT CSnmpLogFile {
+public:
+    static constexpr int PeriodsPerDay = 288;
+
+    enum class FileInfo { Valid = 0, NotALog = 1, BadModel = 2, Newer = 3 };
+
+    /// `device` is the one in whose name a failed write is reported.
+    explicit CSnmpLogFile(AgentId device = NoAgentId) : m_device(device) {}
+
+    // Writing.
+
+    /// Appends whole rows to the files of their days in the model's log folder, and leaves no file open. False
+    /// when some could not be written; the first of a run of such failures posts an event.
+    bool WriteChartData(const CChartProperties& props, std::span<const double> rows);
+
+    /// Writes "Settings.CHT" into the model's log folder unless there is one. False when there is none afterwards.
+    static bool CreateLogSettingFile(const CChartProperties& props);
+
+    /// Replaces a settings file.
+    static bool SaveLogSettingsFile(const QString& path, const CChartProperties& props);
+    static QString SettingsPath(const QString& logFolder);
+
+    // Reading.
+
+    /// Opens a daily data file, converting one of the old layout first, and reads the folder's model.
+    bool Open(const QString& path);
+    void Close();
+    int ItemCount() const { return m_nItems; }
+
+    /// Reads the model of a settings file into m_ChartProps. A file that is missing is no failure, and changes nothing.
+    FileInfo LoadLogSettingInfo(const QString& path);
+
+    /// Appends the rows of a daily data file to Polls(). False when it does not open, or has another number of
+    /// items than the rows loaded before. It may run in a worker.
+    bool LoadRawPolls(const QString& path, QObject* progressReceiver = nullptr);
+
+    /// Ends this and every later LoadRawPolls(), from any thread.
+    void AbortLoad() { m_bAbortLoad = true; }
+
+    void AddPollToData(const SnmpLogPoll& poll);
+    const QList<double>& Polls() const { return m_polls; }
+    QList<double> TakePolls() { return std::exchange(m_polls, {}); }
+
+    /// Opens the first data stream of the open file from period `index` on, and moves `index` behind it.
+    bool OpenNextStream(int& index);
+
+    /// False at the end of that stream.
+    bool GetNextPoll(SnmpLogPoll& poll);
+    void CloseNextStream() { m_pNextStream.reset(); }
+
+    /// Rewrites a daily data file of the old layout. False leaves it as it was.
+    static bool Convert(const QString& path);
+
+    // Statistics.
+
+    /// Adds the open file's periods below `endPeriod` to its daily statistics. PeriodsPerDay completes the day
+    /// and adds it to its month.
+    bool UpdateDailyFile(int endPeriod);
+
+    /// Completes the day of a daily data file, unless it is closed already and `force` is not set.
+    static bool TestDailyStatsClosed(const QString& path, bool force = false);
+
+    /// Completes the days of a month that lie before today, and closes the month once it is over.
+    static bool TestMonthlyStatsClosed(const QString& monthlyPath);
+
+    // The names of a folder's files.
+
+    static QString LogPathToDailyPath(const QString& path);
+    static QString LogPathToMonthlyPath(const QString& path);
+
+    /// The day of a daily data file, and the first day of a monthly statistics file. Invalid for another name.
+    static QDate TimeFromPath(const QString& path);
+    static QDate MmYyyyFromMonthlyPath(const QString& path);
+
+    CChartProperties m_ChartProps;
+
+private:
+    bool WriteDay(const CChartProperties& props, QDate day, std::span<const double> rows);
+    bool OpenLogFile(const CChartProperties& props, QDate day);
+    FileInfo LoadFileInfo();
+    bool RecordPeriod(zuStorage& daily, int period) const;
+    bool UpdateMonthlyFile(const zuStorage& daily) const;
+    static void DiscardStatistics(const QString& path);
+
+    AgentId m_device;
+    bool m_failureReported = false;
+    QString m_szPath;
+    zuStoragePtr m_pStorage;
+    zuStreamPtr m_pNextStream;
+    int m_nItems = 0;
+    QList<double> m_polls;
+    std::atomic<bool> m_bAbortLoad = false;
+};
