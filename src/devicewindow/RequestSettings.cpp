@@ -1,0 +1,143 @@
+#include "devicewindow/RequestSettings.h"
+
+#include "core/AgentStore.h"
+#include "core/OpenAgents.h"
+#include "core/RequestFiles.h"
+#include "core/RqLoader.h"
+#include "core/dialogs/SaveMirAsDlg.h"
+
+#include <platform/system/Files.h>
+#include <platform/system/Prompts.h>
+#include <zusnmp/AgentFrame.h>
+#include <zusnmp/AgentNode.h>
+#include <zusnmp/ChartProperties.h>
+#include <zusnmp/MibTree.h>
+#include <zusnmp/PadFrame.h>
+#include <zusnmp/PadView.h>
+
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+using SaveResult = CRqLoader::SaveResult;
+
+/// What differs between a chart's settings and a form's.
+struct ChangedSettings {
+    QString lockedQuestion; ///< With %1 for the device type.
+    std::function<SaveResult(const QString& path)> save;
+    std::function<void(const CPadDoc& other)> passOn;
+};
+
+void ReportFailure(const ZuRFormView& view)
+{
+    view.GetDocument()->PostEvent(EventCode::Error,
+                                  QString("Failed to save the settings of \"%1\".").arg(view.GetRequestPath()));
+}
+
+QString ProposeName(const QString& deviceType)
+{
+    constexpr int LastNumber = 999;
+    QString name;
+    for (int number = 2; number <= LastNumber; ++number) {
+        name = QString("%1 (%2)").arg(RequestFileBaseName(deviceType), QString::number(number));
+        if (!CSaveMirAsDlg::DeviceTypeExists(name))
+            break;
+    }
+    return name;
+}
+
+/// The device-type text of an unlocked copy that the user has named; empty when there is none.
+QString CopyDeviceType(QWidget* parent, const QString& deviceType)
+{
+    CSaveMirAsDlg dialog(deviceType, ProposeName(deviceType), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+
+    const QString path = GetFullRequestFilePath(dialog.NewName());
+    if (Files::Copy(GetFullRequestFilePath(deviceType), path)) {
+        if (CPadView::SetLock(path, false))
+            return dialog.NewName() + SplitRequestPath(deviceType).place;
+        QFile::remove(path);
+    }
+    Prompts::Error(parent, QString("Failed to create the device type \"%1\".").arg(dialog.NewName()));
+    return {};
+}
+
+void OfferToOtherDevices(CAgentFrame* frame, const QString& oldType, const QString& newType)
+{
+    const QString question = "Do you want to change the device type to \"%1\" for all devices that are currently "
+                             "assigned the device type \"%2\"?";
+    if (!IsMirUsedByAgent(oldType) || !Prompts::Confirm(frame, question.arg(newType, oldType)))
+        return;
+
+    for (CAgentFrame* other : GetAgentFrames()) {
+        if (other->GetDocument().GetAgent()->m_deviceType.compare(oldType, Qt::CaseInsensitive) == 0)
+            other->RefreshRequests(newType);
+    }
+    RenameMirInAgents(oldType, newType);
+}
+
+void SaveAsNewDeviceType(ZuRFormView& view, const ChangedSettings& settings)
+{
+    CPadDoc& document = *view.GetDocument();
+    CAgentNode& device = *document.GetAgent();
+    const QString oldType = device.m_deviceType;
+    if (!Prompts::Confirm(&view, settings.lockedQuestion.arg(oldType)))
+        return;
+    const QString newType = CopyDeviceType(&view, oldType);
+    if (newType.isEmpty())
+        return;
+
+    CAgentFrame* frame = document.GetFrame();
+    device.m_deviceType = newType;
+    device.m_rememberedTabs = frame->RememberActiveRequests();
+    SaveAgentNode(device);
+    if (settings.save(document.GetFullRequestPath(view.GetRequestPath())) != SaveResult::Saved)
+        ReportFailure(view);
+    ReloadAgentRequestTree(document);
+    frame->SelectTab(&view);
+    if (const CPadFrame* editor = CPadFrame::OpenEditor())
+        editor->GetRequestsTree().LoadMirFile(nullptr, GetFullRequestFilePath(newType));
+    OfferToOtherDevices(frame, oldType, newType);
+}
+
+void SaveSettings(ZuRFormView& view, const ChangedSettings& settings)
+{
+    const CPadDoc& document = *view.GetDocument();
+    const SaveResult result = settings.save(document.GetFullRequestPath(view.GetRequestPath()));
+    if (result == SaveResult::Locked) {
+        SaveAsNewDeviceType(view, settings);
+        return;
+    }
+    if (result == SaveResult::Failed)
+        ReportFailure(view);
+
+    for (const CAgentFrame* frame : GetAgentFrames()) {
+        const CPadDoc& other = frame->GetDocument();
+        if (&other != &document && other.GetAgent()->m_deviceType == document.GetAgent()->m_deviceType)
+            settings.passOn(other);
+    }
+}
+
+} // namespace
+
+void SaveChartSettings(ZuRFormView& view, const CChartProperties& chart)
+{
+    // A running chart is titled with its whole path.
+    CChartProperties stored(chart);
+    stored.m_strTitle = view.GetRequestPath().section('/', -1);
+    SaveSettings(view, {"The chart settings cannot be saved because the device type \"%1\" is locked.\n"
+                        "Do you want to save it as a new device type?",
+                        [&](const QString& path) { return CRqLoader::SaveChartProperties(path, stored); },
+                        [&](const CPadDoc& other) { other.UpdateOpenChart(view.GetRequestPath(), stored); }});
+}
+
+void SaveFormSettings(ZuRFormView& view, const CFormNode& form)
+{
+    SaveSettings(view, {"The form settings cannot be saved because the device type \"%1\" is locked.\n"
+                        "Do you want to save it as a new device type?",
+                        [&](const QString& path) { return CRqLoader::SaveFormProperties(path, form); },
+                        [&](const CPadDoc& other) { other.UpdateOpenForm(view.GetRequestPath(), form); }});
+}

@@ -1,0 +1,238 @@
+#include "devicewindow/requests/ChartPane.h"
+
+#include "charts/window/AboutChartItemDlg.h"
+#include "core/dialogs/YesNoDlg.h"
+
+#include <platform/mibmodel/LTreeNode.h>
+#include <platform/registry/RegistryKey.h>
+#include <zusnmp/ButtonStripeLgnd.h>
+#include <zusnmp/ListRequestView.h>
+#include <zusnmp/Requests.h>
+#include <zusnmp/SnmpChart.h>
+
+#include <QGridLayout>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int ScrollBarWidth = 120;
+
+QColor StatusColor(ChartPoller::State state)
+{
+    if (state == ChartPoller::State::Running)
+        return Qt::darkGreen;
+    return state == ChartPoller::State::TimedOut ? Qt::red : Qt::darkGray;
+}
+
+} // namespace
+
+ChartPane::ChartPane(CListRequestView& view, const LTreeNode& request, const CChartProperties& model, bool recording)
+    : m_view(view), m_name(request.m_name), m_poller(*view.GetDocument())
+{
+    CreateChartWnd();
+    connect(&m_poller, &ChartPoller::StateChanged, this, &ChartPane::UpdateChartStatus);
+    connect(&m_poller, &ChartPoller::Polled, this, [this](const std::vector<double>& values, quint64 uptime) {
+        m_chart->AddValues(Model(), values, uptime);
+        emit m_view.CommandStatesChanged();
+    });
+
+    SetModel(request, model);
+    m_chart->SetLogging(Model(), recording);
+    UpdateChartStatus();
+}
+
+ChartPane* ChartPane::Of(const ZuRFormView* view)
+{
+    const auto* requestView = dynamic_cast<const CListRequestView*>(view);
+    return requestView ? requestView->GetChartPane() : nullptr;
+}
+
+void ChartPane::CreateChartWnd()
+{
+    m_chart = new CSnmpChart(nullptr, m_view.GetDocument()->GetAgent());
+    auto* legend = new CButtonStripeLgnd;
+    m_chart->SetLegend(legend);
+    connect(legend, &CButtonStripeLgnd::Clicked, this, &ChartPane::OnLegendClicked);
+
+    m_scrollBar = new QScrollBar(Qt::Horizontal);
+    m_scrollBar->setObjectName("itemScrollBar");
+    m_scrollBar->setFixedWidth(ScrollBarWidth);
+    connect(m_scrollBar, &QScrollBar::valueChanged, m_chart, &CSnmpChart::SetFirstItem);
+
+    auto* page = new QWidget;
+    auto* layout = new QGridLayout(page);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(m_chart, 0, 0, 1, 2);
+    layout->addWidget(legend, 1, 0);
+    layout->addWidget(m_scrollBar, 1, 1);
+    layout->setRowStretch(0, 1);
+    m_view.layout()->addWidget(page);
+    m_view.setFocusProxy(m_chart);
+}
+
+void ChartPane::SetModel(const LTreeNode& request, const CChartProperties& model)
+{
+    // The rows that wait are values of the old items.
+    const bool otherItems = IsRecording() && Model().ItemValuesDifferent(model.m_Items);
+    if (otherItems)
+        m_chart->SetLogging(Model(), false);
+    m_poller.SetRequest(request, model);
+    m_chart->InitChart(Model());
+    if (otherItems)
+        m_chart->SetLogging(Model(), true);
+    UpdateScrollBar();
+}
+
+void ChartPane::SetModel(const CChartProperties& model)
+{
+    LTreeNode* request = m_view.GetDocument()->FindRequest(m_view.GetRequestPath());
+    if (request && LoadRequest(*request))
+        SetModel(*request, model);
+}
+
+void ChartPane::SetChartType(ChartType type)
+{
+    m_chart->SetChartType(type);
+    UpdateScrollBar();
+    emit m_view.CommandStatesChanged();
+}
+
+void ChartPane::UpdateLogFolder()
+{
+    const bool recording = IsRecording();
+    m_chart->SetLogging(Model(), false);
+    m_poller.UpdateLogFolder();
+    m_chart->SetLogging(Model(), recording);
+}
+
+bool ChartPane::IsRecording() const
+{
+    return m_chart->IsLogging();
+}
+
+void ChartPane::Start()
+{
+    if (IsRunning())
+        return;
+    m_chart->ClearLastSample();
+    m_poller.Start();
+}
+
+void ChartPane::Stop()
+{
+    m_chart->FlushLogData(Model());
+    m_poller.Stop();
+}
+
+void ChartPane::Restart()
+{
+    Stop();
+    Start();
+}
+
+CommandState ChartPane::GetCommandState(ViewCommand command) const
+{
+    switch (command) {
+    case ViewCommand::Start:
+        return {.enabled = true, .checked = IsRunning()};
+    case ViewCommand::Stop:
+        return {.enabled = true, .checked = !IsRunning()};
+    case ViewCommand::SaveToDisk:
+        return {.enabled = true, .checked = IsRecording()};
+    case ViewCommand::FlushLog:
+        return {.enabled = IsRecording() && m_chart->HasLogData()};
+    case ViewCommand::Clear:
+    case ViewCommand::Print:
+        return {.enabled = true};
+    default:
+        return {};
+    }
+}
+
+void ChartPane::RunCommand(ViewCommand command)
+{
+    switch (command) {
+    case ViewCommand::Start:
+        Start();
+        break;
+    case ViewCommand::Stop:
+        Stop();
+        break;
+    case ViewCommand::Clear:
+        Stop();
+        m_chart->Clear();
+        break;
+    case ViewCommand::SaveToDisk:
+        SwitchRecording();
+        break;
+    case ViewCommand::FlushLog:
+        m_chart->FlushLogData(Model());
+        break;
+    case ViewCommand::Print:
+        m_view.RunCommand(ViewCommand::PrintScreen);
+        break;
+    default:
+        break;
+    }
+}
+
+void ChartPane::FillMenu(QMenu& menu)
+{
+    if (IsRunning())
+        m_view.AddCommand(menu, "Stop chart", ViewCommand::Stop);
+    else
+        m_view.AddCommand(menu, "&Start Chart", ViewCommand::Start);
+    m_view.AddCommand(menu, "Print Chart...", ViewCommand::Print);
+}
+
+void ChartPane::UpdateScrollBar()
+{
+    const QSignalBlocker blocker(m_scrollBar);
+    m_scrollBar->setRange(0, std::max(0, m_chart->ItemCount() - m_chart->PageSize()));
+    m_scrollBar->setPageStep(m_chart->PageSize());
+    m_scrollBar->setValue(m_chart->FirstItem());
+    m_scrollBar->setVisible(m_chart->HasItemPages());
+}
+
+void ChartPane::UpdateChartStatus()
+{
+    m_chart->SetStatusText(
+        QString("(%1%2)").arg(IsTimedOut() ? "timed out, " : "", IsRecording() ? "logging" : "not logging"));
+    m_chart->SetStatusColor(StatusColor(m_poller.GetState()));
+    emit m_view.CommandStatesChanged();
+}
+
+void ChartPane::SwitchRecording()
+{
+    const bool on = !IsRecording();
+    if (!ConfirmRecording(on))
+        return;
+    m_chart->SetLogging(Model(), on);
+    UpdateChartStatus();
+}
+
+bool ChartPane::ConfirmRecording(bool on) const
+{
+    const RegistryKey profile = RegistryKey::Tarvenor("MIB");
+    const QString setting = on ? "AskLogOn" : "AskLogOff";
+    if (profile.GetInt(setting, 1) == 0)
+        return true;
+
+    const QString question =
+        on ? "Do you want to turn on recording\r\nof the SNMP trending data for the chart\r\n\"%1\"?"
+           : "Do you want to turn off recording\r\nof the SNMP trending data for the chart\r\n \"%1\"?";
+    CYesNoDlg dialog("SNMP Trending", question.arg(m_name), &m_view);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.DoNotShowAgain())
+        profile.SetInt(setting, 0);
+    return true;
+}
+
+void ChartPane::OnLegendClicked(int index)
+{
+    if (const CChItPr* item = Model().GetItemProperties(index))
+        CAboutChartItemDlg(*item, item->IsExpression() ? nullptr : m_poller.FindObject(item->m_strSource), &m_view)
+            .exec();
+}

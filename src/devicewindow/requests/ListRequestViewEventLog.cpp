@@ -1,0 +1,89 @@
+#include <zusnmp/ListRequestView.h>
+
+#include "core/Paths.h"
+#include "core/PngImageList.h"
+#include "devicewindow/requests/EventLogFile.h"
+
+#include <platform/registry/RegistryKey.h>
+#include <platform/system/DataFolder.h>
+#include <platform/system/Files.h>
+#include <platform/system/Prompts.h>
+#include <platform/widgets/ReportList.h>
+#include <zusnmp/TrapEntry.h>
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int EventLogImages = 7155;
+constexpr int EventLogWidth = 600;
+
+struct LogRow : QTreeWidgetItem {
+    std::unique_ptr<CTrapEntry> trap;
+};
+
+} // namespace
+
+void CListRequestView::InitEventLog()
+{
+    m_images = LoadPngImageList(EventLogImages);
+    if (m_role == Role::GlobalEventLog) {
+        m_list->SetColumns({{"Global Event Log", EventLogWidth}});
+        AddMessage(LogImage::Information, "SNMP Console started.");
+    } else {
+        m_list->SetColumns({{"Event Log", EventLogWidth}});
+        m_logFile = std::make_unique<EventLogFile>(*GetDocument());
+    }
+}
+
+void CListRequestView::AddMessage(LogImage image, const QString& text)
+{
+    AddMessage(image, text, nullptr);
+}
+
+void CListRequestView::AddMessage(LogImage image, const QString& text, std::unique_ptr<CTrapEntry> trap)
+{
+    auto* row = new LogRow;
+    row->setText(0, text);
+    row->setIcon(0, m_images.value(int(image)));
+    row->trap = std::move(trap);
+    m_list->AppendRow(row);
+    if (m_list->topLevelItemCount() > MaxEventLogLines)
+        delete m_list->topLevelItem(0);
+
+    if (m_logFile)
+        m_logFile->AddLine(text);
+}
+
+const CTrapEntry* CListRequestView::GetTrapEntry(const QTreeWidgetItem& row)
+{
+    const auto* logRow = dynamic_cast<const LogRow*>(&row);
+    return logRow ? logRow->trap.get() : nullptr;
+}
+
+bool CListRequestView::WriteLogMessages()
+{
+    return m_logFile && m_logFile->WriteLogMessages();
+}
+
+void CListRequestView::ClearList()
+{
+    WriteLogMessages();
+    m_list->clear();
+}
+
+void CListRequestView::OnSaverequest()
+{
+    const RegistryKey profile = RegistryKey::Tarvenor("MIB");
+    const QString start = profile.GetString("LastSavedTextFile", CombinePath(DataFolder::Path(), "AgentData.txt"));
+    QString path = Prompts::SaveFile(this, "Save Log to a File", start, "Text Files(*.txt);;All Files (*)");
+    if (path.isEmpty())
+        return;
+
+    // The user has not been asked about replacing a file of the longer name.
+    if (QFileInfo(path).suffix().isEmpty() && !Files::Exists(path + ".txt"))
+        path += ".txt";
+    profile.SetString("LastSavedTextFile", path);
+    if (!Files::WriteWhole(path, ListToText(*m_list).toUtf8()))
+        Prompts::Error(this, "Failed to save request/log to a file.");
+}

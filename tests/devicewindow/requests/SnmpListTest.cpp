@@ -1,0 +1,111 @@
+#include "devicewindow/requests/ExpectedPacketIds.h"
+#include "devicewindow/requests/ReplyTexts.h"
+#include "devicewindow/requests/SnmpListData.h"
+#include "support/RequestObjects.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const CMibNode Uptime = ScalarObject("sysUpTime", "1.3.6.1.2.1.1.3", MibType::TimeTicks);
+const CMibNode Octets = AsRate(ScalarObject("octets", "1.3.9.1", MibType::Counter));
+const CMibNode Load = ScalarObject("load", "1.3.9.2");
+
+CSnmpList PreparedList(RequestKind kind, const CMibNodeArray& objects)
+{
+    CSnmpList list(kind);
+    for (const CMibNode& object : objects)
+        list.AddNode(object);
+    list.Prepare();
+    return list;
+}
+
+SnmpVarBindList Reply(const std::vector<AsnAny>& values)
+{
+    SnmpVarBindList bindings;
+    for (const AsnAny& value : values)
+        bindings.push_back({{}, value});
+    return bindings;
+}
+
+TEST(SnmpList, AsksForTheUptimeOnceAndOnlyWhenItIsNeeded)
+{
+    EXPECT_EQ(PreparedList(RequestKind::Chart, {Load, Load}).BuildBindings(),
+              (SnmpVarBindList{Binding("1.3.9.2.0"), Binding("1.3.6.1.2.1.1.3.0")}));
+    EXPECT_EQ(PreparedList(RequestKind::Chart, {Uptime, Load}).GetCount(), 2);
+    EXPECT_EQ(PreparedList(RequestKind::List, {Octets}).GetCount(), 1);
+    EXPECT_EQ(PreparedList(RequestKind::Form, {Load}).GetCount(), 1);
+    EXPECT_EQ(PreparedList(RequestKind::Form, {Load, Octets}).GetCount(), 3);
+}
+
+TEST(SnmpListData, AFormWithRatesNeedsTwoReadingsFarEnoughApart)
+{
+    // The uptime was added by hand, so it is not the last binding.
+    const CSnmpList list = PreparedList(RequestKind::Form, {Uptime, Octets, Load});
+    CSnmpListData data(list);
+    const auto take = [&](quint32 ticks, quint32 octets) {
+        return data.TakeValues(Reply({AsnAny::TimeTicks(ticks), AsnAny::Counter32(octets), AsnAny::Integer(-4)}), 2);
+    };
+
+    EXPECT_FALSE(take(100000, 1000));
+    EXPECT_FALSE(take(100179, 5000));
+    ASSERT_TRUE(take(100200, 1600));
+    EXPECT_EQ(data.Values(), (std::vector<double>{100200, 300, -4}));
+
+    EXPECT_FALSE(take(100400, 1599)) << "the counter went backwards";
+    EXPECT_FALSE(data.DeviceRestarted());
+    EXPECT_FALSE(take(50, 10));
+    EXPECT_TRUE(data.DeviceRestarted());
+    ASSERT_TRUE(take(250, 110));
+    EXPECT_EQ(data.Values()[1], 50);
+}
+
+TEST(SnmpListData, AbsoluteValuesComeFromTheFirstReplyWhateverItHolds)
+{
+    const CSnmpList list =
+        PreparedList(RequestKind::Form, {Load, ScalarObject("b", "1.3.9.3"), ScalarObject("c", "1.3.9.4")});
+    CSnmpListData data(list);
+
+    ASSERT_TRUE(data.TakeValues(Reply({AsnAny::OctetString("42 C"), AsnAny::Counter64(1ULL << 63)}), 5));
+    EXPECT_EQ(data.Values(), (std::vector<double>{42, 0x1p63, 0}));
+}
+
+TEST(SnmpListData, NeitherANewCounterNorAnUptimeThatRunsOverMisleads)
+{
+    const CSnmpList list = PreparedList(RequestKind::Chart, {Octets});
+    CSnmpListData data(list);
+    data.Store(Reply({AsnAny::Empty(AsnType::NoSuchInstance), AsnAny::TimeTicks(0xFFFFFFF0)}));
+    data.Store(Reply({AsnAny::Counter32(9000000), AsnAny::TimeTicks(84)}));
+
+    ASSERT_TRUE(data.ComputeValues());
+    EXPECT_EQ(data.Values()[0], 0);
+    EXPECT_FALSE(data.DeviceRestarted());
+}
+
+TEST(ExpectedPacketIds, TheSixtyFourthDropsTheOldest)
+{
+    ExpectedPacketIds ids;
+    for (quint32 id = 1; id <= 64; ++id)
+        ids.AddToExpectedPacketIDs(id);
+
+    EXPECT_FALSE(ids.IsExpectedPacketID(1));
+    EXPECT_TRUE(ids.IsExpectedPacketID(2));
+    EXPECT_TRUE(ids.IsExpectedPacketID(64));
+}
+
+TEST(ReplyTexts, AnErrorNamesItsBindingOnlyWhenThereIsOne)
+{
+    const QString status = CSnmp::ErrorStatusToString(SnmpError::GenErr);
+    const std::map<int, QString> expected{{-1, " at index -1 (unknown)"},
+                                          {0, " at index 0 (unknown)"},
+                                          {1, " at index 1 (1.3.9.2.0, load)"},
+                                          {2, " at index 2 (unknown)"}};
+    for (const auto& [index, text] : expected) {
+        const SNMP_PACKET reply{
+            .errorStatus = SnmpError::GenErr, .errorIndex = index, .bindings = {Binding("1.3.9.2.0")}};
+        EXPECT_EQ(DescribeErrorReply(reply, [](const QString&) { return &Load; }), status + text);
+    }
+}
+
+} // namespace
