@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 
 class CAgentNode;
 class CFormNode;
@@ -162,11 +163,18 @@ public:
     /// Marks the device type that holds the item.
     static void SetModified(Item* item, bool modified = true);
 
+    /// The image of a device type that has no unsaved changes.
+    static ItemKind SavedDeviceTypeKind(const CRootNode& root);
+
+    /// Plain text; empty for an item that has no tip.
+    static QString GetInfoTip(const Item* item);
+
     // Selection. It holds siblings only; setSelectionMode(SingleSelection) limits it to one.
 
     /// In the order of the tree.
     QList<Item*> GetSelectedItems() const;
     bool IsMultipleSelection(const Item* item) const;
+    void selectAll() override;
 
     // Paths.
 
@@ -187,7 +195,7 @@ public:
     /// The path below the top-level folder; for a chart with "~~" behind it.
     static QString GetExprPath(const Item* item, QChar separator = '/');
     static QString GetChartPath(const Item* item, QChar separator = '/');
-    QString GetFormPath(const Item* item) const;
+    static QString GetFormPath(const Item* item);
 
     /// The "/"-separated folder that is or holds the item. Without `folderOnly`, a closed folder gives its parent.
     static QString GetDirectory(const Item* item, bool folderOnly = true);
@@ -264,7 +272,7 @@ public:
     /// Loads the record and the objects of a request. False when they are not in the file.
     bool LoadRequest(Item* request);
 
-    /// GetRequestByPath(), loading on the way. With `create`, missing folders and a last expression are inserted.
+    /// GetRequestByPath(), loading on the way and selecting the result. With `create`, missing folders and a last expression are inserted.
     Item* WalkRequestPath(Item* item, const QString& path, bool create = false);
 
     /// These rebuild the expression items below a request.
@@ -294,19 +302,22 @@ protected:
     void startDrag(Qt::DropActions actions) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
-    void selectAll() override;
 
 private:
-    Item* InsertItem(Item* item, Item* parent, int position);
-    Item* InsertFileRoot(Item* parent, ItemKind kind, std::shared_ptr<CRootNode> root);
+    static QList<Item*> ChildrenOf(const Item* item);
+    static QString GetName(const Item* item);
+    Item* InsertItem(Item* item, Item* parent, int position = Last);
+    Item* InsertFileRoot(Item* parent, ItemKind kind, const QString& path, std::shared_ptr<CRootNode> root);
     Item* InsertDirectory(Item* parent, const QString& name);
+    Item* FindFileOrFolder(const Item* start, const QString& path, const std::optional<QString>& base) const;
+    QString FolderOf(const Item* item, const QString& base) const;
     bool LoadFiles(Item* parent, const QString& folder, TreeSide side);
     void LoadModelDirectory(Item* parent, const QString& folder, TreeSide side);
+    void ExpandModelFolder(Item* folder);
     void LoadRequests(Item* item, const zuStream& storage);
     void LoadRequestStorage(Item* parent, const zuStream& storage);
     void LoadRequestStream(Item* request, zuStream& stream);
-    bool LoadDeferred(Item* item);
-    void SyncExpressionItems(Item* request, const QStringList& names);
+    void SyncExpressionItems(Item* request, QStringList names);
 
     TreeSide m_side = TreeSide::CompiledMibs;
     bool m_deviceTree = false;

@@ -3,7 +3,8 @@
 #include "mib/files/StoragePlace.h"
 
 #include <platform/mibmodel/LTreeNode.h>
-#include <platform/mibmodel/TextualConvention.h>
+#include <platform/mibmodel/MibNode.h>
+#include <platform/mibmodel/RootNode.h>
 
 #include <QStringList>
 
@@ -11,13 +12,16 @@
 #include <functional>
 #include <optional>
 
-class CMibNode;
+
 
 // The compiled-MIB file. Its storages mirror the OID tree, so that a branch is read without the rest: each holds
 // its own record in a first stream, and then a storage for each child. All of this may run on any thread.
 
 inline const QString MibTreeStorageName = QStringLiteral("MIB Tree");
 inline const QString MibRecordStreamName = QStringLiteral(".");
+inline const QString TrapRecordStreamName = QStringLiteral("r"); ///< A trap's storage has it before the number.
+inline const QString ConventionsStorageName = QStringLiteral("Textual Conventions");
+inline const QString ModulesStreamName = QStringLiteral("MIB Modules");
 
 struct SaveControl {
     const std::atomic<bool>* cancel = nullptr;
@@ -43,8 +47,17 @@ struct MibEntry {
 /// Nothing for a storage without a readable record.
 std::optional<MibEntry> ReadMibEntry(const zuStream& storage);
 
+/// The same for a caller that has the storage's children at hand.
+std::optional<MibEntry> ReadMibEntry(const zuStream& storage, const std::vector<zuStreamPtr>& elements);
+
+/// The placeholders that an object with a dotted OID text and label stands for, from the top down.
+std::vector<CMibNode> SplitChain(const CMibNode& chain);
+
 /// The one object, "1.3.6.1 - iso.org.dod.internet", that stands for the single placeholders with which a tree begins.
 std::optional<CMibNode> ReadLeadingChain(const zuStream& mibTree);
+
+/// The root of an open file, with its path and settings.
+std::shared_ptr<CRootNode> ReadRootNode(const zuStream& file, const QString& path);
 
 CTextualConventionArray LoadTCs(const zuStream& file);
 QStringList LoadMibModules(const zuStream& file);

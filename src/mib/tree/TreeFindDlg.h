@@ -25,10 +25,9 @@ private:
     void SaveSettings() const;
     void StartSearch();
     void ShowProgress();
-    void EndSearch();
-    void SetSearching(bool searching);
+    void ShowSearchState();
     void RememberText(const MibQuery& query);
-    void ShowProperties(const QTreeWidgetItem* row);
+    void ShowProperties(QTreeWidgetItem* row);
 
     std::unique_ptr<Ui::TreeFindDlg> m_ui;
     QString m_itemPath;

@@ -1,0 +1,94 @@
+#include "core/RequestFiles.h"
+
+#include "core/AgentStore.h"
+
+#include <platform/app/ZuCWinApp.h>
+#include <platform/system/Files.h>
+#include <zusnmp/AgentFrame.h>
+
+#include <QDir>
+
+namespace {
+
+const QString Extension = QStringLiteral(".MIR");
+
+bool SameText(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString WithoutExtension(const QString& file)
+{
+    return file.endsWith(Extension, Qt::CaseInsensitive) ? file.chopped(Extension.size()) : file;
+}
+
+/// The open windows whose device has a type for which `matches` holds.
+template <typename Predicate>
+QList<QPointer<CAgentFrame>> FramesWithDeviceType(Predicate matches)
+{
+    QList<QPointer<CAgentFrame>> frames;
+    for (CBaseChildFrame* each : ZuCWinApp::Get().AgentFrames()) {
+        auto* frame = dynamic_cast<CAgentFrame*>(each);
+        if (const CAgentNode* device = frame ? frame->GetDocument().GetAgent() : nullptr; device && matches(device->m_deviceType))
+            frames << frame;
+    }
+    return frames;
+}
+
+} // namespace
+
+QString GetFullRequestFilePath(const QString& text, bool keepSubPath)
+{
+    const auto [file, subPath] = SplitFileAndPlace(text);
+    QString path = Files::ToNative(file);
+    if (!QDir::isAbsolutePath(path))
+        path = CombinePath(GetRequestsDir(), path);
+    if (!path.endsWith(Extension, Qt::CaseInsensitive))
+        path += Extension;
+    return keepSubPath && !subPath.isEmpty() ? path + u'/' + subPath : path;
+}
+
+FileAndPlace SplitRequestPath(const QString& text)
+{
+    const auto [file, subPath] = SplitFileAndPlace(text);
+    return {WithoutExtension(file), subPath.isEmpty() ? subPath : u'/' + subPath};
+}
+
+QString RequestFileBaseName(const QString& text)
+{
+    return Files::ToNative(SplitRequestPath(text).file).section(u'/', -1);
+}
+
+bool IsMirUsedByAgent(const QString& text)
+{
+    return std::ranges::any_of(AgentMap, [&](const auto& entry) { return SameText(entry.second->m_deviceType, text); });
+}
+
+void RenameMirInAgents(const QString& oldText, const QString& newText)
+{
+    // A copy, since a caller may well pass a device's own text.
+    const QString renamed = oldText;
+    for (const auto& [id, device] : AgentMap) {
+        if (SameText(device->m_deviceType, renamed)) {
+            device->m_deviceType = newText;
+            SaveAgentNode(*device);
+        }
+    }
+}
+
+bool IsMirOpenInAgentFrame(const QString& path)
+{
+    const QString name = RequestFileBaseName(path);
+    return !FramesWithDeviceType([&](const QString& type) { return SameText(RequestFileBaseName(type), name); })
+                .isEmpty();
+}
+
+void RefreshAgentFramesUsingMir(const QString& savedPath, const QString& newText, const QWidget* skip)
+{
+    const QString saved = GetFullRequestFilePath(savedPath);
+    const auto usesSaved = [&](const QString& type) { return SameText(GetFullRequestFilePath(type), saved); };
+    for (CAgentFrame* frame : FramesWithDeviceType(usesSaved)) {
+        if (frame && frame != skip)
+            frame->RefreshRequests(newText);
+    }
+}

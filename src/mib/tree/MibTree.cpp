@@ -1,0 +1,258 @@
+#include <zusnmp/MibTree.h>
+
+#include "core/PngImageList.h"
+#include "devicewindow/forms/FormNode.h"
+#include "mib/tree/MibTreeItem.h"
+
+#include <platform/mibmodel/MibNode.h>
+#include <platform/mibmodel/RootNode.h>
+#include <platform/mibmodel/TrapNode.h>
+#include <zusnmp/AgentNode.h>
+
+#include <QHeaderView>
+
+using Item = CMibTree::Item;
+
+CMibTree::CMibTree(QWidget* parent) : QTreeWidget(parent), m_images(LoadPngImageList(MibTreeImageList))
+{
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setSelectionMode(ExtendedSelection);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setResizeContentsPrecision(0);
+
+    const auto showFolderAs = [](ItemKind kind) {
+        return [kind](Item* item) {
+            if (IsFolderItem(item))
+                SetKind(item, kind);
+        };
+    };
+    connect(this, &QTreeWidget::itemExpanded, this, showFolderAs(ItemKind::OpenFolder));
+    connect(this, &QTreeWidget::itemCollapsed, this, showFolderAs(ItemKind::Folder));
+}
+
+void CMibTree::SetImageList(const QList<QIcon>& images)
+{
+    m_images = images;
+    viewport()->update();
+}
+
+QIcon CMibTree::GetImage(ItemKind kind) const
+{
+    return m_images.value(static_cast<int>(kind));
+}
+
+Item* CMibTree::InsertItem(Item* item, Item* parent, int position)
+{
+    Item* owner = parent ? parent : invisibleRootItem();
+    owner->insertChild(position < 0 ? owner->childCount() : std::min(position, owner->childCount()), item);
+    return item;
+}
+
+Item* CMibTree::Insert(ItemKind kind, Item* parent, const QString& text, int position)
+{
+    auto* item = new CMibTreeItem(kind, text);
+    ItemHasChildren(item);
+    return InsertItem(item, parent, position);
+}
+
+Item* CMibTree::Insert(ItemKind kind, Item* parent, std::shared_ptr<CMibNode> node, int position)
+{
+    const QString text = node->Format();
+    return InsertItem(new CMibTreeItem(kind, text, std::move(node)), parent, position);
+}
+
+Item* CMibTree::Insert(ItemKind kind, Item* parent, std::shared_ptr<CTrapNode> trap, int position)
+{
+    const QString text = trap->Format();
+    return InsertItem(new CMibTreeItem(kind, text, std::move(trap)), parent, position);
+}
+
+Item* CMibTree::Insert(ItemKind kind, Item* parent, std::shared_ptr<CFormNode> form, int position)
+{
+    const QString text = form->m_title;
+    return InsertItem(new CMibTreeItem(kind, text, std::move(form)), parent, position);
+}
+
+int CMibTree::GetABCPosition(const Item* parent, const QString& name, bool isFolder) const
+{
+    const auto comesAfter = [&](const Item* child) {
+        const bool isFileOrRequest = IsRequestObject(child) || IsRootItem(child);
+        if (isFolder)
+            return isFileOrRequest || SortsBefore(name, child->text(0));
+        const bool compared = m_directoryTree ? !IsFolderItem(child) : isFileOrRequest || IsTC(child);
+        return compared && SortsBefore(name, child->text(0));
+    };
+    const QList<Item*> children = Children(parent);
+    return static_cast<int>(std::ranges::find_if(children, comesAfter) - children.begin());
+}
+
+QString CMibTree::GetUniqueName(const Item* parent, const QString& base) const
+{
+    QSet<QString> taken;
+    for (const Item* child : Children(parent))
+        taken << GetName(child);
+    QString name = base;
+    for (int number = 1; taken.contains(name); ++number)
+        name = base + QString::number(number);
+    return name;
+}
+
+QString CMibTree::GetName(const Item* item)
+{
+    const auto* device = Data<CAgentNode>(item);
+    return device ? device->m_name : item->text(0);
+}
+
+void CMibTree::InsertLogs(Item* item)
+{
+    if (!std::exchange(m_logsInserted, true))
+        Insert(ItemKind::EventHistory, item, " Event History");
+}
+
+void CMibTree::LoadRequestSubtree(const Item* source, Item* target, bool withData)
+{
+    for (int i = 0; source && i < source->childCount(); ++i) {
+        const Item* child = source->child(i);
+        if (!IsRequestObject(child) && !IsFolderItem(child))
+            break;
+        const ItemKind kind = IsFolderItem(child) ? ItemKind::Folder : GetKind(child);
+        Item* copy = InsertItem(new CMibTreeItem(kind, child->text(0), withData ? GetItemData(child) : nullptr), target);
+        ItemHasNoChildren(copy);
+        LoadRequestSubtree(child, copy, withData);
+    }
+}
+
+void CMibTree::DeleteItem(Item* item)
+{
+    delete item;
+}
+
+void CMibTree::RemoveAllChidren(Item* item)
+{
+    qDeleteAll(item->takeChildren());
+}
+
+void CMibTree::ClearTree()
+{
+    clear();
+    m_logsInserted = false;
+}
+
+void CMibTree::ClearCollapsingSubtree(Item* item)
+{
+    if (auto* root = Data<CRootNode>(item))
+        root->m_allRequestsLoaded = false;
+    RemoveAllChidren(item);
+    if (auto* own = CMibTreeItem::From(item))
+        own->m_damaged = false;
+    ItemHasChildren(item);
+    // The owner is not told: to it, a collapse is a reason to come here.
+    const QSignalBlocker quiet(this);
+    item->setExpanded(false);
+    if (IsFolderItem(item))
+        SetKind(item, ItemKind::Folder);
+}
+
+ItemKind CMibTree::GetKind(const Item* item)
+{
+    const auto* own = CMibTreeItem::From(item);
+    return own ? own->Kind() : ItemKind::Folder;
+}
+
+void CMibTree::SetKind(Item* item, ItemKind kind)
+{
+    if (auto* own = CMibTreeItem::From(item))
+        own->SetKind(kind);
+}
+
+std::shared_ptr<CItemData> CMibTree::GetItemData(const Item* item)
+{
+    const auto* own = CMibTreeItem::From(item);
+    if (!own)
+        return nullptr;
+    return own->m_node ? own->m_node->m_data : own->m_data;
+}
+
+void CMibTree::SetItemData(Item* item, std::shared_ptr<CItemData> data)
+{
+    if (auto* own = CMibTreeItem::From(item))
+        (own->m_node ? own->m_node->m_data : own->m_data) = std::move(data);
+}
+
+void CMibTree::SetTreeNode(Item* item, LTreeNode* node)
+{
+    if (auto* own = CMibTreeItem::From(item))
+        own->m_node = node;
+}
+
+LTreeNode* CMibTree::GetTreeNode(const Item* item)
+{
+    const auto* own = CMibTreeItem::From(item);
+    return own ? own->m_node : nullptr;
+}
+
+std::unique_ptr<LTreeNode> CMibTree::ToTreeNodes(const Item* item)
+{
+    auto node = std::make_unique<LTreeNode>(GetKind(item), item->text(0), GetItemData(item));
+    for (int i = 0; i < item->childCount(); ++i)
+        node->AddChild(ToTreeNodes(item->child(i)));
+    return node;
+}
+
+void CMibTree::ItemHasChildren(Item* item)
+{
+    item->setChildIndicatorPolicy(Item::ShowIndicator);
+}
+
+void CMibTree::ItemHasNoChildren(Item* item)
+{
+    item->setChildIndicatorPolicy(Item::DontShowIndicatorWhenChildless);
+}
+
+bool CMibTree::HasItemChildren(const Item* item)
+{
+    return item && (item->childCount() > 0 || item->childIndicatorPolicy() == Item::ShowIndicator);
+}
+
+QList<Item*> CMibTree::Children(const Item* parent) const
+{
+    return ChildrenOf(parent ? parent : invisibleRootItem());
+}
+
+QList<Item*> CMibTree::ChildrenOf(const Item* item)
+{
+    QList<Item*> children;
+    for (int i = 0; item && i < item->childCount(); ++i)
+        children << item->child(i);
+    return children;
+}
+
+void CMibTree::SetModified(Item* item, bool modified)
+{
+    Item* rootItem = GetParentRootItem(item);
+    auto* root = Data<CRootNode>(rootItem);
+    if (!root)
+        return;
+    root->m_modified = modified;
+    if (IsKind(rootItem, ItemKind::CompiledMib) || IsKind(rootItem, ItemKind::LockedCompiledMib))
+        return;
+    SetKind(rootItem, modified ? ItemKind::ModifiedDeviceType : SavedDeviceTypeKind(*root));
+}
+
+void CMibTree::LoadChildren(Item* item)
+{
+    if (!IsRequestSide() && !m_deviceTree) {
+        if (IsDirectory(item))
+            ExpandModelFolder(item);
+        else
+            ExpandSubtreeByPath(item);
+    } else if (IsDirectory(item) || IsRootItem(item)) {
+        ExpandRequests(item);
+    } else {
+        LoadRequest(item);
+        SyncExprNodes(item);
+        SyncFormExprNodes(item);
+    }
+}

@@ -1,0 +1,267 @@
+#include <zusnmp/MibTree.h>
+
+#include "core/Paths.h"
+#include "mib/files/CompiledMibFile.h"
+#include "mib/tree/MibTreeItem.h"
+
+#include <platform/app/ZuCWinApp.h>
+#include <platform/system/Files.h>
+#include <zusnmp/Documents.h>
+#include <zusnmp/MibFiles.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+using Item = CMibTree::Item;
+
+namespace {
+
+struct SideNames {
+    const char* pattern;
+    const char* modelFolder;
+    const char* importText;
+};
+
+SideNames NamesOf(TreeSide side)
+{
+    if (side == TreeSide::DeviceTypes)
+        return {"*.mir", "model device types", "Import Device Types"};
+    return {"*.mic", "model compiled mibs", "Import Compiled MIBs"};
+}
+
+bool SameText(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool SamePath(const QString& a, const QString& b)
+{
+    return SameText(QDir::cleanPath(Files::ToNative(a)), QDir::cleanPath(Files::ToNative(b)));
+}
+
+QString TitleOf(const QString& path)
+{
+    return QFileInfo(path).completeBaseName();
+}
+
+/// Null unless the file opens and holds the tree of its side.
+std::shared_ptr<CRootNode> ReadFileRoot(const QString& givenPath, TreeSide side)
+{
+    const QString path = Files::Resolve(givenPath);
+    const bool deviceType = side == TreeSide::DeviceTypes;
+    const zuStoragePtr file = deviceType ? OpenMir(path) : OpenMic(path);
+    if (!file || !FindStorageByName(*file, deviceType ? QString() : MibTreeStorageName))
+        return nullptr;
+
+    auto root = ReadRootNode(*file, path);
+    if (deviceType) {
+        if (!root->m_subtypes)
+            root->m_subtypes = std::make_shared<LTreeNode>();
+        root->m_subtypes->m_kind = ItemKind::SubtypeTop;
+        root->m_subtypes->m_name = TitleOf(path);
+    }
+    return root;
+}
+
+void ShowAsEmptyFolder(Item* folder)
+{
+    if (CMibTree::IsFolderItem(folder)) {
+        CMibTree::ItemHasNoChildren(folder);
+        CMibTree::SetKind(folder, ItemKind::OpenFolder);
+    }
+}
+
+} // namespace
+
+QString CMibTree::GetBaseDirectory() const
+{
+    return IsRequestSide() ? GetRequestsDir() : GetCompiledDir();
+}
+
+ItemKind CMibTree::SavedDeviceTypeKind(const CRootNode& root)
+{
+    const QFileInfo file(root.m_path);
+    return root.m_locked || (file.exists() && !file.isWritable()) ? ItemKind::LockedDeviceType : ItemKind::DeviceType;
+}
+
+Item* CMibTree::FindFileOrFolder(const Item* start, const QString& path, const std::optional<QString>& base) const
+{
+    for (Item* child : Children(start)) {
+        if (const auto* root = Data<CRootNode>(child); root && SamePath(root->m_path, path))
+            return child;
+        if (HasData(child) || !IsFolderItem(child))
+            continue;
+        if (base && SamePath(CombinePath(*base, GetDirectory(child)), path))
+            return child;
+        if (Item* found = FindFileOrFolder(child, path, base))
+            return found;
+    }
+    return nullptr;
+}
+
+Item* CMibTree::FindRequestFileRoot(const QString& path, const Item* start) const
+{
+    return FindFileOrFolder(start, path, std::nullopt);
+}
+
+Item* CMibTree::FindDirectory(const Item* start, const QString& path) const
+{
+    return FindFileOrFolder(start, path, QString());
+}
+
+Item* CMibTree::FindDirFileItem(const Item* start, const QString& path) const
+{
+    return FindFileOrFolder(start, path, GetBaseDirectory());
+}
+
+Item* CMibTree::OpenDirectory(Item* parent, const QString& path)
+{
+    Item* folder = nullptr;
+    for (const QString& name : Files::ToNative(path).split(u'/', Qt::SkipEmptyParts)) {
+        if (parent)
+            ExpandModelFolder(parent);
+        const QList<Item*> children = Children(parent);
+        const auto found = std::ranges::find_if(children, [&](const Item* child) {
+            return IsFolderItem(child) && !HasData(child) && SameText(child->text(0), name);
+        });
+        if (found == children.end())
+            return nullptr;
+        parent = folder = *found;
+    }
+    return folder;
+}
+
+void CMibTree::SynchronizeOtherTree(const QString& oldPath, const QString& newPath)
+{
+    Item* folder = FindDirFileItem(nullptr, oldPath);
+    if (!folder || !IsDirectory(folder))
+        return;
+    folder->setText(0, Files::ToNative(newPath).section(u'/', -1));
+    RepathFilesBelow(folder, oldPath, newPath);
+}
+
+void CMibTree::RepathFilesBelow(const Item* item, const QString& oldPrefix, const QString& newPrefix)
+{
+    for (const Item* child : ChildrenOf(item)) {
+        auto* root = Data<CRootNode>(child);
+        if (root && root->m_path.startsWith(Files::ToNative(oldPrefix), Qt::CaseInsensitive))
+            root->m_path = Files::ToNative(newPrefix) + root->m_path.mid(oldPrefix.size());
+        else if (!HasData(child))
+            RepathFilesBelow(child, oldPrefix, newPrefix);
+    }
+}
+
+Item* CMibTree::InsertFileRoot(Item* parent, ItemKind kind, const QString& path, std::shared_ptr<CRootNode> root)
+{
+    const QString title = TitleOf(path);
+    Item* item = Insert(kind, parent, title, GetABCPosition(parent, title, false));
+    SetItemData(item, std::move(root));
+    return item;
+}
+
+Item* CMibTree::InsertDirectory(Item* parent, const QString& name)
+{
+    return Insert(ItemKind::Folder, parent, name, GetABCPosition(parent, name, true));
+}
+
+Item* CMibTree::LoadMicFile(Item* parent, const QString& path)
+{
+    const auto root = ReadFileRoot(path, TreeSide::CompiledMibs);
+    if (!root)
+        return nullptr;
+    return InsertFileRoot(parent, root->m_locked ? ItemKind::LockedCompiledMib : ItemKind::CompiledMib, root->m_path,
+                          root);
+}
+
+Item* CMibTree::LoadMirFile(Item* parent, const QString& path)
+{
+    const auto root = ReadFileRoot(path, TreeSide::DeviceTypes);
+    return root ? InsertFileRoot(parent, SavedDeviceTypeKind(*root), root->m_path, root) : nullptr;
+}
+
+bool CMibTree::LoadFiles(Item* parent, const QString& folder, TreeSide side)
+{
+    bool any = false;
+    for (const QString& name : Files::ListFiles(folder, NamesOf(side).pattern)) {
+        const QString path = CombinePath(folder, name);
+        any |= (side == TreeSide::DeviceTypes ? LoadMirFile(parent, path) : LoadMicFile(parent, path)) != nullptr;
+    }
+    if (parent && parent->childCount() == 0)
+        ShowAsEmptyFolder(parent);
+    return any;
+}
+
+bool CMibTree::LoadMicDirectory(Item* parent, const QString& folder)
+{
+    return LoadFiles(parent, folder, TreeSide::CompiledMibs);
+}
+
+bool CMibTree::LoadRequestDirectory(Item* parent, const QString& folder)
+{
+    return LoadFiles(parent, folder, TreeSide::DeviceTypes);
+}
+
+void CMibTree::LoadModelDirectory(Item* parent, const QString& folder, TreeSide side)
+{
+    const SideNames names = NamesOf(side);
+    const bool inModelFolder = parent && folder.contains(names.modelFolder, Qt::CaseInsensitive);
+    for (const QString& name : Files::ListFolders(folder)) {
+        if (inModelFolder || SameText(name, names.modelFolder))
+            InsertDirectory(parent, name);
+    }
+    if (!parent)
+        return;
+    LoadFiles(parent, folder, side);
+    if (SameText(QDir(Files::ToNative(folder)).dirName(), names.modelFolder))
+        ItemHasNoChildren(Insert(ItemKind::Import, parent, names.importText, First));
+}
+
+void CMibTree::LoadModelMicDirectory(Item* parent, const QString& folder)
+{
+    LoadModelDirectory(parent, folder, TreeSide::CompiledMibs);
+}
+
+void CMibTree::LoadModelRequestDirectory(Item* parent, const QString& folder)
+{
+    LoadModelDirectory(parent, folder, TreeSide::DeviceTypes);
+}
+
+void CMibTree::ExpandModelFolder(Item* folder)
+{
+    // A directory tree has been read whole.
+    if (!m_directoryTree && IsFolderItem(folder) && folder->childCount() == 0)
+        LoadModelDirectory(folder, CombinePath(ZuCWinApp::GetDefSnmpPath(), GetFilePath(folder)), m_side);
+}
+
+QString CMibTree::FolderOf(const Item* item, const QString& base) const
+{
+    const QString top = base.isEmpty() ? GetBaseDirectory() : base;
+    const QString directory = GetDirectory(item);
+    return directory.isEmpty() ? top : CombinePath(top, directory);
+}
+
+void CMibTree::LoadDirectoryTree(Item* parent, const QString& base)
+{
+    m_directoryTree = true;
+    const QString folder = FolderOf(parent, base);
+    for (const QString& name : Files::ListFolders(folder)) {
+        // A link may lead back to a folder above it.
+        if (name.startsWith("__") || QFileInfo(CombinePath(folder, name)).isSymLink())
+            continue;
+        Item* item = InsertDirectory(parent, name);
+        LoadDirectoryTree(item, base);
+        ItemHasNoChildren(item);
+    }
+    Load1Directory(parent, base);
+}
+
+void CMibTree::Load1Directory(Item* parent, const QString& base)
+{
+    m_directoryTree = true;
+    const QString folder = FolderOf(parent, base);
+    const ItemKind kind = IsRequestSide() ? ItemKind::DeviceType : ItemKind::CompiledMib;
+    for (const QString& name : Files::ListFiles(folder, NamesOf(m_side).pattern)) {
+        const QString path = CombinePath(folder, name);
+        ItemHasNoChildren(InsertFileRoot(parent, kind, path, ReadFileRoot(path, m_side)));
+    }
+}

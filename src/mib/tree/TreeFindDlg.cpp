@@ -1,0 +1,163 @@
+#include "mib/tree/TreeFindDlg.h"
+
+#include "core/PngImageList.h"
+#include "mib/tree/MibTreeItem.h"
+#include "ui_TreeFindDlg.h"
+
+#include <platform/mibmodel/TrapNode.h>
+#include <platform/registry/RegistryKey.h>
+#include <platform/registry/Utility.h>
+#include <platform/system/Prompts.h>
+#include <zusnmp/MibTree.h>
+#include <zusnmp/NodeDialogs.h>
+
+namespace {
+
+constexpr int HistorySize = 10;
+constexpr int ItemColumnWidth = 200;
+constexpr std::chrono::milliseconds ProgressInterval(50);
+constexpr auto PlacementValue = "FindDlgPlacement";
+
+RegistryKey Profile()
+{
+    return RegistryKey::Tarvenor("MIB");
+}
+
+QString HistoryValue(int index)
+{
+    return QString("FindItem%1").arg(index);
+}
+
+} // namespace
+
+CTreeFindDlg::CTreeFindDlg(const QTreeWidgetItem* start, QWidget* parent)
+    : QDialog(parent), m_ui(std::make_unique<Ui::TreeFindDlg>()), m_itemPath(CMibTree::GetItemPath(start)),
+      m_mibPath(CMibTree::GetMibPath(start)), m_images(LoadPngImageList(MibTreeImageList))
+{
+    m_ui->setupUi(this);
+    m_ui->findText->setCompleter(nullptr);
+    m_ui->results->setColumnWidth(0, ItemColumnWidth);
+    LoadSettings();
+
+    m_progressTimer.setInterval(ProgressInterval);
+    connect(&m_progressTimer, &QTimer::timeout, this, &CTreeFindDlg::ShowProgress);
+    connect(m_ui->findButton, &QPushButton::clicked, this, [this] { m_finder ? m_finder->Stop() : StartSearch(); });
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->results, &QTreeWidget::itemDoubleClicked, this, &CTreeFindDlg::ShowProperties);
+}
+
+CTreeFindDlg::~CTreeFindDlg() = default;
+
+void CTreeFindDlg::done(int result)
+{
+    if (m_finder) {
+        Prompts::Beep();
+        return;
+    }
+    SaveSettings();
+    QDialog::done(result);
+}
+
+void CTreeFindDlg::LoadSettings()
+{
+    const RegistryKey profile = Profile();
+    m_ui->matchCase->setChecked(profile.GetInt("FindCase"));
+    m_ui->wholeWord->setChecked(profile.GetInt("FindWords"));
+    m_ui->trapsOnly->setChecked(profile.GetInt("FindTraps"));
+    for (int i = 0; i < HistorySize; ++i) {
+        const QString text = profile.GetString(HistoryValue(i));
+        if (text.isEmpty())
+            break;
+        m_ui->findText->addItem(text);
+    }
+
+    const QStringList widths = profile.GetString("FindDlgColumns").split(u';');
+    if (CUtility::RestoreWindowPlacement(*this, PlacementValue) && widths.size() == m_ui->results->columnCount()) {
+        for (int column = 0; column < widths.size(); ++column)
+            m_ui->results->setColumnWidth(column, widths[column].toInt());
+    }
+}
+
+void CTreeFindDlg::SaveSettings() const
+{
+    const Registry::Batch batch;
+    const RegistryKey profile = Profile();
+    profile.SetInt("FindCase", m_ui->matchCase->isChecked());
+    profile.SetInt("FindWords", m_ui->wholeWord->isChecked());
+    profile.SetInt("FindTraps", m_ui->trapsOnly->isChecked());
+    // The empty text behind the last one ends the list.
+    for (int i = 0; i <= m_ui->findText->count(); ++i)
+        profile.SetString(HistoryValue(i), m_ui->findText->itemText(i));
+    CUtility::SaveWindowPlacement(*this, PlacementValue);
+    profile.SetString("FindDlgColumns",
+                      QString("%1;%2").arg(m_ui->results->columnWidth(0)).arg(m_ui->results->columnWidth(1)));
+}
+
+void CTreeFindDlg::StartSearch()
+{
+    const MibQuery query{m_ui->findText->currentText(), m_ui->matchCase->isChecked(), m_ui->wholeWord->isChecked(),
+                         m_ui->trapsOnly->isChecked()};
+    m_ui->results->clear();
+    m_ui->status->clear();
+    m_matches.clear();
+    RememberText(query);
+
+    if (StoragePlace branch = GetStorageByPath(m_itemPath)) {
+        m_finder = std::make_unique<CMibFinder>(std::move(branch), m_mibPath, query);
+        ShowSearchState();
+    }
+}
+
+void CTreeFindDlg::ShowProgress()
+{
+    CMibFinder::Progress progress = m_finder->TakeProgress();
+    QList<QTreeWidgetItem*> rows;
+    for (MibMatch& match : progress.matches) {
+        rows << new QTreeWidgetItem({match.name, match.location});
+        rows.back()->setIcon(0, m_images.value(static_cast<int>(match.kind)));
+        m_matches.push_back(std::move(match));
+    }
+    if (!rows.isEmpty()) {
+        m_ui->results->addTopLevelItems(rows);
+        m_ui->results->scrollToBottom();
+    }
+    m_ui->status->setText(QString("Searched %1 nodes, found %2 matches").arg(progress.searched).arg(m_matches.size()));
+
+    if (progress.finished) {
+        m_finder.reset();
+        ShowSearchState();
+    }
+}
+
+void CTreeFindDlg::ShowSearchState()
+{
+    m_ui->findButton->setText(m_finder ? "&Stop" : "&Find");
+    m_ui->cancelButton->setEnabled(!m_finder);
+    if (m_finder)
+        m_progressTimer.start();
+    else
+        m_progressTimer.stop();
+}
+
+void CTreeFindDlg::RememberText(const MibQuery& query)
+{
+    QComboBox& history = *m_ui->findText;
+    const int known = history.findText(query.text, Qt::MatchFixedString);
+    // An empty text would end the stored list.
+    if (query.text.isEmpty() || (known >= 0 && query.matchCase && history.itemText(known) != query.text))
+        return;
+    history.removeItem(known);
+    history.insertItem(0, query.text);
+    history.removeItem(HistorySize);
+    history.setCurrentIndex(0);
+}
+
+void CTreeFindDlg::ShowProperties(QTreeWidgetItem* row)
+{
+    // A copy, since a running search goes on adding matches while the dialog is open.
+    const MibMatch match = m_matches.at(m_ui->results->indexOfTopLevelItem(row));
+    if (auto* trap = dynamic_cast<CTrapNode*>(match.data.get()))
+        DoPropertiesDialog_TrapNode(this, *trap);
+    else if (auto* object = dynamic_cast<CMibNode*>(match.data.get()))
+        DoPropertiesDialog_MibNode(this, *object, {.oid = match.location, .readOnly = true});
+}
