@@ -1,0 +1,56 @@
+#include "StockDeviceType.h"
+
+#include "mib/files/DeviceTypeFile.h"
+
+#include <platform/mibmodel/RootNode.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <iostream>
+
+namespace {
+
+void Save(const LTreeNode& deviceType, const QDir& folder)
+{
+    const QString path = folder.absoluteFilePath(deviceType.m_name + ".MIR");
+    if (!folder.mkpath(".") || !WriteDeviceType(deviceType, path))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    // The product's files are their owner's alone, but these are installed for every user.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void GenerateDeviceTypes(const QDir& sources, const QDir& stock)
+{
+    const ObjectCatalog catalog(Outline::Read(sources.filePath("mib-2.objects")));
+    const auto deviceType = BuildDeviceType(Outline::Read(sources.filePath("rfc1213.devicetype")), catalog);
+
+    // New device types start from the first, and discovered devices get the second.
+    for (const char* title : {"Standard (RFC1213)", "RFC1213"}) {
+        deviceType->m_name = title;
+        deviceType->Data<CRootNode>()->m_locked = false;
+        Save(*deviceType, stock);
+        deviceType->Data<CRootNode>()->m_locked = true;
+        Save(*deviceType, stock.filePath("Model Device Types"));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3) {
+        std::cerr << "usage: zusnmp_stock_generator SOURCE-FOLDER STOCK-FOLDER\n";
+        return EXIT_FAILURE;
+    }
+
+    try {
+        GenerateDeviceTypes(arguments[1], arguments[2]);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
