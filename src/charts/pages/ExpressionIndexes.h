@@ -7,6 +7,12 @@
 class CMibTree;
 class QTreeWidgetItem;
 
+/// The top-level folder of a device type in which its expressions lie.
+inline const QString ExpressionsFolderName = QStringLiteral("Expressions");
+
+/// The loaded expression request at `path` below that folder, in the device type of `requestItem`; or null.
+QTreeWidgetItem* FindExpression(CMibTree& tree, QTreeWidgetItem* requestItem, const QString& path);
+
 /// The formula of the expression at `path` below "Expressions" in the device type of `requestItem`, or nothing when
 /// there is none. When there is, `assignments` is rebuilt with one entry for each of its index variables: a value
 /// that was given stays, the others are 0.

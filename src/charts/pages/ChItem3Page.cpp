@@ -1,0 +1,147 @@
+#include "charts/pages/ChItem3Page.h"
+
+#include "charts/pages/ExpressionIndexes.h"
+#include "mib/tree/RequestTree.h"
+#include "ui_ChItem3Page.h"
+
+#include <platform/system/Prompts.h>
+#include <zusnmp/ChItPr.h>
+
+#include <QWizard>
+
+namespace {
+
+const QTreeWidgetItem* TopOf(const QTreeWidgetItem* item)
+{
+    return item->parent() ? TopOf(item->parent()) : item;
+}
+
+QString PathBelowTop(const QTreeWidgetItem* item)
+{
+    QStringList names;
+    for (; item->parent(); item = item->parent())
+        names.prepend(item->text(0));
+    return names.join('/');
+}
+
+void LoadExpressions(CMibTree& tree, const QTreeWidgetItem* folder)
+{
+    for (QTreeWidgetItem* child : tree.Children(folder)) {
+        if (!CMibTree::IsExpressionRequest(child))
+            LoadExpressions(tree, child);
+        else if (!CMibTree::HasData(child))
+            tree.LoadRequest(child);
+    }
+}
+
+} // namespace
+
+CChItem3Page::CChItem3Page(CMibTree& tree, QTreeWidgetItem* requestItem, QString& path, QStringList& assignments)
+    : m_ui(std::make_unique<Ui::ChItem3Page>()), m_tree(tree), m_hRequestItem(requestItem), m_path(path),
+      m_assignments(assignments), m_import(tree, requestItem)
+{
+    m_ui->setupUi(this);
+    setTitle("Set Expression - Choose Expression");
+    m_ui->expressions->SetSide(TreeSide::DeviceTypes);
+    m_ui->expressions->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_ui->expressions, &QTreeWidget::currentItemChanged, this, &CChItem3Page::ShowSelection);
+}
+
+CChItem3Page::CChItem3Page(CMibTree& tree, QTreeWidgetItem* requestItem, CChItPr& item, ExpressionImport& sheetImport)
+    : CChItem3Page(tree, requestItem, item.m_strSource, item.m_IndexValues)
+{
+    m_pItem = &item;
+    m_sheetImport = &sheetImport;
+    setTitle("Chart Item Properties - Expression");
+}
+
+CChItem3Page::~CChItem3Page()
+{
+    m_ui->expressions->disconnect(this); // The tree outlives this part of the page, and signals as it goes.
+}
+
+void CChItem3Page::initializePage()
+{
+    // Each time the page is reached going forward; one connection is enough.
+    wizard()->disconnect(this);
+    connect(wizard(), &QWizard::currentIdChanged, this, &CChItem3Page::OnWizardChangedPage);
+    connect(wizard(), &QDialog::finished, this, &CChItem3Page::OnWizardFinished);
+
+    const QString label = m_pItem ? m_pItem->m_strLabel : QString();
+    m_ui->chartItem->setText(label);
+    m_ui->itemRow->setRowVisible(m_ui->chartItem, !label.isEmpty());
+}
+
+/// Also after Back, when the device type may have gained an expression.
+void CChItem3Page::OnWizardChangedPage()
+{
+    if (wizard()->currentPage() == this)
+        FillTree();
+}
+
+void CChItem3Page::OnWizardFinished(int result)
+{
+    if (result != QDialog::Accepted)
+        m_import.Undo();
+    else if (m_sheetImport)
+        m_import.HandOver(*m_sheetImport);
+    else
+        m_import.Keep();
+}
+
+void CChItem3Page::FillTree()
+{
+    CMibTree& list = *m_ui->expressions;
+    list.ClearTree();
+    m_hStockRoot = list.Insert(ItemKind::Folder, nullptr, "Model Switch and Router Expressions");
+    if (const LTreeNode* stock = m_stock.Folder()) {
+        for (const auto& request : stock->m_children)
+            InsertTreeNodeItems(*request, list, m_hStockRoot, TreeNodeItems::Expressions);
+    }
+
+    QTreeWidgetItem* deviceRoot = list.Insert(ItemKind::Folder, nullptr, "This Device Type Expressions");
+    QTreeWidgetItem* root = CMibTree::GetParentRootItem(m_hRequestItem);
+    if (QTreeWidgetItem* folder = root ? m_tree.WalkRequestPath(root, ExpressionsFolderName) : nullptr) {
+        m_tree.LoadSubRequests(folder);
+        LoadExpressions(m_tree, folder);
+        list.LoadRequestSubtree(folder, deviceRoot, true);
+    }
+    deviceRoot->setExpanded(true);
+    SelectPath(deviceRoot);
+}
+
+void CChItem3Page::SelectPath(QTreeWidgetItem* root)
+{
+    QTreeWidgetItem* chosen = m_path.isEmpty() ? nullptr : CMibTree::GetRequestByPath(root, m_path);
+    m_ui->expressions->setCurrentItem(chosen ? chosen : root);
+    m_ui->expressions->scrollToItem(m_ui->expressions->currentItem());
+    m_ui->path->setText(m_path);
+}
+
+void CChItem3Page::ShowSelection()
+{
+    const QTreeWidgetItem* item = m_ui->expressions->currentItem();
+    const auto* expression = CMibTree::Data<CExprNode>(item);
+    m_ui->path->setText(expression ? PathBelowTop(item) : QString());
+    m_ui->formula->setPlainText(expression ? expression->m_expression : QString());
+}
+
+bool CChItem3Page::validatePage()
+{
+    const QTreeWidgetItem* item = m_ui->expressions->currentItem();
+    if (!CMibTree::IsExpressionRequest(item)) {
+        Prompts::Warning(this, "Select an expression from the available expressions!");
+        return false;
+    }
+
+    const QString path = PathBelowTop(item);
+    const std::optional<CExprRequestObj> stock = TopOf(item) == m_hStockRoot ? m_stock.Find(path) : std::nullopt;
+    if (stock && !m_import.Copy(this, *stock))
+        return false;
+
+    m_path = path;
+    if (m_pItem)
+        m_pItem->m_nKind = ChartItemKind::Expression;
+    GetExpressionIndexes(&m_tree, m_hRequestItem, m_path, m_assignments);
+    return true;
+}

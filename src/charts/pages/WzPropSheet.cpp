@@ -1,0 +1,22 @@
+#include "charts/pages/WzPropSheet.h"
+
+#include "charts/pages/WzPropPage.h"
+
+#include <platform/system/Prompts.h>
+
+#include <QShortcut>
+
+WzPropSheet::WzPropSheet(const QString& title, QWidget* parent) : QWizard(parent)
+{
+    setWindowTitle(title);
+    setWizardStyle(ClassicStyle);
+    setOptions(HaveHelpButton | NoBackButtonOnStartPage);
+    connect(this, &QWizard::helpRequested, this, &WzPropSheet::ShowHelp);
+    new QShortcut(QKeySequence::HelpContents, this, this, [this] { ShowHelp(); });
+}
+
+void WzPropSheet::ShowHelp() const
+{
+    if (const auto* page = dynamic_cast<const CWzPropPage*>(currentPage()))
+        Prompts::Help(page->HelpTopic());
+}

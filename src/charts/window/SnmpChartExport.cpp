@@ -1,0 +1,78 @@
+#include <zusnmp/SnmpChart.h>
+
+#include "charts/window/SnmpChartData.h"
+#include "core/Paths.h"
+#include "devicewindow/requests/ReplyTexts.h"
+
+#include <platform/app/Settings.h>
+#include <platform/system/DataFolder.h>
+#include <platform/system/Prompts.h>
+#include <platform/widgets/Printing.h>
+
+#include <QFile>
+
+namespace {
+
+constexpr TextSetting LastSavedTextFile{"MIB", "LastSavedTextFile", ""};
+
+} // namespace
+
+bool CSnmpChart::CheckForData()
+{
+    const bool hasData = ItemCount() > 0 && RowCount() > 0;
+    if (!hasData)
+        Prompts::Error(this, "No chart data to save!");
+    return hasData;
+}
+
+bool CSnmpChart::WriteChartToFile(QIODevice& file)
+{
+    if (!CheckForData())
+        return false;
+
+    const auto write = [&file](const QByteArray& line) { return file.write(line) == line.size(); };
+    bool written = write(m_Chart->ExportHeader());
+    for (int row = 0; written && row < RowCount(); ++row)
+        written = write(m_Chart->ExportRow(row));
+    if (auto* buffered = qobject_cast<QFileDevice*>(&file))
+        written = written && buffered->flush();
+
+    if (!written)
+        Prompts::Error(this, "Failed to save the chart to a file.");
+    return written;
+}
+
+QString CSnmpChart::GetLogCommaInfo()
+{
+    const QString last = LastSavedTextFile.Get();
+    const QString path = Prompts::SaveFile(this, "Save Chart in Comma Delimited File",
+                                           last.isEmpty() ? CombinePath(DataFolder::Path(), "AgentData.txt") : last,
+                                           "Text Files (*.txt);;All Files (*)");
+    if (!path.isEmpty())
+        LastSavedTextFile.Set(path);
+    return path;
+}
+
+void CSnmpChart::OnSaveLogAsComma()
+{
+    if (!CheckForData())
+        return;
+    if (const QString path = GetLogCommaInfo(); !path.isEmpty())
+        OnSaveLogAsComma(path);
+}
+
+void CSnmpChart::OnSaveLogAsComma(const QString& path)
+{
+    if (!CheckForData())
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        WriteChartToFile(file);
+    else
+        Prompts::Error(this, "Failed to save chart data to a file.");
+}
+
+void CSnmpChart::OnPrint()
+{
+    PrintWindow(this, QString("%1 [%2]").arg(m_Chart->Title(), LogTimeText()));
+}
