@@ -1,0 +1,187 @@
+#include "core/AgentStore.h"
+
+#include "core/OldAgentFiles.h"
+#include "core/OpenAgents.h"
+
+#include <platform/system/Prompts.h>
+#include <zusnmp/Agents.h>
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+std::map<AgentId, std::shared_ptr<CAgentNode>> AgentMap;
+
+namespace {
+
+constexpr char KeyPrefix[] = "Probe";
+constexpr char RecordValue[] = "SnmpAgentProperties";
+constexpr char NameValue[] = "szSnmpAgentName";
+constexpr char RectangleValue[] = "rc";
+constexpr char ImportedValue[] = "AgentsWereSavedToRegistry";
+constexpr char NextIdValue[] = "NextAgentId";
+
+/// Left, top, right and bottom; the last two lie outside.
+using StoredRectangle = std::array<qint32, 4>;
+
+RegistryKey ProbesKey()
+{
+    return RegistryKey::Tarvenor("Probes");
+}
+
+/// The console keeps other probes beside the SNMP devices.
+bool IsAgentKeyName(const QString& name)
+{
+    if (!name.startsWith(KeyPrefix))
+        return false;
+    const int number = QStringView(name).mid(std::size(KeyPrefix) - 1).toInt();
+    return number >= AgentTag(0) && number <= AgentTag(NoAgentId) + 1;
+}
+
+void LoadAgent(const RegistryKey& key)
+{
+    const std::optional<QByteArray> record = key.GetBinary(RecordValue);
+    if (!record)
+        return;
+    zuStream2 stream(*record);
+    auto device = std::make_shared<CAgentNode>();
+    if (!device->Load(stream) || device->m_id == NoAgentId)
+        return;
+    if (key.GetString(NameValue) != device->m_name)
+        key.SetString(NameValue, device->m_name);
+    const AgentId id = device->m_id;
+    AgentMap[id] = std::move(device);
+}
+
+bool WriteAgent(const CAgentNode& device)
+{
+    zuStream2 stream;
+    try {
+        device.Save(stream);
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    const RegistryKey key = AgentRegistryKey(device.m_id);
+    return key.SetBinary(RecordValue, stream.Detach()) && key.SetString(NameValue, device.m_name);
+}
+
+/// The import counts as done only when all that it found has been stored.
+void SaveAllAgentsToRegistry()
+{
+    const Registry::Batch batch;
+    if (std::ranges::all_of(AgentMap, [](const auto& entry) { return SaveAgentNode(*entry.second); }))
+        ProbesKey().SetInt(ImportedValue, 1);
+}
+
+/// The record of a device that did not load still has its key, and a new device must not overwrite it.
+bool IsFree(AgentId id)
+{
+    return id != NoAgentId && !AgentMap.contains(id) && !AgentRegistryKey(id).GetBinary(RecordValue);
+}
+
+} // namespace
+
+RegistryKey AgentRegistryKey(AgentId id)
+{
+    return ProbesKey().SubKey(KeyPrefix + QString::number(AgentTag(id)));
+}
+
+CAgentNode* FindAgent(AgentId id)
+{
+    const auto found = AgentMap.find(id);
+    return found == AgentMap.end() ? nullptr : found->second.get();
+}
+
+AgentId NextAgentId()
+{
+    const RegistryKey profile = RegistryKey::Tarvenor("MIB");
+    auto id = static_cast<AgentId>(profile.GetInt(NextIdValue));
+    for (int tried = 0; tried <= NoAgentId; ++tried, ++id) {
+        if (IsFree(id)) {
+            profile.SetInt(NextIdValue, id + 1);
+            return id;
+        }
+    }
+    return NoAgentId;
+}
+
+void LoadAgents()
+{
+    if (ProbesKey().GetInt(ImportedValue) != 0) {
+        LoadAgentsFromRegistry();
+        return;
+    }
+    AgentId id = 0;
+    for (std::unique_ptr<CAgentNode>& device : ImportOldAgentFiles()) {
+        if (id == NoAgentId)
+            break;
+        device->m_id = id;
+        AgentMap[id++] = std::move(device);
+    }
+    SaveAllAgentsToRegistry();
+}
+
+void LoadAgentsFromRegistry()
+{
+    const Registry::Batch batch;
+    const RegistryKey probes = ProbesKey();
+    for (const QString& name : probes.SubKeyNames()) {
+        if (IsAgentKeyName(name))
+            LoadAgent(probes.SubKey(name));
+    }
+}
+
+void UnLoadAgents()
+{
+    OpenAgentMap.clear();
+    AgentMap.clear();
+    OnTreeAgent_SetSnmpRoot(nullptr);
+}
+
+bool SaveAgentNode(const CAgentNode& device)
+{
+    if (WriteAgent(device))
+        return true;
+    Prompts::Error(nullptr, QString("The settings of \"%1\" could not be saved.").arg(device.m_name));
+    return false;
+}
+
+void SaveAgentToRegistry(AgentId id, bool openAtStart)
+{
+    if (CAgentNode* device = FindAgent(id)) {
+        device->m_openAtStart = openAtStart;
+        SaveAgentNode(*device);
+    }
+}
+
+bool DeleteAgentRegistryKey(const CAgentNode& device)
+{
+    if (AgentRegistryKey(device.m_id).Delete())
+        return true;
+    Prompts::Error(nullptr, QString("\"%1\" could not be removed from the settings.").arg(device.m_name));
+    return false;
+}
+
+void SaveAgentFramePlacement(const QWidget& frame, AgentId id)
+{
+    if (frame.isMinimized() || frame.isMaximized())
+        return;
+    const QRect place = frame.geometry();
+    const StoredRectangle stored{place.x(), place.y(), place.x() + place.width(), place.y() + place.height()};
+    AgentRegistryKey(id).SetBinary(RectangleValue, QByteArray(reinterpret_cast<const char*>(&stored), sizeof stored));
+}
+
+void RestoreAgentFramePlacement(QWidget& frame, AgentId id)
+{
+    const QByteArray bytes = AgentRegistryKey(id).GetBinary(RectangleValue).value_or(QByteArray());
+    StoredRectangle stored;
+    if (bytes.size() != sizeof stored)
+        return;
+    std::memcpy(&stored, bytes.constData(), sizeof stored);
+    const auto [left, top, right, bottom] = stored;
+    constexpr qint32 Farthest = 0x7FFF;
+    if (left > -Farthest && top > -Farthest && left < right && top < bottom && right < Farthest && bottom < Farthest)
+        frame.setGeometry(left, std::max(top, 0), right - left, bottom - top);
+}
