@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class CAgentFrame;
@@ -75,12 +76,13 @@ ZUSNMP_EXPORT QTreeWidgetItem* OnTreeAgent_AddDiscoveredAgent(QTreeWidget& tree,
 /// True when the user confirmed the sheet.
 ZUSNMP_EXPORT bool OnTreeAgent_Properties(QTreeWidget& tree, QTreeWidgetItem& item);
 
-/// Does not ask. False for an item that is no device.
+/// Does not ask. False for an item that is no device, and when the settings cannot be changed.
 ZUSNMP_EXPORT bool OnTreeAgent_Delete(QTreeWidgetItem& item);
 ZUSNMP_EXPORT void OnTreeAgent_Close(const QTreeWidgetItem& item);
 
-/// Runs the item's context menu at a position on the screen.
-ZUSNMP_EXPORT void OnTreeAgent_RClick(QTreeWidget& tree, QTreeWidgetItem& item, const QPoint& position);
+/// Runs the item's context menu at a position on the screen. The console asks its own question before a delete.
+ZUSNMP_EXPORT void OnTreeAgent_RClick(QTreeWidget& tree, QTreeWidgetItem& item, const QPoint& position,
+                                      const std::function<bool()>& confirmDelete);
 
 /// Opens the device's window and lists its requests below the item. Null when the device is open already, or
 /// cannot be opened.

@@ -41,7 +41,6 @@ private:
     void ShowMenu(const QPoint& position);
     void AddSubtype(QTreeWidgetItem* parent);
     QTreeWidgetItem* SelectedSubtype() const;
-    void Rename(QTreeWidgetItem& item, const QString& text);
 
     LTreeNode& m_subtypes;
     const Mode m_mode;
