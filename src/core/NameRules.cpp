@@ -9,6 +9,11 @@ bool IsForbidden(QChar character)
     return QStringView(uR"(:;,\|/?!*"'%&)").contains(character) || character.category() == QChar::Other_Control;
 }
 
+bool IsNumber(const QString& text)
+{
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 bool HasForbiddenNameCharacter(const QString& name)
@@ -19,6 +24,18 @@ bool HasForbiddenNameCharacter(const QString& name)
 QString ForbiddenNameCharactersMessage()
 {
     return "A name can not contain the following characters:\n : ; , \\ | / ? ! * \" ' % &";
+}
+
+QString NameRuleMessage()
+{
+    return ForbiddenNameCharactersMessage() + " \nand must be less than 31 characters long.";
+}
+
+bool NameSortsBefore(const QString& name, const QString& other)
+{
+    if (IsNumber(name) && IsNumber(other) && name.toDouble() != other.toDouble())
+        return name.toDouble() < other.toDouble();
+    return name.compare(other, Qt::CaseInsensitive) < 0;
 }
 
 QString ToValidName(const QString& text)

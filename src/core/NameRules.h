@@ -12,5 +12,11 @@ bool HasForbiddenNameCharacter(const QString& name);
 /// The message with which most dialogs refuse such a name.
 QString ForbiddenNameCharactersMessage();
 
+/// The same with the limit on the length.
+QString NameRuleMessage();
+
+/// The order of names in a tree: two numbers by their value, all else without regard to case.
+bool NameSortsBefore(const QString& name, const QString& other);
+
 /// Makes a valid name of a text from outside: what a name may not hold becomes '_', and the rest is cut to length.
 QString ToValidName(const QString& text);

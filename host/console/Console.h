@@ -1,0 +1,26 @@
+#pragma once
+
+#include "console/MainWindow.h"
+
+#include <platform/app/SmtpManager.h>
+#include <platform/snmp/Snmp.h>
+
+/// The running console: making it starts the services and the module in their order and shows the main window,
+/// and destroying it ends them in reverse.
+class Console {
+public:
+    Console();
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+    ~Console();
+
+    MainWindow& Window() { return m_window; }
+
+    /// Hands the stored options to the services that keep a copy of them.
+    void ApplySettings();
+
+private:
+    CSnmp m_engine;
+    CSmtpManager m_mail;
+    MainWindow m_window;
+};

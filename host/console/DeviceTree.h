@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTreeWidget>
+
+/// The tree of the devices and, below each open one, its requests. The module makes the items; the tree gives
+/// them their images and passes the user's commands on.
+class DeviceTree : public QTreeWidget {
+public:
+    explicit DeviceTree(QWidget* parent = nullptr);
+
+    /// Has the module insert the loaded devices.
+    void ListDevices();
+
+    QTreeWidgetItem& Root() const { return *m_root; }
+
+    /// The item of the device that is selected or holds the selection; null for the root.
+    QTreeWidgetItem* CurrentDevice() const;
+
+    /// Opens a device or brings its window to the front, runs a request, or folds a folder.
+    void Activate(QTreeWidgetItem& item);
+
+    /// Asks first.
+    void Delete(QTreeWidgetItem& device);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    void Open(QTreeWidgetItem& device);
+    bool ConfirmDelete(const QTreeWidgetItem& device);
+
+    QTreeWidgetItem* m_root;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "console/EventModel.h"
+
+#include <QTreeView>
+
+/// The console's event log. While it shows its end, it follows the new events.
+class EventList : public QTreeView {
+public:
+    explicit EventList(QWidget* parent = nullptr);
+
+    EventModel& Model() { return *m_model; }
+
+    /// Logs a failure of the console's own.
+    void AddError(const QString& text);
+
+private:
+    EventModel* m_model;
+    bool m_following = true;
+};

@@ -1,0 +1,33 @@
+#include "console/MainWindow.h"
+
+#include <platform/widgets/Icons.h>
+#include <zusnmp/AgentFrame.h>
+
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+void ResetAlarmCounters()
+{
+    for (CAgentFrame* frame : GetAgentFrames())
+        frame->ResetAlarmCounters();
+}
+
+} // namespace
+
+void MainWindow::CreateToolsMenu()
+{
+    m_toolsMenu = menuBar()->addMenu("&Tools");
+    m_toolBar->addSeparator();
+
+    AddTool("&Reset Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
+}
+
+QAction* MainWindow::AddTool(const QString& text, const QString& icon, Button button, const std::function<void()>& run)
+{
+    QAction* tool = m_toolsMenu->addAction(LoadIcon(icon), text, this, run);
+    if (button == Button::OnToolBar)
+        m_toolBar->addAction(tool);
+    return tool;
+}
