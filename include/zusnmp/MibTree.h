@@ -272,12 +272,31 @@ public:
     /// Loads the record and the objects of a request. False when they are not in the file.
     bool LoadRequest(Item* request);
 
-    /// GetRequestByPath(), loading on the way and selecting the result. With `create`, missing folders and a last expression are inserted.
+    /// GetRequestByPath(), loading on the way and selecting the result. With `create`, missing folders and a last
+    /// expression are inserted.
     Item* WalkRequestPath(Item* item, const QString& path, bool create = false);
 
     /// These rebuild the expression items below a request.
     void SyncExprNodes(Item* chart);
     void SyncFormExprNodes(Item* form);
+
+    // Editing requests. These talk to the user, and mark the device type that they change.
+
+    /// Copies the MIB objects among `items` into the request that is or holds `target`; below "Traps", the traps.
+    void PasteRememberedItems(QList<Item*> items, Item* target);
+
+    /// Inserts in the order of the OIDs; null when the request has that object. AfterPastedItem() must follow.
+    Item* InsertMibObject(const std::shared_ptr<CMibNode>& node, Item* request);
+
+    /// Asks for what the new item still lacks, and deletes it if the user declines. False when he wants no further
+    /// object pasted. `progress` is " (2 of 3) ", or empty for a single object.
+    bool AfterPastedItem(Item* item, const Item* target, const QString& progress);
+
+    /// Inserts a copy, unless the folder has that trap.
+    void PasteTrap(const CTrapNode& trap, Item* folder, int position);
+
+    /// Has the forms and charts of the item's device type follow an expression, or a folder of them, to its new path.
+    void RenameExpressionsInForms(Item* item, const QString& oldName, const QString& newName);
 
     // Walk results.
 
@@ -318,6 +337,8 @@ private:
     void LoadRequestStorage(Item* parent, const zuStream& storage);
     void LoadRequestStream(Item* request, zuStream& stream);
     void SyncExpressionItems(Item* request, QStringList names);
+    bool PasteItem(Item* source, Item* target, const QString& progress);
+    void RenameExpressions(Item* folder, const QString& oldName, const QString& newName);
 
     TreeSide m_side = TreeSide::CompiledMibs;
     bool m_deviceTree = false;

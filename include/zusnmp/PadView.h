@@ -3,28 +3,43 @@
 #include <zusnmp/Export.h>
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
+class CEditFormFrame;
 class CMibTree;
+class QMenu;
 class QMimeData;
 class QTreeWidgetItem;
+enum class ItemKind : quint8;
+enum class TreeSide;
 
 /// One pane of the MIB editor: the compiled MIBs or the device types, with the commands of that tree.
+///
+/// A change inside a device type stays in the tree until the device type is saved. Files, folders and the
+/// branches of compiled MIBs change on disk at once.
 class ZUSNMP_EXPORT CPadView : public QWidget {
 public:
-    enum class Side { CompiledMibs, DeviceTypes };
+    using Item = QTreeWidgetItem;
 
-    CPadView(Side side, QWidget* parent);
+    CPadView(TreeSide side, QWidget* parent);
     ~CPadView() override;
 
     CMibTree& Tree() const { return *m_tree; }
 
+    /// The other pane of the editor, which follows when a folder is renamed in this one.
+    void SetOtherPane(CPadView& other) { m_otherPane = &other; }
+
+    /// The selected item on which commands act, or null.
+    Item* Selection() const;
+
     /// The remembered items: the selected siblings that were last copied or dragged, in tree order, and their
     /// tree. They are forgotten as soon as one of them leaves its tree, so loop over a copy.
     static inline CMibTree* m_pDraggedTree = nullptr;
-    static inline QList<QTreeWidgetItem*> m_DraggedItems;
+    static inline QList<Item*> m_DraggedItems;
+    void RememberSelectedItems();
     static void ForgetRememberedItems();
 
     /// A drag carries no items, only the word that it is about this program's remembered items.
@@ -35,13 +50,124 @@ public:
     /// existing file is replaced only when the user agrees. A failure is reported.
     bool NewRequestFile(const QString& folder, const QString& path, bool withDefaultRequests);
 
+    /// Makes an unlocked copy of a model file at `path`, which must be free, and shows it below `folder`. A failure
+    /// is reported.
+    bool AddCopyOfModel(const QString& model, const QString& path, Item* folder);
+
+    /// The item of a folder of this pane, expanded and selected. Null when the pane does not list that folder.
+    Item* OpenFolder(const QString& folder);
+
     /// Writes the lock flag of a compiled MIB or a device type.
     [[nodiscard]] static bool SetLock(const QString& path, bool lock);
 
     /// Asks about open forms and unsaved device types, and unloads them. False when the user wants to go on editing.
     bool CloseAllRequestFiles();
 
+    // The commands of the editor's toolbar and menus, and when they apply.
+
+    void OnFileNewrequests();
+    void OnSaveRequestFile();
+    bool CanSaveRequestFile() const;
+    void OnFileSaveAs();
+    void OnLockMicFile();
+    bool IsFileSelected() const;
+    void OnNewFolder();
+    bool CanAddFolder() const;
+    void OnNewRequestObject();
+    bool CanAddRequest() const;
+    QString AddRequestText() const;
+    void OnDelete();
+    bool CanDelete() const;
+    void OnCopyRequest();
+    bool CanCopyRequest() const;
+    bool CanCopyObjects() const;
+    void OnPaste();
+    bool CanPaste() const;
+    void OnPasteBranch();
+    bool CanPasteBranch() const;
+    void OnProperties();
+    void OnFind();
+
 private:
-    Side m_side;
+    friend class PadTree;
+
+    struct EditedForm {
+        Item* item;
+        QPointer<CEditFormFrame> frame; ///< Null once the user has closed it.
+    };
+
+    bool ShowsDeviceTypes() const;
+    void LoadFiles();
+
+    /// The selection, with all of its file loaded. Null, after a beep, when there is none or its file is locked.
+    Item* SelectionToChange();
+
+    // Expansion, keys and clicks.
+    void OnItemCollapsed(Item* item);
+    bool UnloadItem(Item* item);
+    void OnEditKey();
+    void OnReturn();
+    void OnCtrlReturn();
+    void OnDoubleClick(Item* item);
+
+    // Popup menus.
+    void PopupMenu(Item* item, const QPoint& globalPosition);
+    void AddCommand(QMenu& menu, const QString& text, void (CPadView::*command)());
+    void AddFileEntries(QMenu& menu, const Item* root);
+    void AddMibEntries(QMenu& menu, const Item* item);
+    void AddNewRequestEntries(QMenu& menu, const Item* item);
+    void AddCopyEntries(QMenu& menu, const Item* item);
+    void AddPasteEntries(QMenu& menu, const Item* item);
+    void AddEditEntries(QMenu& menu, const Item* item);
+
+    // Creating, renaming and deleting.
+    Item* InsertNewItem(Item* folder, ItemKind kind, const QString& baseName, int position);
+    void OnNewMibObject();
+    void OnNewTrapObject();
+    void OnRename();
+    bool CanEditLabel(const Item* item, bool byCommand) const;
+    void Rename(Item* item, QString name);
+    void RenameFile(Item* root, const QString& name);
+    void RenameDirectory(Item* directory, const QString& name);
+    void RenameInDeviceType(Item* item, const QString& name);
+    void DeleteFile(Item* root);
+    void DeleteRequestItems();
+    void OnDeleteMibBranch();
+
+    // Pasting and dropping.
+    void NeedResetDraggedItems(const Item* leaving);
+    void OnPasteRequest();
+    void OnPasteTrap();
+    void PasteAndForget(Item* target);
+    void BeginDragMibTree(Item* item);
+    bool AcceptsDrop(Item* item) const;
+    void Drop(Item* item);
+    void DropOnForm(Item* form);
+    void OnSaveBranch();
+    void PasteSelectedBranch(Item* root);
+
+    // Files.
+    Item* ShowFile(Item* folder, const QString& path);
+    bool WriteDeviceType(Item* root);
+    bool SaveDeviceType(Item* root);
+    bool CanDeleteTree(Item* item);
+    bool DiscardFileItem(const QString& path);
+    void ToggleLock(Item* root);
+    void OnSaveModelAs();
+    void OnModelImport();
+    void ImportModel(const QString& source, Item* folder);
+
+    // Properties and form windows.
+    void DoPropertiesDialog(Item* item);
+    void ShowMibObject(Item* item);
+    void OnFormProperties();
+    void OnExprProperties();
+    void OpenForm(Item* item);
+    const QList<EditedForm>& EditedForms();
+    bool CheckNoFormIsOpen(const QList<Item*>& items);
+    bool SaveRegisteredForms();
+
     CMibTree* m_tree;
+    CPadView* m_otherPane = nullptr;
+    QList<EditedForm> m_editedForms;
 };

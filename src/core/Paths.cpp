@@ -68,3 +68,9 @@ QString GetCompiledDir()
 {
     return ConfiguredFolder("CompiledDir", DataFolder::SnmpPath());
 }
+
+QString FollowRename(const QString& path, const QString& from, const QString& to)
+{
+    const bool concerned = path == from || path.startsWith(from.endsWith('/') ? from : from + '/');
+    return concerned ? to + path.mid(from.size()) : path;
+}

@@ -24,3 +24,6 @@ FileAndPlace SplitFileAndPlace(const QString& text);
 QString GetTrendingDir();
 QString GetRequestsDir();
 QString GetCompiledDir();
+
+/// What a "/"-separated path is after `from`, which may be the path itself or one of its folders, became `to`.
+QString FollowRename(const QString& path, const QString& from, const QString& to);

@@ -1,5 +1,7 @@
 #include <zusnmp/ChartProperties.h>
 
+#include "core/Paths.h"
+
 #include <algorithm>
 
 CChartProperties::CChartProperties(const CChartProperties& other)
@@ -49,8 +51,8 @@ void CChartProperties::SetColorList(const ChartItems& items)
 void CChartProperties::RenameExpressions(const QString& oldName, const QString& newName)
 {
     for (const auto& item : m_Items) {
-        if (item->IsExpression() && item->m_strSource == oldName)
-            item->m_strSource = newName;
+        if (item->IsExpression())
+            item->m_strSource = FollowRename(item->m_strSource, oldName, newName);
     }
 }
 

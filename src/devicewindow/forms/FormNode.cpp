@@ -1,5 +1,7 @@
 #include "FormNode.h"
 
+#include "core/Paths.h"
+
 #include <platform/system/Prompts.h>
 
 namespace {
@@ -82,10 +84,7 @@ CMibNodeList CFormNode::TakeEmbeddedNodes()
 void CFormNode::RenameExpressions(const QString& oldName, const QString& newName)
 {
     for (const auto& control : m_controls) {
-        // Whole names only: renaming "Load" leaves "Load 5 min" alone.
-        QString& name = control->m_valueName;
-        const QString folder = oldName.endsWith('/') ? oldName : oldName + '/';
-        if (control->m_isExpression && (name == oldName || name.startsWith(folder)))
-            name.replace(0, oldName.size(), newName);
+        if (control->m_isExpression)
+            control->m_valueName = FollowRename(control->m_valueName, oldName, newName);
     }
 }

@@ -47,10 +47,9 @@ public:
 private:
     bool IsDeviceTypeMode() const;
     bool IsChooser() const;
-    QString BaseFolder() const;
+    QString FolderPath() const;
     QTreeWidgetItem* FolderItem() const;
     void ShowSelection();
-    bool CheckNewName();
 
     std::unique_ptr<Ui::NewMirDlg> m_ui;
     Mode m_mode;

@@ -1,0 +1,153 @@
+#include "mib/dialogs/NewMirDlg.h"
+
+#include "core/Paths.h"
+#include "mib/dialogs/FileNames.h"
+#include "ui_NewMirDlg.h"
+
+#include <platform/system/Files.h>
+#include <platform/system/Prompts.h>
+#include <zusnmp/MibTree.h>
+
+#include <QPushButton>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+using Mode = CNewMirDlg::Mode;
+
+QString TitleOf(Mode mode)
+{
+    switch (mode) {
+    case Mode::NewDeviceType:
+        return "Add New Device Type";
+    case Mode::CopyDeviceType:
+        return "Copy Model Device Type As";
+    case Mode::ChooseDeviceType:
+        return "Choose device type";
+    case Mode::SaveCompiledMib:
+        return "Save Compiled MIB As";
+    case Mode::CopyCompiledMib:
+        return "Copy Model Compiled MIB As";
+    case Mode::IdentifyWalkedNodes:
+        return "Identify Walked MIB Nodes";
+    }
+    return {};
+}
+
+} // namespace
+
+CNewMirDlg::CNewMirDlg(QWidget* parent, Mode mode, const QString& folder)
+    : QDialog(parent), m_ui(std::make_unique<Ui::NewMirDlg>()), m_mode(mode)
+{
+    m_ui->setupUi(this);
+    setWindowTitle(TitleOf(mode));
+    if (!IsDeviceTypeMode())
+        m_ui->filesLabel->setText("Compiled MIBs:");
+    if (mode == Mode::CopyDeviceType || mode == Mode::CopyCompiledMib)
+        m_ui->nameLabel->setText("New name:");
+    if (mode == Mode::NewDeviceType)
+        m_ui->buttons->button(QDialogButtonBox::Ok)->setText("Create");
+    m_ui->addDefaultRequests->hide();
+    m_ui->name->setReadOnly(IsChooser());
+
+    CMibTree& tree = *m_ui->files;
+    tree.SetSide(IsDeviceTypeMode() ? TreeSide::DeviceTypes : TreeSide::CompiledMibs);
+    tree.setSelectionMode(QAbstractItemView::SingleSelection);
+    tree.LoadDirectoryTree(nullptr);
+    // A folder is chosen by opening it, so an empty one needs its button too.
+    for (QTreeWidgetItemIterator item(&tree); *item; ++item) {
+        if (CMibTree::IsFolderItem(*item))
+            CMibTree::ItemHasChildren(*item);
+    }
+    if (QTreeWidgetItem* start = folder.isEmpty() ? nullptr : tree.FindDirectory(nullptr, folder))
+        OpenFolderItem(start);
+    ShowSelection();
+
+    connect(&tree, &QTreeWidget::itemSelectionChanged, this, &CNewMirDlg::ShowSelection);
+    connect(&tree, &QTreeWidget::itemExpanded, this, &CNewMirDlg::ShowSelection);
+    connect(&tree, &QTreeWidget::itemCollapsed, this, &CNewMirDlg::ShowSelection);
+    if (!IsChooser())
+        m_ui->name->setFocus();
+}
+
+CNewMirDlg::~CNewMirDlg()
+{
+    // The tree outlives the members that its signals would reach.
+    m_ui->files->disconnect(this);
+}
+
+void CNewMirDlg::SetName(const QString& name)
+{
+    m_ui->name->setText(name);
+    m_ui->name->selectAll();
+}
+
+void CNewMirDlg::SetSkipMode()
+{
+    m_ui->buttons->button(QDialogButtonBox::Cancel)->setText("Skip");
+}
+
+void CNewMirDlg::OfferDefaultRequests()
+{
+    m_ui->addDefaultRequests->setChecked(true);
+    m_ui->addDefaultRequests->show();
+}
+
+QString CNewMirDlg::Folder() const
+{
+    return CMibTree::GetDirectory(FolderItem());
+}
+
+QString CNewMirDlg::Name() const
+{
+    return m_ui->name->text().trimmed();
+}
+
+bool CNewMirDlg::AddDefaultRequests() const
+{
+    return m_ui->addDefaultRequests->isChecked();
+}
+
+QString CNewMirDlg::Path() const
+{
+    const QString extension = m_mode == Mode::NewDeviceType ? ".MIR" : IsDeviceTypeMode() ? ".mir" : ".mic";
+    return Files::Resolve(CombinePath(FolderPath(), WithExtension(Name(), extension)));
+}
+
+bool CNewMirDlg::IsDeviceTypeMode() const
+{
+    return m_mode == Mode::NewDeviceType || m_mode == Mode::CopyDeviceType || m_mode == Mode::ChooseDeviceType;
+}
+
+bool CNewMirDlg::IsChooser() const
+{
+    return m_mode == Mode::ChooseDeviceType || m_mode == Mode::IdentifyWalkedNodes;
+}
+
+QTreeWidgetItem* CNewMirDlg::FolderItem() const
+{
+    return TargetFolderItem(m_ui->files->selectedItems().value(0));
+}
+
+QString CNewMirDlg::FolderPath() const
+{
+    const QString base = m_ui->files->GetBaseDirectory();
+    return FolderItem() ? CombinePath(base, Folder()) : base;
+}
+
+void CNewMirDlg::ShowSelection()
+{
+    m_ui->folder->setText(FolderPath());
+    if (IsChooser()) {
+        const QTreeWidgetItem* item = m_ui->files->selectedItems().value(0);
+        m_ui->name->setText(item && !CMibTree::IsFolderItem(item) ? item->text(0) : QString());
+    }
+}
+
+void CNewMirDlg::accept()
+{
+    if (Name().isEmpty())
+        Prompts::Beep();
+    else if (IsChooser() || CheckNewFileName(this, Name(), Path(), *m_ui->files, FolderItem()))
+        QDialog::accept();
+}

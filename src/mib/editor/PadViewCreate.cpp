@@ -1,0 +1,121 @@
+// New folders, requests, MIB objects and traps.
+
+#include <zusnmp/PadView.h>
+
+#include "devicewindow/forms/FormNode.h"
+#include "mib/dialogs/EditMibNodeDlg.h"
+#include "mib/dialogs/EditTrapNodeDlg.h"
+#include "mib/dialogs/NodeRules.h"
+#include "mib/editor/EditorItems.h"
+
+#include <platform/mibmodel/ExprNode.h>
+#include <platform/system/Prompts.h>
+
+#include <algorithm>
+
+namespace {
+
+struct NewRequest {
+    RequestType type;
+    ItemKind kind;
+    const char* baseName;
+    const char* command;
+};
+
+constexpr NewRequest NewRequests[] = {
+    {RequestType::List, ItemKind::List, "New List", "New List Request"},
+    {RequestType::Table, ItemKind::Table, "New Table", "New Table Request"},
+    {RequestType::Form, ItemKind::Form, "New Form", "New Form Request"},
+    {RequestType::Expression, ItemKind::Expression, "New Expression", "New Expression"},
+};
+
+/// What can be created in a folder; null for any other item.
+const NewRequest* NewRequestIn(const QTreeWidgetItem* folder)
+{
+    const auto* found = std::ranges::find(NewRequests, CMibTree::GetRequestType(folder), &NewRequest::type);
+    return IsRequestFolder(folder) && found != std::end(NewRequests) ? found : nullptr;
+}
+
+} // namespace
+
+bool CPadView::CanAddFolder() const
+{
+    return IsRequestFolder(Selection()) && !CMibTree::IsLocked(Selection());
+}
+
+bool CPadView::CanAddRequest() const
+{
+    return CanAddFolder() && NewRequestIn(Selection());
+}
+
+QString CPadView::AddRequestText() const
+{
+    return CanAddRequest() ? NewRequestIn(Selection())->command : "Request Object";
+}
+
+CPadView::Item* CPadView::InsertNewItem(Item* folder, ItemKind kind, const QString& baseName, int position)
+{
+    Item* item = m_tree->Insert(kind, folder, UniqueRequestName(*m_tree, folder, baseName), position);
+    CMibTree::ItemHasNoChildren(item);
+    ShowAddedChildren(folder);
+    m_tree->setCurrentItem(item);
+    return item;
+}
+
+void CPadView::OnNewFolder()
+{
+    if (!CanAddFolder()) {
+        Prompts::Beep();
+        return;
+    }
+    InsertNewItem(SelectionToChange(), ItemKind::Folder, "New Folder", CMibTree::First);
+    OnRename();
+}
+
+void CPadView::OnNewRequestObject()
+{
+    if (!Selection() || !Selection()->parent()) {
+        Prompts::Warning(this, "Please select a node in the request tree.");
+        return;
+    }
+    if (!CanAddRequest()) {
+        Prompts::Beep();
+        return;
+    }
+    const NewRequest& request = *NewRequestIn(Selection());
+    Item* item = InsertNewItem(SelectionToChange(), request.kind, request.baseName, CMibTree::Last);
+    if (request.kind == ItemKind::Form)
+        CMibTree::SetItemData(item, std::make_shared<CFormNode>());
+    else if (request.kind == ItemKind::Expression)
+        CMibTree::SetItemData(item, std::make_shared<CExprNode>());
+    SetRequestName(item, item->text(0));
+    OnRename();
+}
+
+void CPadView::OnNewMibObject()
+{
+    Item* target = SelectionToChange();
+    Item* request = RequestOf(target);
+    if (!request)
+        return;
+    const bool isTable = CMibTree::IsTableRequest(request);
+    const Item* column = target == request ? request->child(0) : target;
+    CEditMibNodeDlg dialog(this,
+                           {.numeric = CMibTree::IsChartRequest(request) || CMibTree::IsExpressionRequest(request),
+                            .tableColumn = isTable,
+                            .tableEntryOid = isTable && column ? ParentOid(OidOf(column)) : QString()});
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (Item* item = m_tree->InsertMibObject(std::make_shared<CMibNode>(dialog.Node()), request))
+        m_tree->AfterPastedItem(item, target, {});
+}
+
+void CPadView::OnNewTrapObject()
+{
+    Item* target = SelectionToChange();
+    if (!target)
+        return;
+    CEditTrapNodeDlg dialog(this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_tree->PasteTrap(dialog.Trap(), ReceiverOf(target), RequestOf(target) ? CMibTree::First : CMibTree::Last);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <platform/widgets/PropertySheet.h>
+
+#include <memory>
+
+class CPadView;
+class QTreeWidgetItem;
+
+namespace Ui {
+class TemplPage;
+}
+
+/// Lists the template files of one side, and copies the chosen one into that pane of the editor.
+class CTemplPage : public PropertyPage {
+public:
+    explicit CTemplPage(CPadView& pane);
+    ~CTemplPage() override;
+
+private:
+    /// Null when nothing, or a folder, is selected.
+    const QTreeWidgetItem* SelectedTemplate() const;
+    void ShowTemplate();
+    void Add();
+
+    std::unique_ptr<Ui::TemplPage> m_ui;
+    CPadView& m_pane;
+    QString m_templateFolder;
+};
