@@ -2,6 +2,7 @@
 
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/PadFrame.h>
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -21,6 +22,7 @@ void MainWindow::CreateToolsMenu()
     m_toolsMenu = menuBar()->addMenu("&Tools");
     m_toolBar->addSeparator();
 
+    AddTool("&MIB Editor", "mib-editor", Button::OnToolBar, [] { CPadFrame::ShowEditor(); });
     AddTool("&Reset Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
 }
 

@@ -41,9 +41,7 @@ ItemKind KindOfFile(const CRootNode& file, bool isDeviceType)
 {
     if (!isDeviceType)
         return file.m_locked ? ItemKind::LockedCompiledMib : ItemKind::CompiledMib;
-    if (file.m_locked)
-        return ItemKind::LockedDeviceType;
-    return file.m_modified ? ItemKind::ModifiedDeviceType : ItemKind::DeviceType;
+    return file.m_modified && !file.m_locked ? ItemKind::ModifiedDeviceType : CMibTree::SavedDeviceTypeKind(file);
 }
 
 } // namespace
