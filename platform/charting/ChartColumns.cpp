@@ -13,8 +13,9 @@ constexpr double TopShade = 0.38;
 constexpr double SideShade = -0.25;
 
 /// The share of a sample's width that is free even with a gap of 0, and that of a layer's depth that a column takes.
-constexpr double LeastGap = 0.16;
+constexpr double LeastGap = 0.24;
 constexpr double LayerShare = 0.75;
+constexpr double MaxGap = 0.5;
 
 /// A narrower face shows neither a pattern nor an outline.
 constexpr int MinFinishedWidth = 5;
@@ -101,7 +102,7 @@ class ColumnChart {
 public:
     ColumnChart(QPainter& painter, const ChartPlot& plot, const ChartPicture& picture, const ChartTheme& theme)
         : m_plot(plot), m_picture(picture),
-          m_width(plot.SampleWidth() * std::max(LeastGap, 1 - LeastGap - picture.gap / 100.0))
+          m_width(plot.SampleWidth() * (1 - LeastGap - std::clamp(picture.gap / 100.0, 0.0, MaxGap)))
     {
         for (const ChartFill& fill : picture.series)
             m_painters.emplace_back(painter, fill, picture.opacity, theme, !plot.IsDense());

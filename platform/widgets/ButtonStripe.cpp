@@ -48,6 +48,7 @@ void CButtonStripe::AddButton(QAbstractButton* button, int id)
 {
     m_row->insertWidget(static_cast<int>(m_buttons.size()), button);
     m_buttons << button;
+    button->show();
     connect(button, &QAbstractButton::clicked, this, [this, id] { emit Clicked(id); });
 }
 

@@ -24,16 +24,6 @@ QString PathBelowTop(const QTreeWidgetItem* item)
     return names.join('/');
 }
 
-void LoadExpressions(CMibTree& tree, const QTreeWidgetItem* folder)
-{
-    for (QTreeWidgetItem* child : tree.Children(folder)) {
-        if (!CMibTree::IsExpressionRequest(child))
-            LoadExpressions(tree, child);
-        else if (!CMibTree::HasData(child))
-            tree.LoadRequest(child);
-    }
-}
-
 } // namespace
 
 CChItem3Page::CChItem3Page(CMibTree& tree, QTreeWidgetItem* requestItem, QString& path, QStringList& assignments)
@@ -100,12 +90,7 @@ void CChItem3Page::FillTree()
     }
 
     QTreeWidgetItem* deviceRoot = list.Insert(ItemKind::Folder, nullptr, "This Device Type Expressions");
-    QTreeWidgetItem* root = CMibTree::GetParentRootItem(m_hRequestItem);
-    if (QTreeWidgetItem* folder = root ? m_tree.WalkRequestPath(root, ExpressionsFolderName) : nullptr) {
-        m_tree.LoadSubRequests(folder);
-        LoadExpressions(m_tree, folder);
-        list.LoadRequestSubtree(folder, deviceRoot, true);
-    }
+    list.LoadRequestSubtree(FindExpressionsFolder(m_tree, m_hRequestItem), deviceRoot, true);
     deviceRoot->setExpanded(true);
     SelectPath(deviceRoot);
 }

@@ -28,7 +28,7 @@ ExpressionImport::ExpressionImport(CMibTree& tree, QTreeWidgetItem* requestItem)
 
 bool ExpressionImport::Copy(QWidget* parent, const CExprRequestObj& expression)
 {
-    QTreeWidgetItem* folder = m_root ? m_tree.WalkRequestPath(m_root, ExpressionsFolderName) : nullptr;
+    QTreeWidgetItem* folder = FindExpressionsFolder(m_tree, m_root);
     if (!folder)
         return false;
 
@@ -52,14 +52,15 @@ bool ExpressionImport::Copy(QWidget* parent, const CExprRequestObj& expression)
 
 QTreeWidgetItem* ExpressionImport::Create(QTreeWidgetItem* folder, const QString& path)
 {
-    m_tree.LoadSubRequests(folder);
     QStringList names = path.split('/');
     while (!names.isEmpty() && CMibTree::GetChildByName(folder, names.first()))
         folder = CMibTree::GetChildByName(folder, names.takeFirst());
     if (names.isEmpty() || CMibTree::IsRequestObject(folder))
         return nullptr;
 
+    QTreeWidgetItem* current = m_tree.currentItem();
     QTreeWidgetItem* item = m_tree.WalkRequestPath(folder, names.join('/'), true);
+    m_tree.setCurrentItem(current);
     if (QTreeWidgetItem* created = CMibTree::GetChildByName(folder, names.first())) {
         CMibTree::ItemHasChildren(folder);
         m_undoSteps.push_back([created] { CMibTree::DeleteItem(created); });

@@ -11,7 +11,7 @@ class QWidget;
 /// Copies stock expressions into a device type in such a way that Cancel can take them back.
 class ExpressionImport {
 public:
-    /// `requestItem` is any item of the device type. Nothing else may change its expressions until Keep() or Undo().
+    /// `requestItem` is a request of the device type. Nothing else may change its expressions until Keep() or Undo().
     ExpressionImport(CMibTree& tree, QTreeWidgetItem* requestItem);
 
     /// Puts the expression at the path that is its name, after asking if another formula stands there. False when the

@@ -6,17 +6,18 @@
 #include <platform/mibmodel/MibNode.h>
 #include <zusnmp/MibTree.h>
 
-QTreeWidgetItem* FindExpression(CMibTree& tree, QTreeWidgetItem* requestItem, const QString& path)
+QTreeWidgetItem* FindExpressionsFolder(CMibTree& tree, QTreeWidgetItem* requestItem)
 {
     QTreeWidgetItem* root = CMibTree::GetParentRootItem(requestItem);
-    if (!root || path.isEmpty())
-        return nullptr;
-    QTreeWidgetItem* item = tree.WalkRequestPath(root, ExpressionsFolderName + '/' + path);
-    if (!CMibTree::IsExpressionRequest(item))
-        return nullptr;
-    if (!CMibTree::HasData(item))
-        tree.LoadRequest(item);
-    return item;
+    QTreeWidgetItem* folder = CMibTree::GetChildByName(root, ExpressionsFolderName);
+    tree.LoadSubRequests(folder);
+    return folder;
+}
+
+QTreeWidgetItem* FindExpression(CMibTree& tree, QTreeWidgetItem* requestItem, const QString& path)
+{
+    QTreeWidgetItem* item = CMibTree::GetRequestByPath(FindExpressionsFolder(tree, requestItem), path);
+    return CMibTree::IsExpressionRequest(item) ? item : nullptr;
 }
 
 std::optional<QString> GetExpressionIndexes(CMibTree* tree, QTreeWidgetItem* requestItem, const QString& path,

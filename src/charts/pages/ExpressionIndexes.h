@@ -10,7 +10,10 @@ class QTreeWidgetItem;
 /// The top-level folder of a device type in which its expressions lie.
 inline const QString ExpressionsFolderName = QStringLiteral("Expressions");
 
-/// The loaded expression request at `path` below that folder, in the device type of `requestItem`; or null.
+/// That folder of the device type that holds `requestItem`, loaded; or null.
+QTreeWidgetItem* FindExpressionsFolder(CMibTree& tree, QTreeWidgetItem* requestItem);
+
+/// The expression request at `path` below it, or null.
 QTreeWidgetItem* FindExpression(CMibTree& tree, QTreeWidgetItem* requestItem, const QString& path);
 
 /// The formula of the expression at `path` below "Expressions" in the device type of `requestItem`, or nothing when
