@@ -1,0 +1,147 @@
+#include "mib/files/CompiledMibFile.h"
+#include "mib/files/MibFinder.h"
+#include "support/StorageDump.h"
+#include "support/TestEnvironment.h"
+
+#include <platform/mibmodel/TrapNode.h>
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+LTreeNode& AddObject(LTreeNode& parent, const QString& label, quint32 subId, const QString& oid = {})
+{
+    auto object = std::make_shared<CMibNode>(label, subId);
+    object->m_oid = oid;
+    return parent.AddChild(ItemKind::Folder, {}, object);
+}
+
+void AddTrap(LTreeNode& parent, const QString& name, quint32 number)
+{
+    auto trap = std::make_shared<CTrapNode>();
+    trap->m_name = name;
+    trap->m_specific = number;
+    parent.AddChild(ItemKind::Trap, {}, trap);
+}
+
+QStringList Texts(const LTreeNode& node, const QString& indent = {})
+{
+    QStringList texts;
+    for (const auto& child : node.m_children)
+        texts << indent + child->m_name << Texts(*child, indent + ' ');
+    return texts;
+}
+
+class CompiledMibFile : public testing::Test {
+protected:
+    const QString path = ScratchPath("Test.mic");
+    const std::shared_ptr<CRootNode> data = std::make_shared<CRootNode>();
+    LTreeNode root{ItemKind::CompiledMib, "Test", data};
+};
+
+TEST_F(CompiledMibFile, StoragesMirrorTheTree)
+{
+    data->m_modules = QStringList{"A-MIB", "B-MIB"};
+    data->m_conventions.resize(2);
+    data->m_conventions[0].m_builtIn = true;
+    data->m_conventions[1].m_name = "Own";
+    LTreeNode& iso = AddObject(root, "iso", 1);
+    AddObject(iso, "zero", 0);
+    AddObject(iso, "last", 4294967295);
+    AddTrap(iso, "seven", 7);
+    AddTrap(iso, "big", 1234);
+    root.AddChild(ItemKind::ConventionsFolder, "Textual Conventions");
+    root.AddChild(ItemKind::Folder, "Group");
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+
+    const zuStoragePtr file = zuStorage::Open(path);
+    EXPECT_THAT(ElementNames(*file), ElementsAre("MIB Tree", "Textual Conventions", "MIB Modules"));
+    EXPECT_THAT(ElementNames(*file->OpenStream("Textual Conventions")), ElementsAre("0"));
+    EXPECT_THAT(ElementNames(*GetStorageByPath(path).storage), ElementsAre(".", "1", "Group"));
+    EXPECT_THAT(ElementNames(*GetStorageByPath(path + "/1").storage),
+                ElementsAre(".", "0", "4294967295", "r007", "r1234"));
+
+    const auto read = ReadCompiledMib(path);
+    EXPECT_THAT(Texts(*read),
+                ElementsAre("1 - iso", " 0 - zero", " 4294967295 - last", " 7 - seven", " 1234 - big", "Group"));
+    EXPECT_EQ(read->Data<CRootNode>()->m_modules, data->m_modules);
+    EXPECT_EQ(read->Data<CRootNode>()->m_conventions.at(0).m_name, "Own");
+}
+
+TEST_F(CompiledMibFile, NamesakesDoNotReplaceEachOther)
+{
+    AddObject(AddObject(root, "iso.org", 0, "1.3.6"), "a", 1);
+    AddObject(AddObject(root, "iso.org.other.extra", 0, "1.3.7"), "b", 2);
+    LTreeNode& alias = AddObject(root, "alias", 1);
+    AddTrap(alias, "first", 1);
+    AddTrap(alias, "second", 1);
+    AddObject(alias, "placed", 9, "1.9");
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+
+    EXPECT_THAT(Texts(*ReadCompiledMib(path)),
+                ElementsAre("1 - iso", " 3 - org", "  6", "   1 - a", "  7 - other.extra", "   2 - b", " 1 - first",
+                            " 1 - second", " 9 - placed"));
+    EXPECT_TRUE(GetStorageByPath(path + "/1.3.6/1"));
+    EXPECT_FALSE(GetStorageByPath(path + "/1.3.8"));
+}
+
+TEST_F(CompiledMibFile, CancelledOrFailedSaveLeavesTheEarlierFile)
+{
+    AddObject(root, "earlier", 1);
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+    LTreeNode* deepest = &root;
+    for (int i = 0; i <= zuStream::MaxDepth; ++i)
+        deepest = &AddObject(*deepest, "deep", 2);
+
+    std::atomic<bool> cancel = false;
+    int lastPercent = 0;
+    const auto cancelSoon = [&](int percent) { cancel = (lastPercent = percent) >= 10; };
+    EXPECT_FALSE(WriteCompiledMib(root, path, {&cancel, cancelSoon}));
+    EXPECT_EQ(lastPercent, 10);
+    EXPECT_FALSE(WriteCompiledMib(root, path));
+
+    EXPECT_THAT(Texts(*ReadCompiledMib(path)), ElementsAre("1 - earlier"));
+    EXPECT_THAT(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Test.mic"));
+}
+
+TEST_F(CompiledMibFile, DamagedElementsArePassedOver)
+{
+    AddObject(root, "broken", 1);
+    AddObject(root, "sound", 2);
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+    {
+        const StoragePlace place = GetStorageByPath(path + "/1", StorageMode::ReadWrite);
+        place.storage->CreateStream(".")->WriteBytes("\xff\xff\xff");
+        *place.file->CreateStream("MIB Modules") << qint32(0x7FFFFFFF) << QString("ONLY-MIB");
+        ASSERT_TRUE(place.file->Commit());
+    }
+    const auto read = ReadCompiledMib(path);
+    EXPECT_THAT(Texts(*read), ElementsAre("2 - sound"));
+    EXPECT_THAT(read->Data<CRootNode>()->m_modules, ElementsAre("ONLY-MIB"));
+}
+
+TEST(MibQuery, Matches)
+{
+    const struct {
+        MibQuery query;
+        const char* candidate;
+        bool matches;
+    } cases[] = {
+        {{""}, "anything", true},
+        {{"OCTETS"}, "ifInOctets", true},
+        {{"OCTETS", true}, "ifInOctets", false},
+        {{"sys", false, true}, "sysName", false},
+        {{"name", false, true}, "sysName", false},
+        {{"sysName", false, true}, "sysName", true},
+        {{"sysName", false, true}, "see (sysName).", true},
+        {{"link", false, true}, "linkDown of a link", false},
+    };
+    for (const auto& [query, candidate, matches] : cases)
+        EXPECT_EQ(query.Matches(candidate), matches) << query.text.toStdString() << " in " << candidate;
+}
+
+} // namespace
