@@ -52,6 +52,7 @@ void AddChart(LTreeNode& folder, const Outline& source, const ObjectCatalog& cat
     chart->m_strTitle = source.value;
     chart->m_nChartType = ChartType::Lines2D;
     chart->m_nLineWidth2D = LineWidth;
+    chart->m_bShowAll = true;
     chart->m_nSamplesPerPage = SamplesPerPage;
     LTreeNode& request = folder.AddChild(ItemKind::Chart, source.value, chart);
 
