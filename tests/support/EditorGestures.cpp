@@ -58,7 +58,12 @@ void PressOn(QTreeWidgetItem& item, Qt::Key key)
 
 void ChooseOn(QTreeWidgetItem& item, const QString& entry)
 {
-    ChooseFromNextMenu(entry);
+    OnNextMenu([&entry](QMenu& menu) {
+        // Without a display a menu takes the activation, late; that would end a label edit that the entry starts.
+        QCoreApplication::processEvents();
+        menu.close();
+        Trigger(menu, entry);
+    });
     RightClick(item);
 }
 

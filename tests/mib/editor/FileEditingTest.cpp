@@ -249,7 +249,7 @@ TEST_F(FileEditing, TheFrameKeepsItsSplitAndFindsRequests)
 {
     Create("Router/Lists", "New List", "Status");
     Save("Router");
-    Find<QSplitter>(*m_frame).setSizes({1, 3});
+    Find<QSplitter>(*m_frame).setSizes({200, 600});
     const int width = m_frame->MibView().width();
     ASSERT_LT(width * 2, m_frame->RequestsView().width());
     Reopen();

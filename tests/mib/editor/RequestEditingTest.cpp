@@ -172,8 +172,8 @@ TEST_F(RequestEditing, NamesAreChecked)
     } edits[] = {
         {"a/b", "New List", "A name can not contain"},
         {"Core", "New List", "An object with the name \"Core\"\nalready exists."},
-        {"core", "core", ""},
-        {QString(35, 'x'), QString(30, 'x'), ""},
+        {"core", "core", {}},
+        {QString(35, 'x'), QString(30, 'x'), {}},
     };
     for (const auto& [typed, shown, message] : edits) {
         PressOn(list, Qt::Key_F2);
