@@ -7,6 +7,7 @@
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
 #include <platform/mibmodel/TrapNode.h>
+#include <platform/widgets/Icons.h>
 #include <zusnmp/AgentNode.h>
 
 #include <QHeaderView>
@@ -40,7 +41,9 @@ void CMibTree::SetImageList(const QList<QIcon>& images)
 
 QIcon CMibTree::GetImage(ItemKind kind) const
 {
-    return m_images.value(static_cast<int>(kind));
+    // The images behind those of the strip are the devices'.
+    const int index = static_cast<int>(kind);
+    return index < m_images.size() ? m_images[index] : LoadIcon("device");
 }
 
 Item* CMibTree::InsertItem(Item* item, Item* parent, int position)
