@@ -86,7 +86,7 @@ bool CPadDoc::InitiateRequest(const QString& title, LTreeNode& request, bool rec
         return true;
     };
     if (request.m_kind == ItemKind::Form)
-        return open(std::make_unique<CEditFormView>(), std::ref(*m_agent), request, start);
+        return open(std::make_unique<CEditFormView>(), request, start);
     return open(std::make_unique<CListRequestView>(CListRequestView::Role::Request), request, start, recording);
 }
 

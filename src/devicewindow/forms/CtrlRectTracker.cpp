@@ -59,11 +59,16 @@ bool CCtrlRectTracker::HasRanges() const
     return m_kind == ControlKind::Edit || IsChoice() || m_kind == ControlKind::EnumBitmap;
 }
 
+QSize CCtrlRectTracker::SmallestDialSize() const
+{
+    return {60, Has(DialOption::Graph) ? 90 : 60};
+}
+
 void CCtrlRectTracker::SetMinTrackSize(int textHeight)
 {
     switch (m_kind) {
     case ControlKind::Dial:
-        m_sizeMin = {60, Has(DialOption::Graph) ? 90 : 60};
+        m_sizeMin = SmallestDialSize();
         break;
     case ControlKind::Drawing:
         m_sizeMin = {2, 2};
@@ -77,8 +82,14 @@ void CCtrlRectTracker::SetMinTrackSize(int textHeight)
     }
 }
 
+void CCtrlRectTracker::SetMibNode(const CMibNode& node)
+{
+    m_mibNode = node;
+    m_valueName = node.GetFullLabel();
+    m_isExpression = false;
+}
+
 void CCtrlRectTracker::AddDefaultRange(const QString& bitmapFile)
 {
-    m_ranges.emplace(m_ranges.begin());
-    m_ranges.emplace_back(CRange::Kind::Default, QString(), QString(), bitmapFile);
+    m_ranges.AddDefault(bitmapFile);
 }

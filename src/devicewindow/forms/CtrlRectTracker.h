@@ -8,8 +8,8 @@
 
 #include <QStringList>
 
-class CSnmpTable;
 class CSnmpTableData;
+class LiveChoice;
 class LiveControl;
 class AsnAny;
 
@@ -34,13 +34,18 @@ public:
     /// Only these kinds store their value list.
     bool HasRanges() const;
 
-    /// A list or combo, either of which can choose the row of a table.
     bool IsChoice() const { return m_kind == ControlKind::List || m_kind == ControlKind::Combo; }
 
-    void SetMinTrackSize(int textHeight);
-    void SetMibNode(const CMibNode& node) { m_mibNode = node; }
+    /// A list or combo that is bound to a table's entry chooses the row that the table's other controls show.
+    bool IsRowSelector() const { return IsChoice() && m_mibNode.m_type == MibType::TableEntry; }
 
-    /// Puts an empty entry in front of the value list and a default entry behind it.
+    QSize SmallestDialSize() const;
+    void SetMinTrackSize(int textHeight);
+
+    /// Makes the control show that object.
+    void SetMibNode(const CMibNode& node);
+
+    /// Starts the value list of an enumerated bitmap: the label entry, then the default entry.
     void AddDefaultRange(const QString& bitmapFile);
 
     /// False for a wrong magic or a damaged record.
@@ -54,9 +59,9 @@ public:
     // The values of a running form.
 
     void SetValue(double value);
-    void SetValue(const QString& text);
 
-    /// Shows the label of an enumerated value.
+    /// These two show the label of an enumerated value.
+    void SetValue(const QString& text);
     void SetValue(const AsnAny& value);
 
     /// For the result of an expression.
@@ -65,8 +70,8 @@ public:
     /// Makes a row selector list the rows that were read, and shows the first. `data` must outlive that use.
     void SetTableData(const CSnmpTableData& data);
 
-    /// Gives the row's values to the other controls of this row selector's table.
-    void ShowTableRow(int row);
+    /// Gives the values of the selected row to the other controls of this row selector's table.
+    void ShowTableRow() const;
 
     /// The instance of the row that this row selector shows, without a leading dot; empty when there is none.
     QString SelectedInstance() const;
@@ -83,12 +88,11 @@ public:
     // Set while the form runs.
 
     CMibNode m_mibNode;
-    QString m_oidText;
     QString m_expressionText; ///< The postfix form, with the index values filled in.
     bool m_evaluated = true;  ///< Cleared by a failed evaluation, so that it is reported once.
     QString m_valueText;
-    LiveControl* m_live = nullptr;      ///< Belongs to the canvas; null for the kinds that are only drawn.
-    CSnmpTable* m_pSnmpTable = nullptr; ///< Set on a row selector.
+    bool m_valueMissing = false;   ///< The value text stands for something that the device does not have.
+    LiveControl* m_live = nullptr; ///< Belongs to the canvas; null for the kinds that are only drawn.
 
 private:
     template <typename Source>
@@ -98,8 +102,8 @@ private:
     quint16 ExchangeHead(CArchive& archive);
     void ExchangeTail(CArchive& archive, quint16 version);
     void ConvertEmbeddedObject();
-    void FillIndexList(const QStringList& indexes);
     void ShowWithoutWindow(const CRange* range);
+    LiveChoice* Choice() const;
 
     const CSnmpTableData* m_tableData = nullptr;
 };

@@ -25,6 +25,12 @@ public:
     QTreeWidgetItem* Item() const { return m_item; }
     CCtrlRectTrackerList& Controls() { return m_controls; }
 
+    /// The objects of the form request, and then those that controls were given since the last save.
+    CMibNodeList MibNodes() const;
+
+    /// Gives a control the object that its value name stands for, or none.
+    void BindMibNode(CCtrlRectTracker& control) const;
+
     /// Whether the form's request file is locked. Such a form can be edited, but not saved.
     bool IsLocked() const;
     bool IsModified() const { return m_modified; }

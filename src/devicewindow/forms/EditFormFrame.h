@@ -4,8 +4,13 @@
 
 #include <platform/app/BaseChildFrame.h>
 
+#include <functional>
+
+class FormCanvas;
 class FormDesigner;
 class QActionGroup;
+class QStackedWidget;
+struct FlagSetting;
 
 /// The window of the forms designer, with the controls palette and the layout toolbar.
 ///
@@ -26,11 +31,25 @@ public:
     bool CanClose() override;
 
 private:
-    void AddPalette();
-    void AddEditCommands();
-    QToolBar* CreateLayoutToolBar();
+    using Rule = std::function<bool()>;
+
+    void AddPalette(QToolBar& bar);
+    void AddEditCommands(QToolBar& bar);
+    void AddLayoutCommands(QToolBar& bar);
+
+    /// A command that is enabled while the rule holds and the form is not being tested.
+    QAction* AddCommand(QToolBar& bar, const QString& icon, const QString& text, const std::function<void()>& run,
+                        Rule rule);
+    void AddGridSetting(QToolBar& bar, const QString& icon, const QString& text, const FlagSetting& setting);
+    void SetTestMode(bool on);
+    void UpdateCommands();
 
     CEditFormDoc m_document;
     FormDesigner* m_designer;
+    FormCanvas* m_testForm;
+    QStackedWidget* m_views;
     QActionGroup* m_palette;
+    QAction* m_test = nullptr;
+    QAction* m_save = nullptr;
+    std::vector<std::pair<QAction*, Rule>> m_rules;
 };

@@ -4,9 +4,6 @@
 
 #include <zusnmp/ZuRFormView.h>
 
-#include <QPointer>
-
-class CAgentNode;
 class FormCanvas;
 class FormRunner;
 class LTreeNode;
@@ -20,7 +17,7 @@ public:
 
     /// Shows the form of a request node, and starts it if asked to. All that it needs is copied, also the expressions
     /// from the node's tree. False when the node holds no form.
-    bool InitiateRequest(CAgentNode& device, const LTreeNode& request, bool start);
+    bool InitiateRequest(const LTreeNode& request, bool start);
 
     /// The view's own copy.
     const CFormNode& GetFormNode() const { return m_form; }
@@ -28,17 +25,15 @@ public:
     /// For settings that were changed elsewhere. A form that is polling goes on with them.
     void SetPollingSettings(const PollingSettings& settings);
 
-    /// Makes this the form of a SET dialog: `listView` is refreshed after each SET, and lends its document and menu.
+    /// Makes this the form of a SET dialog: `listView` is refreshed after each SET, and lends its document.
     void SetHostedListView(ZuRFormView& listView, const QString& title);
 
-    // These add a label and a value control for each object that has a value, and the "SET" button.
+    // These replace the controls by a label and a value control for each object that has a value, and the "SET" button.
 
-    void CreateSETControls(CAgentNode& device, const CMibNode& node, const QString& value);
+    void CreateSETControls(const CMibNode& node, const QString& value);
 
     /// `instance` is that of the table row, with or without its leading dot.
-    void CreateSETControls(CAgentNode& device, const QString& instance, const CMibNodeArray& columns,
-                           const QStringList& values);
-    void ClearAllControls();
+    void CreateSETControls(const QString& instance, const CMibNodeArray& columns, const QStringList& values);
 
     /// The room that the controls need.
     QSize GetTrackerBounds() const;
@@ -57,5 +52,13 @@ protected:
     void FillMenu(QMenu& menu) override;
 
 private:
-    CFormNode m_form;
+    void AdoptRunner(std::unique_ptr<FormRunner> runner);
+    void ShowSetControls(const CMibNodeArray& objects, const QStringList& values);
+    void OnEditFormControl(const CCtrlRectTracker& button);
+    void OnFormProperties();
+
+    CFormNode m_form; ///< As it is stored; the canvas has the controls that take values.
+    FormCanvas* m_canvas;
+    std::unique_ptr<FormRunner> m_runner;
+    bool m_hosted = false;
 };

@@ -9,6 +9,9 @@ class CMibTree;
 class QTreeWidgetItem;
 class QWidget;
 
+/// Adds copies of the objects to a form request, except those that it has. Returns the number added.
+int InsertMissingMibNodes(CMibTree& tree, QTreeWidgetItem* formItem, const CMibNodeList& nodes);
+
 /// A form request: its title, polling settings and controls. Its MIB objects are the request's children.
 class CFormNode : public CItemData, public CSerializable {
 public:

@@ -19,6 +19,11 @@ qint64 TruncateToInteger(double value)
     return static_cast<qint64>(value);
 }
 
+QString FormatDecimal(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
 QColor ColorFromText(const QString& text)
 {
     const auto swapped = static_cast<QRgb>(LeadingInteger(text));

@@ -38,7 +38,7 @@ bool CRange::Covers(double value) const
 
 QString CRange::Format() const
 {
-    const QString values = m_kind == Kind::Default ? " <undefined value>"
+    const QString values = m_kind == Kind::Default ? UndefinedValueText
                            : m_kind == Kind::Value ? m_lowText
                                                    : QString("[%1..%2]").arg(m_lowText, m_highText);
     return m_comment.isEmpty() ? values : QString("%1 (%2)").arg(values, m_comment);

@@ -10,6 +10,7 @@ public:
     enum class Kind : qint32 { Interval = 0, Value = 1, Default = 2 };
 
     static const ArchiveClass Class;
+    static inline const QString UndefinedValueText = " <undefined value>";
 
     CRange() = default;
     CRange(Kind kind, const QString& lowText, const QString& comment, const QString& bitmapFile);

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+void CRangeList::AddDefault(const QString& bitmapFile)
+{
+    emplace(begin());
+    emplace_back(CRange::Kind::Default, QString(), QString(), bitmapFile);
+}
+
 const CRange* CRangeList::FindDefault() const
 {
     const auto found = std::ranges::find(*this, CRange::Kind::Default, &CRange::m_kind);

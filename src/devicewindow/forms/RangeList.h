@@ -9,6 +9,12 @@ class CRangeList : public std::vector<CRange> {
 public:
     using vector::vector;
 
+    /// Puts an empty entry in front and a default entry behind.
+    void AddDefault(const QString& bitmapFile);
+
+    /// The values of an enumerated bitmap, without its label entry.
+    CRangeList WithoutFirst() const { return CRangeList(empty() ? end() : begin() + 1, end()); }
+
     /// The first default entry, or null.
     const CRange* FindDefault() const;
 

@@ -51,6 +51,5 @@ bool ListPane::AllowSnmpSet(const QTreeWidgetItem& row) const
 
 void ListPane::CreateSETControls(CEditFormView& form, const QTreeWidgetItem& row) const
 {
-    form.CreateSETControls(*m_view.GetDocument()->GetAgent(), *FindNodeByOid(row.text(OidColumn)),
-                           row.text(ValueColumn));
+    form.CreateSETControls(*FindNodeByOid(row.text(OidColumn)), row.text(ValueColumn));
 }

@@ -111,5 +111,5 @@ void TablePane::CreateSETControls(CEditFormView& form, const QTreeWidgetItem& ro
             values << row.text(column);
         }
     }
-    form.CreateSETControls(*m_view.GetDocument()->GetAgent(), row.data(0, InstanceRole).toString(), columns, values);
+    form.CreateSETControls(row.data(0, InstanceRole).toString(), columns, values);
 }

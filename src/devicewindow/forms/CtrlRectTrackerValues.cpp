@@ -1,0 +1,97 @@
+#include "CtrlRectTracker.h"
+
+#include "FormNumbers.h"
+#include "LiveChoice.h"
+#include "devicewindow/requests/SnmpTableData.h"
+
+#include <platform/snmp/Snmp.h>
+
+namespace {
+
+/// The values of an enumerated bitmap come after its label entry.
+constexpr size_t FirstValueEntry = 1;
+
+} // namespace
+
+void CCtrlRectTracker::SetValue(double value)
+{
+    m_valueText = FormatDecimal(value);
+    if (m_live)
+        m_live->ShowNumber(value);
+    else
+        ShowWithoutWindow(m_ranges.FindValue(value, FirstValueEntry));
+}
+
+void CCtrlRectTracker::SetValue(const QString& text)
+{
+    // The value list knows numbers, not their labels.
+    m_valueText = m_mibNode.ValueToLabel(text);
+    m_valueMissing = text.isEmpty();
+    if (m_live)
+        m_live->ShowText(m_kind == ControlKind::Dial ? text : m_valueText);
+    else
+        ShowWithoutWindow(m_valueMissing ? m_ranges.FindDefault()
+                                         : m_ranges.FindValue(LeadingInteger(text), FirstValueEntry));
+}
+
+void CCtrlRectTracker::SetValue(const AsnAny& value)
+{
+    SetValue(CSnmp::AsnAnyToString(value));
+    m_valueMissing = value.IsException();
+    if (m_valueMissing && !m_live)
+        ShowWithoutWindow(m_ranges.FindDefault());
+}
+
+void CCtrlRectTracker::SetNumericValue(double value)
+{
+    if (m_mibNode.m_enums.empty() || m_kind == ControlKind::Dial)
+        SetValue(value);
+    else
+        SetValue(QString::number(TruncateToInteger(value)));
+}
+
+void CCtrlRectTracker::ShowWithoutWindow(const CRange* range)
+{
+    if (m_kind == ControlKind::EnumBitmap)
+        m_caption = range ? range->m_bitmapFile : QString();
+    else if (m_kind == ControlKind::Text || m_kind == ControlKind::Edit || m_kind == ControlKind::Group)
+        m_caption = m_valueText;
+}
+
+void CCtrlRectTracker::SetTableData(const CSnmpTableData& data)
+{
+    m_tableData = &data;
+    QStringList lines;
+    for (const QString& instance : data.Instances())
+        lines << QString("%1 (%2)").arg(instance).arg(lines.size() + 1);
+    if (LiveChoice* choice = Choice())
+        choice->SetLines(lines);
+    ShowTableRow();
+}
+
+void CCtrlRectTracker::ShowTableRow() const
+{
+    if (!m_tableData || !Choice())
+        return;
+    const QStringList row = m_tableData->Rows().value(Choice()->SelectedPosition());
+    for (CCtrlRectTracker* control : m_tableData->Table().Controls()) {
+        const std::optional<int> column = m_tableData->Table().FindColumn(control->m_valueName);
+        if (column && control->m_tableColumn < 1 && control->m_kind != ControlKind::Button)
+            control->SetValue(row.value(*column));
+    }
+}
+
+QString CCtrlRectTracker::SelectedInstance() const
+{
+    if (!m_tableData || !Choice())
+        return {};
+    // A combo that can be typed into may name any row, also one that is still to be created.
+    if (m_kind == ControlKind::Combo && !Has(ListOption::DropDownList))
+        return m_live->Input().value_or(QString()).section('(', 0, 0).trimmed();
+    return m_tableData->Instances().value(Choice()->SelectedPosition());
+}
+
+LiveChoice* CCtrlRectTracker::Choice() const
+{
+    return dynamic_cast<LiveChoice*>(m_live);
+}
