@@ -1,0 +1,228 @@
+#include "core/AgentStore.h"
+#include "support/TestEnvironment.h"
+
+#include <platform/mibmodel/AgentPrefNode.h>
+#include <platform/storage/CompoundFile.h>
+#include <platform/storage/zuStorage.h>
+#include <platform/system/DataFolder.h>
+#include <zusnmp/Agents.h>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+CAgentNode FullDevice()
+{
+    CAgentNode device("Zürich", "127.0.0.2", "context", "Router/A", "top floor", 2);
+    device.m_id = 5;
+    device.m_hostWord = 9;
+    device.m_snmpVersion = SnmpVersion::V3;
+    device.m_v3 = {"me", AuthProtocol::Sha1, "auth secret", PrivProtocol::Aes256, "priv secret", false, false, true,
+                   "80 00", 42};
+    device.m_emailAddress = "noc@example.net";
+    device.m_phoneNumber = "555";
+    device.m_openAtStart = true;
+    device.m_rememberedTabs = {"Lists/System\n0\n1", "Tables/ARP"};
+    device.m_loggingSchedule.begin = 480;
+    device.m_alarmSchedule.reserved.back() = 7;
+    return device;
+}
+
+QByteArray StreamForm(const CAgentNode& device)
+{
+    zuStream2 stream;
+    device.Save(stream);
+    return stream.Detach();
+}
+
+QByteArray ArchiveForm(const CSerializable& object)
+{
+    QByteArray bytes;
+    CArchive(bytes, CArchive::Store).WriteObject(&object);
+    return bytes;
+}
+
+class AgentStore : public testing::Test {
+protected:
+    ~AgentStore() override { UnLoadAgents(); }
+
+    /// "id name" of each device that a new start loads.
+    static QStringList Restart()
+    {
+        UnLoadAgents();
+        Registry::Close();
+        LoadAgents();
+        QStringList devices;
+        for (const auto& [id, device] : AgentMap)
+            devices << QString::number(id) + ' ' + device->m_name;
+        return devices;
+    }
+
+    static void WriteOldFile(const QString& name, const QByteArray& version, const QByteArrayList& streams)
+    {
+        CompoundFile file(DataFolder::SnmpPath() + '/' + name);
+        file.CreateStream("__Version__")->Data() = version;
+        for (int index = 0; index < streams.size(); ++index)
+            file.CreateStream(QString::number(index))->Data() = streams[index];
+        ASSERT_TRUE(file.Commit());
+    }
+
+    const RegistryKey probes = RegistryKey::Tarvenor("Probes");
+    const QByteArray version = ArchiveForm(CAgentPrefNode(2));
+};
+
+} // namespace
+
+TEST(AgentNode, TheStreamFormKeepsAllHidesThePasswordsAndIsRefusedWhenCut)
+{
+    const CAgentNode device = FullDevice();
+    const QByteArray bytes = StreamForm(device);
+    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("06FC 0700 00000000 0500 0200 0900")));
+    EXPECT_FALSE(bytes.contains("secret"));
+
+    const zuStoragePtr storage = zuStorage::Create(ScratchPath("device"));
+    EXPECT_EQ(CAgentNode::GetAgentProperties(*storage), nullptr);
+    storage->CreateStream("AgentProp")->WriteBytes(bytes);
+    const auto loaded = CAgentNode::GetAgentProperties(*storage);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(static_cast<const AgentSettings&>(*loaded) == device);
+    EXPECT_EQ(loaded->m_rememberedTabs, device.m_rememberedTabs);
+    EXPECT_TRUE(loaded->m_openAtStart);
+
+    for (qsizetype size = 0; size < bytes.size(); size += 7) {
+        zuStream2 cut(bytes.left(size));
+        EXPECT_FALSE(CAgentNode().Load(cut)) << size;
+    }
+}
+
+TEST(AgentNode, ReadsTheOlderStreamForms)
+{
+    for (quint16 version = 0; version < 7; ++version) {
+        zuStream2 stream;
+        stream << quint16{0xFC06} << version;
+        if (version > 1)
+            stream << qint32{77};
+        if (version > 0)
+            stream << quint16{12};
+        stream << quint16{1} << quint16{3} << QString("host") << QString("public") << QString("Old") << QString("T")
+               << QString() << quint16{0} << QString() << QString() << QString() << quint16{0} << quint16{0};
+        if (version > 2)
+            stream.WriteBytes(QByteArray::fromHex("000000000000 3C00 7800 0200 01000000"));
+        if (version > 3) {
+            stream << 3 << QString("user") << 1 << QString("clear") << 0 << QString() << QString("engine") << 1 << 0
+                   << 151;
+        }
+        if (version > 4)
+            stream.WriteBytes(QByteArray(1560, 0));
+        stream.Seek(0);
+
+        SCOPED_TRACE(version);
+        CAgentNode device;
+        ASSERT_TRUE(device.Load(stream));
+        EXPECT_TRUE(stream.AtEnd());
+        EXPECT_EQ(device.m_name, "Old");
+        EXPECT_EQ(device.m_id, version > 0 ? 12 : 0);
+        EXPECT_EQ(device.m_loggingSchedule.end, version > 2 ? 120 : 1439);
+        EXPECT_EQ(device.m_v3.authPassword, version > 3 ? "clear" : "");
+        EXPECT_TRUE(device.m_v3.autoDiscoverEngineId);
+        EXPECT_EQ(device.m_v3.timeWindow, 150);
+    }
+}
+
+TEST(AgentNode, TheArchiveFormCarriesAllButTheIdAndEngineDiscovery)
+{
+    CAgentNode device = FullDevice();
+    QByteArray bytes = ArchiveForm(device);
+    EXPECT_FALSE(bytes.contains("secret"));
+    const auto loaded = CArchive(bytes, CArchive::Load).ReadObject<CAgentNode>();
+
+    device.m_v3.autoDiscoverEngineId = true;
+    EXPECT_TRUE(static_cast<const AgentSettings&>(*loaded) == device);
+    EXPECT_EQ(loaded->m_rememberedTabs, device.m_rememberedTabs);
+    EXPECT_EQ(loaded->m_id, 0);
+}
+
+TEST(AgentNode, AssignmentLeavesTheIdentityAndTheTrapIndexSkipsZero)
+{
+    CAgentNode device;
+    device = FullDevice();
+    EXPECT_EQ(device.m_name, "Zürich");
+    EXPECT_EQ(device.m_id, 0);
+    EXPECT_THAT(device.m_rememberedTabs, ElementsAre());
+
+    for (int trap = 1; trap <= 0xFFFF; ++trap)
+        ASSERT_EQ(device.GetNextTrapIndex(), trap);
+    EXPECT_EQ(device.GetNextTrapIndex(), 1);
+}
+
+TEST(AgentNode, PollsAndLogsInItsWindow)
+{
+    const QDate sunday(2024, 1, 7);
+    CAgentNode device;
+    EXPECT_TRUE(device.AllowLogging({sunday, {23, 59}}));
+
+    device.m_loggingSchedule = {.begin = 60, .weekDays = 1, .flags = 0};
+    EXPECT_FALSE(device.AllowPolling({sunday, {0, 59}}));
+    EXPECT_TRUE(device.AllowPolling({sunday, {1, 0}}));
+    EXPECT_TRUE(device.AllowLogging({sunday, {23, 58}}));
+    EXPECT_FALSE(device.AllowPolling({sunday, {23, 59}}));
+
+    device.m_loggingSchedule.flags = LoggingSchedule::KeepPolling;
+    EXPECT_TRUE(device.AllowPolling({sunday.addDays(-1), {12, 0}}));
+    EXPECT_FALSE(device.AllowLogging({sunday.addDays(-1), {12, 0}}));
+}
+
+TEST_F(AgentStore, ARecordThatDoesNotLoadIsPassedOverAndLeftAlone)
+{
+    Restart();
+    SaveAgentNode(CAgentNode("Zero"));
+    const QByteArray damaged = StreamForm(FullDevice()).left(60);
+    probes.SubKey("Probe65537").SetBinary("SnmpAgentProperties", damaged);
+    probes.SubKey("Probe65538").SetBinary("SnmpAgentProperties", "no device");
+    probes.SubKey("Probe70000").SetBinary("SnmpAgentProperties", StreamForm(FullDevice()));
+    probes.SubKey("Probe7").SetBinary("SnmpAgentProperties", StreamForm(CAgentNode("Another kind of probe")));
+
+    EXPECT_THAT(Restart(), ElementsAre("0 Zero", "5 Zürich"));
+    EXPECT_EQ(probes.SubKey("Probe70000").GetString("szSnmpAgentName"), "Zürich");
+    EXPECT_EQ(probes.SubKey("Probe65537").GetBinary("SnmpAgentProperties"), damaged);
+    EXPECT_EQ(NextAgentId(), 3);
+}
+
+TEST_F(AgentStore, IdsWrapAroundAndRunOut)
+{
+    const RegistryKey profile = RegistryKey::Tarvenor("MIB");
+    const auto device = std::make_shared<CAgentNode>();
+    for (AgentId id = 0; id < 10; ++id)
+        AgentMap[id] = device;
+    profile.SetInt("NextAgentId", 65535);
+    EXPECT_EQ(NextAgentId(), 10);
+    EXPECT_EQ(profile.GetInt("NextAgentId"), 11);
+
+    for (AgentId id = 10; id < NoAgentId; ++id)
+        AgentMap[id] = device;
+    EXPECT_EQ(NextAgentId(), NoAgentId);
+    EXPECT_EQ(profile.GetInt("NextAgentId"), 11);
+}
+
+TEST_F(AgentStore, TheNewerOldFileIsImportedOnceWithoutItsDamagedDevices)
+{
+    WriteOldFile("AGENTS.DA2", version, {ArchiveForm(FullDevice()), "junk", ArchiveForm(CAgentNode("Second"))});
+    WriteOldFile("Agents.dat", version, {ArchiveForm(CAgentNode("Ancient"))});
+    EXPECT_THAT(Restart(), ElementsAre("0 Zürich", "1 Second"));
+
+    DeleteAgentRegistryKey(*FindAgent(0));
+    SaveAgentToRegistry(1, true);
+    ASSERT_THAT(Restart(), ElementsAre("1 Second"));
+    EXPECT_TRUE(FindAgent(1)->m_openAtStart);
+}
+
+TEST_F(AgentStore, AnOldFileOfTheWrongFormatIsReportedAndTheOlderOneRead)
+{
+    WriteOldFile("Agents.da2", "junk", {ArchiveForm(CAgentNode("Unreadable"))});
+    WriteOldFile("Agents.dat", version, {ArchiveForm(CAgentNode("Ancient"))});
+    EXPECT_THAT(Restart(), ElementsAre("0 Ancient"));
+    EXPECT_THAT(Prompted().TakeMessages(),
+                ElementsAre("Wrong format of agent file " + DataFolder::SnmpPath() + "/Agents.da2"));
+}

@@ -1,0 +1,179 @@
+#include "console/EventList.h"
+#include "support/RunningConsole.h"
+#include "support/TestEnvironment.h"
+#include "support/Waiting.h"
+#include "support/Widgets.h"
+
+#include <platform/app/ZuCWinApp.h>
+#include <platform/registry/RegistryKey.h>
+#include <platform/system/DataFolder.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+class StubbornFrame : public CBaseChildFrame {
+public:
+    StubbornFrame()
+    {
+        setWindowTitle("Stubborn");
+        AddMenu("Own");
+    }
+
+    bool CanClose() override { return agrees; }
+
+    bool agrees = false;
+};
+
+bool HasMenu(const MainWindow& window, const QString& title)
+{
+    return std::ranges::any_of(window.menuBar()->actions(), [&](QAction* menu) { return menu->text() == title; });
+}
+
+void StartProgram(QProcess& process, const QStringList& arguments = {})
+{
+    process.start(QApplication::applicationDirPath() + "/../host/tarvenor", arguments);
+}
+
+} // namespace
+
+TEST(Console, StockFilesReplaceNothingAndComeOnlyOnce)
+{
+    const QString own = DataFolder::SnmpPath() + "/rfc1213.mir";
+    const QString standard = DataFolder::SnmpPath() + "/Standard (RFC1213).MIR";
+    WriteFile(own, "the user's");
+    RunningConsole console;
+    EXPECT_EQ(ReadFile(own), "the user's");
+    EXPECT_FALSE(QFile::exists(DataFolder::SnmpPath() + "/RFC1213.MIR"));
+
+    ASSERT_TRUE(QFile::remove(standard));
+    console.Restart();
+    EXPECT_FALSE(QFile::exists(standard));
+}
+
+TEST(Console, UnreadableSettingsAreReportedAndLeftAlone)
+{
+    Settings::SnmpTimeout.Set(9);
+    Registry::Close();
+    const QString path = QDir(DataFolder::Path()).entryInfoList({"settings*"}, QDir::Files).at(0).filePath();
+    const QByteArray junk(5000, 'j');
+    WriteFile(path, junk);
+    {
+        const RunningConsole console;
+        EXPECT_EQ(Prompted().TakeMessages().filter("The settings could not be read").size(), 1);
+    }
+    EXPECT_EQ(ReadFile(path), junk);
+}
+
+TEST(Console, OptionsTakeEffectAtOnceAndLast)
+{
+    RunningConsole console;
+    OnNextDialog([](QWidget& sheet) {
+        Type(sheet, "agentPort", "16100");
+        Screenshot(sheet, "options-general");
+        Find<QTabWidget>(sheet).setCurrentIndex(1);
+        Type(sheet, "timeout", "99");
+        EXPECT_FALSE(Find<QSpinBox>(sheet, "trapRepeats").isEnabled());
+        Click(sheet, "trapsAlways");
+        Type(sheet, "trapRepeats", "4");
+        Screenshot(sheet, "options-snmp");
+        Find<QTabWidget>(sheet).setCurrentIndex(2);
+        Type(sheet, "senderAddress", "console@example.net");
+        Type(sheet, "server", "127.0.0.1");
+        Type(sheet, "port", QString::number(RunningConsole::FreePort()));
+        Screenshot(sheet, "options-notifications");
+        Click(sheet, "OK");
+    });
+    Trigger(console.Window(), "Tarvenor General Options...");
+
+    EXPECT_EQ(CSnmp::m_pSnmpManager->AgentPort(), 16100);
+    ZuCWinApp::Get().SmtpManager()->SendMessageEx("noc@example.net", "nobody listens", {});
+    EXPECT_TRUE(console.WaitForEvent("was not sent: Failed to connect to 127.0.0.1"));
+    ZuCWinApp::Get().PageMessage("no command");
+    EXPECT_TRUE(console.WaitForEvent("A page was not sent"));
+
+    console.Restart();
+    EXPECT_EQ(Settings::SnmpTimeout.Get(), 99);
+    EXPECT_EQ(Settings::TrapLimit.Get(), 4);
+    EXPECT_EQ(Settings::AlarmLimit.Get(), Settings::NoLimit);
+}
+
+TEST(Console, TheEventLogKeepsTheLatestOfAFlood)
+{
+    RunningConsole console;
+    const AgentId device = console.AddDevice("Lab").m_id;
+    for (int event = 0; event < 12000; ++event) {
+        PostSnmpEvent(SnmpEventSeverity, EventCode::TimedOut, device, QString::number(event));
+        if (event == 3000)
+            console.Events();
+    }
+    const EventModel& model = console.Window().Events().Model();
+    ASSERT_TRUE(WaitUntil([&] { return model.rowCount() == EventModel::MaxEvents; }));
+    EXPECT_EQ(console.Events().first(), "7000");
+    EXPECT_EQ(console.Events().last(), "11999");
+    EXPECT_EQ(model.index(0, EventModel::DeviceColumn).data(), "Lab");
+}
+
+TEST(Console, TheActiveFrameLendsItsMenusAndMayKeepTheConsoleOpen)
+{
+    RunningConsole console;
+    auto* frame = new StubbornFrame;
+    ZuCWinApp::Get().ShowFrame(frame);
+    EXPECT_TRUE(HasMenu(console.Window(), "Own"));
+    console.AddDevice("Lab");
+    console.OpenDevice("Lab");
+    EXPECT_FALSE(HasMenu(console.Window(), "Own"));
+
+    OnNextDialog([](QWidget& dialog) {
+        auto& list = Find<QTreeWidget>(dialog);
+        list.setCurrentItem(&ItemAt(list, {"Stubborn"}));
+        Click(dialog, "OK");
+    });
+    Trigger(console.Window(), "More Windows...");
+    EXPECT_EQ(ZuCWinApp::Get().ActiveFrame(), frame);
+
+    EXPECT_FALSE(console.Window().close());
+    EXPECT_EQ(GetAgentFrames().size(), 1);
+    frame->agrees = true;
+    Trigger(console.Window(), "Close All Windows");
+    DeliverEvents();
+    EXPECT_FALSE(HasMenu(console.Window(), "Own"));
+    EXPECT_TRUE(GetAgentFrames().isEmpty());
+}
+
+TEST(Program, RunsOncePerDataFolderAndShutsDownInOrderOnSigterm)
+{
+    QProcess first;
+    StartProgram(first, {"--demo", "--agent-port", QString::number(RunningConsole::FreePort()), "--trap-port",
+                         QString::number(RunningConsole::FreePort())});
+    ASSERT_TRUE(WaitUntil([] { return QFileInfo(DataFolder::Path() + "/console.lock").size() > 0; }));
+
+    QProcess second;
+    StartProgram(second);
+    ASSERT_TRUE(second.waitForFinished());
+    EXPECT_EQ(second.exitCode(), 1);
+    EXPECT_TRUE(second.readAllStandardError().contains("already running"));
+
+    StartProgram(second, {"--version"});
+    ASSERT_TRUE(second.waitForFinished());
+    EXPECT_TRUE(second.readAllStandardOutput().startsWith("tarvenor "));
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished());
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().constData();
+
+    const RunningConsole console;
+    ASSERT_EQ(GetAgentFrames().size(), 1);
+    EXPECT_THAT(GetAgentFrames()[0]->RememberActiveRequests(),
+                ElementsAre("Lists/System\n0\n1", "Tables/Interfaces\n0\n1"));
+}

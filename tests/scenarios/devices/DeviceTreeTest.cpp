@@ -1,0 +1,234 @@
+#include "core/AgentStore.h"
+#include "core/NameRules.h"
+#include "core/OpenAgents.h"
+#include "core/Paths.h"
+#include "support/RunningConsole.h"
+#include "support/TestEnvironment.h"
+#include "support/Waiting.h"
+#include "support/Widgets.h"
+
+#include <zusnmp/Agents.h>
+#include <zusnmp/HostEvents.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+enum Tab { General, Notification, DataLogging, Alarms };
+
+QStringList ChildTexts(const QTreeWidgetItem& parent)
+{
+    QStringList texts;
+    for (int index = 0; index < parent.childCount(); ++index)
+        texts << parent.child(index)->text(0);
+    return texts;
+}
+
+void ShowTab(const QWidget& sheet, Tab tab)
+{
+    Find<QTabWidget>(sheet).setCurrentIndex(tab);
+}
+
+/// The message with which the sheet refuses OK.
+QString Refusal(QWidget& sheet)
+{
+    Click(sheet, "OK");
+    EXPECT_TRUE(sheet.isVisible());
+    return Prompted().TakeMessages().join('|');
+}
+
+class Devices : public testing::Test {
+protected:
+    void Edit(const QString& device, const std::function<void(QWidget&)>& use)
+    {
+        OnNextDialog([&](QWidget& sheet) {
+            use(sheet);
+            Click(sheet, "OK");
+        });
+        console.ChooseFromMenuOf(console.Item(device), "Device Properties...");
+    }
+
+    QStringList Names() { return ChildTexts(console.Tree().Root()); }
+
+    RunningConsole console;
+};
+
+} // namespace
+
+TEST_F(Devices, DiscoveredNamesAreMadeSafeAndUniqueAndStayInOrder)
+{
+    const QString longName(40, 'z');
+    for (const QString& name : QStringList{"10", "alpha", "../../etc", "9", "", "", "Beta (2)", "Beta (2)", longName, longName}) {
+        const CSnmpDevice found{.Address = 0x7F000007, .SysName = name};
+        AddDiscoveredDeviceEvent event(&found);
+        QApplication::sendEvent(&console.Window(), &event);
+    }
+    const QStringList names = Names();
+    EXPECT_THAT(names, testing::UnorderedElementsAre(".._.._etc", "9", "10", "127.0.0.7", "127.0.0.71", "alpha", "Beta (2)",
+                                                     "Beta (2)1", longName.left(29) + '1', longName.left(30)));
+    EXPECT_LT(names.indexOf("9"), names.indexOf("10"));
+    EXPECT_LT(names.indexOf("alpha"), names.indexOf("Beta (2)"));
+
+    console.Restart();
+    EXPECT_EQ(Names().mid(5), names.mid(5));
+    QTreeWidget list;
+    list.setColumnCount(4);
+    AddAgentsToList(list);
+    EXPECT_EQ(Rows(list).value(5), (QStringList{"alpha", "127.0.0.7", "RFC1213", ""}));
+}
+
+TEST_F(Devices, TheSheetRefusesBadInputAndCancellingLeavesNoDevice)
+{
+    console.AddDevice("New device");
+    console.AddDevice("Router (10.0.0.1)");
+    OnNextDialog([](QWidget& sheet) {
+        EXPECT_EQ(Find<QLineEdit>(sheet, "name").text(), "New device1");
+        const std::pair<QString, QString> cases[] = {
+            {"a/b", NameRuleMessage()},
+            {QString(31, 'n'), NameRuleMessage()},
+            {" ", "Please provide a device name."},
+            {" Router ", "The object with the name \"Router\"\nis already present"},
+            {"Router (10.0.0.1)", "The object with the name"},
+            {QString(30, 'n'), "Please provide a valid device IP address."},
+        };
+        for (const auto& [name, message] : cases) {
+            Type(sheet, "name", name);
+            EXPECT_EQ(Refusal(sheet).left(message.size()), message);
+        }
+        Type(sheet, "address", "127.0.0.1");
+        EXPECT_EQ(Refusal(sheet), "Please specify a device type.");
+        Click(sheet, "Cancel");
+    });
+    console.ChooseFromMenuOf(console.Tree().Root(), "New device...");
+    EXPECT_THAT(Names(), ElementsAre("New device", "Router (10.0.0.1)"));
+    EXPECT_EQ(AgentMap.size(), 2U);
+}
+
+TEST_F(Devices, SchedulesAndTheMailAddressAreCheckedAndStored)
+{
+    console.AddDevice("Lab", "Vendor\\Router.MIR").m_loggingSchedule.flags |= 0x100;
+    Edit("Lab", [](QWidget& sheet) {
+        EXPECT_EQ(Find<QLineEdit>(sheet, "deviceType").text(), "Router");
+        ShowTab(sheet, Notification);
+        Type(sheet, "emailAddress", "noc@example.net");
+        Screenshot(sheet, "device-notification");
+        ShowTab(sheet, Alarms);
+        EXPECT_EQ(Prompted().TakeMessages().filter("you must first configure E-mail Settings").size(), 1);
+        Click(sheet, "weekly");
+        Click(sheet, "onTuesday");
+        Find<QTimeEdit>(sheet, "beginTuesday").setTime({9, 30});
+        Screenshot(sheet, "device-alarm-schedule");
+
+        ShowTab(sheet, DataLogging);
+        Click(sheet, "logAlways");
+        Click(sheet, "sunday");
+        Type(sheet, "beginHour", "24");
+        EXPECT_EQ(Refusal(sheet), "Error in the Begin or End Station Statistics time");
+        Type(sheet, "beginHour", "23");
+        Type(sheet, "beginMinute", "59");
+        EXPECT_EQ(Refusal(sheet), "Begin Station Statistics time is higher than End time");
+        Type(sheet, "beginHour", "8");
+        Screenshot(sheet, "device-data-logging");
+    });
+
+    console.Restart();
+    const CAgentNode& device = *GetAgentOfItem(&console.Item("Lab"));
+    EXPECT_EQ(device.m_deviceType, "Vendor\\Router.MIR");
+    EXPECT_EQ(device.m_emailAddress, "noc@example.net");
+    EXPECT_EQ(device.m_loggingSchedule, (LoggingSchedule{.begin = 8 * 60 + 59, .weekDays = 0x7E, .flags = 0x101}));
+    EXPECT_TRUE(device.AllowAlarms({{2024, 1, 2}, {9, 30}}));
+    EXPECT_FALSE(device.AllowAlarms({{2024, 1, 2}, {9, 29}}));
+
+    Edit("Lab", [](QWidget& sheet) {
+        ShowTab(sheet, DataLogging);
+        Click(sheet, "logAlways");
+    });
+    EXPECT_EQ(device.m_loggingSchedule, LoggingSchedule{.flags = 0x105});
+}
+
+TEST_F(Devices, RenamingTakesTheLogsAlongOrSaysThatItCouldNot)
+{
+    const auto log = [](const QString& device) { return GetTrendingDir() + "/__A/" + device + "~~/log"; };
+    WriteFile(log("Old"), "mine");
+    WriteFile(log("Taken"), "another's");
+    console.AddDevice("Old");
+    const CAgentFrame& frame = console.OpenDevice("Old");
+
+    Edit("Old", [](QWidget& sheet) { Type(sheet, "name", " New "); });
+    EXPECT_EQ(frame.windowTitle(), "New");
+    EXPECT_EQ(ReadFile(log("New")), "mine");
+    EXPECT_THAT(Prompted().TakeMessages(), ElementsAre());
+
+    Edit("New", [](QWidget& sheet) { Type(sheet, "name", "Taken"); });
+    EXPECT_EQ(Prompted().TakeMessages().filter("could not be renamed").size(), 1);
+    EXPECT_EQ(ReadFile(log("New")), "mine");
+    EXPECT_EQ(ReadFile(log("Taken")), "another's");
+}
+
+TEST_F(Devices, ANewAddressClosesTheWindowIfTheUserAgrees)
+{
+    const CAgentNode& device = console.AddDevice("Lab");
+    console.RunRequest("Lab", "Lists/System");
+    Edit("Lab", [](QWidget& sheet) { Type(sheet, "comment", "stays open"); });
+    EXPECT_NE(GetSnmpAgentFrame(device.m_id), nullptr);
+
+    Edit("Lab", [](QWidget& sheet) {
+        Type(sheet, "address", "127.0.0.2");
+        Prompted().AnswerNext(QMessageBox::No);
+        EXPECT_TRUE(Refusal(sheet).contains("the agent window will be closed"));
+        Prompted().AnswerNext(QMessageBox::Yes);
+    });
+    Prompted().TakeMessages();
+    EXPECT_EQ(GetSnmpAgentFrame(device.m_id), nullptr);
+    EXPECT_EQ(console.Item("Lab").childCount(), 0);
+    EXPECT_EQ(console.OpenDevice("Lab").GetDocument().GetAddress(), "127.0.0.2");
+}
+
+TEST_F(Devices, OpeningListsTheRequestsOnceAndPassesOverTabsThatAreGone)
+{
+    console.AddDevice("Broken", "No such type");
+    console.Item("Broken").setExpanded(true);
+    EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("Please define a valid request file\nfor Broken"));
+    EXPECT_FALSE(console.Item("Broken").isExpanded());
+
+    console.AddDevice("Lab").m_rememberedTabs = {"Lists/Gone\n0\n1", "", "Lists", "Lists/IP"};
+    const CAgentFrame& frame = console.OpenDevice("Lab");
+    EXPECT_THAT(frame.RememberActiveRequests(), ElementsAre("Lists/IP\n0\n1"));
+    EXPECT_EQ(OnTreeAgent_OpenAgent(console.Tree(), console.Item("Lab"), false), nullptr);
+    EXPECT_EQ(GetAgentFrames().size(), 1);
+
+    const QStringList folders = ChildTexts(console.Item("Lab"));
+    EXPECT_THAT(folders, testing::IsSupersetOf({"Charts", "Lists", "Tables"}));
+    EXPECT_FALSE(folders.contains("Traps") || folders.contains("Expressions"));
+    EXPECT_THAT(ChildTexts(console.Item("Lab", "Charts")).mid(0, 3),
+                ElementsAre("Interface 1", "Interface 2", "ICMP traffic"));
+
+    OnNextDialog([](QWidget& dialog) { EXPECT_EQ(dialog.windowTitle(), "Request Properties"); });
+    console.ChooseFromMenuOf(console.Item("Lab", "Tables/ARP"), "Request Properties...");
+}
+
+TEST_F(Devices, DeletingAsksFirstAndIsSafeWithRequestsOut)
+{
+    console.AddDevice("Lab");
+    console.RunRequest("Lab", "Charts/IP traffic");
+    ASSERT_TRUE(console.RunRequest("Lab", "Tables/Interfaces").IsRunning());
+
+    Prompted().AnswerNext(QMessageBox::No);
+    Trigger(console.Window(), "Delete Device");
+    EXPECT_EQ(GetAgentFrames().size(), 1);
+
+    Prompted().AnswerNext(QMessageBox::Yes);
+    console.ChooseFromMenuOf(console.Item("Lab"), "Delete device");
+    EXPECT_EQ(Prompted().TakeMessages().size(), 2);
+    DeliverEvents();
+    EXPECT_TRUE(GetAgentFrames().isEmpty() && OpenAgentMap.empty());
+    console.Restart();
+    EXPECT_THAT(Names(), ElementsAre());
+}
