@@ -136,6 +136,8 @@ QString TransferMail(const MailSettings& account, const QString& recipients, con
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopped);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
+    // Said within the transfer, the final QUIT can be aborted too; in the clean-up it would wait for two minutes.
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, TransferSeconds);
