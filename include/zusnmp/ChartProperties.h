@@ -91,8 +91,9 @@ public:
     /// Takes the settings and items of the open sheet.
     void OnPropDialogApply(const CChart1Page& page);
 
-    /// Lets the user add an item for the MIB object `item`, a child of this chart's request in `tree`.
-    void AddChartItem(CMibTree& tree, QTreeWidgetItem* item);
+    /// Lets the user add an item for the MIB object `item`, a child of this chart's request in `tree`. False when
+    /// none was added.
+    bool AddChartItem(CMibTree& tree, QTreeWidgetItem* item);
 
     /// Appends copies of the expression requests that the items use and `list` lacks. Throws std::runtime_error when
     /// `item` lies in no device type.

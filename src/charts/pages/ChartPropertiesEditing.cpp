@@ -75,18 +75,18 @@ void CChartProperties::OnPropDialogApply(const CChart1Page& page)
     SetColorList(page.Items());
 }
 
-void CChartProperties::AddChartItem(CMibTree& tree, QTreeWidgetItem* item)
+bool CChartProperties::AddChartItem(CMibTree& tree, QTreeWidgetItem* item)
 {
     auto* object = CMibTree::Data<CMibNode>(item);
     if (!object || object->m_label.isEmpty())
-        return;
+        return false;
 
     const int color = (ItemCount() + FirstProposedColor) % ProposedColorCount;
     auto newItem = std::make_unique<CChItPr>(object->GetFullLabel(), color, color, CChItPr::SolidFill);
     newItem->m_pMibNode = object;
     newItem->m_strSource = newItem->m_strLabel;
     newItem->m_strDescription = CChItPr::DefaultDescription;
-    DoPropertiesDialog(&tree, true, &tree, item->parent(), std::move(newItem));
+    return DoPropertiesDialog(&tree, true, &tree, item->parent(), std::move(newItem));
 }
 
 void CChartProperties::CopyExpressions(CExprRequestObjList& list, CMibTree& tree, QTreeWidgetItem* item) const

@@ -2,6 +2,7 @@
 
 #include "charts/window/AboutChartItemDlg.h"
 #include "core/dialogs/YesNoDlg.h"
+#include "devicewindow/RequestSettings.h"
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/registry/RegistryKey.h>
@@ -12,6 +13,7 @@
 
 #include <QGridLayout>
 #include <QScrollBar>
+#include <QShortcut>
 
 namespace {
 
@@ -69,6 +71,7 @@ void ChartPane::CreateChartWnd()
     layout->setRowStretch(0, 1);
     m_view.layout()->addWidget(page);
     m_view.setFocusProxy(m_chart);
+    new QShortcut(Qt::Key_F2, page, this, [this] { OnChartSettings(); }, Qt::WidgetWithChildrenShortcut);
 }
 
 void ChartPane::SetModel(const LTreeNode& request, const CChartProperties& model)
@@ -142,6 +145,7 @@ CommandState ChartPane::GetCommandState(ViewCommand command) const
         return {.enabled = true, .checked = IsRecording()};
     case ViewCommand::FlushLog:
         return {.enabled = IsRecording() && m_chart->HasLogData()};
+    case ViewCommand::Settings:
     case ViewCommand::Clear:
     case ViewCommand::Print:
         return {.enabled = true};
@@ -163,6 +167,9 @@ void ChartPane::RunCommand(ViewCommand command)
         Stop();
         m_chart->Clear();
         break;
+    case ViewCommand::Settings:
+        OnChartSettings();
+        break;
     case ViewCommand::SaveToDisk:
         SwitchRecording();
         break;
@@ -183,7 +190,29 @@ void ChartPane::FillMenu(QMenu& menu)
         m_view.AddCommand(menu, "Stop chart", ViewCommand::Stop);
     else
         m_view.AddCommand(menu, "&Start Chart", ViewCommand::Start);
+    m_view.AddCommand(menu, "Chart P&roperties...", ViewCommand::Settings);
     m_view.AddCommand(menu, "Print Chart...", ViewCommand::Print);
+}
+
+void ChartPane::OnChartSettings()
+{
+    // From the window's model, which also knows the type and the page of items that the user has chosen since.
+    CChartProperties edited(m_chart->m_Props);
+    edited.m_pChartView = this;
+    if (!edited.DoPropertiesDialog(&m_view))
+        return;
+    edited.m_pChartView = nullptr;
+    SetModel(edited);
+    SaveChartSettings(m_view, edited);
+}
+
+void ChartPane::customEvent(QEvent* event)
+{
+    if (const auto* apply = ChartApplyEvent::From(event)) {
+        CChartProperties applied(m_chart->m_Props);
+        applied.OnPropDialogApply(*apply->payload);
+        SetModel(applied);
+    }
 }
 
 void ChartPane::UpdateScrollBar()

@@ -42,8 +42,12 @@ public:
     void RunCommand(ViewCommand command) override;
     void FillMenu(QMenu& menu) override;
 
+protected:
+    void customEvent(QEvent* event) override;
+
 private:
     void CreateChartWnd();
+    void OnChartSettings();
     void UpdateScrollBar();
     void UpdateChartStatus();
     void SwitchRecording();

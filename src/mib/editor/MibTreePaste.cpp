@@ -5,6 +5,7 @@
 #include "devicewindow/forms/FormNode.h"
 #include "mib/dialogs/MibObjectDlg.h"
 #include "mib/dialogs/NodeRules.h"
+#include "mib/editor/ChartEditing.h"
 #include "mib/editor/DropRules.h"
 #include "mib/editor/EditorItems.h"
 
@@ -117,6 +118,8 @@ bool CMibTree::AfterPastedItem(Item* item, const Item* target, const QString& pr
         answer = QMessageBox::No;
     }
 
+    if (answer == QMessageBox::Yes && IsChartRequest(request) && !AddObjectToChart(*this, item))
+        answer = QMessageBox::No;
     if (answer != QMessageBox::Yes) {
         DeleteItem(item);
         return answer == QMessageBox::No;

@@ -5,6 +5,7 @@
 #include "charts/window/ChartExprDlg.h"
 #include "devicewindow/forms/EditFormFrame.h"
 #include "devicewindow/forms/FormNode.h"
+#include "mib/editor/ChartEditing.h"
 #include "mib/editor/EditorItems.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -41,6 +42,8 @@ void CPadView::DoPropertiesDialog(Item* item)
         Prompts::Beep();
     } else if (CMibTree::IsMibObject(item)) {
         ShowMibObject(item);
+    } else if (CMibTree::IsChartRequest(item)) {
+        EditChartRequest(*m_tree, item);
     } else if (CMibTree::IsFormRequest(item)) {
         OpenForm(item);
     } else if (auto* trap = CMibTree::Data<CTrapNode>(item)) {
