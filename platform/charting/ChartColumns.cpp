@@ -47,13 +47,30 @@ public:
         }
         if (column.front.isEmpty())
             return;
-        m_painter.fillRect(column.front, wide ? m_front : m_plainFront);
+        if (!wide)
+            m_painter.fillRect(column.front, m_plainFront);
+        else if (m_finished || m_front.style() != Qt::TexturePattern)
+            m_painter.fillRect(column.front, m_front);
+        else
+            CopyPattern(column.front);
         if (m_finished && wide)
             Finish(column);
     }
 
 private:
     static ChartFill Plain(const ChartFill& fill) { return {fill.color, {}, ChartFill::Solid}; }
+
+    /// For many columns: copying from a strip of the pattern is several times faster than tiling it anew.
+    void CopyPattern(const QRect& face) const
+    {
+        if (!m_strip.rect().contains(QRect({}, face.size()))) {
+            m_strip = QImage(m_strip.size().expandedTo(face.size()), m_front.textureImage().format());
+            QPainter painter(&m_strip);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(m_strip.rect(), m_front);
+        }
+        m_painter.drawImage(face.topLeft(), m_strip, QRect({}, face.size()));
+    }
 
     void Recede(QPointF from, QPointF to, QPointF depth, const QBrush& brush) const
     {
@@ -95,6 +112,7 @@ private:
     QBrush m_top;
     QBrush m_side;
     QPen m_outline;
+    mutable QImage m_strip;
 };
 
 /// Arranges the columns of a page, and paints them from the hidden ones to those that hide them.

@@ -42,6 +42,12 @@ Enum Chosen(const Choices& choices)
     return static_cast<Enum>(std::ranges::find_if(choices, &QRadioButton::isChecked) - choices.begin());
 }
 
+void ShowField(QLabel& label, bool shown)
+{
+    label.setVisible(shown);
+    label.buddy()->setVisible(shown);
+}
+
 /// With every type's appearance within its ranges.
 ChartSettings Repaired(ChartSettings settings)
 {
@@ -121,12 +127,11 @@ void CChart1Page::UpdateTypeControls()
 
     const bool lines = type == Lines2D || type == Lines3D;
     const bool deep = type != Columns2D && type != Lines2D;
-    QFormLayout& rows = *m_ui->appearanceFields;
-    rows.setRowVisible(m_ui->depth, deep);
-    rows.setRowVisible(m_ui->angle, deep);
-    rows.setRowVisible(m_ui->gap, !lines && type != Pie3D);
-    rows.setRowVisible(m_ui->lineWidth, lines);
-    rows.setRowVisible(m_ui->transparency, deep && type != Pie3D);
+    ShowField(*m_ui->depthLabel, deep);
+    ShowField(*m_ui->angleLabel, deep);
+    ShowField(*m_ui->gapLabel, !lines && type != Pie3D);
+    ShowField(*m_ui->lineWidthLabel, lines);
+    ShowField(*m_ui->transparencyLabel, deep && type != Pie3D);
     UpdateEnabledControls();
 }
 

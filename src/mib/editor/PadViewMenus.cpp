@@ -148,7 +148,7 @@ void CPadView::AddEditEntries(QMenu& menu, const Item* item)
         AddCommand(menu, "Form Properties", &CPadView::OnFormProperties);
     } else if (CMibTree::IsExpressionRequest(item)) {
         AddCommand(menu, locked ? "View Expression" : "Edit Expression", &CPadView::OnExprProperties);
-    } else if (isObject) {
+    } else if (isObject || CMibTree::IsChartRequest(item)) {
         AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
     }
 }

@@ -47,8 +47,8 @@ protected:
         tree->Insert(ItemKind::Chart, &At("Router/Charts"), "Other");
         Item* request = tree->Insert(ItemKind::Chart, &At("Router/Charts"), "Traffic");
         CMibTree::SetItemData(request, std::make_shared<CChartProperties>());
-        tree->Insert(ItemKind::MibObject, request, octets);
         octets->m_instance = "1";
+        tree->Insert(ItemKind::MibObject, request, octets);
         for (const char* label : {"In", "Same"}) {
             Chart().m_Items.push_back(std::make_unique<CChItPr>(label, 9, 15, CChItPr::SolidFill));
             Chart().m_Items.back()->m_strSource = "octets[1]";
@@ -98,7 +98,7 @@ protected:
     void OpenSheet(Steps use) const
     {
         OnNextDialog(std::move(use));
-        PressOn(At("Router/Charts/Traffic"), Qt::Key_Return);
+        ChooseOn(At("Router/Charts/Traffic"), "Properties");
     }
 
     static void RunWizard(QWidget& sheet, const QString& button, Steps use)
@@ -297,7 +297,7 @@ TEST_F(ChartItemEditing, ALockedDeviceTypeTakesNoChange)
         AddStockItem(sheet, {"Ports", "Sum"});
         Confirm(sheet);
     });
-    EXPECT_EQ(Prompted().messages.last(),
+    EXPECT_EQ(Prompted().messages.value(1),
               "This request file is locked for editing, and the modifications can not be saved!");
     EXPECT_EQ(std::tuple(Chart().ItemCount(), octets->m_instance), std::tuple(2, "1"));
     EXPECT_EQ(ChildTexts(At("Router/Expressions")), QStringList{"Bits"});
