@@ -6,9 +6,17 @@
 
 #include <QShortcut>
 
+namespace {
+
+/// So that the buttons stay under the mouse from page to page.
+constexpr QSize RoomForEveryPage(560, 480);
+
+} // namespace
+
 WzPropSheet::WzPropSheet(const QString& title, QWidget* parent) : QWizard(parent)
 {
     setWindowTitle(title);
+    setMinimumSize(RoomForEveryPage);
     setWizardStyle(ClassicStyle);
     setOptions(HaveHelpButton | NoBackButtonOnStartPage);
     connect(this, &QWizard::helpRequested, this, &WzPropSheet::ShowHelp);

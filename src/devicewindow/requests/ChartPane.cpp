@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 
+#include <functional>
+
 namespace {
 
 constexpr int ScrollBarWidth = 120;
@@ -25,6 +27,21 @@ QColor StatusColor(ChartPoller::State state)
         return Qt::darkGreen;
     return state == ChartPoller::State::TimedOut ? Qt::red : Qt::darkGray;
 }
+
+class ApplyReceiver : public QObject {
+public:
+    explicit ApplyReceiver(std::function<void(const CChart1Page&)> apply) : m_apply(std::move(apply)) {}
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (const auto* apply = ChartApplyEvent::From(event))
+            m_apply(*apply->payload);
+    }
+
+private:
+    std::function<void(const CChart1Page&)> m_apply;
+};
 
 } // namespace
 
@@ -71,7 +88,8 @@ void ChartPane::CreateChartWnd()
     layout->setRowStretch(0, 1);
     m_view.layout()->addWidget(page);
     m_view.setFocusProxy(m_chart);
-    new QShortcut(Qt::Key_F2, page, this, [this] { OnChartSettings(); }, Qt::WidgetWithChildrenShortcut);
+    new QShortcut(
+        Qt::Key_F2, page, this, [this] { OnChartSettings(); }, Qt::WidgetWithChildrenShortcut);
 }
 
 void ChartPane::SetModel(const LTreeNode& request, const CChartProperties& model)
@@ -198,21 +216,20 @@ void ChartPane::OnChartSettings()
 {
     // From the window's model, which also knows the type and the page of items that the user has chosen since.
     CChartProperties edited(m_chart->m_Props);
-    edited.m_pChartView = this;
-    if (!edited.DoPropertiesDialog(&m_view))
-        return;
-    edited.m_pChartView = nullptr;
-    SetModel(edited);
-    SaveChartSettings(m_view, edited);
-}
+    bool applied = false;
+    ApplyReceiver receiver([&](const CChart1Page& page) {
+        edited.OnPropDialogApply(page);
+        SetModel(edited);
+        applied = true;
+    });
+    edited.m_pChartView = &receiver;
 
-void ChartPane::customEvent(QEvent* event)
-{
-    if (const auto* apply = ChartApplyEvent::From(event)) {
-        CChartProperties applied(m_chart->m_Props);
-        applied.OnPropDialogApply(*apply->payload);
-        SetModel(applied);
-    }
+    const QPointer self(this);
+    const bool changed = edited.DoPropertiesDialog(&m_view);
+    if (self && (changed || applied)) // OK may have taken back what was applied.
+        SetModel(edited);
+    if (changed)
+        SaveChartSettings(m_view, edited);
 }
 
 void ChartPane::UpdateScrollBar()

@@ -42,9 +42,6 @@ public:
     void RunCommand(ViewCommand command) override;
     void FillMenu(QMenu& menu) override;
 
-protected:
-    void customEvent(QEvent* event) override;
-
 private:
     void CreateChartWnd();
     void OnChartSettings();

@@ -1,6 +1,7 @@
-#include "charts/pages/ChartItemColorListCtrl.h"
 #include "charts/pages/Chart1Page.h"
+#include "charts/pages/ChartItemColorListCtrl.h"
 #include "support/TestEnvironment.h"
+#include "support/Waiting.h"
 #include "support/Widgets.h"
 
 #include <QComboBox>
@@ -83,6 +84,7 @@ TEST_F(ChartSheet, EachTypeKeepsItsOwnAppearance)
             EXPECT_EQ(ShownAppearanceFields(sheet), shown);
         }
         Type(sheet, "depth", "77");
+        DeliverEvents();
         Screenshot(sheet, "chart-page");
         ChooseType(sheet, "3D Pie");
         EXPECT_FALSE(Find<QSpinBox>(sheet, "pageSize").isEnabled());

@@ -127,6 +127,16 @@ TEST_F(RequestEditing, CancelStopsAPasteIntoAChart)
     EXPECT_EQ(Request("Router/Charts/Trend").childCount(), 0);
 }
 
+TEST_F(RequestEditing, AnObjectLeavesAChartAgainWhenItsItemIsCancelled)
+{
+    AddChart("Router/Charts", "Trend", {});
+    ChooseOn(Mib("sysUpTime"), "Copy");
+    Prompted().AnswerNext(QMessageBox::Yes);
+    OnNextDialog([](QWidget& dialog) { dialog.close(); });
+    ChooseOn(Request("Router/Charts/Trend"), "Paste MIB Object(s)");
+    EXPECT_EQ(Request("Router/Charts/Trend").childCount(), 0);
+}
+
 TEST_F(RequestEditing, RememberedItemsAreForgottenWithTheirFile)
 {
     Item& list = Create("Router/Lists", "New List", "Status");
