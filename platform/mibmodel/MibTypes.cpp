@@ -83,7 +83,7 @@ MibType AsnTagToMibType(quint8 tag)
     return InfoOf(type).travelsAs == type ? type : MibType::None;
 }
 
-bool IsNum(const QString& text)
+bool SortsAsNumber(const QString& text)
 {
     const qsizetype digits = LeadingDigits(text).size();
     return digits > 0 && (digits == text.size() || QStringView(text).sliced(digits).startsWith(u" - "));

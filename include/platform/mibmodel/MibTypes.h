@@ -48,7 +48,7 @@ constexpr bool IsWritable(MibAccess access)
 }
 
 /// Whether a text sorts as a number: it is a decimal number, or the text of a MIB item ("12", "12 - ifInErrors").
-bool IsNum(const QString& text);
+bool SortsAsNumber(const QString& text);
 
 /// The decimal number with which a text begins; 0 when it begins with none.
 quint64 LeadingNumber(const QString& text);

@@ -37,7 +37,7 @@ QVariant CMibTreeItem::data(int column, int role) const
 
 bool SortsBefore(const QString& a, const QString& b)
 {
-    if (IsNum(a) && IsNum(b))
+    if (SortsAsNumber(a) && SortsAsNumber(b))
         return LeadingNumber(a) < LeadingNumber(b);
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
