@@ -24,6 +24,7 @@ struct SnmpFailure {
         UnknownContext,
         NotInTimeWindow,
         Rejected,
+        Ignored, ///< An SNMPv3 agent told its engine ID and then kept silent.
     };
 
     quint32 requestId = 0;

@@ -1,0 +1,291 @@
+#include "snmp/RequestDispatcher.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+using Reason = SnmpFailure::Reason;
+using SteadyClock = std::chrono::steady_clock;
+
+/// Discovery, the clock and the other key extension take three; an agent that asks for more never stops.
+constexpr int MaxSteps = 5;
+
+KeyExtension OtherThan(KeyExtension extension)
+{
+    return extension == KeyExtension::Reeder ? KeyExtension::Blumenthal : KeyExtension::Reeder;
+}
+
+} // namespace
+
+RequestDispatcher::RequestDispatcher() : m_lastWireId(QRandomGenerator::system()->bounded(UsmSession::MaxRequestId)) {}
+
+RequestDispatcher::~RequestDispatcher()
+{
+    Close();
+}
+
+bool RequestDispatcher::CreateSocket()
+{
+    Close();
+    auto socket = std::make_unique<UdpSocket>();
+    if (socket->Bind({}))
+        return false;
+    const std::scoped_lock lock(m_mutex);
+    m_socket = std::move(socket);
+    return true;
+}
+
+bool RequestDispatcher::StartThread()
+{
+    const std::scoped_lock lock(m_mutex);
+    if (!m_socket || m_open)
+        return m_open;
+    try {
+        m_reader = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    } catch (const std::system_error&) {
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+void RequestDispatcher::Close()
+{
+    m_reader = {}; // Stops and joins it.
+    const std::scoped_lock lock(m_mutex);
+    m_open = false;
+    m_socket.reset();
+    while (!m_requests.empty())
+        Fail(m_requests.begin()->second, Reason::NotSent);
+    m_sessions.clear();
+}
+
+bool RequestDispatcher::IsOpen() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_open;
+}
+
+bool RequestDispatcher::Submit(Order order)
+{
+    const std::scoped_lock lock(m_mutex);
+    if (!m_open)
+        return false;
+    const quint32 callerId = order.packet.requestId;
+    Request& request = Register({std::move(order), callerId});
+    if (request.packet.version == SnmpProtocolVersion::V3)
+        request.session = SessionFor(request);
+    if (!BeginAttempt(request)) {
+        Unregister(request);
+        return false;
+    }
+    if (request.NextDue() < m_sleepsUntil)
+        m_socket->Wake();
+    return true;
+}
+
+void RequestDispatcher::Cancel(const void* owner)
+{
+    const std::scoped_lock lock(m_mutex);
+    std::erase_if(m_requests, [owner](const auto& entry) { return entry.second.owner == owner; });
+}
+
+bool RequestDispatcher::SendOnce(const SNMP_PACKET& packet)
+{
+    const std::optional<QByteArray> datagram = SnmpCodec::Encode(packet);
+    const std::scoped_lock lock(m_mutex);
+    return datagram && m_socket && m_socket->Send(*datagram, packet.peer);
+}
+
+void RequestDispatcher::Run(const std::stop_token& stop)
+{
+    const std::stop_callback wake(stop, [this] { m_socket->Wake(); });
+    std::optional<UdpSocket::Datagram> datagram;
+    while (!stop.stop_requested()) {
+        std::unique_lock lock(m_mutex);
+        m_sleepsUntil = Time::min();
+        if (datagram)
+            OnDatagram(*datagram);
+        const auto limit = HandleDueRequests();
+        lock.unlock();
+        datagram = m_socket->Receive(limit);
+    }
+}
+
+/// Gives the time until the next one is due.
+std::optional<std::chrono::milliseconds> RequestDispatcher::HandleDueRequests()
+{
+    // Searched anew each time, because a completion may add and cancel requests.
+    while (!m_requests.empty()) {
+        Request& first =
+            std::ranges::min_element(m_requests, {}, [](const auto& entry) { return entry.second.NextDue(); })->second;
+        const Time now = SteadyClock::now();
+        if (first.NextDue() > now) {
+            m_sleepsUntil = first.NextDue();
+            return std::chrono::ceil<std::chrono::milliseconds>(m_sleepsUntil - now);
+        }
+        OnSilence(first);
+    }
+    m_sleepsUntil = Time::max();
+    return std::nullopt;
+}
+
+void RequestDispatcher::OnSilence(Request& request)
+{
+    if (std::exchange(request.otherKeyAt, std::nullopt)) {
+        if (!Transmit(request, KeyExtension::Reeder))
+            Fail(request, Reason::NotSent);
+    } else if (request.retries-- > 0) {
+        if (!BeginAttempt(request))
+            Fail(request, Reason::NotSent);
+    } else if (request.refusedExtension) {
+        Fail(request, Reason::WrongPrivacy);
+    } else {
+        const bool onlyProbeAnswered = request.steps > 0 && !request.session->WasAnswered();
+        Fail(request, onlyProbeAnswered ? Reason::Ignored : Reason::Timeout);
+    }
+}
+
+void RequestDispatcher::OnDatagram(const UdpSocket::Datagram& datagram)
+{
+    if (std::optional<SNMP_PACKET> packet = SnmpCodec::Decode(datagram.bytes)) {
+        Request* request = Find(packet->requestId, datagram.sender, packet->version);
+        if (request && packet->pduType == PduType::Response)
+            Succeed(*request, std::move(*packet));
+    } else if (const std::optional<V3Message> message = SnmpCodec::DecodeV3(datagram.bytes)) {
+        OnV3Message(*message, datagram);
+    }
+}
+
+void RequestDispatcher::OnV3Message(const V3Message& message, const UdpSocket::Datagram& datagram)
+{
+    Request* request = Find(UsmSession::RequestIdOf(message), datagram.sender, SnmpProtocolVersion::V3);
+    if (!request)
+        return;
+    UsmSession& session = *request->session;
+    const Time now = SteadyClock::now();
+    UsmSession::Verdict verdict = request->probing
+                                      ? session.JudgeProbeAnswer(message, now)
+                                      : session.Judge(message, datagram.bytes, request->v3.timeWindow, now);
+    if (auto* reply = std::get_if<SNMP_PACKET>(&verdict)) {
+        KeepSession(*request);
+        Succeed(*request, std::move(*reply));
+    } else if (const auto* resend = std::get_if<UsmSession::Resend>(&verdict)) {
+        BeginNextStep(*request, resend->ifEndless);
+    } else if (const auto* reason = std::get_if<Reason>(&verdict)) {
+        if (*reason == Reason::WrongPrivacy && !session.Extension())
+            OnKeyRefused(*request, UsmSession::ExtensionOf(message));
+        else
+            Fail(*request, *reason);
+    }
+}
+
+void RequestDispatcher::OnKeyRefused(Request& request, KeyExtension extension)
+{
+    if (std::exchange(request.refusedExtension, extension))
+        Fail(request, Reason::WrongPrivacy);
+    else
+        BeginNextStep(request, Reason::WrongPrivacy);
+}
+
+RequestDispatcher::Request* RequestDispatcher::Find(quint32 wireId, SnmpEndpoint sender, SnmpProtocolVersion version)
+{
+    const auto found = m_requests.find(wireId);
+    if (found == m_requests.end() || found->second.packet.peer != sender || found->second.packet.version != version)
+        return nullptr;
+    return &found->second;
+}
+
+RequestDispatcher::Request& RequestDispatcher::Register(Request request)
+{
+    m_lastWireId = m_lastWireId % UsmSession::MaxRequestId + 1;
+    request.packet.requestId = m_lastWireId;
+    return m_requests.emplace(m_lastWireId, std::move(request)).first->second;
+}
+
+RequestDispatcher::Request RequestDispatcher::Unregister(Request& request)
+{
+    return std::move(m_requests.extract(request.packet.requestId).mapped());
+}
+
+bool RequestDispatcher::BeginAttempt(Request& request)
+{
+    const Time now = SteadyClock::now();
+    request.deadline = now + request.timeout;
+    request.otherKeyAt.reset();
+    request.probing = request.session && !request.session->KnowsEngine();
+
+    std::optional<KeyExtension> extension = KeyExtension::Blumenthal;
+    if (request.refusedExtension)
+        extension = OtherThan(*request.refusedExtension);
+    else if (request.session && !request.probing)
+        extension = request.session->Extension();
+
+    // Both extensions share one attempt, so that a request never takes longer than its caller reckons.
+    if (!extension)
+        request.otherKeyAt = now + request.timeout / 2;
+    return Transmit(request, extension.value_or(KeyExtension::Blumenthal));
+}
+
+bool RequestDispatcher::Transmit(Request& request, KeyExtension extension)
+{
+    std::optional<QByteArray> datagram;
+    if (!request.session)
+        datagram = SnmpCodec::Encode(request.packet);
+    else if (request.probing)
+        datagram = UsmSession::EncodeProbe(request.packet.requestId);
+    else
+        datagram = request.session->Encode(request.packet, request.v3, extension, SteadyClock::now());
+    return datagram && m_socket->Send(*datagram, request.packet.peer);
+}
+
+void RequestDispatcher::BeginNextStep(Request& request, Reason ifEndless)
+{
+    if (++request.steps > MaxSteps)
+        return Fail(request, ifEndless);
+    Request& renewed = Register(Unregister(request));
+    if (!BeginAttempt(renewed))
+        Fail(renewed, Reason::NotSent);
+}
+
+void RequestDispatcher::Succeed(Request& request, SNMP_PACKET reply)
+{
+    const Request ended = Unregister(request);
+    reply.requestId = ended.callerId;
+    reply.peer = ended.packet.peer;
+    ended.completion(std::move(reply));
+}
+
+void RequestDispatcher::Fail(Request& request, Reason reason)
+{
+    const Request ended = Unregister(request);
+    DropSession(ended); // The agent may have been replaced: the next request starts afresh.
+    ended.completion(SnmpFailure{ended.callerId, reason});
+}
+
+std::shared_ptr<UsmSession> RequestDispatcher::SessionFor(const Request& request) const
+{
+    for (auto [entry, end] = m_sessions.equal_range(request.packet.peer); entry != end; ++entry) {
+        if (entry->second->User() == request.v3.user)
+            return entry->second;
+    }
+    return std::make_shared<UsmSession>(request.v3.user);
+}
+
+void RequestDispatcher::KeepSession(const Request& request)
+{
+    DropSession(request);
+    m_sessions.emplace(request.packet.peer, request.session);
+}
+
+void RequestDispatcher::DropSession(const Request& request)
+{
+    if (!request.session)
+        return;
+    for (auto [entry, end] = m_sessions.equal_range(request.packet.peer); entry != end; ++entry) {
+        if (entry->second->User() == request.v3.user) {
+            m_sessions.erase(entry);
+            return;
+        }
+    }
+}

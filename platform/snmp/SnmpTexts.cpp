@@ -1,0 +1,289 @@
+#include <platform/snmp/Snmp.h>
+
+#include "snmp/Ber.h"
+
+#include <QStringList>
+#include <QtEndian>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr QLatin1String HexPrefix("0x");
+
+/// Stands for the zero byte with which some agents end their texts.
+constexpr QChar FinalZeroSymbol(u'\u2400');
+
+QString HexText(const QByteArray& bytes)
+{
+    return HexPrefix + QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
+
+/// "0x" and pairs of digits, with or without blanks between the pairs.
+std::optional<QByteArray> ParseHexText(QStringView text)
+{
+    if (!text.startsWith(HexPrefix))
+        return std::nullopt;
+    QByteArray digits;
+    for (const char character : text.sliced(HexPrefix.size()).toLatin1()) {
+        if (std::isxdigit(uchar(character)))
+            digits += character;
+        else if (character != ' ' || digits.size() % 2 != 0)
+            return std::nullopt;
+    }
+    if (digits.size() % 2 != 0)
+        return std::nullopt;
+    return QByteArray::fromHex(digits);
+}
+
+/// A printable string that would be read as hexadecimal is shown in quotes; so then is such a string in quotes.
+bool LooksLikeHex(QStringView text)
+{
+    while (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.sliced(1, text.size() - 2);
+    return ParseHexText(text).has_value();
+}
+
+bool IsPrintable(const QString& text)
+{
+    return std::ranges::all_of(text.toUcs4(), [](char32_t code) {
+        return code == '\t' || code == '\r' || code == '\n' ||
+               (QChar::isPrint(code) && code != FinalZeroSymbol.unicode());
+    });
+}
+
+QString StringText(const QByteArray& bytes)
+{
+    // Shorter strings that end in a zero are more often numbers, masks or hardware addresses than texts.
+    constexpr qsizetype ShortestZeroEndedText = 7;
+    const bool endsInZero = bytes.size() >= ShortestZeroEndedText && bytes.back() == '\0';
+    const QByteArray body = endsInZero ? bytes.chopped(1) : bytes;
+    const QString text = QString::fromUtf8(body.constData(), body.size());
+    if (!IsPrintable(text) || text.toUtf8() != body)
+        return HexText(bytes);
+    if (endsInZero)
+        return text + FinalZeroSymbol;
+    return LooksLikeHex(text) ? '"' + text + '"' : text;
+}
+
+QByteArray ParseStringText(const QString& text)
+{
+    if (const std::optional<QByteArray> bytes = ParseHexText(text))
+        return *bytes;
+    if (LooksLikeHex(text))
+        return text.sliced(1, text.size() - 2).toUtf8();
+    return text.endsWith(FinalZeroSymbol) ? text.chopped(1).toUtf8() + '\0' : text.toUtf8();
+}
+
+template <typename T>
+std::optional<T> ParseNumber(QStringView text)
+{
+    const QByteArray digits = text.toLatin1();
+    T number{};
+    const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), number);
+    if (error != std::errc() || end != digits.cend())
+        return std::nullopt;
+    return number;
+}
+
+template <typename T, typename Make>
+std::optional<AsnAny> ValueFrom(const std::optional<T>& parsed, Make make)
+{
+    if (!parsed)
+        return std::nullopt;
+    return make(*parsed);
+}
+
+} // namespace
+
+QString CSnmp::OidToString(const AsnObjectIdentifier& oid)
+{
+    constexpr qsizetype WidestNumber = std::numeric_limits<quint32>::digits10 + 1;
+    QByteArray text(qsizetype(oid.size()) * (WidestNumber + 1), Qt::Uninitialized);
+    char* const begin = text.data();
+    char* end = begin;
+    for (const quint32 number : oid) {
+        if (end != begin)
+            *end++ = '.';
+        end = std::to_chars(end, end + WidestNumber, number).ptr;
+    }
+    return QString::fromLatin1(begin, end - begin);
+}
+
+std::optional<AsnObjectIdentifier> CSnmp::StringToOid(const QString& text)
+{
+    QStringView rest = QStringView(text).trimmed();
+    if (rest.startsWith('.'))
+        rest = rest.sliced(1);
+    AsnObjectIdentifier oid;
+    for (const QStringView part : rest.split('.')) {
+        const std::optional<quint32> number = ParseNumber<quint32>(part);
+        if (!number || oid.size() == Ber::MaxOidLength)
+            return std::nullopt;
+        oid.push_back(*number);
+    }
+    return oid;
+}
+
+QString CSnmp::AsnAnyToString(const AsnAny& value)
+{
+    if (value.IsNumber())
+        return value.Type() == AsnType::Integer ? QString::number(value.ToInt64()) : QString::number(value.ToUInt64());
+    if (value.IsException())
+        return ValueTypeToString(value.Type());
+    const QByteArray bytes = value.Bytes();
+    switch (value.Type()) {
+    case AsnType::Null:
+        return {};
+    case AsnType::ObjectIdentifier:
+        return OidToString(value.Oid());
+    case AsnType::OctetString:
+        return StringText(bytes);
+    case AsnType::IpAddress:
+        return bytes.size() == sizeof(quint32) ? Ipv4ToString(qFromBigEndian<quint32>(bytes.data())) : HexText(bytes);
+    default:
+        return HexText(bytes);
+    }
+}
+
+std::optional<AsnAny> CSnmp::StringToAsnAny(const QString& text, AsnType type)
+{
+    const QString trimmed = text.trimmed();
+    switch (type) {
+    case AsnType::Integer:
+        return ValueFrom(ParseNumber<qint32>(trimmed), AsnAny::Integer);
+    case AsnType::Counter32:
+    case AsnType::Gauge32:
+    case AsnType::TimeTicks:
+    case AsnType::UInteger32:
+        return ValueFrom(ParseNumber<quint32>(trimmed), std::bind_front(AsnAny::Unsigned, type));
+    case AsnType::Counter64:
+        return ValueFrom(ParseNumber<quint64>(trimmed), AsnAny::Counter64);
+    case AsnType::OctetString:
+        return AsnAny::OctetString(ParseStringText(text));
+    case AsnType::ObjectIdentifier:
+        if (const auto oid = StringToOid(trimmed); oid && Ber::IsEncodable(*oid))
+            return AsnAny::ObjectIdentifier(*oid);
+        return std::nullopt;
+    case AsnType::Null:
+    case AsnType::NoSuchObject:
+    case AsnType::NoSuchInstance:
+    case AsnType::EndOfMibView:
+        if (trimmed.isEmpty() || trimmed == ValueTypeToString(type))
+            return AsnAny::Empty(type);
+        return std::nullopt;
+    case AsnType::IpAddress:
+        if (const std::optional<quint32> address = StringToIpv4(trimmed))
+            return AsnAny::IpAddress(*address);
+        [[fallthrough]];
+    default:
+        return ValueFrom(ParseHexText(trimmed), std::bind_front(AsnAny::Octets, type));
+    }
+}
+
+QString CSnmp::ValueTypeToString(AsnType type)
+{
+    switch (type) {
+    case AsnType::Integer:
+        return "Integer";
+    case AsnType::BitString:
+        return "BitString";
+    case AsnType::OctetString:
+        return "OctetStr";
+    case AsnType::Null:
+        return "Null";
+    case AsnType::ObjectIdentifier:
+        return "OID";
+    case AsnType::IpAddress:
+        return "IPAddress";
+    case AsnType::Counter32:
+        return "Counter";
+    case AsnType::Gauge32:
+        return "Gauge";
+    case AsnType::TimeTicks:
+        return "TimeTicks";
+    case AsnType::Opaque:
+        return "Opaque";
+    case AsnType::Counter64:
+        return "Counter64";
+    case AsnType::UInteger32:
+        return "UInteger";
+    case AsnType::NoSuchObject:
+        return "noSuchObject";
+    case AsnType::NoSuchInstance:
+        return "noSuchInstance";
+    case AsnType::EndOfMibView:
+        return "endOfMibView";
+    }
+    return QString("Type %1").arg(int(type));
+}
+
+QString CSnmp::ErrorStatusToString(SnmpError status)
+{
+    static constexpr const char* Names[] = {"noError",
+                                            "tooBig",
+                                            "noSuchName",
+                                            "badValue",
+                                            "readOnly",
+                                            "genErr",
+                                            "noAccess",
+                                            "wrongType",
+                                            "wrongLength",
+                                            "wrongEncoding",
+                                            "wrongValue",
+                                            "noCreation",
+                                            "inconsistentValue",
+                                            "resourceUnavailable",
+                                            "commitFailed",
+                                            "undoFailed",
+                                            "authorizationError",
+                                            "notWritable",
+                                            "inconsistentName"};
+    const auto index = size_t(status);
+    return index < std::size(Names) ? QString(Names[index]) : QString("error %1").arg(int(status));
+}
+
+bool CSnmp::IsChartType(AsnType type)
+{
+    return type == AsnType::Integer || type == AsnType::Counter32 || type == AsnType::Gauge32 ||
+           type == AsnType::TimeTicks || type == AsnType::Counter64 || type == AsnType::UInteger32;
+}
+
+bool IsNum(const QString& text)
+{
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar digit) { return digit >= '0' && digit <= '9'; });
+}
+
+QString SnmpFailure::Explanation() const
+{
+    switch (reason) {
+    case Reason::Timeout:
+        break;
+    case Reason::NotSent:
+        return "The request could not be sent.";
+    case Reason::UnknownUser:
+        return "The device does not know the SNMPv3 user name.";
+    case Reason::WrongAuthentication:
+        return "The device refused the authentication protocol or password.";
+    case Reason::WrongPrivacy:
+        return "The device refused the privacy protocol or password.";
+    case Reason::UnsupportedSecurityLevel:
+        return "The device does not support this security level for the user.";
+    case Reason::UnknownContext:
+        return "The device does not know the context.";
+    case Reason::NotInTimeWindow:
+        return "The device keeps refusing the request as outside its time window.";
+    case Reason::Rejected:
+        return "The device rejected the SNMPv3 request.";
+    case Reason::Ignored:
+        return "The device is there but ignored the request: check the context and the SNMPv3 passwords.";
+    }
+    return {};
+}
+
+QString SnmpFailure::Explain(const QString& text) const
+{
+    return reason == Reason::Timeout ? text : text + ' ' + Explanation();
+}

@@ -1,0 +1,196 @@
+#include "snmp/UsmSession.h"
+
+#include <QRandomGenerator>
+
+#include <limits>
+
+namespace {
+
+using Reason = SnmpFailure::Reason;
+
+constexpr qint32 MaxEngineNumber = std::numeric_limits<qint32>::max();
+
+const AsnObjectIdentifier UsmStats{1, 3, 6, 1, 6, 3, 15, 1, 1};
+const AsnObjectIdentifier UnavailableContexts{1, 3, 6, 1, 6, 3, 12, 1, 4};
+const AsnObjectIdentifier UnknownContexts{1, 3, 6, 1, 6, 3, 12, 1, 5};
+
+/// The counters below usmStats, one of which a report names.
+enum class UsmStat : quint32 {
+    Other,
+    UnsupportedSecLevels,
+    NotInTimeWindows,
+    UnknownUserNames,
+    UnknownEngineIds,
+    WrongDigests,
+    DecryptionErrors,
+};
+
+UsmStat UsmStatOf(const AsnObjectIdentifier& oid)
+{
+    return oid.size() > UsmStats.size() && OidStartsWith(oid, UsmStats) ? UsmStat(oid[UsmStats.size()])
+                                                                        : UsmStat::Other;
+}
+
+qint32 MessageId(quint32 requestId, KeyExtension extension)
+{
+    return qint32(requestId << 1 | quint32(extension));
+}
+
+} // namespace
+
+UsmSession::UsmSession(UsmUser user) : m_user(std::move(user)), m_saltCounter(QRandomGenerator::system()->generate64())
+{}
+
+std::optional<KeyExtension> UsmSession::Extension() const
+{
+    if (m_answeredExtension)
+        return m_answeredExtension;
+    const bool longAes = m_user.privProtocol == PrivProtocol::Aes192 || m_user.privProtocol == PrivProtocol::Aes256;
+    if (longAes && m_user.privKey.size() < Usm::PrivKeyLength(m_user.privProtocol))
+        return std::nullopt;
+    return KeyExtension::Reeder; // As 3DES demands; the other keys are long enough.
+}
+
+QByteArray UsmSession::EncodeProbe(quint32 requestId)
+{
+    V3Message probe{.id = MessageId(requestId, KeyExtension::Blumenthal), .reportable = true};
+    probe.scopedPdu = *SnmpCodec::EncodeScopedPdu({.requestId = requestId}, {}, {});
+    return SnmpCodec::EncodeV3(probe);
+}
+
+UsmSession::Verdict UsmSession::JudgeProbeAnswer(const V3Message& message, Time now)
+{
+    const std::optional<SNMP_PACKET> pdu = SnmpCodec::DecodeScopedPdu(message.scopedPdu);
+    if (!pdu || pdu->pduType != PduType::Report || message.engineId.isEmpty())
+        return Ignore{};
+    AdoptEngine(message, now);
+    return Resend{Reason::Rejected};
+}
+
+std::optional<QByteArray> UsmSession::Encode(const SNMP_PACKET& request, const SNMPv3_PARAMS& params,
+                                             KeyExtension extension, Time now)
+{
+    const QByteArray& contextEngineId = params.contextEngineId.isEmpty() ? m_engineId : params.contextEngineId;
+    const std::optional<QByteArray> pdu = SnmpCodec::EncodeScopedPdu(request, contextEngineId, params.contextName);
+    if (!pdu)
+        return std::nullopt;
+    V3Message message{.id = MessageId(request.requestId, extension),
+                      .reportable = true,
+                      .engineId = m_engineId,
+                      .engineBoots = m_engineBoots,
+                      .engineTime = EngineTime(now),
+                      .userName = m_user.name,
+                      .scopedPdu = *pdu};
+    if (!Authenticates())
+        return SnmpCodec::EncodeV3(message);
+    if (Encrypts() && !Usm::Encrypt(m_user.privProtocol, PrivKey(extension), ++m_saltCounter, message))
+        return std::nullopt;
+    return Usm::Sign(m_user.authProtocol, m_authKey, message);
+}
+
+UsmSession::Verdict UsmSession::Judge(const V3Message& message, QByteArrayView datagram, int timeWindow, Time now)
+{
+    const bool isOurs = message.engineId == m_engineId && message.userName == m_user.name;
+    if (message.authenticated && !(isOurs && Usm::Verify(m_user.authProtocol, m_authKey, message, datagram)))
+        return Ignore{};
+    std::optional<SNMP_PACKET> pdu = OpenPdu(message);
+    if (!pdu)
+        return Ignore{};
+    if (pdu->pduType == PduType::Report)
+        return JudgeReport(message, *pdu, now);
+
+    const bool hasLevelAsked = message.authenticated == Authenticates() && message.encrypted == Encrypts();
+    if (pdu->pduType != PduType::Response || pdu->requestId != RequestIdOf(message) || !isOurs || !hasLevelAsked)
+        return Ignore{};
+    if (message.authenticated && !CheckTimeliness(message, timeWindow, now))
+        return Ignore{};
+    m_answeredExtension = ExtensionOf(message);
+    return std::move(*pdu);
+}
+
+UsmSession::Verdict UsmSession::JudgeReport(const V3Message& message, const SNMP_PACKET& report, Time now)
+{
+    const AsnObjectIdentifier counter = report.bindings.empty() ? AsnObjectIdentifier{} : report.bindings[0].name;
+    switch (UsmStatOf(counter)) {
+    case UsmStat::UnknownEngineIds:
+        return JudgeProbeAnswer(message, now);
+    case UsmStat::NotInTimeWindows:
+        if (!message.authenticated)
+            return Reason::NotInTimeWindow;
+        // Believed even when it sets the clock back: it answers a request that is out, so it is no replay,
+        // and not every agent counts its restarts.
+        SetClock(message, now);
+        return Resend{Reason::NotInTimeWindow};
+    case UsmStat::UnsupportedSecLevels:
+        return Reason::UnsupportedSecurityLevel;
+    case UsmStat::UnknownUserNames:
+        return Reason::UnknownUser;
+    case UsmStat::WrongDigests:
+        return Reason::WrongAuthentication;
+    case UsmStat::DecryptionErrors:
+        return Reason::WrongPrivacy;
+    default:
+        const bool aboutContext =
+            OidStartsWith(counter, UnknownContexts) || OidStartsWith(counter, UnavailableContexts);
+        return aboutContext ? Reason::UnknownContext : Reason::Rejected;
+    }
+}
+
+std::optional<SNMP_PACKET> UsmSession::OpenPdu(const V3Message& message)
+{
+    if (!message.encrypted)
+        return SnmpCodec::DecodeScopedPdu(message.scopedPdu);
+    const std::optional<QByteArray> clear = Usm::Decrypt(m_user.privProtocol, PrivKey(ExtensionOf(message)), message);
+    return clear ? SnmpCodec::DecodeScopedPdu(*clear) : std::nullopt;
+}
+
+QByteArray UsmSession::Localized(const QByteArray& key) const
+{
+    return m_user.localizeKeys ? Usm::LocalizeKey(m_user.authProtocol, key, m_engineId) : key;
+}
+
+const QByteArray& UsmSession::PrivKey(KeyExtension extension)
+{
+    QByteArray& key = m_privKeys[size_t(extension)];
+    if (key.isEmpty()) {
+        key = Usm::FitKey(m_user.authProtocol, Localized(m_user.privKey), m_engineId,
+                          Usm::PrivKeyLength(m_user.privProtocol), extension);
+    }
+    return key;
+}
+
+void UsmSession::AdoptEngine(const V3Message& message, Time now)
+{
+    if (message.engineId == m_engineId)
+        return;
+    m_engineId = message.engineId;
+    m_authKey = Localized(m_user.authKey);
+    m_privKeys = {};
+    m_answeredExtension.reset();
+    SetClock(message, now);
+    m_clockIsAuthentic = false;
+}
+
+void UsmSession::SetClock(const V3Message& message, Time now)
+{
+    m_engineBoots = message.engineBoots;
+    m_engineTime = message.engineTime;
+    m_clockReadAt = now;
+    m_clockIsAuthentic = true;
+}
+
+qint32 UsmSession::EngineTime(Time now) const
+{
+    const qint64 elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - m_clockReadAt).count();
+    return qint32(std::min<qint64>(m_engineTime + elapsed, MaxEngineNumber));
+}
+
+/// RFC 3414, section 3.2, step 7b.
+bool UsmSession::CheckTimeliness(const V3Message& message, int timeWindow, Time now)
+{
+    if (!m_clockIsAuthentic ||
+        std::pair(message.engineBoots, message.engineTime) > std::pair(m_engineBoots, m_engineTime))
+        SetClock(message, now);
+    return m_engineBoots != MaxEngineNumber && message.engineBoots == m_engineBoots &&
+           EngineTime(now) - message.engineTime <= timeWindow;
+}
