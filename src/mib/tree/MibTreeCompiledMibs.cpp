@@ -154,7 +154,7 @@ void CMibTree::MergeMibObjects(const zuStream& storage, Item* item)
         if (name.contains(u'.')) {
             if (const auto chain = ReadObject(*element))
                 merged = WalkMergePath(*chain, item);
-        } else if (IsNum(name)) {
+        } else if (SortsAsNumber(name)) {
             merged = GetChildBy_ulSubId(item, name.toUInt());
             if (auto definition = merged ? ReadObject(*element) : std::nullopt)
                 MergeThisNode(std::move(*definition), merged);
