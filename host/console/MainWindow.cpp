@@ -8,6 +8,7 @@
 #include <platform/widgets/Icons.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/HostEvents.h>
+#include <zusnmp/ListRequestView.h>
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr QSize FirstSize(1280, 820);
 constexpr int FirstTreeWidth = 260;
-constexpr int FirstEventsHeight = 140;
+constexpr int FirstEventsHeight = 170;
 
 constexpr char GeometryValue[] = "Geometry";
 constexpr char PanesValue[] = "Panes";
@@ -32,7 +33,8 @@ RegistryKey LayoutKey()
 } // namespace
 
 MainWindow::MainWindow()
-    : m_mdiArea(new QMdiArea), m_devices(new DeviceTree), m_events(new EventList), m_toolBar(addToolBar("&Toolbar"))
+    : m_mdiArea(new QMdiArea), m_devices(new DeviceTree), m_events(new EventList),
+      m_snmpLog(new CListRequestView(CListRequestView::Role::GlobalEventLog)), m_toolBar(addToolBar("&Toolbar"))
 {
     setWindowTitle("Tarvenor");
     setWindowIcon(LoadIcon("device"));
@@ -45,10 +47,8 @@ MainWindow::MainWindow()
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
-    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
-    resizeDocks({AddPane("Devices", m_devices, Qt::LeftDockWidgetArea)}, {FirstTreeWidth}, Qt::Horizontal);
-    resizeDocks({AddPane("Event Log", m_events, Qt::BottomDockWidgetArea)}, {FirstEventsHeight}, Qt::Vertical);
 
+    CreatePanes();
     CreateFileMenu();
     CreateToolsMenu();
     CreateOptionsMenu();
@@ -62,6 +62,18 @@ MainWindow::MainWindow()
         ShowFrameMenus();
         UpdateCommands();
     });
+}
+
+void MainWindow::CreatePanes()
+{
+    m_snmpLog->setObjectName("snmpLog");
+    QDockWidget* devices = AddPane("Devices", m_devices, Qt::LeftDockWidgetArea);
+    QDockWidget* events = AddPane("Event Log", m_events, Qt::BottomDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    tabifyDockWidget(events, AddPane("SNMP Log", m_snmpLog, Qt::BottomDockWidgetArea));
+    events->raise();
+    resizeDocks({devices}, {FirstTreeWidth}, Qt::Horizontal);
+    resizeDocks({events}, {FirstEventsHeight}, Qt::Vertical);
 }
 
 QDockWidget* MainWindow::AddPane(const QString& title, QWidget* content, Qt::DockWidgetArea area)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class CBaseChildFrame;
+class CListRequestView;
 class DeviceTree;
 class EventList;
 class QMdiArea;
@@ -20,6 +21,10 @@ public:
 
     DeviceTree& Devices() const { return *m_devices; }
     EventList& Events() const { return *m_events; }
+
+    /// The module's global event log, which is also what takes received traps.
+    CListRequestView& SnmpLog() const { return *m_snmpLog; }
+
     QMdiArea& MdiArea() const { return *m_mdiArea; }
 
     /// For the shut-down: remembers the layout and deletes the frames without closing them.
@@ -37,6 +42,7 @@ private:
 
     // MainWindow.cpp
     QDockWidget* AddPane(const QString& title, QWidget* content, Qt::DockWidgetArea area);
+    void CreatePanes();
     void RestoreLayout();
     QList<CBaseChildFrame*> OpenFrames() const;
     void ShowFrameMenus();
@@ -59,6 +65,7 @@ private:
     QMdiArea* m_mdiArea;
     DeviceTree* m_devices;
     EventList* m_events;
+    CListRequestView* m_snmpLog;
     QToolBar* m_toolBar;
     QMenu* m_toolsMenu = nullptr;
     QMenu* m_windowMenu = nullptr;

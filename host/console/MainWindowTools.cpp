@@ -2,6 +2,7 @@
 
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/Agents.h>
 #include <zusnmp/PadFrame.h>
 
 #include <QMenuBar>
@@ -23,6 +24,7 @@ void MainWindow::CreateToolsMenu()
     m_toolBar->addSeparator();
 
     AddTool("&MIB Editor", "mib-editor", Button::OnToolBar, [] { CPadFrame::ShowEditor(); });
+    AddTool("Trending Trending Data &ManagerData Manager...", "clear", Button::None, OnTreeAgent_SnmpLogManager);
     AddTool("&Reset Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
 }
 

@@ -91,6 +91,9 @@ ZUSNMP_EXPORT CPadDoc* OnTreeAgent_OpenAgent(QTreeWidget& tree, QTreeWidgetItem&
 /// Runs a request of an open device.
 ZUSNMP_EXPORT void OnTreeAgent_OpenItem(const QTreeWidgetItem& deviceItem, const QTreeWidgetItem& requestItem);
 
+/// Runs the manager of the trending logs.
+ZUSNMP_EXPORT void OnTreeAgent_SnmpLogManager();
+
 struct AgentSheetOptions {
     bool editable = true;
     bool newDevice = false;

@@ -1,12 +1,13 @@
 // The commands on a device in the console's tree, and the console's questions about one.
 
+#include "charts/logs/LogManagerDlg.h"
 #include "core/AgentStore.h"
 #include "core/AgentTreeItems.h"
 #include "core/NameRules.h"
 #include "core/OpenAgents.h"
 #include "core/RequestProperties.h"
 
-#include <platform/app/Settings.h>
+#include <platform/app/ZuCWinApp.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/SnmpDevice.h>
@@ -152,6 +153,11 @@ void OnTreeAgent_Close(const QTreeWidgetItem& item)
     const CAgentNode* device = GetAgentOfItem(&item);
     if (CAgentFrame* frame = device ? FindAgentFrame(*device) : nullptr)
         frame->close();
+}
+
+void OnTreeAgent_SnmpLogManager()
+{
+    CLogManagerDlg(ZuCWinApp::Get().MainWindow()).exec();
 }
 
 void OnTreeAgent_RClick(QTreeWidget& tree, QTreeWidgetItem& item, const QPoint& position,

@@ -194,7 +194,7 @@ bool CChart1Page::ValidateTitle()
         return true;
     const QString title = m_ui->title->text();
     if (title.size() > MaxNameLength || HasForbiddenNameCharacter(title))
-        Prompts::Error(this, ForbiddenNameCharactersMessage() + " \nand must be less than 31 characters long.");
+        Prompts::Error(this, NameRuleMessage());
     else if (title == m_strTitle || CheckChartName(this, title.trimmed(), m_otherNames))
         return true;
     m_ui->title->setFocus();

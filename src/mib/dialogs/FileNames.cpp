@@ -44,7 +44,7 @@ bool CheckItemName(QWidget* parent, const QString& name)
 {
     if (!HasForbiddenNameCharacter(name) && name.size() <= MaxNameLength)
         return true;
-    Prompts::Error(parent, ForbiddenNameCharactersMessage() + " \nand must be less than 31 characters long.");
+    Prompts::Error(parent, NameRuleMessage());
     return false;
 }
 
