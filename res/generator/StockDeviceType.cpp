@@ -1,5 +1,6 @@
 #include "StockDeviceType.h"
 
+#include "StockForm.h"
 #include "core/NameRules.h"
 #include "devicewindow/expressions/Expression.h"
 #include "mib/files/DeviceTypeFile.h"
@@ -104,6 +105,8 @@ void AddRequests(LTreeNode& folder, const Outline& source, const ObjectCatalog& 
             AddExpression(folder, line, catalog);
         else if (line.key == "chart")
             AddChart(folder, line, catalog);
+        else if (line.key == "form")
+            AddForm(folder, line, catalog);
         else if (line.key == "trap")
             AddTrap(folder, line, catalog);
         else

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPainter>
 
 #include <iostream>
 
@@ -35,6 +36,21 @@ void GenerateDeviceTypes(const QDir& sources, const QDir& stock)
     }
 }
 
+/// Forms take the colour of a bitmap's upper-left pixel for its background, and this one suits edges on any theme.
+void GenerateBitmaps(const QDir& sources, const QDir& folder)
+{
+    constexpr QColor Background(0xC0, 0xC0, 0xC0);
+    for (const QFileInfo& source : sources.entryInfoList({"*.svg"})) {
+        const QImage drawing(source.filePath());
+        QImage bitmap(drawing.size(), QImage::Format_RGB32);
+        bitmap.fill(Background);
+        QPainter(&bitmap).drawImage(0, 0, drawing);
+        const QString path = folder.filePath(source.baseName() + ".bmp");
+        if (!folder.mkpath(folder.absolutePath()) || !bitmap.save(path))
+            throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,6 +64,7 @@ int main(int argc, char** argv)
 
     try {
         GenerateDeviceTypes(arguments[1], arguments[2]);
+        GenerateBitmaps(arguments[1] + "/bitmaps", arguments[2] + "/__Bitmaps");
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;

@@ -65,5 +65,8 @@ SaveResult CRqLoader::SaveChartProperties(const QString& path, const CChartPrope
 
 SaveResult CRqLoader::SaveFormProperties(const QString& path, const CFormNode& form)
 {
+    // The controls of an old record hold the form's only copies of their objects. The MIB editor converts those.
+    if (!CCtrlRectTrackerList(form.m_controls).TakeEmbeddedNodes().empty())
+        return SaveResult::Failed;
     return SaveRecord(path, ItemKind::Form, form);
 }

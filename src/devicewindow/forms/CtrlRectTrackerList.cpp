@@ -23,6 +23,16 @@ void CCtrlRectTrackerList::SetMinTrackSizes(int textHeight)
         control->SetMinTrackSize(textHeight);
 }
 
+CMibNodeList CCtrlRectTrackerList::TakeEmbeddedNodes()
+{
+    CMibNodeList nodes;
+    for (const auto& control : *this) {
+        if (!control->m_mibNode.m_oid.isEmpty())
+            nodes.push_back(std::exchange(control->m_mibNode, {}));
+    }
+    return nodes;
+}
+
 QSize CCtrlRectTrackerList::GetExtent() const
 {
     constexpr int Margin = 5;

@@ -16,6 +16,9 @@ public:
 
     void SetMinTrackSizes(int textHeight);
 
+    /// Takes the MIB objects out of the controls, which go on referring to them by name.
+    CMibNodeList TakeEmbeddedNodes();
+
     /// The room that the controls need, with a small margin; at least 1 by 1.
     QSize GetExtent() const;
 };

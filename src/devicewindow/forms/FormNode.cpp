@@ -71,16 +71,6 @@ void CFormNode::SerializeContent(CArchive& archive)
         archive.ExchangeAs<qint32>(m_polling.frequency, m_polling.polls, m_polling.mode);
 }
 
-CMibNodeList CFormNode::TakeEmbeddedNodes()
-{
-    CMibNodeList nodes;
-    for (const auto& control : m_controls) {
-        if (!control->m_mibNode.m_oid.isEmpty())
-            nodes.push_back(std::exchange(control->m_mibNode, {}));
-    }
-    return nodes;
-}
-
 void CFormNode::RenameExpressions(const QString& oldName, const QString& newName)
 {
     for (const auto& control : m_controls) {

@@ -26,11 +26,7 @@ public:
     /// Damaged controls or settings are reported to the user; the form keeps what was read before them.
     void Serialize(CArchive& archive) override;
 
-    /// Takes the MIB objects out of the controls of an old record, which then refer to them by name. They belong
-    /// below the form request.
-    CMibNodeList TakeEmbeddedNodes();
-
-    /// The same, inserting them below the form's item.
+    /// Moves the MIB objects that the controls of an old record hold to below the form's item.
     void AddTrackerNodesToTree(CMibTree& tree, QTreeWidgetItem* formItem);
 
     /// True when the user changed the title or a setting.

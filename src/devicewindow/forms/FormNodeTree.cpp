@@ -19,7 +19,7 @@ int InsertMissingMibNodes(CMibTree& tree, QTreeWidgetItem* formItem, const CMibN
 
 void CFormNode::AddTrackerNodesToTree(CMibTree& tree, QTreeWidgetItem* formItem)
 {
-    if (InsertMissingMibNodes(tree, formItem, TakeEmbeddedNodes()) > 0)
+    if (InsertMissingMibNodes(tree, formItem, m_controls.TakeEmbeddedNodes()) > 0)
         CMibTree::ItemHasChildren(formItem);
 }
 

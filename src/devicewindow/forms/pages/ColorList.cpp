@@ -1,5 +1,7 @@
 #include "ColorList.h"
 
+#include "charts/pages/HatchColorList.h"
+
 ColorList::ColorList(QWidget* parent) : QComboBox(parent)
 {
     for (const char* name : {"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver", "Red",
@@ -16,6 +18,5 @@ void ColorList::SetColor(const QColor& color)
 
 void ColorList::AddColor(const QColor& color, const QString& name)
 {
-    addItem(name, color);
-    setItemData(count() - 1, color, Qt::DecorationRole);
+    addItem(SwatchIcon({color}, iconSize()), name, color);
 }

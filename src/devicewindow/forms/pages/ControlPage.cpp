@@ -6,6 +6,8 @@
 
 ControlPage::ControlPage(CCtrlRectTracker& control) : m_control(control)
 {
+    constexpr int SmallestWidth = 400;
+    setMinimumWidth(SmallestWidth);
     SetHelpTopic(ControlPagesHelpTopic);
 }
 

@@ -45,8 +45,12 @@ void Evaluate(CCtrlRectTracker& control, const CSnmpListData& data)
 
 FormRequests::FormRequests(CCtrlRectTrackerList& controls, const LTreeNode& request) : m_controls(controls)
 {
+    // The controls of an old record bring their own objects.
+    CMibNodeList objects = ObjectsOf(request);
+    std::ranges::move(controls.TakeEmbeddedNodes(), std::back_inserter(objects));
+
     CMibNodeList tableObjects;
-    for (const CMibNode& object : ObjectsOf(request))
+    for (const CMibNode& object : objects)
         (IsTableEntry(object) || object.IsVarIndex() ? tableObjects : m_listObjects).push_back(object);
     CopyExpressions(request);
     BuildListRequests();
