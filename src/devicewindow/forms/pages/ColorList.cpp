@@ -18,5 +18,5 @@ void ColorList::SetColor(const QColor& color)
 
 void ColorList::AddColor(const QColor& color, const QString& name)
 {
-    addItem(SwatchIcon({color}, iconSize()), name, color);
+    addItem(SwatchIcon({color, color}, iconSize()), name, color);
 }
