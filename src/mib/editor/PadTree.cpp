@@ -50,9 +50,11 @@ bool PadTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     // The rename command arrives as "all triggers", and so does a click on a label once it was no double click.
     Item* item = itemFromIndex(index);
     const bool byCommand = trigger == AllEditTriggers;
-    if (!item || !(byCommand || trigger == SelectedClicked) || !m_view.CanEditLabel(item, byCommand))
-        return false;
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    if (item && (byCommand || trigger == SelectedClicked)) {
+        if (!m_view.CanEditLabel(item, byCommand))
+            return false;
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
     const bool started = CMibTree::edit(index, trigger, event);
     if (started && byCommand)
         m_editedLabel = index;
