@@ -300,7 +300,8 @@ public:
 
     // Walk results.
 
-    /// The item of an OID below `item`, which becomes a leaf. Missing items are added with placeholder objects.
+    /// The item of an OID below `item`, which becomes a leaf. Missing items are added with placeholder objects;
+    /// siblings are, and stay, in the order of their sub-identifiers.
     Item* InsertWalkItem(Item* item, const QString& oid);
 
     /// Gives the items below `item` the definitions that a storage of a compiled MIB has for their sub-identifiers.

@@ -2,7 +2,6 @@
 
 #include "core/AgentStore.h"
 
-#include <platform/app/ZuCWinApp.h>
 #include <platform/system/Files.h>
 #include <zusnmp/AgentFrame.h>
 
@@ -24,12 +23,11 @@ QString WithoutExtension(const QString& file)
 
 /// The open windows whose device has a type for which `matches` holds.
 template <typename Predicate>
-QList<QPointer<CAgentFrame>> FramesWithDeviceType(Predicate matches)
+QList<CAgentFrame*> FramesWithDeviceType(Predicate matches)
 {
-    QList<QPointer<CAgentFrame>> frames;
-    for (CBaseChildFrame* each : ZuCWinApp::Get().AgentFrames()) {
-        auto* frame = dynamic_cast<CAgentFrame*>(each);
-        if (const CAgentNode* device = frame ? frame->GetDocument().GetAgent() : nullptr; device && matches(device->m_deviceType))
+    QList<CAgentFrame*> frames;
+    for (CAgentFrame* frame : GetAgentFrames()) {
+        if (const CAgentNode* device = frame->GetDocument().GetAgent(); device && matches(device->m_deviceType))
             frames << frame;
     }
     return frames;
@@ -87,8 +85,12 @@ void RefreshAgentFramesUsingMir(const QString& savedPath, const QString& newText
 {
     const QString saved = GetFullRequestFilePath(savedPath);
     const auto usesSaved = [&](const QString& type) { return SameText(GetFullRequestFilePath(type), saved); };
+    const bool sameFile = usesSaved(newText);
+    const QString newFile = SplitFileAndPlace(newText).file;
     for (CAgentFrame* frame : FramesWithDeviceType(usesSaved)) {
-        if (frame && frame != skip)
-            frame->RefreshRequests(newText);
+        if (frame == skip)
+            continue;
+        const QString own = frame->GetDocument().GetAgent()->m_deviceType;
+        frame->RefreshRequests(sameFile ? own : newFile + SplitRequestPath(own).place);
     }
 }

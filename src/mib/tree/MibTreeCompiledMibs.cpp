@@ -7,6 +7,7 @@
 #include <platform/registry/RegistryKey.h>
 
 #include <algorithm>
+#include <ranges>
 
 using Item = CMibTree::Item;
 
@@ -37,6 +38,14 @@ QList<Item*> ReadLevel(const zuStream& storage)
 }
 
 constexpr QStringView WalkValueMark = u"Walk value=";
+
+/// Where the child with that sub-identifier is or belongs. A column of a table may have thousands.
+int WalkPosition(const Item& parent, quint32 subId)
+{
+    const auto positions = std::views::iota(0, parent.childCount());
+    const auto subIdAt = [&](int position) { return LeadingNumber(parent.child(position)->text(0)); };
+    return static_cast<int>(std::ranges::lower_bound(positions, quint64{subId}, {}, subIdAt) - positions.begin());
+}
 
 void MergeThisNode(CMibNode definition, Item* item)
 {
@@ -133,10 +142,14 @@ Item* CMibTree::InsertWalkItem(Item* item, const QString& oid)
         return nullptr;
     for (const QString& element : oid.split(u'.', Qt::SkipEmptyParts)) {
         const quint32 subId = element.toUInt();
-        Item* child = GetChildBy_ulSubId(item, subId);
-        if (!child && IsFinalItem(item))
+        const int position = WalkPosition(*item, subId);
+        if (position < item->childCount() && LeadingNumber(item->child(position)->text(0)) == subId) {
+            item = item->child(position);
+            continue;
+        }
+        if (IsFinalItem(item))
             SetKind(item, ItemKind::Folder);
-        item = child ? child : Insert(ItemKind::Folder, item, std::make_shared<CMibNode>(QString(), subId));
+        item = Insert(ItemKind::Folder, item, std::make_shared<CMibNode>(QString(), subId), position);
     }
     SetKind(item, ItemKind::MibObject);
     ItemHasNoChildren(item);

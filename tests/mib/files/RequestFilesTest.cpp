@@ -8,8 +8,11 @@
 #include "support/StorageDump.h"
 #include "support/TestEnvironment.h"
 
+#include <platform/app/ZuCWinApp.h>
+#include <platform/mibmodel/ExprNode.h>
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/system/DataFolder.h>
+#include <zusnmp/AgentFrame.h>
 #include <zusnmp/ChartProperties.h>
 #include <zusnmp/Requests.h>
 
@@ -62,6 +65,26 @@ TEST(RequestFiles, RenameReachesEveryDeviceOfTheType)
     EXPECT_FALSE(IsMirUsedByAgent("router"));
     EXPECT_TRUE(IsMirUsedByAgent("router2"));
     AgentMap.clear();
+}
+
+TEST(RequestFiles, RefreshedWindowsKeepTheirSubtypes)
+{
+    const QString path = DataFolder::SnmpPath() + "/RFC1213.MIR";
+    CAgentNode user("user", "127.0.0.1", "public", "rfc1213/Core");
+    CAgentNode other("other", "127.0.0.1", "public", "Other");
+    CAgentFrame userFrame(user);
+    CAgentFrame otherFrame(other);
+    EXPECT_FALSE(IsMirOpenInAgentFrame(path));
+    ZuCWinApp::Get().AddAgentFrame(&userFrame);
+    ZuCWinApp::Get().AddAgentFrame(&otherFrame);
+    EXPECT_TRUE(IsMirOpenInAgentFrame(path));
+
+    RefreshAgentFramesUsingMir(path, path);
+    RefreshAgentFramesUsingMir(path, "Copy", &userFrame);
+    EXPECT_EQ(user.m_deviceType, "rfc1213/Core");
+    RefreshAgentFramesUsingMir(path, "Copy");
+    EXPECT_EQ(user.m_deviceType, "Copy/Core");
+    EXPECT_EQ(other.m_deviceType, "Other");
 }
 
 class DeviceTypeFile : public testing::Test {

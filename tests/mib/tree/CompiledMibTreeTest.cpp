@@ -97,9 +97,9 @@ TEST_F(CompiledMibTree, WalkedItemsTakeDefinitionsAndKeepValues)
 {
     ASSERT_TRUE(WriteCompiledMib(source, path));
     Item* root = tree.Insert(ItemKind::CompiledMib, nullptr, "Walk");
+    Item* unknown = tree.InsertWalkItem(root, "1.3.11.0");
     Item* value = tree.InsertWalkItem(root, "1.3.10");
     CMibTree::Data<CMibNode>(value)->m_description = "Walk value=5";
-    Item* unknown = tree.InsertWalkItem(root, "1.3.11.0");
     EXPECT_EQ(tree.InsertWalkItem(root, "1.3.10"), value);
     EXPECT_EQ(CMibTree::WalkOid(root, "1.3.11.0"), unknown);
 
