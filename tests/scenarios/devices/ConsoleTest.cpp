@@ -9,6 +9,7 @@
 #include <platform/system/DataFolder.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMenuBar>
 #include <QProcess>
 #include <QSpinBox>
@@ -136,7 +137,7 @@ TEST(Console, TheActiveFrameLendsItsMenusAndMayKeepTheConsoleOpen)
     OnNextDialog([](QWidget& dialog) {
         auto& list = Find<QTreeWidget>(dialog);
         list.setCurrentItem(&ItemAt(list, {"Stubborn"}));
-        Click(dialog, "OK");
+        dynamic_cast<QDialog&>(dialog).accept();
     });
     Trigger(console.Window(), "More Windows...");
     EXPECT_EQ(ZuCWinApp::Get().ActiveFrame(), frame);

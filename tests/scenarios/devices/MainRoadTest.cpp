@@ -112,7 +112,8 @@ protected:
     {
         const QTreeWidget& table = Finished(view);
         QHash<QString, QStringList> columns;
-        for (const QStringList& row : Rows(table)) {
+        // The first row tells when the request was sent, and the last is a rule.
+        for (const QStringList& row : Rows(table).mid(1, table.topLevelItemCount() - 2)) {
             // An enumerated value is shown as "up (1)".
             for (int column = 0; column < row.size(); ++column)
                 columns[table.headerItem()->text(column)] << row[column].section('(', -1).remove(')');
