@@ -2,6 +2,7 @@
 
 #include "console/DeviceTree.h"
 
+#include <zusnmp/AgentFrame.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/SnmpDevice.h>
 
@@ -33,6 +34,8 @@ void OpenDemoDevice(DeviceTree& tree)
     };
     if (QTreeWidgetItem* device = OnTreeAgent_AddDiscoveredAgent(tree, local)) {
         tree.Activate(*device);
+        for (CAgentFrame* frame : GetAgentFrames())
+            frame->showMaximized();
         RunRequest(tree, "Lists", "System");
         RunRequest(tree, "Tables", "Interfaces");
     }

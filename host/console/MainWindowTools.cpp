@@ -25,7 +25,7 @@ void MainWindow::CreateToolsMenu()
 
     AddTool("&MIB Editor", "mib-editor", Button::OnToolBar, [] { CPadFrame::ShowEditor(); });
     AddTool("Trending Trending Data &ManagerData Manager...", "clear", Button::None, OnTreeAgent_SnmpLogManager);
-    AddTool("&Reset Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
+    AddTool("&Reset All Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
 }
 
 QAction* MainWindow::AddTool(const QString& text, const QString& icon, Button button, const std::function<void()>& run)

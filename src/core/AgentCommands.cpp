@@ -139,7 +139,12 @@ bool OnTreeAgent_Delete(QTreeWidgetItem& item)
     const CAgentNode* device = GetAgentOfItem(&item);
     if (!device)
         return false;
-    OnTreeAgent_Close(item);
+
+    // The window and its views refer to the device, so they go first.
+    if (CAgentFrame* frame = FindAgentFrame(*device)) {
+        frame->close();
+        delete frame;
+    }
     if (!DeleteAgentRegistryKey(*device))
         return false;
     const AgentId id = device->m_id;

@@ -52,6 +52,9 @@ CAgent1Page::CAgent1Page(AgentSettings& settings, const AgentSheetOptions& optio
     m_ui->comment->setText(settings.m_comment);
     m_ui->comment->setCursorPosition(0);
     m_ui->credentials->SetCredentials(settings.m_snmpVersion, settings.m_community, settings.m_v3);
+    // Lines the fields of the two forms up.
+    for (QLabel* label : m_ui->credentials->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setMinimumWidth(m_ui->addressLabel->sizeHint().width());
     connect(m_ui->chooseDeviceType, &QToolButton::clicked, this, &CAgent1Page::ChooseDeviceType);
 
     setEnabled(options.editable);

@@ -9,7 +9,6 @@
 #include <platform/system/DataFolder.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QMenuBar>
 #include <QProcess>
 #include <QSpinBox>
@@ -137,7 +136,7 @@ TEST(Console, TheActiveFrameLendsItsMenusAndMayKeepTheConsoleOpen)
     OnNextDialog([](QWidget& dialog) {
         auto& list = Find<QTreeWidget>(dialog);
         list.setCurrentItem(&ItemAt(list, {"Stubborn"}));
-        dynamic_cast<QDialog&>(dialog).accept();
+        Click(dialog, "Activate");
     });
     Trigger(console.Window(), "More Windows...");
     EXPECT_EQ(ZuCWinApp::Get().ActiveFrame(), frame);
