@@ -9,6 +9,7 @@
 
 #include <zusnmp/Agents.h>
 #include <zusnmp/HostEvents.h>
+#include <zusnmp/MibTree.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -65,14 +66,16 @@ protected:
 TEST_F(Devices, DiscoveredNamesAreMadeSafeAndUniqueAndStayInOrder)
 {
     const QString longName(40, 'z');
-    for (const QString& name : QStringList{"10", "alpha", "../../etc", "9", "", "", "Beta (2)", "Beta (2)", longName, longName}) {
+    for (const QString& name :
+         QStringList{"10", "alpha", "../../etc", "9", "", "", "Beta (2)", "Beta (2)", longName, longName}) {
         const CSnmpDevice found{.Address = 0x7F000007, .SysName = name};
         AddDiscoveredDeviceEvent event(&found);
         QApplication::sendEvent(&console.Window(), &event);
     }
     const QStringList names = Names();
-    EXPECT_THAT(names, testing::UnorderedElementsAre(".._.._etc", "9", "10", "127.0.0.7", "127.0.0.71", "alpha", "Beta (2)",
-                                                     "Beta (2)1", longName.left(29) + '1', longName.left(30)));
+    EXPECT_THAT(names,
+                testing::UnorderedElementsAre(".._.._etc", "9", "10", "127.0.0.7", "127.0.0.71", "alpha", "Beta (2)",
+                                              "Beta (2)1", longName.left(29) + '1', longName.left(30)));
     EXPECT_LT(names.indexOf("9"), names.indexOf("10"));
     EXPECT_LT(names.indexOf("alpha"), names.indexOf("Beta (2)"));
 
@@ -210,8 +213,13 @@ TEST_F(Devices, OpeningListsTheRequestsOnceAndPassesOverTabsThatAreGone)
     EXPECT_THAT(ChildTexts(console.Item("Lab", "Charts")).mid(0, 3),
                 ElementsAre("Interface 1", "Interface 2", "ICMP traffic"));
 
-    OnNextDialog([](QWidget& dialog) { EXPECT_EQ(dialog.windowTitle(), "Request Properties"); });
-    console.ChooseFromMenuOf(console.Item("Lab", "Tables/ARP"), "Request Properties...");
+    const std::pair<QString, QString> sheets[] = {{"Tables/ARP", "Request Properties"},
+                                                  {"Charts/IP traffic", "Chart Properties"},
+                                                  {"Forms/System", "Form Properties"}};
+    for (const auto& [path, title] : sheets) {
+        OnNextDialog([expected = title](QWidget& dialog) { EXPECT_EQ(dialog.windowTitle(), expected); });
+        console.ChooseFromMenuOf(console.Item("Lab", path), "Request Properties...");
+    }
 }
 
 TEST_F(Devices, DeletingAsksFirstAndIsSafeWithRequestsOut)
@@ -231,4 +239,40 @@ TEST_F(Devices, DeletingAsksFirstAndIsSafeWithRequestsOut)
     EXPECT_TRUE(GetAgentFrames().isEmpty() && OpenAgentMap.empty());
     console.Restart();
     EXPECT_THAT(Names(), ElementsAre());
+}
+
+TEST_F(Devices, ANewTypeReplacesTheRequestsOfAnOpenDeviceAndKeepsItsTabs)
+{
+    console.AddDevice("Lab");
+    console.RunRequest("Lab", "Lists/IP");
+    const QStringList folders = ChildTexts(console.Item("Lab"));
+    CAgentFrame& frame = console.OpenDevice("Lab");
+
+    ASSERT_TRUE(frame.RefreshRequests("Standard (RFC1213)"));
+    EXPECT_EQ(ChildTexts(console.Item("Lab")), folders);
+    EXPECT_THAT(frame.RememberActiveRequests(), ElementsAre("Lists/IP\n0\n1"));
+    EXPECT_EQ(console.RunRequest("Lab", "Tables/ARP").GetKind(), RequestKind::Table);
+}
+
+TEST(DeviceSheet, InAMibTreeTheLogsLieBelowTheFoldersAndReadOnlyChangesNothing)
+{
+    CMibTree tree;
+    CAgentNode device("Old", "127.0.0.1", {}, "RFC1213", {}, 2);
+    QTreeWidgetItem& item = *tree.Insert(ItemKind::Device, tree.Insert(ItemKind::Folder, nullptr, "Site"), "Old");
+    WriteFile(GetTrendingDir() + "/__A/Site/Old~~/log", "mine");
+
+    OnNextDialog([](QWidget& sheet) {
+        EXPECT_EQ(Find<QTabWidget>(sheet).count(), 3);
+        EXPECT_FALSE(Find<QLineEdit>(sheet, "name").isEnabled() || Find<QLineEdit>(sheet, "community").isEnabled());
+    });
+    EXPECT_FALSE(DoPropertiesDialog_AgentNode(device, {.editable = false}, tree, item));
+
+    OnNextDialog([](QWidget& sheet) {
+        Type(sheet, "name", "New");
+        Click(sheet, "OK");
+    });
+    ASSERT_TRUE(DoPropertiesDialog_AgentNode(device, {}, tree, item));
+    EXPECT_EQ(ReadFile(GetTrendingDir() + "/__A/Site/New~~/log"), "mine");
+    EXPECT_EQ(item.text(0), "New");
+    EXPECT_EQ(static_cast<int>(CMibTree::GetKind(&item)), 37);
 }
