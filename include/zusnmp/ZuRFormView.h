@@ -23,6 +23,7 @@ enum class ViewCommand {
     Print = 33220,
     PrintScreen = 33221,
     CopyScreen = 33222,
+    Export, ///< Saves a chart's values as comma-delimited text.
 };
 
 struct CommandState {

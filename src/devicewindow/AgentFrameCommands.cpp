@@ -76,6 +76,7 @@ void CAgentFrame::CreateDeviceMenu()
     m_commands[ViewCommand::Refresh]->setShortcut(QKeySequence::Refresh);
     AddCommand(*menu, "print", "&Print Tab...", ViewCommand::Print);
     AddCommand(*menu, "copy", "Copy Tab as P&icture", ViewCommand::CopyScreen);
+    AddCommand(*menu, "export", "&Export Chart Data...", ViewCommand::Export);
     menu->addSeparator();
     menu->addAction("Reset &Alarm Counters", this, &CAgentFrame::ResetAlarmCounters);
     menu->addAction("&Close Device", this, &CAgentFrame::OnCloseagent);

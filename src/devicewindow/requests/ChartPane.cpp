@@ -50,6 +50,7 @@ ChartPane::ChartPane(CListRequestView& view, const LTreeNode& request, const CCh
 {
     CreateChartWnd();
     connect(&m_poller, &ChartPoller::StateChanged, this, &ChartPane::UpdateChartStatus);
+    connect(&m_poller, &ChartPoller::DeviceRestarted, m_chart, &CSnmpChart::ClearLastSample);
     connect(&m_poller, &ChartPoller::Polled, this, [this](const std::vector<double>& values, quint64 uptime) {
         m_chart->AddValues(Model(), values, uptime);
         emit m_view.CommandStatesChanged();
@@ -165,6 +166,7 @@ CommandState ChartPane::GetCommandState(ViewCommand command) const
         return {.enabled = IsRecording() && m_chart->HasLogData()};
     case ViewCommand::Settings:
     case ViewCommand::Clear:
+    case ViewCommand::Export:
     case ViewCommand::Print:
         return {.enabled = true};
     default:
@@ -193,6 +195,9 @@ void ChartPane::RunCommand(ViewCommand command)
         break;
     case ViewCommand::FlushLog:
         m_chart->FlushLogData(Model());
+        break;
+    case ViewCommand::Export:
+        m_chart->OnSaveLogAsComma();
         break;
     case ViewCommand::Print:
         m_view.RunCommand(ViewCommand::PrintScreen);

@@ -172,9 +172,10 @@ void ChartPoller::OnCompleted()
     if (m_readings.front().DeviceRestarted()) {
         Report(EventCode::Error, LogImage::Warning,
                QString("Chart request \"%1\": the device has restarted.").arg(m_model.m_strTitle));
-    }
-    if (const auto values = ComputeChartValues())
+        emit DeviceRestarted();
+    } else if (const auto values = ComputeChartValues()) {
         emit Polled(*values, m_readings.back().Uptime());
+    }
 }
 
 void ChartPoller::OnFailed(const QString& error)

@@ -39,6 +39,9 @@ public:
 signals:
     /// A value for each item, and the device's uptime in hundredths of a second.
     void Polled(const std::vector<double>& values, quint64 uptime);
+
+    /// In place of a poll. The uptime of the next does not follow from that of the last.
+    void DeviceRestarted();
     void StateChanged();
 
 private:

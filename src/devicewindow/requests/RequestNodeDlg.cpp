@@ -2,17 +2,12 @@
 
 #include "core/PngImageList.h"
 #include "devicewindow/requests/RequestPoller.h"
+#include "mib/tree/MibTreeItem.h"
 #include "ui_RequestNodeDlg.h"
 
 #include <platform/mibmodel/LTreeNode.h>
 
 #include <QPushButton>
-
-namespace {
-
-constexpr int MibTreeImages = 7131;
-
-} // namespace
 
 CRequestNodeDlg::CRequestNodeDlg(const LTreeNode& request, const QString& type, bool editEnabled, QWidget* parent)
     : QDialog(parent)
@@ -22,7 +17,7 @@ CRequestNodeDlg::CRequestNodeDlg(const LTreeNode& request, const QString& type, 
     ui.name->setText(request.m_name);
     ui.type->setText(type);
 
-    const QIcon icon = LoadPngImageList(MibTreeImages).value(int(ItemKind::MibObject));
+    const QIcon icon = LoadPngImageList(MibTreeImageList).value(int(ItemKind::MibObject));
     for (const CMibNode& object : GetRequestObjects(request))
         (new QTreeWidgetItem(ui.objects, {object.Format()}))->setIcon(0, icon);
 
