@@ -1,10 +1,10 @@
 #include <platform/snmp/Ipv4.h>
 
-#include <platform/snmp/Snmp.h>
-
 #include <QStringList>
 
 #include <arpa/inet.h>
+
+#include <algorithm>
 
 std::optional<quint32> StringToIpv4(const QString& text)
 {
@@ -13,7 +13,8 @@ std::optional<quint32> StringToIpv4(const QString& text)
         return std::nullopt;
     quint32 address = 0;
     for (const QString& part : parts) {
-        if (!IsNum(part) || part.size() > 3 || part.toUInt() > 255)
+        const bool allDigits = std::ranges::all_of(part, [](QChar digit) { return digit >= '0' && digit <= '9'; });
+        if (!allDigits || part.isEmpty() || part.size() > 3 || part.toUInt() > 255)
             return std::nullopt;
         address = address << 8 | part.toUInt();
     }

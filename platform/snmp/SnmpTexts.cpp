@@ -251,11 +251,6 @@ bool CSnmp::IsChartType(AsnType type)
            type == AsnType::TimeTicks || type == AsnType::Counter64 || type == AsnType::UInteger32;
 }
 
-bool IsNum(const QString& text)
-{
-    return !text.isEmpty() && std::ranges::all_of(text, [](QChar digit) { return digit >= '0' && digit <= '9'; });
-}
-
 QString SnmpFailure::Explanation() const
 {
     switch (reason) {

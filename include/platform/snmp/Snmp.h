@@ -126,6 +126,3 @@ private:
     const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
     std::atomic<quint16> m_agentPort = DefaultAgentPort;
 };
-
-/// Whether the text is one or more decimal digits.
-bool IsNum(const QString& text);
