@@ -1,0 +1,157 @@
+#include "RunningChart.h"
+
+#include "core/Paths.h"
+#include "support/MailServer.h"
+
+#include <platform/registry/RegistryKey.h>
+#include <platform/system/Clock.h>
+#include <zusnmp/SnmpLogFile.h>
+
+#include <QCheckBox>
+
+namespace {
+
+using Values = QList<QList<double>>;
+
+TEST_F(RunningChart, TheValuesTheExportAndTheLogAgree)
+{
+    const QDateTime noon({2026, 3, 7}, {12, 0});
+    Clock::Freeze(noon);
+    device.m_rememberedTabs = {"Charts/Traffic\n0\n0"};
+    const CSnmpChart& chart = Pane().Chart();
+    EXPECT_FALSE(Pane().IsRunning());
+    OnNextDialog([](QWidget& question) {
+        Find<QCheckBox>(question).setChecked(true);
+        Click(question, "Yes");
+    });
+    Trigger(Open(), "Collect SNMP Trending Data");
+    EXPECT_EQ(chart.StatusText(), "(logging)");
+    EXPECT_EQ(RegistryKey::Tarvenor("MIB").GetInt("AskLogOn", 1), 0);
+    Play({{{100000, 5000, 7}}, {{100100, 6000, -3}}, {{100300, 6500, 9}}});
+    Trigger(Open(), "Start");
+
+    EXPECT_EQ(WaitForRows(3), (Values{{7, 0}, {-3, 8000}, {9, 2000}}));
+    Screenshot(console.Window(), "device-chart");
+    Trigger(Open(), "Stop");
+
+    Prompted().ChooseNext({ScratchPath("chart.txt")});
+    Trigger(Open(), "Export Chart Data...");
+    const QByteArrayList lines = ReadFile(ScratchPath("chart.txt")).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("7.000,0.000,") && lines[2].startsWith("-3.000,8000.000,") &&
+                lines[3].startsWith("9.000,2000.000,"));
+
+    CSnmpLogFile log;
+    ASSERT_TRUE(log.LoadRawPolls(GetTrendingDir() + "/__A/Lab~~/__C/Traffic~~/2026-03-07.CHT"));
+    const auto time = double(noon.toSecsSinceEpoch());
+    EXPECT_EQ(log.Polls(), (QList<double>{7, 0, time, -3, 8000, time, 9, 2000, time}));
+
+    Trigger(Open(), "Clear");
+    EXPECT_EQ(chart.RowCount(), 0);
+}
+
+TEST_F(RunningChart, OneCrossingGivesOneAlarmAndOneMail)
+{
+    MailServer server;
+    server.Account().Save();
+    console.ApplySettings();
+    device.m_emailAddress = "noc@example.org";
+    CChItPr& load = *model->m_Items[0];
+    load.m_bRisingAlarm = true;
+    load.m_dRisingThreshold = 50;
+    load.m_RisingResponse.m_bLogEvent = true;
+    load.m_RisingResponse.m_bSendEmail = true;
+    load.m_RisingResponse.m_strEmailText = "Look at the load.";
+    Play({{{100000, 0, 50}}, {{100100, 0, 80}}, {{100200, 0, 90}}});
+
+    WaitForRows(3);
+    EXPECT_EQ(console.Events().filter("Triggered alarm"),
+              QStringList{"Triggered alarm in chart \"Charts/Traffic\": Load=80.0"});
+    ASSERT_TRUE(WaitUntil([&] { return !server.Messages().isEmpty(); }));
+    ASSERT_EQ(server.Messages().size(), 1);
+    const QString mail = server.Messages().front();
+    EXPECT_TRUE(mail.contains("Alarm from Lab (127.0.0.1):  Load = 80.0")) << mail.toStdString();
+    EXPECT_TRUE(mail.contains("Look at the load."));
+}
+
+TEST_F(RunningChart, ASilentDeviceIsReportedOnceAndItsReturnStartsAfresh)
+{
+    Settings::SnmpTimeout.Set(1);
+    Play({{{100000, 5000, 1}}, {}, {}, {{100500, 900000, 2}}});
+    const CSnmpChart& chart = Pane().Chart();
+
+    ASSERT_TRUE(WaitUntil([&] { return chart.StatusText() == "(timed out, not logging)"; }));
+    EXPECT_EQ(chart.StatusColor(), Qt::red);
+    EXPECT_EQ(WaitForRows(2), (Values{{1, 0}, {2, 0}}));
+    EXPECT_EQ(chart.StatusText(), "(not logging)");
+    EXPECT_EQ(console.Events().filter("Chart request"), (QStringList{"Chart request \"Charts/Traffic\" timed out.",
+                                                                     "Chart request \"Charts/Traffic\" recovered."}));
+}
+
+TEST_F(RunningChart, ARestartedDeviceIsReportedOnceAndGivesNoSpike)
+{
+    Play({{{100000, 5000, 1}}, {{50, 10, 2}}, {{150, 20, 3}}, {{250, 30, 4}}});
+
+    EXPECT_EQ(WaitForRows(3), (Values{{1, 0}, {3, 80}, {4, 80}}));
+    EXPECT_EQ(CountEvents("the device has restarted"), 1);
+}
+
+TEST_F(RunningChart, BrokenItemsChartZeroAndAreReportedOnce)
+{
+    AddExpression("Inverse", "1 octets[i] / ");
+    AddItem("Inverse", ChartItemKind::Expression, "Inverse").m_IndexValues = {"i=2"};
+    AddItem("Gone", ChartItemKind::Expression, "Gone");
+    AddItem("Gone too", ChartItemKind::Expression, "Gone");
+    Play({{{100000, 8, 1}}, {{100100, 8, 2}}, {{100200, 12, 3}}});
+
+    EXPECT_EQ(WaitForRows(3), (Values{{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {3, 32, 0.25, 0, 0}}));
+    EXPECT_EQ(CountEvents("Undefined expression \"Gone\" in request \"Traffic\"."), 1);
+    EXPECT_EQ(CountEvents("Error while evaluating chart \"Charts/Traffic\", item \"Inverse\": \"divide by zero\""), 1);
+}
+
+TEST_F(RunningChart, AnErrorReplyIsReportedOnceAndPollingGoesOn)
+{
+    agent.Intercept([refusals = 2](SNMP_PACKET& reply) mutable {
+        if (refusals-- > 0) {
+            reply.errorStatus = SnmpError::GenErr;
+            reply.errorIndex = 1;
+        }
+        return true;
+    });
+
+    WaitForRows(1);
+    EXPECT_EQ(CountEvents("at index 1 (1.3.9.1.0, load)"), 1);
+}
+
+TEST_F(RunningChart, ManyObjectsAreReadInSeveralPacketsThatShrinkWhenTooBig)
+{
+    model->m_Items.clear();
+    charts.m_children.clear();
+    CMibNodeArray objects;
+    QList<double> expected;
+    for (int number = 1; number <= 70; ++number) {
+        objects.push_back(ScalarObject(QString("object%1").arg(number), QString("1.3.8.%1").arg(number)));
+        AddItem(objects.back().m_label, ChartItemKind::MibObject, objects.back().m_label).m_nColor = number % 15;
+        agent.Set(objects.back().GetFullOid(), AsnAny::Integer(number));
+        expected << number;
+    }
+    AddRequest(charts, ItemKind::Chart, "Traffic", objects, model);
+    agent.SetMaxBindings(31);
+
+    EXPECT_EQ(WaitForRows(1).value(0), expected);
+}
+
+TEST_F(RunningChart, NothingIsAskedOutsideThePollingSchedule)
+{
+    Clock::Freeze(QDateTime({2026, 3, 7}, {7, 59}));
+    device.m_loggingSchedule = {.begin = 8 * 60, .flags = 0};
+    AddRequest(lists, ItemKind::List, "Load", {ScalarObject("load", "1.3.9.1")});
+    EXPECT_TRUE(Pane().IsRunning());
+    Result(RunRequest("Lists/Load"));
+    EXPECT_EQ(agent.RequestCount(), 1);
+
+    Clock::Advance(std::chrono::minutes(1));
+    EXPECT_FALSE(WaitForRows(1).isEmpty());
+}
+
+} // namespace

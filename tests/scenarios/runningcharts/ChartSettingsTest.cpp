@@ -1,0 +1,107 @@
+#include "RunningChart.h"
+
+#include "core/Paths.h"
+#include "core/RqLoader.h"
+#include "devicewindow/RequestSettings.h"
+
+#include <platform/registry/RegistryKey.h>
+#include <platform/system/Files.h>
+
+#include <QScrollBar>
+
+namespace {
+
+struct ChartSettingsTest : RunningChart {
+    ChartSettingsTest() { changed.m_nPollInterval = 30; }
+
+    /// As the device's type has it on disk.
+    int StoredInterval(const QString& name)
+    {
+        LTreeNode& request = *Open(name).GetDocument().FindRequest(Path);
+        EXPECT_TRUE(CRqLoader::LoadRequestObjects(request));
+        return request.Data<CChartProperties>()->m_nPollInterval;
+    }
+
+    CAgentNode& twin = console.AddDevice("Twin", "Rig");
+    CChartProperties changed{*model};
+};
+
+TEST_F(ChartSettingsTest, AreSavedAndReachTheOtherWindowsOfTheType)
+{
+    const ChartPane& other = Pane("Twin");
+    SaveChartSettings(RunRequest(Path), changed);
+
+    EXPECT_EQ(other.Model().m_nPollInterval, 30);
+    EXPECT_EQ(other.Model().m_Items[1]->m_strExpression, "octets[2] 8 * ");
+    EXPECT_EQ(StoredInterval("Lab"), 30);
+}
+
+TEST_F(ChartSettingsTest, ALockedTypeIsSavedUnderANewNameForAllItsDevices)
+{
+    type.Data<CRootNode>()->m_locked = true;
+    const CAgentNode& closed = console.AddDevice("Closed", "Rig");
+    WriteFile(GetFullRequestFilePath("Rig (2)"), {});
+    Pane("Twin");
+    CListRequestView& view = RunRequest(Path);
+    const QByteArray original = ReadFile(GetFullRequestFilePath("Rig"));
+
+    Prompted().AnswerNext(QMessageBox::No);
+    SaveChartSettings(view, changed);
+    EXPECT_EQ(device.m_deviceType, "Rig");
+
+    Prompted().AnswerNext(QMessageBox::Yes);
+    OnNextDialog([](QWidget& dialog) { Click(dialog, "OK"); });
+    Prompted().AnswerNext(QMessageBox::Yes);
+    SaveChartSettings(view, changed);
+
+    EXPECT_EQ(Prompted().TakeMessages().size(), 3);
+    EXPECT_EQ((QStringList{device.m_deviceType, twin.m_deviceType, closed.m_deviceType}), QStringList(3, "Rig (3)"));
+    EXPECT_EQ(Open().GetViews(), QList<ZuRFormView*>{&view});
+    EXPECT_EQ(StoredInterval("Lab"), 30);
+    EXPECT_EQ(Pane("Twin").Model().m_nPollInterval, 30);
+    EXPECT_EQ(ReadFile(GetFullRequestFilePath("Rig")), original);
+}
+
+TEST_F(ChartSettingsTest, OtherItemsFromTheDeviceTreeArePolledAtOnce)
+{
+    agent.Set(OctetsOid + QString(".5"), AsnAny::Counter32(1));
+    const ChartPane& pane = Pane();
+    LTreeNode& request = *Open().GetDocument().FindRequest(Path);
+    request.Data<CChartProperties>()->m_Items[1]->m_IndexValues = {"i=5"};
+    Open().GetDocument().UpdateRequest(request);
+
+    EXPECT_EQ(pane.FindNodeByOid(OctetsOid + QString(".5"))->GetFullLabel(), "octets[5]");
+    EXPECT_FALSE(WaitForRows(1).isEmpty());
+}
+
+TEST_F(ChartSettingsTest, TheToolbarChangesTheTypeAndTheScrollBarPagesTheItems)
+{
+    model->m_nPageSize = 1;
+    const CSnmpChart& chart = Pane().Chart();
+    auto& bar = Find<QScrollBar>(Open(), "itemScrollBar");
+    ASSERT_TRUE(bar.isVisible());
+    bar.triggerAction(QScrollBar::SliderToMaximum);
+    EXPECT_EQ(chart.FirstItem(), 1);
+
+    Trigger(Open(), "3-D Pie Chart");
+    EXPECT_EQ(chart.m_Props.m_nChartType, ChartType::Pie3D);
+    EXPECT_FALSE(bar.isVisible());
+}
+
+TEST_F(ChartSettingsTest, RecordingSurvivesARestartAndFollowsTheTrendingFolder)
+{
+    device.m_rememberedTabs = {"Charts/Traffic\n1\n0"};
+    Open();
+    console.Restart();
+    EXPECT_TRUE(Pane().IsRecording());
+    EXPECT_FALSE(Pane().IsRunning());
+
+    RegistryKey::Tarvenor("MIB").SetString("TrendingDir", ScratchPath("moved"));
+    SetNewSnmpTrendingDir();
+    Trigger(Open(), "Start");
+    WaitForRows(1);
+    Trigger(Open(), "Transfer Collected SNMP Trending Data to Disk");
+    EXPECT_FALSE(Files::ListFiles(ScratchPath("moved/__A/Lab~~/__C/Traffic~~"), "2*.CHT").isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "support/Waiting.h"
+
+#include <platform/app/MailSettings.h>
+
+#include <QProcess>
+
+/// A real SMTP server (aiosmtpd) on a free loopback port, for as long as this lives.
+class MailServer {
+public:
+    MailServer()
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start("/usr/bin/python3", {"-c", Script});
+        if (!WaitUntil([this] { return m_process.canReadLine(); }))
+            throw std::runtime_error("the mail server did not start");
+        m_port = m_process.readLine().trimmed();
+    }
+
+    ~MailServer()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished();
+    }
+
+    MailSettings Account() const
+    {
+        MailSettings account;
+        account.senderAddress = "console@example.org";
+        account.server = "127.0.0.1";
+        account.port = m_port;
+        return account;
+    }
+
+    /// The subject and the text of each message so far.
+    QStringList Messages()
+    {
+        while (m_process.canReadLine())
+            m_messages << m_process.readLine();
+        return m_messages;
+    }
+
+private:
+    /// It ends with its standard input.
+    static constexpr auto Script = R"(
+import asyncio, email, email.policy, sys
+from aiosmtpd.smtp import SMTP
+
+class Printer:
+    async def handle_DATA(self, server, session, envelope):
+        message = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        print(repr(str(message["Subject"])), repr(message.get_content()), flush=True)
+        return "250 OK"
+
+async def main():
+    loop = asyncio.get_running_loop()
+    server = await loop.create_server(lambda: SMTP(Printer(), hostname="localhost"), "127.0.0.1", 0)
+    print(server.sockets[0].getsockname()[1], flush=True)
+    await loop.run_in_executor(None, sys.stdin.read)
+
+asyncio.run(main())
+)";
+
+    QProcess m_process;
+    QString m_port;
+    QStringList m_messages;
+};
