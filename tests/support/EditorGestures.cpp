@@ -26,7 +26,26 @@ void RightClick(QTreeWidgetItem& item)
     QApplication::sendEvent(viewport, &event);
 }
 
+QTreeWidgetItem* FindLabel(QTreeWidgetItem& item, const QString& label)
+{
+    if (item.text(0).section(" - ", 1).section('[', 0, 0).section('.', -1) == label)
+        return &item;
+    item.setExpanded(true);
+    for (int index = 0; index < item.childCount(); ++index) {
+        if (QTreeWidgetItem* found = FindLabel(*item.child(index), label))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
+
+QTreeWidgetItem& ObjectAt(QTreeWidgetItem& file, const QString& label)
+{
+    if (QTreeWidgetItem* found = FindLabel(file, label))
+        return *found;
+    throw std::runtime_error("no such object: " + label.toStdString());
+}
 
 QStringList ChildTexts(QTreeWidgetItem& item)
 {

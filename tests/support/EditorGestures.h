@@ -7,6 +7,9 @@ class QTreeWidgetItem;
 
 // What a user does in the trees of the MIB editor, with the events that his mouse and keys would send.
 
+/// The item with that label, "ifEntry" for "1 - ifEntry", expanding on the way. Its absence ends the test.
+QTreeWidgetItem& ObjectAt(QTreeWidgetItem& file, const QString& label);
+
 QStringList ChildTexts(QTreeWidgetItem& item);
 
 /// Gives the items' tree the focus and selects them.

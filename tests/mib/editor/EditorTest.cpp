@@ -53,18 +53,6 @@ bool WriteOtherMib(const QString& path)
     return WriteCompiledMib(root, path);
 }
 
-QTreeWidgetItem* FindLabel(QTreeWidgetItem& item, const QString& label)
-{
-    if (item.text(0).section(" - ", 1).section('[', 0, 0).section('.', -1) == label)
-        return &item;
-    item.setExpanded(true);
-    for (int index = 0; index < item.childCount(); ++index) {
-        if (QTreeWidgetItem* found = FindLabel(*item.child(index), label))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void EditorTest::SetUp()
@@ -96,9 +84,7 @@ QString EditorTest::Path(const QString& name)
 
 QTreeWidgetItem& EditorTest::Mib(const QString& label, const QString& file) const
 {
-    if (Item* found = FindLabel(ItemAt(m_frame->GetMibTree(), {file}), label))
-        return *found;
-    throw std::runtime_error("no such object: " + label.toStdString());
+    return ObjectAt(ItemAt(m_frame->GetMibTree(), {file}), label);
 }
 
 QTreeWidgetItem& EditorTest::Request(const QString& path) const

@@ -24,7 +24,6 @@ protected:
 
     static QString Path(const QString& name);
 
-    /// The item with that label, "ifEntry" for "1 - ifEntry", in a compiled MIB.
     Item& Mib(const QString& label, const QString& file = "Sample") const;
 
     /// "Router/Lists/Status"
