@@ -96,7 +96,7 @@ bool FormCanvas::event(QEvent* event)
     if (!control)
         return QWidget::event(event);
     event->accept();
-    if (event->type() == QEvent::KeyRelease)
+    if (event->type() == QEvent::KeyPress)
         OnMyHelp(*control);
     return true;
 }

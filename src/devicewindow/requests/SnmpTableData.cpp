@@ -26,18 +26,22 @@ bool CSnmpTableData::AddRow(const SnmpVarBindList& bindings)
     return true;
 }
 
-void CSnmpTableData::UpdateCells(const SnmpVarBindList& bindings)
+bool CSnmpTableData::UpdateCells(const SnmpVarBindList& bindings)
 {
+    bool updated = false;
     const CMibNodeArray& columns = m_pSnmpTable->Columns();
     for (const SnmpVarBind& binding : bindings) {
         const QString name = CSnmp::OidToString(binding.name);
         for (int column = 0; column < std::ssize(columns); ++column) {
             const QString prefix = columns[column].m_oid + '.';
             const qsizetype row = name.startsWith(prefix) ? m_instances.indexOf(name.mid(prefix.size())) : -1;
-            if (row >= 0)
+            if (row >= 0) {
                 m_rows[row][column] = CSnmp::AsnAnyToString(binding.value);
+                updated = true;
+            }
         }
     }
+    return updated;
 }
 
 void CSnmpTableDataArray::Build(const CSnmpTableArray& tables)

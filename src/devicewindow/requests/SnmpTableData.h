@@ -23,8 +23,8 @@ public:
     /// Takes the reply to them. False at the end of the table.
     bool AddRow(const SnmpVarBindList& bindings);
 
-    /// Takes new values of cells that it has; other bindings are passed over.
-    void UpdateCells(const SnmpVarBindList& bindings);
+    /// Takes new values of cells that it has; false when the bindings name none.
+    bool UpdateCells(const SnmpVarBindList& bindings);
 
     /// The index of each row, without a leading dot.
     const QStringList& Instances() const { return m_instances; }

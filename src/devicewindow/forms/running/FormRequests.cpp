@@ -196,6 +196,10 @@ void FormRequests::InitTableDisplay(size_t table)
 
 void FormRequests::TakeSetValues(const SnmpVarBindList& bindings)
 {
-    for (CSnmpTableData& data : m_tableData)
-        data.UpdateCells(bindings);
+    for (CSnmpTableData& data : m_tableData) {
+        if (!data.UpdateCells(bindings))
+            continue;
+        for (const CCtrlRectTracker* control : data.Table().Controls())
+            control->ShowTableRow();
+    }
 }
