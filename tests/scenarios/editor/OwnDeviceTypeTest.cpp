@@ -40,12 +40,14 @@ protected:
     {
         LTreeNode root(ItemKind::CompiledMib, "Lab");
         LTreeNode* mib2 = &root;
-        for (const auto& [label, subId] : {std::pair("iso", 1), {"org", 3}, {"dod", 6}, {"internet", 1}, {"mgmt", 2}, {"mib-2", 1}})
+        for (const auto& [label, subId] :
+             {std::pair("iso", 1), {"org", 3}, {"dod", 6}, {"internet", 1}, {"mgmt", 2}, {"mib-2", 1}})
             mib2 = &Add(*mib2, label, subId);
         LTreeNode& system = Add(*mib2, "system", 1);
         Add(system, "sysName", 5, MibType::OctetString);
         Add(system, "sysLocation", 6, MibType::OctetString);
-        LTreeNode& entry = Add(Add(Add(*mib2, "interfaces", 2), "ifTable", 2, MibType::Table), "ifEntry", 1, MibType::TableEntry);
+        LTreeNode& entry =
+            Add(Add(Add(*mib2, "interfaces", 2), "ifTable", 2, MibType::Table), "ifEntry", 1, MibType::TableEntry);
         Add(entry, "ifDescr", 2, MibType::OctetString);
         Add(entry, "ifInOctets", 10, MibType::Counter);
         ASSERT_TRUE(WriteCompiledMib(root, CombinePath(GetCompiledDir(), "Lab.mic")));
@@ -66,13 +68,11 @@ protected:
     static CPadFrame& Editor() { return *CPadFrame::OpenEditor(); }
     static Item& Request(const QString& path) { return ItemAt(Editor().GetRequestsTree(), path.split('/')); }
 
-    static Item* Object(const QString& label)
-    {
-        return &ObjectAt(ItemAt(Editor().GetMibTree(), {"Lab"}), label);
-    }
+    static Item* Object(const QString& label) { return &ObjectAt(ItemAt(Editor().GetMibTree(), {"Lab"}), label); }
 
     /// Through the Tools menu, whose entry is named after the selected folder.
-    static Item& AddRequest(const QString& folder, const QString& entry, const QString& name, const QStringList& objects)
+    static Item& AddRequest(const QString& folder, const QString& entry, const QString& name,
+                            const QStringList& objects)
     {
         Select({&Request(folder)});
         Trigger(Editor(), entry);
