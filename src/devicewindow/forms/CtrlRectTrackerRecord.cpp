@@ -99,6 +99,7 @@ void CCtrlRectTracker::SerializeForClipboard(CArchive& archive)
     quint32 style = m_selected ? SelectedStyle : 0;
     quint32 reserved = 0;
     archive.Exchange(m_sizeMin.rwidth(), m_sizeMin.rheight(), m_handleSize, style, reserved);
+    m_handleSize = std::clamp(m_handleSize, 1, GridStep);
     m_selected = (style & SelectedStyle) != 0;
     ExchangeTail(archive, version);
 }

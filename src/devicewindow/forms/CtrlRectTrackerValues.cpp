@@ -64,8 +64,10 @@ void CCtrlRectTracker::SetTableData(const CSnmpTableData& data)
     QStringList lines;
     for (const QString& instance : data.Instances())
         lines << QString("%1 (%2)").arg(instance).arg(lines.size() + 1);
-    if (LiveChoice* choice = Choice())
+    if (LiveChoice* choice = Choice()) {
         choice->SetLines(lines);
+        choice->Select(0);
+    }
     ShowTableRow();
 }
 

@@ -26,7 +26,10 @@ public:
         if (control.m_kind == ControlKind::Combo) {
             m_edit = new QLineEdit(control.m_caption);
             layout->addWidget(m_edit);
-            QObject::connect(m_list, &QListWidget::currentTextChanged, m_edit, &QLineEdit::setText);
+            QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_edit, [list = m_list, edit = m_edit] {
+                for (const QListWidgetItem* selected : list->selectedItems())
+                    edit->setText(selected->text());
+            });
         }
         layout->addWidget(m_list);
         m_list->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -45,37 +48,38 @@ public:
     void ShowText(const QString& text) override
     {
         const QList<QListWidgetItem*> found = m_list->findItems(text, ExactLine);
-        if (!found.isEmpty())
-            m_list->setCurrentItem(found.first());
-        else if (!m_edit)
-            m_list->addItem(text);
-        else
-            m_list->setCurrentItem(nullptr);
+        m_list->setCurrentItem(found.value(0));
         if (m_edit)
             m_edit->setText(text);
+        else if (found.isEmpty())
+            m_list->addItem(text);
         m_shown = text;
-        m_currentWhenShown = m_list->currentItem();
     }
 
     std::optional<QString> Input() const override
     {
         if (m_edit)
             return m_edit->text();
-        // A new value is listed without being selected, so the selection counts only once it has moved.
-        const QListWidgetItem* current = m_list->currentItem();
-        return current && current != m_currentWhenShown ? current->text() : m_shown;
+        // A new value is listed without being selected.
+        const QList<QListWidgetItem*> selected = m_list->selectedItems();
+        return selected.isEmpty() ? m_shown : selected.first()->text();
     }
 
     void SetLines(const QStringList& lines) override
     {
         m_list->clear();
-        m_currentWhenShown = nullptr;
         for (int position = 0; position < lines.size(); ++position) {
             auto* item = new QListWidgetItem(lines[position]);
             item->setData(OrdinalRole, position + 1);
             m_list->addItem(item);
-            if (position == 0)
-                m_list->setCurrentItem(item);
+        }
+    }
+
+    void Select(int position) override
+    {
+        for (int line = 0; line < m_list->count(); ++line) {
+            if (m_list->item(line)->data(OrdinalRole) == position + 1)
+                m_list->setCurrentRow(line);
         }
     }
 
@@ -94,7 +98,6 @@ private:
     QLineEdit* m_edit = nullptr;
     QMetaObject::Connection m_connection;
     std::optional<QString> m_shown;
-    const QListWidgetItem* m_currentWhenShown = nullptr;
 };
 
 class LiveDropDown : public LiveChoice {
@@ -106,7 +109,9 @@ public:
         m_combo.setEditable(control.Has(ListOption::DropDown));
         m_combo.setInsertPolicy(QComboBox::NoInsert);
         m_combo.setMaxVisibleItems(DroppedLines);
-        m_combo.setGeometry({control.m_rect.topLeft(), QSize(control.m_rect.width(), m_combo.sizeHint().height())});
+        // The rest of the control's rectangle stands for the list, which drops down only when it is wanted.
+        m_combo.setGeometry(control.m_rect);
+        m_combo.resize(m_combo.width(), std::min(m_combo.height(), m_combo.sizeHint().height()));
         QObject::connect(&m_combo, &QComboBox::activated, &m_combo, [this] { activated(); });
     }
 
@@ -132,8 +137,9 @@ public:
             m_combo.addItem(lines[position], position + 1);
         if (m_sorted)
             m_combo.model()->sort(0);
-        m_combo.setCurrentIndex(m_combo.findData(1, OrdinalRole));
     }
+
+    void Select(int position) override { m_combo.setCurrentIndex(m_combo.findData(position + 1, OrdinalRole)); }
 
     int SelectedPosition() const override { return m_combo.currentData(OrdinalRole).toInt() - 1; }
 

@@ -7,10 +7,12 @@ class LiveChoice : public LiveControl {
 public:
     static std::unique_ptr<LiveChoice> Create(const CCtrlRectTracker& control, QWidget* parent);
 
-    /// Replaces the lines and selects the first of them, wherever sorting puts it.
     virtual void SetLines(const QStringList& lines) = 0;
 
-    /// The position that the selected line had in SetLines(); -1 when there is none.
+    /// A position is that which a line had in SetLines(), wherever sorting has put it.
+    virtual void Select(int position) = 0;
+
+    /// -1 when no line is selected.
     virtual int SelectedPosition() const = 0;
 
     /// Lines hold whole numbers.

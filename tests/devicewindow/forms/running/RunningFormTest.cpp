@@ -146,7 +146,9 @@ TEST_F(RunningForm, RatesTakeASecondReadingAndFeedBothDials)
     DefineExpression("Broken", "limit 0 / ", {Limit});
     AddExpressionControl(ControlKind::Edit, "Load", {"i=10"});
     AddExpressionControl(ControlKind::Dial, "Load", {"i=10"});
-    AddExpressionControl(ControlKind::Dial, "Load", {"i=2"}).m_options = DialOption::Graph;
+    CCtrlRectTracker& graph = AddExpressionControl(ControlKind::Dial, "Load", {"i=2"});
+    graph.m_options = DialOption::Graph;
+    graph.m_rect = {10, 10, 60, 90};
     AddExpressionControl(ControlKind::Edit, "Broken");
     AddExpressionControl(ControlKind::Edit, "Gone");
     AddExpressionControl(ControlKind::Dial, "Gone");
@@ -158,6 +160,7 @@ TEST_F(RunningForm, RatesTakeASecondReadingAndFeedBothDials)
     });
     Run();
 
+    Screenshot(*view, "form-dials");
     EXPECT_EQ(Count(PduType::Get), 2);
     EXPECT_EQ(Edit("Load").text(), "100.000");
     QList<double> dials;
@@ -229,6 +232,33 @@ TEST_F(RunningForm, SortedRowSelectorShowsAndSetsTheSameRow)
     EXPECT_EQ(Edit("alias[i]").text(), "port 2");
     rows.setCurrentRow(0);
     EXPECT_EQ(Edit("alias[i]").text(), "uplink") << "or the next SET would bring the old value back";
+}
+
+TEST_F(RunningForm, ListsAndSimpleCombosSetWhatIsShownOrChosen)
+{
+    layout.AddValues({Name, Limit});
+    const auto makeChoice = [&](size_t position, ControlKind kind, const QPoint& place, const QString& choice) {
+        CCtrlRectTracker& control = *form->m_controls.at(position);
+        control.m_kind = kind;
+        control.m_options = ListOption::WholeLines;
+        control.m_rect = {place, QSize(100, 90)};
+        control.m_ranges = {{CRange::Kind::Value, choice, {}, {}}};
+    };
+    makeChoice(1, ControlKind::Combo, {300, 10}, "core");
+    makeChoice(3, ControlKind::List, {420, 10}, "80");
+    Run();
+    Screenshot(*view, "form-choices");
+
+    Press("Set List");
+    EXPECT_THAT(agent.Requests().back().bindings, ElementsAre(Binding("1.3.9.1.0", AsnAny::OctetString("edge")),
+                                                              Binding("1.3.9.2.0", AsnAny::Integer(40))));
+
+    auto& limits = Find<QListWidget>(Find<QWidget>(*view, "limit"));
+    QTest::mouseClick(limits.viewport(), Qt::LeftButton, {}, limits.visualItemRect(limits.item(0)).center());
+    Find<QListWidget>(Find<QWidget>(*view, "name")).setCurrentRow(0);
+    Press("Set List");
+    EXPECT_EQ(agent.Get("1.3.9.1.0"), AsnAny::OctetString("core"));
+    EXPECT_EQ(agent.Get("1.3.9.2.0"), AsnAny::Integer(80));
 }
 
 TEST_F(RunningForm, SetThatCannotBeRightIsNotSent)
@@ -305,6 +335,25 @@ TEST_F(RunningForm, ExplainsItsObjectsAndPictures)
     Edit("name").setFocus();
     QTest::keyClick(&Edit("name"), Qt::Key_F1);
     EXPECT_THAT(Prompted().helpTopics, IsEmpty());
+}
+
+TEST_F(RunningForm, SettingsOfALockedTypeGoIntoANewOne)
+{
+    type.Data<CRootNode>()->m_locked = true;
+    layout.AddValues({Name});
+    Run();
+    OnNextDialog([](QWidget& dialog) {
+        Type(dialog, "frequency", "30");
+        Click(dialog, "OK");
+    });
+    Prompted().AnswerNext(QMessageBox::Yes);
+    OnNextDialog([](QWidget& dialog) { Click(dialog, "OK"); });
+    view->RunCommand(ViewCommand::Settings);
+    EXPECT_EQ(device.m_deviceType, "Rig (2)");
+
+    console.Restart();
+    const auto& reopened = dynamic_cast<CEditFormView&>(console.RunRequest("Lab", "Forms/Panel"));
+    EXPECT_EQ(reopened.GetFormNode().m_polling.frequency, 30);
 }
 
 TEST_F(RunningForm, ChangedSettingsApplyAtOnceAndAreSaved)
