@@ -1,0 +1,59 @@
+#pragma once
+
+#include "mibcompiler/Token.h"
+
+#include <platform/mibmodel/MibTypes.h>
+#include <platform/mibmodel/TextualConvention.h>
+
+#include <QStringList>
+
+/// A label as a module uses it.
+struct SymbolRef {
+    QString label;
+    QString module; ///< Where the module says that it comes from; empty when it does not say.
+};
+
+/// One step down the OID tree.
+struct Subid {
+    QString label; ///< Empty unless it is written as "label(number)".
+    quint32 number = 0;
+};
+
+/// A place in the OID tree: `{ parent first(1) 2 }`. Without a parent's label the steps start at the top.
+struct OidValue {
+    SymbolRef parent;
+    std::vector<Subid> steps;
+};
+
+struct ObjectDefinition {
+    QString label;
+    OidValue oid; ///< Has at least one step.
+    TokenCode type = TokenCode::ObjectIdentifier;
+    MibAccess access = MibAccess::NotAccessible;
+    QString convention = {};
+    QString description = {};
+    CMibEnumArray enums = {};
+};
+
+struct TrapDefinition {
+    QString name;
+    OidValue oid; ///< The last step is the specific number; what comes before it is the enterprise.
+    std::vector<SymbolRef> variables;
+    QString description;
+    QString reference;
+};
+
+/// All that the compiler keeps of a MIB module.
+struct MibModule {
+    QString name;
+    QStringList imports;
+    CTextualConventionArray conventions;
+    std::vector<ObjectDefinition> objects;
+    std::vector<TrapDefinition> traps;
+};
+
+/// Module names are compared without regard to case; tables hold them in this form.
+inline QString ModuleKey(const QString& name)
+{
+    return name.toLower();
+}

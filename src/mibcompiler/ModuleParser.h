@@ -1,0 +1,127 @@
+#pragma once
+
+#include "mibcompiler/CompileLog.h"
+#include "mibcompiler/Tokenizer.h"
+#include "mibcompiler/TypeCatalog.h"
+
+#include <QSet>
+
+#include <functional>
+#include <span>
+
+/// Reads the text of one MIB source. An object serves for one of its three readings.
+class ModuleParser {
+public:
+    /// Called with the line number before each statement; false gives up.
+    using Progress = std::function<bool(int line)>;
+
+    /// The text, the catalog and the log stay the caller's.
+    ModuleParser(std::string_view text, TypeCatalog& types, CompileLog& log);
+
+    /// The module's name, which is empty when the text holds none, and its imports as far as they can be read.
+    MibModule ParseHeader();
+
+    /// Picks out the type assignments, whatever else is wrong with the text. SEQUENCE types go into the catalog.
+    std::vector<TypeAssignment> CollectTypes();
+
+    /// The whole module, whose types also go into the catalog. On failure the log says why.
+    /// The definitions of any further modules in the text count as the first one's.
+    std::optional<MibModule> Parse(const Progress& progress = {});
+
+private:
+    /// Abandons the module once the reason is logged.
+    struct Failure {
+        int line;
+    };
+
+    /// An element of an OID value, as it is written.
+    struct OidElement {
+        QString label;
+        std::optional<quint32> number;
+    };
+    using OidElements = std::vector<OidElement>;
+
+    /// Whether a single number is an OID value.
+    enum class TopLevel { Allowed, Refused };
+
+    struct Enumeration {
+        CMibEnumArray values;
+        QStringList texts;
+    };
+
+    // Tokens, in ModuleParser.cpp. m_token is the next one, not yet consumed.
+    Token Take(Tokenizer::Join join = Tokenizer::Join::Words);
+    bool Accept(TokenCode code);
+    Token Expect(TokenCode code, const char* expectation);
+    Token ExpectQuoted(const char* clause);
+    void SkipTo(TokenCode code);
+    void LogError(const QString& text);
+    [[noreturn]] void Fail(const QString& text);
+    [[noreturn]] void FailBehind(const QString& text);
+    [[noreturn]] void BadToken(const QString& problem);
+    SymbolRef Refer(const QString& label) const;
+
+    /// Runs a reader; when that fails, logs what was being read as well.
+    template <typename Reader>
+    auto Reading(const char* failure, Reader read)
+    {
+        try {
+            return read();
+        } catch (const Failure& cause) {
+            m_log.AddListLineError(failure, cause.line);
+            throw;
+        }
+    }
+
+    // Statements, in ModuleParser.cpp.
+    void ParseModuleStart();
+    void ParseMibHeader();
+    void ParseImports();
+    QString ParseLabel();
+    void ParseDefinition(const QString& label);
+
+    // In ModuleParserOids.cpp.
+    OidElements GetOID();
+    OidElement ParseOidElement();
+    OidValue ToOidValue(std::span<const OidElement> elements) const;
+    OidValue ToPlace(const OidElements& elements, const QString& label, const char* noun);
+    OidValue ParseObjectID(const QString& label, TopLevel topLevel = TopLevel::Allowed);
+    OidValue ParseMacroValue(const QString& label);
+
+    // In ModuleParserTypes.cpp.
+    void ParseAsnType(const QString& label);
+    bool SkipSequenceType(const QString& label);
+    TypeAssignment ParseTypeName(const QString& label);
+    void ParseTypeConstraints(CTextualConvention& convention);
+    Enumeration ParseEnumeration();
+    QString ParseRange();
+
+    // In ModuleParserObjectType.cpp.
+    ObjectDefinition ParseObjectType(const QString& label);
+    void ParseSyntaxWord(ObjectDefinition& object);
+    void ParseSyntaxConstraints(ObjectDefinition& object);
+    void SkipSizeConstraint();
+    MibAccess ParseAccess();
+    void ParseOptionalClauses(ObjectDefinition& object);
+
+    // In ModuleParserMacros.cpp.
+    ObjectDefinition ParseObjectGroup(const QString& label);
+    ObjectDefinition ParseObjectIdentity(const QString& label);
+    TrapDefinition ParseTrapType(const QString& label);
+    TrapDefinition ParseNotificationType(const QString& label);
+    OidValue ParseEnterprise();
+    bool AcceptTrapText(TrapDefinition& trap);
+    bool AcceptStatus(const char* problem);
+    std::vector<SymbolRef> ParseVariables();
+
+    Tokenizer m_tokenizer;
+    TypeCatalog& m_types;
+    CompileLog& m_log;
+    Token m_token;
+    int m_previousLine = 1; ///< That of the token consumed last.
+    MibModule m_module;
+    QSet<QString> m_conventionNames;
+    QSet<QString> m_importKeys;
+    QHash<QString, QString> m_importedFrom; ///< The module of each imported label.
+    bool m_insideModule = false;
+};

@@ -1,0 +1,125 @@
+#include "mibcompiler/ModuleParser.h"
+
+using enum TokenCode;
+
+ObjectDefinition ModuleParser::ParseObjectType(const QString& label)
+{
+    ObjectDefinition object{.label = label, .oid = {}};
+    Expect(Syntax, "'SYNTAX' clause");
+    ParseSyntaxWord(object);
+    ParseSyntaxConstraints(object);
+    if (Accept(Units))
+        ExpectQuoted("DESCRIPTION");
+
+    Expect(Access, "'ACCESS' or 'MAX-ACCESS' clause");
+    object.access = ParseAccess();
+
+    Expect(Status, "'STATUS'");
+    if (!m_token.Is(Mandatory, Current, Optional, Obsolete, Deprecated))
+        BadToken(": unexpected 'STATUS' value (may only be current, optional, obsolete, or deprecated)");
+    Take();
+
+    ParseOptionalClauses(object);
+    object.oid = Reading("No end to OID", [&] { return ParseObjectID(label); });
+    return object;
+}
+
+void ModuleParser::ParseSyntaxWord(ObjectDefinition& object)
+{
+    const Token word = Take();
+    const SymbolRef name = Refer(word.Text());
+    const auto named = m_types.Find(m_module.name, name, word.code);
+    object.type = named ? named->code : word.code;
+    if (named && object.type != Sequence)
+        object.convention = name.label;
+}
+
+void ModuleParser::ParseSyntaxConstraints(ObjectDefinition& object)
+{
+    switch (object.type) {
+    case Label:
+    case ObjectIdentifier:
+    case NetworkAddress:
+    case IpAddress:
+    case Opaque:
+    case Null:
+    case NsapAddress:
+        break;
+    case Sequence:
+        if (Accept(Of)) {
+            object.type = Of;
+            m_types.AddSequence(m_module.name, Take().Text());
+        }
+        break;
+    case PhysAddress:
+    case OctetString:
+        SkipSizeConstraint();
+        break;
+    case Integer:
+    case UInteger32:
+    case Integer32:
+    case BitString:
+    case Bits:
+        if (m_token.Is(LeftBrace)) {
+            object.enums = ParseEnumeration().values;
+            break;
+        }
+        [[fallthrough]];
+    case Counter:
+    case Gauge:
+    case TimeTicks:
+    case Counter64:
+    case Counter32:
+        if (m_token.Is(LeftParenthesis))
+            ParseRange();
+        break;
+    default:
+        BadToken(" parsing object type");
+    }
+}
+
+void ModuleParser::SkipSizeConstraint()
+{
+    if (!Accept(LeftParenthesis))
+        return;
+
+    const bool isSize = Accept(Size);
+    if (isSize)
+        Expect(LeftParenthesis, "'SIZE('");
+    while (!m_token.Is(EndOfFile) && !Take().Is(RightParenthesis))
+        continue;
+    if (isSize && !m_token.Is(EndOfFile))
+        Expect(RightParenthesis, "'SIZE('");
+}
+
+MibAccess ModuleParser::ParseAccess()
+{
+    constexpr std::pair<TokenCode, MibAccess> accesses[] = {
+        {ReadOnly, MibAccess::ReadOnly},           {ReadWrite, MibAccess::ReadWrite},
+        {NotAccessible, MibAccess::NotAccessible}, {AccessibleForNotify, MibAccess::NotAccessible},
+        {WriteOnly, MibAccess::WriteOnly},         {ReadCreate, MibAccess::ReadCreate},
+    };
+    for (const auto& [word, access] : accesses) {
+        if (Accept(word))
+            return access;
+    }
+    Fail(QString("Bad access type (%1)").arg(m_token.Text()));
+}
+
+void ModuleParser::ParseOptionalClauses(ObjectDefinition& object)
+{
+    while (!Accept(Assign)) {
+        if (Accept(Description)) {
+            object.description = ExpectQuoted("DESCRIPTION").QuotedText();
+        } else if (Accept(Reference)) {
+            ExpectQuoted("REFERENCE");
+        } else if (m_token.Is(Index, DefVal, Augments, NumEntries)) {
+            // The tokenizer stands right behind the keyword.
+            if (!m_tokenizer.SkipBraceBlock())
+                Fail("Bad OID");
+            Take();
+        } else {
+            BadToken(": unexpected format of optional clauses");
+        }
+    }
+}

@@ -1,0 +1,89 @@
+#include "mibcompiler/ModuleParser.h"
+
+#include <limits>
+
+using enum TokenCode;
+
+namespace {
+
+constexpr size_t MaxOidElements = 32;
+
+bool IsSubId(const Token& token)
+{
+    if (!token.Is(Number))
+        return false;
+    const qint64 value = token.Value();
+    return value >= 0 && value <= std::numeric_limits<quint32>::max();
+}
+
+} // namespace
+
+/// The rest of a longer value stays in the input, where the next statement stumbles over it.
+ModuleParser::OidElements ModuleParser::GetOID()
+{
+    Expect(LeftBrace, "'{'");
+    OidElements elements;
+    while (!Accept(RightBrace) && elements.size() < MaxOidElements)
+        elements.push_back(ParseOidElement());
+    return elements;
+}
+
+ModuleParser::OidElement ModuleParser::ParseOidElement()
+{
+    if (IsSubId(m_token))
+        return {{}, Take().Value()};
+    if (!m_token.Is(Label))
+        BadToken(": not valid OID");
+
+    OidElement element{Take().Text(), {}};
+    if (Accept(LeftParenthesis)) {
+        if (!IsSubId(m_token))
+            BadToken(": expected a number");
+        element.number = Take().Value();
+        Expect(RightParenthesis, "closing parenthesis ')'");
+    }
+    return element;
+}
+
+/// A label that comes first, or has no number, refers to a node; what is written before it then adds nothing.
+OidValue ModuleParser::ToOidValue(std::span<const OidElement> elements) const
+{
+    OidValue value;
+    for (const OidElement& element : elements) {
+        const bool isFirst = &element == elements.data();
+        if (!element.number || (isFirst && !element.label.isEmpty()))
+            value = {Refer(element.label), {}};
+        else
+            value.steps.push_back({element.label, *element.number});
+    }
+    return value;
+}
+
+/// The place of a definition, whose own step is the last element. `noun` is what a warning calls it.
+OidValue ModuleParser::ToPlace(const OidElements& elements, const QString& label, const char* noun)
+{
+    const std::optional<quint32> number = elements.back().number;
+    if (!number)
+        m_log.AddListLineError(QString("Warning: %1 '%2' not very meaningful").arg(noun, label), m_previousLine);
+    OidValue value = ToOidValue(std::span(elements).first(elements.size() - 1));
+    value.steps.push_back({{}, number.value_or(0)});
+    return value;
+}
+
+OidValue ModuleParser::ParseObjectID(const QString& label, TopLevel topLevel)
+{
+    const OidElements elements = Reading("Bad OID format", [&] { return GetOID(); });
+    if (elements.empty())
+        FailBehind("Bad OID format");
+    if (elements.size() == 1 && (topLevel == TopLevel::Refused || !elements.front().label.isEmpty()))
+        FailBehind("Missing end of OID");
+    return ToPlace(elements, label, "entry");
+}
+
+OidValue ModuleParser::ParseMacroValue(const QString& label)
+{
+    const OidElements elements = Reading("No end to OID", [&] { return GetOID(); });
+    if (elements.size() < 2)
+        FailBehind("No end to OID");
+    return ToPlace(elements, label, "token");
+}

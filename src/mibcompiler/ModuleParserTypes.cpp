@@ -1,0 +1,121 @@
+#include "mibcompiler/ModuleParser.h"
+
+using enum TokenCode;
+
+void ModuleParser::ParseAsnType(const QString& label)
+{
+    if (m_token.Is(LeftBrace)) {
+        OidValue oid = Reading("Bad parse of OID", [&] { return ParseObjectID(label); });
+        m_module.objects.push_back({.label = label, .oid = std::move(oid)});
+        return;
+    }
+    if (SkipSequenceType(label))
+        return;
+
+    TypeAssignment assignment = ParseTypeName(label);
+    if (!IsBaseType(m_types.BaseTypeOf(assignment)))
+        BadToken(": textual convention doesn't map to real type");
+    Take();
+    ParseTypeConstraints(assignment.convention);
+    m_types.Resolve(assignment);
+    if (!m_conventionNames.contains(label)) {
+        m_conventionNames.insert(label);
+        m_module.conventions.push_back(std::move(assignment.convention));
+    }
+}
+
+/// Passes over a SEQUENCE, or the name of one, if that is what comes next.
+bool ModuleParser::SkipSequenceType(const QString& label)
+{
+    const auto named = m_types.Find(m_module.name, Refer(m_token.Text()), m_token.code);
+    if ((named ? named->code : m_token.code) != Sequence)
+        return false;
+
+    Take();
+    m_types.AddSequence(m_module.name, label);
+    if (Accept(Of)) {
+        Take();
+    } else if (!named || m_token.Is(LeftBrace)) {
+        const int line = m_tokenizer.Line();
+        Token last{Label, " "};
+        for (int depth = 0; depth > 0 || !last.Is(RightBrace); last = Take()) {
+            if (m_token.Is(EndOfFile)) {
+                Fail(QString("Bad token (%1): expected '}' on or after line %2")
+                         .arg(last.Text(), QString::number(line)));
+            }
+            depth += m_token.Is(LeftBrace) - m_token.Is(RightBrace);
+        }
+    }
+    return true;
+}
+
+/// Reads up to the word that names the type, which stays the next token.
+TypeAssignment ModuleParser::ParseTypeName(const QString& label)
+{
+    TypeAssignment assignment;
+    assignment.module = m_module.name;
+    assignment.isMacro = m_token.Is(Label) && m_token.source == "TEXTUAL-CONVENTION";
+
+    CTextualConvention& convention = assignment.convention;
+    while (assignment.isMacro && !Accept(Syntax)) {
+        if (Accept(Description))
+            convention.m_description = ExpectQuoted("DESCRIPTION").QuotedText();
+        else if (Take().Is(EndOfFile))
+            throw Failure{m_tokenizer.Line()};
+    }
+
+    const SymbolRef syntax = Refer(m_token.Text());
+    assignment.syntaxModule = syntax.module;
+    convention.m_name = label;
+    convention.m_syntax = syntax.label;
+    convention.m_typeToken = static_cast<qint32>(m_token.code);
+    return assignment;
+}
+
+void ModuleParser::ParseTypeConstraints(CTextualConvention& convention)
+{
+    if (m_token.Is(LeftParenthesis)) {
+        convention.m_constraints = ParseRange();
+    } else if (m_token.Is(LeftBrace)) {
+        Enumeration enumeration = ParseEnumeration();
+        convention.m_constraints = enumeration.texts.join(",\r\n");
+        convention.m_enums = std::move(enumeration.values);
+    }
+}
+
+/// Any word can name a value, "current" and "OBJECT" too.
+ModuleParser::Enumeration ModuleParser::ParseEnumeration()
+{
+    Enumeration enumeration;
+    while (!Accept(RightBrace)) {
+        if (m_token.Is(EndOfFile))
+            BadToken(": expected '}'");
+        const Token name = Take(Tokenizer::Join::Nothing);
+        if (name.Is(Number, LeftBrace, LeftParenthesis, RightParenthesis, Comma, QuotedString, Semicolon, Assign))
+            continue;
+
+        Expect(LeftParenthesis, "'('");
+        const Token number = Expect(Number, "integer");
+        if (!m_token.Is(RightParenthesis))
+            BadToken(": expected ')'");
+        const QString label = name.Text();
+        enumeration.values.emplace_back(label, static_cast<qint32>(number.Value()));
+        enumeration.texts << label + '(' + number.Text() + ')';
+    }
+    return enumeration;
+}
+
+/// Reads until the parentheses balance or the text ends, and gives what it read.
+QString ModuleParser::ParseRange()
+{
+    QString text;
+    int depth = 0;
+    do {
+        const Token token = Take();
+        depth += token.Is(LeftParenthesis) - token.Is(RightParenthesis);
+        text += token.Text();
+        if (!token.Is(LeftParenthesis, RightParenthesis))
+            text += ' ';
+    } while (depth > 0 && !m_token.Is(EndOfFile));
+    return text;
+}

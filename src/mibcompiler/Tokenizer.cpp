@@ -1,0 +1,180 @@
+#include "mibcompiler/Tokenizer.h"
+
+#include "mibcompiler/CompileLog.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+using enum TokenCode;
+
+namespace {
+
+constexpr size_t TokenLengthLimit = 256;
+
+const std::unordered_map<std::string_view, TokenCode> Keywords = {
+    {"BIT", FirstOfTwoWords}, {"OBJECT", FirstOfTwoWords}, {"OCTET", FirstOfTwoWords}, {"SYNTAX", Syntax},
+    {"SEQUENCE", Sequence}, {"OF", Of}, {"OBJECT-TYPE", ObjectType}, {"MAX-ACCESS", Access}, {"ACCESS", Access},
+    {"read-only", ReadOnly}, {"read-write", ReadWrite}, {"write-only", WriteOnly}, {"not-accessible", NotAccessible},
+    {"STATUS", Status}, {"mandatory", Mandatory}, {"optional", Optional}, {"obsolete", Obsolete}, {"::=", Assign},
+    {"{", LeftBrace}, {"}", RightBrace}, {"(", LeftParenthesis}, {")", RightParenthesis}, {",", Comma},
+    {"DESCRIPTION", Description}, {"INDEX", Index}, {"DEFVAL", DefVal}, {"deprecated", Deprecated}, {"SIZE", Size},
+    {"OBJECT-GROUP", ObjectGroup}, {"AUGMENTS", Augments}, {"MODULE-COMPLIANCE", ModuleCompliance},
+    {"read-create", ReadCreate}, {"UNITS", Units}, {"REFERENCE", Reference}, {"NUM-ENTRIES", NumEntries},
+    {"MODULE-IDENTITY", ModuleIdentity}, {"LAST-UPDATED", LastUpdated}, {"ORGANIZATION", Organization},
+    {"CONTACT-INFO", ContactInfo}, {"current", Current}, {"DEFINITIONS", Definitions}, {"END", End}, {";", Semicolon},
+    {"TRAP-TYPE", TrapType}, {"ENTERPRISE", Enterprise}, {"VARIABLES", Variables},
+    {"accessible-for-notify", AccessibleForNotify}, {"NOTIFICATION-TYPE", NotificationType}, {"OBJECTS", Objects},
+    {"OBJECT-IDENTITY", ObjectIdentity}, {"NOTIFICATIONS", Notifications}, {"NOTIFICATION-GROUP", NotificationGroup},
+    {"IMPORTS", Imports}, {"EXPORTS", Exports}, {"BEGIN", Begin}, {"AGENT-CAPABILITIES", AgentCapabilities},
+    {"FROM", From}, {"OBJECTIDENTIFIER", ObjectIdentifier}, {"OCTETSTRING", OctetString}, {"INTEGER", Integer},
+    {"NetworkAddress", NetworkAddress}, {"IpAddress", IpAddress}, {"Counter", Counter}, {"COUNTER", Counter},
+    {"Gauge", Gauge}, {"TimeTicks", TimeTicks}, {"Opaque", Opaque}, {"NULL", Null}, {"BITSTRING", BitString},
+    {"NsapAddress", NsapAddress}, {"Counter64", Counter64}, {"Integer64", Counter64}, {"UInteger32", UInteger32},
+    {"Integer32", Integer32}, {"Counter32", Counter32}, {"BITS", Bits},
+};
+
+enum class CharClass : quint8 { Word, Blank, Punctuation, Colon, Quote };
+
+/// Bytes beyond ASCII count as blanks: outside strings they are byte order marks and no-break spaces.
+constexpr auto CharClasses = [] {
+    std::array<CharClass, 256> classes{};
+    std::fill(classes.begin() + 128, classes.end(), CharClass::Blank);
+    for (const unsigned char c : std::string_view(" \t\n\v\f\r"))
+        classes[c] = CharClass::Blank;
+    for (const unsigned char c : std::string_view("(){},;"))
+        classes[c] = CharClass::Punctuation;
+    classes[':'] = CharClass::Colon;
+    classes['"'] = CharClass::Quote;
+    return classes;
+}();
+
+CharClass ClassOf(char c)
+{
+    return CharClasses[static_cast<unsigned char>(c)];
+}
+
+bool ConsistsOf(std::string_view text, std::string_view characters)
+{
+    return text.find_first_not_of(characters) == std::string_view::npos;
+}
+
+bool IsHexLiteral(std::string_view word)
+{
+    return word.size() >= 4 && word.starts_with('\'') && (word.ends_with("'H") || word.ends_with("'h")) &&
+           ConsistsOf(word.substr(1, word.size() - 3), "0123456789abcdefABCDEF");
+}
+
+bool IsNumber(std::string_view word)
+{
+    return ConsistsOf(word.substr(0, 1), "0123456789+-'") &&
+           (ConsistsOf(word.substr(1), "0123456789'") || IsHexLiteral(word));
+}
+
+Token Classify(std::string_view word)
+{
+    if (const auto keyword = Keywords.find(word); keyword != Keywords.end())
+        return {keyword->second, keyword->first};
+    return {IsNumber(word) ? Number : Label, word};
+}
+
+} // namespace
+
+Tokenizer::Tokenizer(std::string_view text, CompileLog& log) : m_text(text), m_log(log) {}
+
+Token Tokenizer::GetToken(Join join)
+{
+    for (SkipBlanksAndComments(); !AtEnd(); SkipBlanksAndComments()) {
+        if (ClassOf(m_text[m_position]) == CharClass::Quote)
+            return ReadQuotedString();
+
+        const std::string_view word = ReadWord();
+        if (word.size() < TokenLengthLimit) {
+            const Token token = Classify(word);
+            return token.Is(FirstOfTwoWords) && join == Join::Words ? JoinNextWord(word) : token;
+        }
+        const QString start = Token{Label, word.substr(0, TokenLengthLimit - 1)}.Text();
+        m_log.AddListLineError(
+            QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)), m_line);
+        SkipRestOfLine();
+    }
+    return {};
+}
+
+bool Tokenizer::SkipBraceBlock()
+{
+    SkipBlanksAndComments();
+    if (AtEnd() || m_text[m_position] != '{')
+        return false;
+    for (qsizetype depth = 0; !AtEnd();) {
+        const char c = m_text[m_position++];
+        m_line += c == '\n';
+        depth += (c == '{') - (c == '}');
+        if (depth == 0)
+            return true;
+    }
+    return false;
+}
+
+void Tokenizer::SkipBlanksAndComments()
+{
+    while (!AtEnd()) {
+        const char c = m_text[m_position];
+        if (ClassOf(c) == CharClass::Blank) {
+            m_line += c == '\n';
+            ++m_position;
+        } else if (c == '-' && m_text.substr(m_position).starts_with("--")) {
+            SkipRestOfLine();
+        } else {
+            break;
+        }
+    }
+}
+
+void Tokenizer::SkipRestOfLine()
+{
+    m_position = std::min(m_text.find('\n', m_position), m_text.size());
+}
+
+Token Tokenizer::ReadQuotedString()
+{
+    const size_t start = m_position + 1;
+    const size_t end = m_text.find('"', start);
+    const std::string_view content = m_text.substr(start, end - start);
+    for (size_t at = content.find('\n'); at != std::string_view::npos; at = content.find('\n', at + 1))
+        ++m_line;
+    if (end == std::string_view::npos) {
+        m_position = m_text.size();
+        return {};
+    }
+    m_position = end + 1;
+    return {QuotedString, content};
+}
+
+std::string_view Tokenizer::ReadWord()
+{
+    const std::string_view rest = m_text.substr(m_position);
+    const CharClass first = ClassOf(rest.front());
+    size_t length = 1;
+    if (rest.starts_with("::=")) {
+        length = 3;
+    } else if (first != CharClass::Punctuation) {
+        // A word that begins with a colon may hold more of them.
+        while (length < rest.size() && (ClassOf(rest[length]) == CharClass::Word || ClassOf(rest[length]) == first))
+            ++length;
+    }
+    m_position += length;
+    return rest.substr(0, length);
+}
+
+Token Tokenizer::JoinNextWord(std::string_view first)
+{
+    SkipBlanksAndComments();
+    if (AtEnd() || ClassOf(m_text[m_position]) != CharClass::Word)
+        return {Label, first};
+
+    std::string joined = std::string(first).append(ReadWord()).substr(0, TokenLengthLimit - 1);
+    if (Keywords.contains(joined))
+        return Classify(joined);
+    return {Label, m_joined.emplace_back(std::move(joined))};
+}

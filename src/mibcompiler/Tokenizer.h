@@ -1,0 +1,38 @@
+#pragma once
+
+#include "mibcompiler/Token.h"
+
+#include <deque>
+#include <string>
+
+class CompileLog;
+
+/// Cuts the text of a MIB source into tokens. The text stays the caller's.
+class Tokenizer {
+public:
+    /// Whether "OBJECT IDENTIFIER" and its like are one token.
+    enum class Join { Words, Nothing };
+
+    Tokenizer(std::string_view text, CompileLog& log);
+
+    Token GetToken(Join join = Join::Words);
+
+    /// Passes over a block in braces, in which nothing but braces counts. False when none starts here or it never ends.
+    bool SkipBraceBlock();
+
+    int Line() const { return m_line; }
+
+private:
+    bool AtEnd() const { return m_position == m_text.size(); }
+    void SkipBlanksAndComments();
+    void SkipRestOfLine();
+    Token ReadQuotedString();
+    std::string_view ReadWord();
+    Token JoinNextWord(std::string_view first);
+
+    std::string_view m_text;
+    CompileLog& m_log;
+    size_t m_position = 0;
+    int m_line = 1;
+    std::deque<std::string> m_joined; ///< The texts of joined tokens that are no keywords.
+};
