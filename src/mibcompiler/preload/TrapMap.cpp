@@ -1,7 +1,6 @@
 #include <zusnmp/TrapMap.h>
 
-#include "mib/files/CompiledMibFile.h"
-#include "mib/files/DeviceTypeFile.h"
+#include "mibcompiler/preload/PreloadedMibs.h"
 
 #include <platform/storage/zuStream.h>
 
@@ -11,14 +10,22 @@ bool LoadTraps(TrapMap& traps, const zuStream& folder)
     for (const zuStreamPtr& element : folder.Children()) {
         if (element->IsFolder()) {
             LoadTraps(traps, *element);
-            continue;
-        }
-        const QString& name = element->Name();
-        const bool isTrap = name.startsWith(TrapRecordStreamName) || name == RecordStreamName(ItemKind::Trap);
-        if (CTrapNode trap; isTrap && trap.Load(*element)) {
-            traps.try_emplace(trap.Key(), trap);
-            found = true;
+        } else if (element->Name().startsWith(u'r') || element->Name() == "Trap Properties") {
+            if (CTrapNode trap; trap.Load(*element)) {
+                traps.try_emplace(trap.Key(), trap);
+                found = true;
+            }
         }
     }
     return found;
+}
+
+std::unique_ptr<CTrapNode> GetPrecompiledTrap(const QString& key)
+{
+    PreloadedMibs& mibs = PreloadedMibs::Get();
+    const auto lock = mibs.TryToRead();
+    if (!lock)
+        return nullptr;
+    const auto found = mibs.PrecompiledTrapMap.find(key);
+    return found == mibs.PrecompiledTrapMap.end() ? nullptr : std::make_unique<CTrapNode>(found->second);
 }

@@ -1,0 +1,334 @@
+#include "mibcompiler/MibCompiler.h"
+
+#include "core/Paths.h"
+#include "mib/files/CompiledMibFile.h"
+#include "mibcompiler/BuiltIns.h"
+#include "mibcompiler/ModuleParser.h"
+
+#include <platform/registry/RegistryKey.h>
+#include <platform/system/DataFolder.h>
+#include <platform/system/Files.h>
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 MaxSourceSize = qint64{128} << 20;
+
+/// Part of every compilation, so that objects can hang from MIB-II without importing it.
+const QString StandardModule = "RFC1213-MIB";
+
+std::optional<QByteArray> ReadSource(const QString& path)
+{
+    const QFileInfo info(Files::Resolve(path));
+    QFile file(info.filePath());
+    if (!info.isFile() || info.size() > MaxSourceSize || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray text = file.readAll();
+    // Where lines end in a carriage return alone, the first comment would never end.
+    if (!text.contains('\n'))
+        text.replace('\r', '\n');
+    return text;
+}
+
+std::string_view ViewOf(const QByteArray& text)
+{
+    return {text.constData(), static_cast<size_t>(text.size())};
+}
+
+} // namespace
+
+CompilerSettings CompilerSettings::Load()
+{
+    const RegistryKey section = RegistryKey::Tarvenor("MIB");
+    return {GetCompiledDir(), section.GetString("MIMS", CombinePath(DataFolder::SnmpPath(), "MIMS")),
+            section.GetInt("CompileMibBreakOnErr") != 0};
+}
+
+CMibCompiler::CMibCompiler(CompilerSettings settings, CompileObserver& observer, const std::atomic<bool>& cancel)
+    : m_settings(std::move(settings)), m_observer(observer), m_cancel(cancel), m_library(m_settings.mimDir)
+{}
+
+CMibCompiler::Outcome CMibCompiler::CompileToFile(const QStringList& paths, const QString& target)
+{
+    const bool saved = Guarded([&] {
+        const std::unique_ptr<LTreeNode> root = Compile(paths);
+        if (!root)
+            return false;
+        root->m_name = QFileInfo(target).completeBaseName();
+        m_observer.OnStep(CompileStep::Saving);
+        const bool written =
+            WriteCompiledMib(*root, target, {&m_cancel, [this](int percent) { m_observer.OnSaveProgress(percent); }});
+        if (!written && !m_cancel)
+            m_log.AddListLine(QString("Could not create file: %1").arg(target));
+        return written;
+    });
+
+    if (!saved && m_stoppedForImports)
+        return Outcome::MissingImports;
+    if (!saved)
+        return Stopped() ? Outcome::Cancelled : Outcome::NotSaved;
+    if (m_bFailed)
+        return Outcome::Incomplete;
+    return m_log.Lines().size() > paths.size() + m_nSkipped ? Outcome::Remarks : Outcome::Clean;
+}
+
+std::unique_ptr<LTreeNode> CMibCompiler::Compile(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return nullptr;
+    m_observer.OnStep(CompileStep::Initializing);
+    for (const QString& path : paths)
+        m_sources.push_back({path});
+
+    ForEachSource(CompileStep::Precompiling, [this](Source& source) {
+        ReadHeader(source);
+        if (m_settings.breakOnError && !CheckSource(source))
+            m_bFailed = true;
+    });
+    RecursivelyAddImports();
+    if (Stopped() || StopsForImports())
+        return nullptr;
+
+    CollectTypes();
+    ForEachSource(CompileStep::Compiling, [this](const Source& source) { CompileSource(source); });
+    FinishWrites();
+    return Stopped() ? nullptr : Assemble();
+}
+
+void CMibCompiler::ForEachSource(CompileStep step, const std::function<void(Source&)>& process)
+{
+    if (!Stopped())
+        m_observer.OnStep(step);
+    const int count = static_cast<int>(m_sources.size());
+    for (int index = 0; index < count && !Stopped(); ++index) {
+        Source& source = m_sources[index];
+        const QString text = QString("%1 of %2 (%3)").arg(index + 1).arg(count).arg(QFileInfo(source.path).fileName());
+        m_observer.OnFileProgress(text, count > 1 ? index * 100 / (count - 1) : 0);
+        m_bFailed |= !Guarded([&] {
+            process(source);
+            return true;
+        });
+    }
+}
+
+/// What one source throws ends neither the program nor the other sources.
+bool CMibCompiler::Guarded(const std::function<bool()>& work)
+{
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        m_log.AddListLine("ERR0010: Not enough Windows memory to allocate one more buffer");
+    } catch (const std::exception&) {
+        m_log.AddListLine("Unexpected compilation error. Make sure the file(s) you are attempting to compile are valid "
+                          "MIB source files.");
+    }
+    return false;
+}
+
+void CMibCompiler::ReadHeader(Source& source)
+{
+    const std::optional<QByteArray> text = ReadSource(source.path);
+    source.readable = text.has_value();
+    if (!text)
+        return;
+    CompileLog unheard;
+    TypeCatalog unused;
+    source.header = ModuleParser(ViewOf(*text), unused, unheard).ParseHeader();
+}
+
+/// Follows the imports of the selected files, and then those of the module files that they lead to.
+void CMibCompiler::RecursivelyAddImports()
+{
+    QStringList pending;
+    for (const Source& source : m_sources) {
+        m_CompiledModules.insert(ModuleKey(source.header.name));
+        pending << source.header.imports;
+    }
+
+    m_ImportedModules.clear();
+    m_MissingImports.clear();
+    QSet<QString> seen;
+    for (qsizetype next = 0; next < pending.size() && !m_cancel; ++next) {
+        const QString name = pending[next];
+        const QString key = ModuleKey(name);
+        if (seen.contains(key) || m_CompiledModules.contains(key))
+            continue;
+        seen.insert(key);
+        m_ImportedModules << name;
+        if (IsDefaultModule(name))
+            continue;
+        if (const ModuleLibrary::Module module = m_library.Find(name))
+            pending << module->imports;
+        else if (key != ModuleKey(StandardModule) || !Files::Exists(StandardSourcePath()))
+            m_MissingImports << name;
+    }
+}
+
+bool CMibCompiler::StopsForImports()
+{
+    if (m_MissingImports.isEmpty())
+        return false;
+
+    const QString list = "The following 'import' MIB modules are not found in the list of compiled MIB modules:\n  " +
+                         m_MissingImports.join("\n  ");
+    m_stoppedForImports = m_observer.AskToStopForImports(
+        list + "\nSelect \"Yes\" if you want to add the missing MIB modules to the compilation list and try again."
+               "\nSelect \"No\" if you want to ignore the missing MIB modules and go ahead with the compilation.");
+    if (m_stoppedForImports)
+        m_log.AddListLine(list + "\nPlease add the missing MIB modules to the compilation list and try again.");
+    return m_stoppedForImports;
+}
+
+/// Makes all types known before any is used, whatever the order of the files.
+void CMibCompiler::CollectTypes()
+{
+    for (const QString& name : m_ImportedModules) {
+        if (const ModuleLibrary::Module module = IsDefaultModule(name) ? nullptr : m_library.Find(name)) {
+            for (const CTextualConvention& convention : module->conventions)
+                m_types.AddConvention(name, convention);
+        }
+    }
+
+    std::vector<TypeAssignment> assignments;
+    ForEachSource(CompileStep::Precompiling, [&](const Source& source) {
+        if (source.header.name.isEmpty() || IsDefaultModule(source.header.name))
+            return;
+        const QByteArray text = ReadSource(source.path).value_or(QByteArray());
+        CompileLog unheard;
+        std::ranges::move(ModuleParser(ViewOf(text), m_types, unheard).CollectTypes(), std::back_inserter(assignments));
+    });
+    m_types.ResolveAll(std::move(assignments));
+}
+
+void CMibCompiler::CompileSource(const Source& source)
+{
+    m_log.AddListLine(QString("Compiling %1 ....").arg(source.path));
+    m_observer.OnDetailProgress(0, 0);
+    if (!CheckSource(source)) {
+        m_bFailed = true;
+    } else if (IsDefaultModule(source.header.name) || KeepsExistingModule(source)) {
+        m_log.AddListLine(
+            QString(" - Skipping compilation of the existing MIB module \"%1\".").arg(source.header.name));
+        ++m_nSkipped;
+    } else {
+        m_bFailed |= !AddMibNodes(source);
+    }
+    if (m_settings.breakOnError)
+        FinishWrites();
+}
+
+bool CMibCompiler::CheckSource(const Source& source)
+{
+    // The module's name becomes that of a file.
+    const bool hasName = Files::IsPlainName(source.header.name);
+    if (!source.readable)
+        m_log.AddListLine(QString("Could not open file: %1").arg(source.path));
+    else if (!hasName)
+        m_log.AddListLine(QString("Invalid MIB file format: %1").arg(source.path));
+    return hasName;
+}
+
+bool CMibCompiler::KeepsExistingModule(const Source& source)
+{
+    if (!m_library.Find(source.header.name))
+        return false;
+    if (m_bYesToAll)
+        return true;
+
+    const CompileObserver::Existing answer = m_observer.AskAboutExistingModule(
+        QString(
+            "The MIB module \"%1\" from the file\n\"%2\"\nis already among the precompiled MIB modules. Do you want "
+            "to use the existing precompiled module?\n\nChoose \"No\" if you want to recompile this module.")
+            .arg(source.header.name, source.path));
+    m_bYesToAll = answer == CompileObserver::Existing::KeepAll;
+    return answer != CompileObserver::Existing::Recompile;
+}
+
+/// Parses a source into its module file.
+bool CMibCompiler::AddMibNodes(const Source& source)
+{
+    const QByteArray text = ReadSource(source.path).value_or(QByteArray());
+    const int lines = static_cast<int>(text.count('\n')) + !text.endsWith('\n');
+    std::optional<MibModule> module = ModuleParser(ViewOf(text), m_types, m_log).Parse([&](int line) {
+        m_observer.OnDetailProgress(line, lines);
+        return !m_cancel;
+    });
+    if (!module)
+        return false;
+    // The file has changed since its name was checked.
+    if (module->name != source.header.name)
+        return CheckSource({source.path, true});
+
+    m_observer.OnDetailProgress(lines, lines);
+    if (module->objects.empty() && module->traps.empty())
+        m_log.AddListLine(QString("WARNING: No MIB objects defined in %1").arg(source.path));
+    m_library.Store(std::move(*module));
+    return true;
+}
+
+void CMibCompiler::FinishWrites()
+{
+    for (const QString& path : m_library.FinishWrites()) {
+        m_log.AddListLine(QString("Could not create file: %1").arg(path));
+        m_bFailed = true;
+    }
+}
+
+QString CMibCompiler::StandardSourcePath() const
+{
+    return CombinePath(m_settings.compiledDir, "rfc1213.mib");
+}
+
+void CMibCompiler::ProvideStandardModule()
+{
+    if (m_library.Find(StandardModule))
+        return;
+    Source source{StandardSourcePath()};
+    ReadHeader(source);
+    m_bFailed |= !CheckSource(source) || !AddMibNodes(source);
+    FinishWrites();
+}
+
+std::unique_ptr<LTreeNode> CMibCompiler::Assemble()
+{
+    m_observer.OnStep(CompileStep::Sorting);
+    ProvideStandardModule();
+
+    // A module that was kept may import other modules than its source does.
+    for (Source& source : m_sources) {
+        if (const ModuleLibrary::Module module = m_library.Find(source.header.name))
+            source.header.imports = module->imports;
+    }
+    RecursivelyAddImports();
+
+    QStringList names = QStringList(StandardModule) + m_ImportedModules;
+    for (const Source& source : m_sources)
+        names << source.header.name;
+
+    std::vector<TreeBuilder::Input> inputs;
+    QSet<const MibModule*> seen;
+    for (const QString& name : names) {
+        const MibModule* module = IsDefaultModule(name) ? nullptr : m_library.Find(name).get();
+        if (module && !seen.contains(module)) {
+            seen.insert(module);
+            inputs.push_back({module, m_CompiledModules.contains(ModuleKey(name))});
+        } else if (!module && !IsDefaultModule(name) && m_settings.breakOnError) {
+            m_log.AddListLine(QString("The MIB module \"%1\" is not among the compiled MIB modules.").arg(name));
+            m_bFailed = true;
+        }
+    }
+    inputs.push_back({&BuiltInModule(), false});
+
+    const auto data = std::make_shared<CRootNode>();
+    data->m_conventions = m_types.Conventions();
+    data->m_modules = m_ImportedModules;
+    auto root = std::make_unique<LTreeNode>(ItemKind::CompiledMib, QString(), data);
+    TreeBuilder(std::move(inputs), m_log).Populate(*root, [this](int done, int total) {
+        m_observer.OnDetailProgress(done, total);
+        return !Stopped();
+    });
+    return Stopped() ? nullptr : std::move(root);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "mibcompiler/CompileLog.h"
+#include "mibcompiler/CompileObserver.h"
+#include "mibcompiler/ModuleLibrary.h"
+#include "mibcompiler/TreeBuilder.h"
+#include "mibcompiler/TypeCatalog.h"
+
+#include <atomic>
+
+struct CompilerSettings {
+    /// Those that the user has set.
+    static CompilerSettings Load();
+
+    QString compiledDir; ///< Where "rfc1213.mib" is looked for.
+    QString mimDir;
+    bool breakOnError = false;
+};
+
+/// Turns MIB sources into a compiled MIB. Each source first becomes a module file; the tree is then assembled from the
+/// selected modules and those that they import. An object serves for one run, on any one thread.
+class CMibCompiler {
+public:
+    enum class Outcome {
+        Clean,
+        Remarks,        ///< The log has more to say than which files were read.
+        Incomplete,     ///< Saved without the modules that failed.
+        MissingImports, ///< The observer chose to add them first.
+        NotSaved,
+        Cancelled, ///< By the caller, or at the first error when the settings ask for that.
+    };
+
+    /// Any thread may set `cancel`. It and the observer stay the caller's.
+    CMibCompiler(CompilerSettings settings, CompileObserver& observer, const std::atomic<bool>& cancel);
+
+    /// The tree as WriteCompiledMib() takes it; null when the run was stopped or there is no source.
+    std::unique_ptr<LTreeNode> Compile(const QStringList& paths);
+
+    /// Compiles and saves. The file is written only for the first three outcomes.
+    Outcome CompileToFile(const QStringList& paths, const QString& target);
+
+    static bool WasSaved(Outcome outcome) { return outcome <= Outcome::Incomplete; }
+
+    const QStringList& GetLogLines() const { return m_log.Lines(); }
+    const QStringList& MissingImports() const { return m_MissingImports; }
+
+private:
+    struct Source {
+        QString path;
+        bool readable = false;
+        MibModule header = {};
+    };
+
+    bool Stopped() const { return m_cancel || (m_bFailed && m_settings.breakOnError); }
+    void ForEachSource(CompileStep step, const std::function<void(Source&)>& process);
+    bool Guarded(const std::function<bool()>& work);
+    void ReadHeader(Source& source);
+    void RecursivelyAddImports();
+    bool StopsForImports();
+    void CollectTypes();
+    void CompileSource(const Source& source);
+    bool CheckSource(const Source& source);
+    bool KeepsExistingModule(const Source& source);
+    bool AddMibNodes(const Source& source);
+    void FinishWrites();
+    QString StandardSourcePath() const;
+    void ProvideStandardModule();
+    std::unique_ptr<LTreeNode> Assemble();
+
+    const CompilerSettings m_settings;
+    CompileObserver& m_observer;
+    const std::atomic<bool>& m_cancel;
+    CompileLog m_log;
+    ModuleLibrary m_library;
+    TypeCatalog m_types;
+    std::vector<Source> m_sources;
+    QSet<QString> m_CompiledModules; ///< The keys of the modules of the selected files.
+    QStringList m_ImportedModules;   ///< Directly or not, the built-in ones included.
+    QStringList m_MissingImports;
+    int m_nSkipped = 0;
+    bool m_bFailed = false;
+    bool m_bYesToAll = false;
+    bool m_stoppedForImports = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mibcompiler/MibModule.h"
+
+#include <optional>
+
+// The module file (.MIM), which keeps one parsed module so that others can import it without its source.
+
+/// The file appears complete or not at all.
+[[nodiscard]] bool CreateMimModule(const QString& path, const MibModule& module);
+
+/// Nothing when the file does not open. Entries that do not load are passed over.
+std::optional<MibModule> LoadMimModule(const QString& path);

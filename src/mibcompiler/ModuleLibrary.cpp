@@ -1,0 +1,64 @@
+#include "mibcompiler/ModuleLibrary.h"
+
+#include "core/Paths.h"
+#include "mibcompiler/ModuleFile.h"
+
+#include <platform/system/Files.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t MaxWritesUnderWay = 6;
+const QString Extension = ".MIM";
+
+} // namespace
+
+ModuleLibrary::ModuleLibrary(const QString& folder) : m_folder(Files::Resolve(folder))
+{
+    Files::CreateFolderPath(m_folder);
+    for (const QString& fileName : Files::ListFiles(m_folder, '*' + Extension))
+        m_fileNames.insert(ModuleKey(fileName.chopped(Extension.size())), fileName);
+}
+
+ModuleLibrary::Module ModuleLibrary::Find(const QString& name)
+{
+    const QString key = ModuleKey(name);
+    if (!m_modules.contains(key) && m_fileNames.contains(key)) {
+        std::optional<MibModule> module = LoadMimModule(CombinePath(m_folder, m_fileNames.value(key)));
+        if (module && ModuleKey(module->name) != key)
+            module->name = name;
+        m_modules.insert(key, module ? std::make_shared<const MibModule>(std::move(*module)) : nullptr);
+    }
+    return m_modules.value(key);
+}
+
+void ModuleLibrary::Store(MibModule module)
+{
+    const QString key = ModuleKey(module.name);
+    while (m_writes.size() >= MaxWritesUnderWay || std::ranges::count(m_writes, key, &Write::key) > 0)
+        FinishOldestWrite();
+
+    const QString path = CombinePath(m_folder, m_fileNames.value(key, module.name + Extension));
+    const auto stored = std::make_shared<const MibModule>(std::move(module));
+    m_modules.insert(key, stored);
+    m_writes.push_back(
+        {key, path, std::async(std::launch::async, [path, stored] { return CreateMimModule(path, *stored); })});
+}
+
+QStringList ModuleLibrary::FinishWrites()
+{
+    while (!m_writes.empty())
+        FinishOldestWrite();
+    return std::exchange(m_failedPaths, {});
+}
+
+void ModuleLibrary::FinishOldestWrite()
+{
+    Write write = std::move(m_writes.front());
+    m_writes.pop_front();
+    if (!write.succeeded.get()) {
+        m_modules.remove(write.key);
+        m_failedPaths << write.path;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "mibcompiler/MibModule.h"
+
+#include <QHash>
+
+#include <deque>
+#include <future>
+#include <memory>
+
+/// The folder of module files, as one compilation sees it. Each is read at most once.
+class ModuleLibrary {
+public:
+    using Module = std::shared_ptr<const MibModule>;
+
+    /// Creates the folder if need be.
+    explicit ModuleLibrary(const QString& folder);
+
+    /// Null when no module file of that name opens.
+    Module Find(const QString& name);
+
+    /// Starts to write the file of a module, whose name is a plain file name. Most of a write is waiting for the
+    /// disk, so several are under way while the next source is parsed.
+    void Store(MibModule module);
+
+    /// Waits for the writes and gives the paths of those that failed. Find() no longer knows these modules.
+    QStringList FinishWrites();
+
+private:
+    struct Write {
+        QString key;
+        QString path;
+        std::future<bool> succeeded;
+    };
+
+    void FinishOldestWrite();
+
+    QString m_folder;
+    QHash<QString, QString> m_fileNames; ///< By module key.
+    QHash<QString, Module> m_modules;    ///< By module key; null for a file that does not open.
+    std::deque<Write> m_writes;
+    QStringList m_failedPaths;
+};

@@ -1,0 +1,133 @@
+#include "mibcompiler/OidResolver.h"
+
+#include "mibcompiler/BuiltIns.h"
+
+#include <ranges>
+#include <span>
+
+namespace {
+
+struct Root {
+    QString label;
+    OidValue oid;
+};
+
+/// The first label of a number is the one that the tree shows.
+const std::vector<Root>& Roots()
+{
+    const auto root = [](const char* label, quint32 number) { return Root{label, {{}, {{{}, number}}}}; };
+    static const std::vector roots{root("ccitt", 0), root("iso", 1), root("joint-iso-ccitt", 2), root("itu-t", 0),
+                                   root("joint-iso-itu-t", 2)};
+    return roots;
+}
+
+} // namespace
+
+QString OidResolver::Place::Oid() const
+{
+    return depth > 1 ? parent->Oid() + '.' + QString::number(subId) : QString::number(subId);
+}
+
+OidResolver::OidResolver(const std::vector<const MibModule*>& modules)
+{
+    for (const Root& root : Roots())
+        Declare(BuiltInModule(), root.label, root.oid, root.oid.steps.size());
+    for (const MibModule* module : modules) {
+        for (const ObjectDefinition& object : module->objects)
+            Declare(*module, object.label, object.oid, object.oid.steps.size());
+    }
+    // These labels yield to those of objects.
+    for (const MibModule* module : modules) {
+        for (const ObjectDefinition& object : module->objects)
+            DeclareNamedSteps(*module, object.oid);
+        for (const TrapDefinition& trap : module->traps) {
+            DeclareNamedSteps(*module, trap.oid);
+            Declare(*module, trap.name, trap.oid, trap.oid.steps.size());
+        }
+    }
+}
+
+QString OidResolver::RootLabel(quint32 subId)
+{
+    const auto root = std::ranges::find(Roots(), subId, [](const Root& each) { return each.oid.steps.front().number; });
+    return root == Roots().end() ? QString() : root->label;
+}
+
+const OidResolver::Place* OidResolver::Resolve(const MibModule& user, const OidValue& oid)
+{
+    Symbol symbol{&user, &oid, oid.steps.size()};
+    return PlaceOf(&symbol);
+}
+
+const OidResolver::Place* OidResolver::Resolve(const MibModule& user, const SymbolRef& label)
+{
+    return PlaceOf(Find(user, label));
+}
+
+void OidResolver::Declare(const MibModule& module, const QString& label, const OidValue& oid, size_t steps)
+{
+    Symbol*& declared = m_byModule[ModuleKey(module.name)][label];
+    if (!declared)
+        declared = &m_symbols.emplace_back(Symbol{&module, &oid, steps});
+    if (Symbol*& first = m_firstSymbols[label]; !first)
+        first = declared;
+}
+
+void OidResolver::DeclareNamedSteps(const MibModule& module, const OidValue& oid)
+{
+    for (size_t index = 0; index < oid.steps.size(); ++index) {
+        if (const QString& label = oid.steps[index].label; !label.isEmpty())
+            Declare(module, label, oid, index + 1);
+    }
+}
+
+OidResolver::Symbol* OidResolver::Find(const MibModule& user, const SymbolRef& label) const
+{
+    const auto findIn = [&](const QStringList& modules) -> Symbol* {
+        for (const QString& module : modules) {
+            if (Symbol* symbol = m_byModule.value(ModuleKey(module)).value(label.label))
+                return symbol;
+        }
+        return nullptr;
+    };
+    Symbol* symbol = findIn({user.name, label.module, BuiltInModule().name});
+    if (!symbol)
+        symbol = findIn(user.imports);
+    return symbol ? symbol : m_firstSymbols.value(label.label);
+}
+
+/// Without recursion, since a source can chain any number of definitions.
+OidResolver::Place* OidResolver::PlaceOf(Symbol* symbol)
+{
+    std::vector<Symbol*> chain;
+    Place* place = nullptr;
+    while (symbol && !symbol->visited) {
+        symbol->visited = true;
+        chain.push_back(symbol);
+        const SymbolRef& parent = symbol->oid->parent;
+        if (parent.label.isEmpty())
+            place = &m_places.front();
+        symbol = place ? nullptr : Find(*symbol->module, parent);
+    }
+    // In a cycle this symbol is one of the chain, and has no place.
+    if (symbol)
+        place = symbol->place;
+    for (Symbol* link : chain | std::views::reverse)
+        place = link->place = Descend(place, *link);
+    return place;
+}
+
+OidResolver::Place* OidResolver::Descend(Place* from, const Symbol& symbol)
+{
+    for (const Subid& step : std::span(symbol.oid->steps).first(symbol.steps)) {
+        if (!from || from->depth == MaxOidLength || (from->depth == 0 && RootLabel(step.number).isEmpty()))
+            return nullptr;
+        Place*& child = m_childPlaces[{from, step.number}];
+        if (!child) {
+            child = &m_places.emplace_back(Place{from, step.number, from->depth + 1});
+            from->children.push_back(child);
+        }
+        from = child;
+    }
+    return from;
+}

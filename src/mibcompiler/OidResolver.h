@@ -1,0 +1,64 @@
+#pragma once
+
+#include "mibcompiler/MibModule.h"
+
+#include <QHash>
+
+#include <deque>
+#include <map>
+
+/// Finds the place in the OID tree of all that a set of modules defines.
+///
+/// A label means the using module's own definition, else that of the module it is imported from, else the built-in
+/// one, else that of any module that the user imports, else the first that any module has.
+class OidResolver {
+public:
+    static constexpr int MaxOidLength = 128;
+
+    /// There is one for each OID.
+    struct Place {
+        Place* parent = nullptr; ///< Null for the top, which is above the first number.
+        quint32 subId = 0;
+        int depth = 0;
+        std::vector<Place*> children = {}; ///< In the order in which they were first reached.
+
+        QString Oid() const;
+    };
+
+    /// The modules outlive the resolver.
+    explicit OidResolver(const std::vector<const MibModule*>& modules);
+    OidResolver(const OidResolver&) = delete;
+    OidResolver& operator=(const OidResolver&) = delete;
+
+    const Place& Top() const { return m_places.front(); }
+
+    /// "iso" and its siblings.
+    static QString RootLabel(quint32 subId);
+
+    /// Null for an OID that hangs from an unknown label, from itself, or too deep.
+    const Place* Resolve(const MibModule& user, const OidValue& oid);
+    const Place* Resolve(const MibModule& user, const SymbolRef& label);
+
+private:
+    /// A label that stands for the first steps of an OID value.
+    struct Symbol {
+        const MibModule* module;
+        const OidValue* oid;
+        size_t steps;
+        bool visited = false;
+        Place* place = nullptr;
+    };
+    using Symbols = QHash<QString, Symbol*>;
+
+    void Declare(const MibModule& module, const QString& label, const OidValue& oid, size_t steps);
+    void DeclareNamedSteps(const MibModule& module, const OidValue& oid);
+    Symbol* Find(const MibModule& user, const SymbolRef& label) const;
+    Place* PlaceOf(Symbol* symbol);
+    Place* Descend(Place* from, const Symbol& symbol);
+
+    std::deque<Place> m_places{1};
+    std::map<std::pair<const Place*, quint32>, Place*> m_childPlaces;
+    std::deque<Symbol> m_symbols;
+    QHash<QString, Symbols> m_byModule;
+    Symbols m_firstSymbols;
+};

@@ -1,0 +1,201 @@
+#include "mibcompiler/TreeBuilder.h"
+
+#include "mibcompiler/CompileLog.h"
+#include "mibcompiler/MibTypeTable.h"
+
+#include <platform/mibmodel/MibNode.h>
+
+#include <ranges>
+
+namespace {
+
+std::vector<const MibModule*> ModulesOf(const std::vector<TreeBuilder::Input>& inputs)
+{
+    const auto modules = inputs | std::views::transform(&TreeBuilder::Input::module);
+    return {modules.begin(), modules.end()};
+}
+
+/// "foo 0" of { foo 0 1 }.
+QString ParentText(const OidValue& oid, QChar separator)
+{
+    QStringList elements(oid.parent.label.isEmpty() ? 0 : 1, oid.parent.label);
+    for (const Subid& step : oid.steps | std::views::take(oid.steps.size() - 1))
+        elements << QString::number(step.number);
+    return elements.join(separator);
+}
+
+} // namespace
+
+TreeBuilder::TreeBuilder(std::vector<Input> inputs, CompileLog& log)
+    : m_inputs(std::move(inputs)), m_log(log), m_resolver(ModulesOf(m_inputs))
+{}
+
+void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
+{
+    int total = 0;
+    for (const Input& input : m_inputs)
+        total += static_cast<int>(input.module->objects.size() + input.module->traps.size());
+
+    int done = 0;
+    const auto addAll = [&](auto definitions, auto add) {
+        for (const Input& input : m_inputs) {
+            for (const auto& definition : input.module->*definitions) {
+                if (progress && !progress(++done, total))
+                    return false;
+                (this->*add)(input, definition);
+            }
+        }
+        return true;
+    };
+    if (!addAll(&MibModule::objects, &TreeBuilder::AddObject) || !addAll(&MibModule::traps, &TreeBuilder::AddTrap))
+        return;
+
+    ReportUnlinked();
+    if (CheckAbandonedLabels(m_resolver.Top()) > 0) {
+        m_log.AddListLine("WARNING: multiple undecoded LABELS were found during building the MIB tree. It may be "
+                          "correct for your MIB file, but most likely there are missing TEXTUAL CONVENTION "
+                          "definitions. You should edit the MIB file(s): add manually the textual conventions "
+                          "(identified in the IMPORTS section of the MIB source) from the referred MIB(s) to the MIB "
+                          "source that caused problems.");
+    }
+    for (const QString& problem : m_trapProblems)
+        m_log.AddListLine(problem);
+    DoSubtree(m_resolver.Top(), root);
+}
+
+void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
+{
+    const Place* place = m_resolver.Resolve(*input.module, object.oid);
+    if (!place) {
+        m_unlinked.push_back(&object);
+        return;
+    }
+    NameSteps(*place, object.oid);
+    if (input.own)
+        Want(*place);
+
+    // A compiled MIB has room for one object at each OID.
+    Content& content = m_contents[place];
+    if (content.object && content.object->label == object.label) {
+        content.objectIsOwn |= input.own;
+    } else if (!content.object || (input.own && !content.objectIsOwn)) {
+        content.object = &object;
+        content.objectIsOwn = input.own;
+    } else if (input.own) {
+        m_log.AddListLine(QString("Warning: \"%1\" is left out, because \"%2\" has the same OID (%3)")
+                              .arg(object.label, content.object->label, place->Oid()));
+    }
+}
+
+void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
+{
+    const Place* place = m_resolver.Resolve(*input.module, trap.oid);
+    if (!place || place->depth == 1) {
+        m_trapProblems
+            << QString("Can't locate trap enterprise \"%1\" for trap \"%2\"").arg(ParentText(trap.oid, '.'), trap.name);
+        return;
+    }
+    const Place& enterprise = *place->parent;
+    NameSteps(*place, trap.oid);
+    if (QString& label = m_contents[place].stepLabel; label.isEmpty())
+        label = trap.name;
+    if (input.own)
+        Want(enterprise);
+
+    CTrapNode node;
+    node.m_name = trap.name;
+    node.m_specific = place->subId;
+    node.m_enterpriseOid = enterprise.Oid();
+    node.m_enterpriseName = LabelOf(enterprise).isEmpty() ? ParentText(trap.oid, '.') : LabelOf(enterprise);
+    node.m_description = trap.description;
+    node.m_reference = trap.reference;
+    for (const SymbolRef& variable : trap.variables) {
+        const Place* object = m_resolver.Resolve(*input.module, variable);
+        node.m_variables.emplace_back(variable.label).m_oid = object ? object->Oid() : QString();
+    }
+    if (const QString key = QStringList{node.Key(), trap.name, trap.reference}.join('\n'); !m_trapKeys.contains(key)) {
+        m_trapKeys.insert(key);
+        m_contents[&enterprise].traps.push_back(std::move(node));
+    }
+}
+
+void TreeBuilder::NameSteps(const Place& end, const OidValue& oid)
+{
+    const Place* place = &end;
+    for (const Subid& step : oid.steps | std::views::reverse) {
+        if (QString& label = m_contents[place].stepLabel; label.isEmpty())
+            label = step.label;
+        place = place->parent;
+    }
+}
+
+void TreeBuilder::Want(const Place& place)
+{
+    if (!std::exchange(m_contents[&place].wanted, true) && place.parent)
+        Want(*place.parent);
+}
+
+QString TreeBuilder::LabelOf(const Place& place)
+{
+    const Content& content = m_contents[&place];
+    if (content.object)
+        return content.object->label;
+    return place.depth == 1 ? OidResolver::RootLabel(place.subId) : content.stepLabel;
+}
+
+void TreeBuilder::ReportUnlinked()
+{
+    if (m_unlinked.empty())
+        return;
+    m_log.AddListLine("   The MIB description is not consistent");
+    m_log.AddListLine("   The following nodes could not be linked under the \"iso\" tree.");
+    m_log.AddListLine("   Make sure that your MIB file includes correct and complete");
+    m_log.AddListLine("   OBJECT IDENTIFIER definition tree.");
+    for (const ObjectDefinition* object : m_unlinked) {
+        const OidValue& oid = object->oid;
+        m_log.AddListLine(QString("%1 ::= { %2 %3 } (type=1)")
+                              .arg(object->label, ParentText(oid, ' '), QString::number(oid.steps.back().number)));
+    }
+}
+
+/// Gives the number of places, among several siblings, in which a type stayed unknown.
+int TreeBuilder::CheckAbandonedLabels(const Place& place)
+{
+    int warnings = 0;
+    int undecoded = 0;
+    for (const Place* child : place.children) {
+        if (const ObjectDefinition* object = m_contents[child].object; object && object->type == TokenCode::Label) {
+            ++undecoded;
+            m_log.AddListLine(QString("  - undecoded LABEL \"%1\" (child of %2). Possibly unrecognized SYNTAX clause.")
+                                  .arg(object->label, place.Oid()));
+        }
+        warnings += CheckAbandonedLabels(*child);
+    }
+    if (undecoded == 0 || place.children.size() < 2)
+        return warnings;
+
+    const bool several = undecoded > 1;
+    m_log.AddListLine(QString("Warning: %1 undecoded LABEL%2, child%3 of %4")
+                          .arg(QString::number(undecoded), several ? "S" : "", several ? "ren" : "", place.Oid()));
+    return warnings + 1;
+}
+
+void TreeBuilder::DoSubtree(const Place& place, LTreeNode& node)
+{
+    for (const Place* child : place.children) {
+        const Content& content = m_contents[child];
+        if (!content.wanted)
+            continue;
+        const auto data = std::make_shared<CMibNode>(LabelOf(*child), child->subId);
+        if (const ObjectDefinition* object = content.object) {
+            data->m_type = MibTypeOfToken(static_cast<qint32>(object->type));
+            data->m_access = object->access;
+            data->m_convention = object->convention;
+            data->m_description = object->description;
+            data->m_enums = object->enums;
+        }
+        DoSubtree(*child, node.AddChild(ItemKind::Folder, {}, data));
+    }
+    for (CTrapNode& trap : m_contents[&place].traps)
+        node.AddChild(ItemKind::Trap, {}, std::make_shared<CTrapNode>(std::move(trap)));
+}

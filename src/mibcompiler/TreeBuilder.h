@@ -1,0 +1,59 @@
+#pragma once
+
+#include "mibcompiler/OidResolver.h"
+
+#include <platform/mibmodel/LTreeNode.h>
+#include <platform/mibmodel/TrapNode.h>
+
+#include <QSet>
+
+#include <functional>
+#include <unordered_map>
+
+class CompileLog;
+
+/// Merges modules into the tree of a compiled MIB: what the selected modules define, with its ancestors.
+class TreeBuilder {
+public:
+    struct Input {
+        const MibModule* module;
+        bool own; ///< It is one of the selected modules.
+    };
+
+    /// False gives up, which leaves the tree incomplete.
+    using Progress = std::function<bool(int done, int total)>;
+
+    /// Of two definitions of one object, that of the earlier module counts. The modules outlive the builder.
+    TreeBuilder(std::vector<Input> inputs, CompileLog& log);
+
+    void Populate(LTreeNode& root, const Progress& progress = {});
+
+private:
+    using Place = OidResolver::Place;
+
+    /// What the modules put in one place.
+    struct Content {
+        const ObjectDefinition* object = nullptr;
+        bool objectIsOwn = false;
+        QString stepLabel; ///< Its name in OID values that lead through it.
+        std::vector<CTrapNode> traps;
+        bool wanted = false; ///< It is, or leads to, a definition of a selected module.
+    };
+
+    void AddObject(const Input& input, const ObjectDefinition& object);
+    void AddTrap(const Input& input, const TrapDefinition& trap);
+    void NameSteps(const Place& end, const OidValue& oid);
+    void Want(const Place& place);
+    QString LabelOf(const Place& place);
+    void ReportUnlinked();
+    int CheckAbandonedLabels(const Place& place);
+    void DoSubtree(const Place& place, LTreeNode& node);
+
+    std::vector<Input> m_inputs;
+    CompileLog& m_log;
+    OidResolver m_resolver;
+    std::unordered_map<const Place*, Content> m_contents;
+    QSet<QString> m_trapKeys;
+    std::vector<const ObjectDefinition*> m_unlinked;
+    QStringList m_trapProblems;
+};
