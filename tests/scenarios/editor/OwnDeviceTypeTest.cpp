@@ -1,7 +1,7 @@
-// From a compiled MIB to a device type of the user's own, whose requests then run against Debian's snmpd.
+// From a MIB source to a device type of the user's own, whose requests then run against Debian's snmpd.
 
 #include "core/Paths.h"
-#include "mib/files/CompiledMibFile.h"
+#include "mibcompiler/MibCompiler.h"
 #include "support/EditorGestures.h"
 #include "support/RunningConsole.h"
 #include "support/SnmpPeers.h"
@@ -10,7 +10,6 @@
 #include "support/Widgets.h"
 
 #include <platform/mibmodel/ExprNode.h>
-#include <platform/mibmodel/MibNode.h>
 #include <platform/widgets/ReportList.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/MibTree.h>
@@ -28,29 +27,33 @@ namespace {
 
 using Item = QTreeWidgetItem;
 
-LTreeNode& Add(LTreeNode& parent, const QString& label, quint32 subId, MibType type = MibType::ObjectIdentifier)
-{
-    return parent.AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(label, subId, type, MibAccess::ReadOnly));
-}
+/// Names of its own for a few objects of the standard MIB.
+constexpr auto LabMib = R"(LAB-MIB DEFINITIONS ::= BEGIN
+IMPORTS mgmt, Counter FROM RFC1155-SMI OBJECT-TYPE FROM RFC-1212;
+lab OBJECT IDENTIFIER ::= { mgmt 1 }
+labSystem OBJECT IDENTIFIER ::= { lab 1 }
+labPorts OBJECT IDENTIFIER ::= { lab 2 }
+labName OBJECT-TYPE SYNTAX OCTET STRING ACCESS read-only STATUS mandatory ::= { labSystem 5 }
+labPlace OBJECT-TYPE SYNTAX OCTET STRING ACCESS read-only STATUS mandatory ::= { labSystem 6 }
+portTable OBJECT-TYPE SYNTAX SEQUENCE OF PortEntry ACCESS not-accessible STATUS mandatory ::= { labPorts 2 }
+portEntry OBJECT-TYPE SYNTAX PortEntry ACCESS not-accessible STATUS mandatory INDEX { portName } ::= { portTable 1 }
+PortEntry ::= SEQUENCE { portName OCTET STRING, portInOctets Counter }
+portName OBJECT-TYPE SYNTAX OCTET STRING ACCESS read-only STATUS mandatory ::= { portEntry 2 }
+portInOctets OBJECT-TYPE SYNTAX Counter ACCESS read-only STATUS mandatory ::= { portEntry 10 }
+END
+)";
 
 class OwnDeviceType : public testing::Test {
 protected:
     /// Leaves the editor open on the compiled MIB "Lab" and an empty device type of that name.
     void MakeMibAndDeviceType()
     {
-        LTreeNode root(ItemKind::CompiledMib, "Lab");
-        LTreeNode* mib2 = &root;
-        for (const auto& [label, subId] :
-             {std::pair("iso", 1), {"org", 3}, {"dod", 6}, {"internet", 1}, {"mgmt", 2}, {"mib-2", 1}})
-            mib2 = &Add(*mib2, label, subId);
-        LTreeNode& system = Add(*mib2, "system", 1);
-        Add(system, "sysName", 5, MibType::OctetString);
-        Add(system, "sysLocation", 6, MibType::OctetString);
-        LTreeNode& entry =
-            Add(Add(Add(*mib2, "interfaces", 2), "ifTable", 2, MibType::Table), "ifEntry", 1, MibType::TableEntry);
-        Add(entry, "ifDescr", 2, MibType::OctetString);
-        Add(entry, "ifInOctets", 10, MibType::Counter);
-        ASSERT_TRUE(WriteCompiledMib(root, CombinePath(GetCompiledDir(), "Lab.mic")));
+        WriteFile(ScratchPath("lab.mib"), LabMib);
+        CompileObserver unattended;
+        const std::atomic<bool> cancel = false;
+        CMibCompiler compiler(CompilerSettings::Load(), unattended, cancel);
+        const auto outcome = compiler.CompileToFile({ScratchPath("lab.mib")}, CombinePath(GetCompiledDir(), "Lab.mic"));
+        ASSERT_TRUE(CMibCompiler::WasSaved(outcome));
         Trigger(console.Window(), "MIB Editor");
         AddDeviceType("Lab");
     }
@@ -109,11 +112,11 @@ protected:
 TEST_F(OwnDeviceType, IsPutTogetherInTheEditorAndRunsOnADevice)
 {
     ASSERT_NO_FATAL_FAILURE(MakeMibAndDeviceType());
-    Item& list = AddRequest("Lab/Lists", "New List Request", "Place", {"sysName", "sysLocation"});
-    AddRequest("Lab/Tables", "New Table Request", "Ports", {"ifDescr", "ifInOctets"});
-    Item& expression = AddRequest("Lab/Expressions", "New Expression", "Bits in", {"ifInOctets"});
+    Item& list = AddRequest("Lab/Lists", "New List Request", "Place", {"labName", "labPlace"});
+    AddRequest("Lab/Tables", "New Table Request", "Ports", {"portName", "portInOctets"});
+    Item& expression = AddRequest("Lab/Expressions", "New Expression", "Bits in", {"portInOctets"});
     OnNextDialog([](QWidget& dialog) {
-        Find<QPlainTextEdit>(dialog, "expression").setPlainText("ifInOctets[i] * 8");
+        Find<QPlainTextEdit>(dialog, "expression").setPlainText("portInOctets[i] * 8");
         Click(dialog, "OK");
     });
     ChooseOn(expression, "Edit Expression");
@@ -132,14 +135,14 @@ TEST_F(OwnDeviceType, IsPutTogetherInTheEditorAndRunsOnADevice)
 
     // An open device can follow what is saved later.
     Trigger(console.Window(), "MIB Editor");
-    AddRequest("Lab/Lists", "New List Request", "Later", {"sysLocation"});
+    AddRequest("Lab/Lists", "New List Request", "Later", {"labPlace"});
     Prompted().AnswerNext(QMessageBox::Yes);
     Save("Lab");
     EXPECT_THAT(CellsOf("Server", "Lists/Later"), Contains("Rack 7"));
 
     console.Restart();
     Trigger(console.Window(), "MIB Editor");
-    EXPECT_EQ(CMibTree::Data<CExprNode>(&Request("Lab/Expressions/Bits in"))->m_postfix, "ifInOctets[i] 8 * ");
+    EXPECT_EQ(CMibTree::Data<CExprNode>(&Request("Lab/Expressions/Bits in"))->m_postfix, "portInOctets[i] 8 * ");
 }
 
 } // namespace
