@@ -25,6 +25,9 @@ function(zusnmp_add_folders target)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
         target_sources(${target} PRIVATE ${files})
+        # Otherwise moc would not notice a header that was added since its last run.
+        list(FILTER files INCLUDE REGEX "\\.h$")
+        set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${files})
     endforeach()
 endfunction()
 

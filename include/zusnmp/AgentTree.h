@@ -14,7 +14,8 @@ class ZUSNMP_EXPORT CAgentTree : public CMibTree {
 public:
     static constexpr quint32 CurrentFileVersion = 2;
 
-    using CMibTree::CMibTree;
+    explicit CAgentTree(QWidget* parent = nullptr);
+
     using CMibTree::Insert;
 
     Item* Insert(Item* parent, std::shared_ptr<CAgentNode> device, int position = Last);

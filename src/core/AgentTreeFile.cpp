@@ -43,6 +43,11 @@ bool WriteStream(CompoundElement& storage, const QString& name, const CSerializa
 
 } // namespace
 
+CAgentTree::CAgentTree(QWidget* parent) : CMibTree(parent)
+{
+    SetDeviceTree(true);
+}
+
 CAgentTree::Item* CAgentTree::Insert(Item* parent, std::shared_ptr<CAgentNode> device, int position)
 {
     const int iconKind =
