@@ -1,0 +1,88 @@
+#include "support/TestEnvironment.h"
+#include "support/Widgets.h"
+
+#include <platform/widgets/EditHex.h>
+#include <platform/widgets/SnmpCredentialsWidget.h>
+
+#include <QCheckBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const SnmpV3Settings WithKeys{"ann", AuthProtocol::Md5, "00 11 22 33 44 55 66 77", PrivProtocol::Des,
+                              "88 99 AA BB CC DD EE FF", false, false, true, "80 00 01", 20};
+
+QStringList EnabledFields(const QWidget& widget)
+{
+    QStringList enabled;
+    for (const char* name : {"userName", "contextEngineId", "authPassword", "privProtocol", "privPassword", "timeWindow"}) {
+        if (Find<QWidget>(widget, name).isEnabled())
+            enabled << name;
+    }
+    return enabled;
+}
+
+} // namespace
+
+TEST(Credentials, GiveTheParametersThatApply)
+{
+    SnmpV3Settings settings = WithKeys;
+    SNMPv3_PARAMS params = settings.InitSNMPv3Params("vlan-7");
+    EXPECT_EQ(params.contextName, "vlan-7");
+    EXPECT_EQ(params.contextEngineId.toHex(), "800001");
+    EXPECT_EQ(params.user.privKey.toHex(), "8899aabbccddeeff");
+
+    settings.autoDiscoverEngineId = true;
+    settings.authProtocol = AuthProtocol::None;
+    params = settings.InitSNMPv3Params({});
+    EXPECT_EQ(params.contextEngineId, "");
+    EXPECT_EQ(params.user.privProtocol, PrivProtocol::None);
+}
+
+TEST(Credentials, AreRefusedWithTheirFirstFault)
+{
+    const struct {
+        QString SnmpV3Settings::*field;
+        QString text;
+        QString message;
+    } cases[] = {
+        {&SnmpV3Settings::userName, QString(256, 'u'), ""},
+        {&SnmpV3Settings::userName, QString(257, 'u'), "User Name cannot be longer than 256 characters."},
+        {&SnmpV3Settings::contextEngineId, "8", "Context Engine ID is not a HEX string."},
+        {&SnmpV3Settings::contextEngineId, QString("00 ").repeated(256), ""},
+        {&SnmpV3Settings::contextEngineId, QString("00 ").repeated(257), "Context Engine ID cannot be longer than 256 characters."},
+        {&SnmpV3Settings::authPassword, "00 11 22 33 44 55 66", "Authentication Password must be at least 8 characters long."},
+        {&SnmpV3Settings::privPassword, "secret", "Privacy Password must be a HEX string when the key localization is turned off."},
+    };
+    for (const auto& [field, text, message] : cases) {
+        SnmpV3Settings settings = WithKeys;
+        settings.*field = text;
+        EXPECT_EQ(settings.Check(), message);
+    }
+}
+
+TEST(Credentials, TheWidgetEnablesWhatAppliesAndMasksKeys)
+{
+    SnmpCredentialsWidget widget;
+    widget.show();
+    EXPECT_EQ(EnabledFields(widget), QStringList());
+    widget.SetCredentials(SnmpVersion::V3, "context", {.privProtocol = PrivProtocol::Des});
+    EXPECT_EQ(EnabledFields(widget), QStringList{"userName"});
+    widget.SetCredentials(SnmpVersion::V3, "context", WithKeys);
+    EXPECT_EQ(EnabledFields(widget).size(), 6);
+    EXPECT_EQ(widget.V3Settings(), WithKeys);
+    EXPECT_TRUE(widget.Validate());
+
+    auto& localize = Find<QCheckBox>(widget, "localizeKeys");
+    localize.click();
+    EXPECT_EQ(widget.V3Settings().authPassword, WithKeys.authPassword);
+    localize.click();
+    auto& key = Find<CEditHex>(widget, "authPassword");
+    QTest::keyClicks(&key, "0a:x1b2c");
+    EXPECT_EQ(key.text(), "0A 1B 2C");
+    EXPECT_FALSE(key.displayText().contains("0A"));
+    EXPECT_FALSE(widget.Validate());
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Authentication Password must be at least 8 characters long."});
+}

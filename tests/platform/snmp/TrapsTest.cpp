@@ -1,0 +1,79 @@
+#include "EngineTest.h"
+
+#include "support/ScriptedAgent.h"
+
+#include <platform/snmp/TrapReceiver.h>
+
+#include <QThread>
+
+namespace {
+
+const QString Enterprise = "1.3.6.1.4.1.32473.2";
+
+struct Traps : EngineTest {
+    Traps() { EXPECT_FALSE(receiver.Listen({Loopback, 0})); }
+
+    std::vector<SNMP_PACKET> received;
+    TrapReceiver receiver{[this](const SNMP_PACKET& trap) { received.push_back(trap); }};
+};
+
+} // namespace
+
+TEST_F(Traps, OursAreDecodedBySnmptrapd)
+{
+    Snmptrapd trapd;
+    const SnmpVarBindList bindings{{Oid(Enterprise + ".1"), AsnAny::OctetString("Hot")},
+                                   {Oid(Enterprise + ".2"), AsnAny::IpAddress(0xC0000201)}};
+    ASSERT_TRUE(engine.Sendv1TrapPacket(trapd.Endpoint(), "public", bindings, Oid(Enterprise), 6, 3, 100));
+    ASSERT_TRUE(engine.Sendv2TrapPacket(trapd.Endpoint(), "public", bindings, Oid(Enterprise + ".9"), 4200));
+    ASSERT_TRUE(WaitUntil([&] { return trapd.Output().count("IpAddress: 192.0.2.1") == 2; })) << qPrintable(trapd.Output());
+    for (const char* part : {"127.0.0.1 [127.0.0.1]", "32473.2 Enterprise Specific Trap (3)", "STRING: \"Hot\"",
+                             "Timeticks: (4200)", "OID: .1.3.6.1.4.1.32473.2.9"})
+        EXPECT_THAT(trapd.Output().toStdString(), testing::HasSubstr(part));
+}
+
+TEST_F(Traps, ThoseOfSnmptrapAreDecodedAndAllElseIsDropped)
+{
+    const ScriptedAgent sender;
+    sender.SendBytes("\x30\x7F\x02\x01", {Loopback, receiver.Port()});
+    sender.Send(Request({Loopback, receiver.Port()}, SnmpProtocolVersion::V2c));
+    const QString target = "127.0.0.1:" + QString::number(receiver.Port());
+    RunSnmpTool("snmptrap", {"-v1", "-cone", target, Enterprise, "192.0.2.7", "6", "5", "99", SysDescr, "i", "-4"});
+    RunSnmpTool("snmptrap", {"-v2c", "-ctwo", target, "99", Enterprise + ".5", SysDescr, "x", "00FF"});
+    ASSERT_TRUE(WaitUntil([&] { return received.size() >= 2; }));
+
+    EXPECT_EQ(received[0].trap, (SnmpV1Trap{Oid(Enterprise), 0xC0000207, 6, 5, 99}));
+    EXPECT_EQ(received[0].bindings, (SnmpVarBindList{{Oid(SysDescr), AsnAny::Integer(-4)}}));
+    EXPECT_EQ(received[0].peer.address, Loopback);
+    EXPECT_EQ(received[1].community, "two");
+    EXPECT_EQ(received[1].bindings.at(1).value.Oid(), Oid(Enterprise + ".5"));
+    EXPECT_EQ(received[1].bindings.at(2).value.Bytes().toHex(), "00ff");
+}
+
+TEST_F(Traps, APortInUseIsReported)
+{
+    TrapReceiver second({});
+    EXPECT_EQ(second.Listen({Loopback, receiver.Port()}), std::errc::address_in_use);
+    EXPECT_EQ(second.Port(), 0);
+}
+
+TEST_F(Traps, TheEventLoopRunsDuringAStorm)
+{
+    constexpr int Count = 100;
+    int handled = 0;
+    int longestRun = 0;
+    int run = 0;
+    TrapReceiver slow([&](const SNMP_PACKET&) {
+        QThread::msleep(2);
+        ++handled;
+        longestRun = std::max(longestRun, ++run);
+    });
+    ASSERT_FALSE(slow.Listen({Loopback, 0}));
+    QTimer otherWork;
+    otherWork.callOnTimeout([&] { run = 0; });
+    otherWork.start();
+    for (int i = 0; i < Count; ++i)
+        ASSERT_TRUE(engine.Sendv2TrapPacket({Loopback, slow.Port()}, "public", {}, Oid(Enterprise), 0));
+    ASSERT_TRUE(WaitUntil([&] { return handled == Count; }));
+    EXPECT_LT(longestRun, Count / 2);
+}

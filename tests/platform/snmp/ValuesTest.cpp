@@ -1,0 +1,89 @@
+#include "snmp/Ber.h"
+#include "snmp/SnmpCodec.h"
+#include "support/SnmpPeers.h"
+#include "support/TestEnvironment.h"
+
+#include <platform/snmp/Snmp.h>
+
+#include <gtest/gtest.h>
+
+TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
+{
+    const struct {
+        AsnAny value;
+        QString text;
+        const char* bytes;
+    } cases[] = {
+        {AsnAny::Integer(0), "0", "020100"},
+        {AsnAny::Integer(128), "128", "02020080"},
+        {AsnAny::Integer(-129), "-129", "0202ff7f"},
+        {AsnAny::Integer(INT32_MIN), "-2147483648", "020480000000"},
+        {AsnAny::Counter32(UINT32_MAX), "4294967295", "410500ffffffff"},
+        {AsnAny::TimeTicks(300), "300", "4302012c"},
+        {AsnAny::Counter64(UINT64_MAX), "18446744073709551615", "460900ffffffffffffffff"},
+        {AsnAny::IpAddress(0xC0000201), "192.0.2.1", "4004c0000201"},
+        {AsnAny::ObjectIdentifier({1, 3, 128, UINT32_MAX}), "1.3.128.4294967295", "06082b81008fffffff7f"},
+        {AsnAny::ObjectIdentifier({2, 999}), "2.999", "06028837"},
+        {AsnAny::OctetString(""), "", "0400"},
+        {AsnAny::OctetString(" 12\r\n"), " 12\r\n", "04052031320d0a"},
+        {AsnAny::OctetString("é"), "é", "0402c3a9"},
+        {AsnAny::OctetString("\xE9"), "0xE9", "0401e9"},
+        {AsnAny::OctetString({"\0\x1B,", 3}), "0x00 1B 2C", "0403001b2c"},
+        {AsnAny::OctetString("0x1F"), "\"0x1F\"", "040430783146"},
+        {AsnAny::OctetString("\"0x\""), "\"\"0x\"\"", "040422307822"},
+        {AsnAny::OctetString({"Port 1\0", 7}), "Port 1␀", "0407506f7274203100"},
+        {AsnAny::Octets(AsnType::Opaque, "ab"), "0x61 62", "44026162"},
+        {AsnAny(), "", "0500"},
+        {AsnAny::Empty(AsnType::NoSuchObject), "noSuchObject", "8000"},
+        {AsnAny::Empty(AsnType::NoSuchInstance), "noSuchInstance", "8100"},
+        {AsnAny::Empty(AsnType::EndOfMibView), "endOfMibView", "8200"},
+    };
+    for (const auto& [value, text, bytes] : cases) {
+        SCOPED_TRACE(bytes);
+        EXPECT_EQ(CSnmp::AsnAnyToString(value), text);
+        EXPECT_EQ(CSnmp::StringToAsnAny(text, value.Type()), value);
+        EXPECT_EQ(Ber::Value(value).toHex(), bytes);
+        EXPECT_EQ(Ber::Reader(QByteArray::fromHex(bytes)).Value(), value);
+    }
+    EXPECT_EQ(Ber::Reader(QByteArray::fromHex("4104ffffffff")).Value(), AsnAny::Counter32(UINT32_MAX));
+}
+
+TEST(SnmpValues, ATextThatIsNoValueOfTheTypeIsRefused)
+{
+    const std::map<AsnType, QStringList> cases{
+        {AsnType::Integer, {"", "up", "1.5", "12 ports", "2147483648"}},
+        {AsnType::Gauge32, {"-1", "4294967296"}},
+        {AsnType::Counter64, {"18446744073709551616"}},
+        {AsnType::IpAddress, {"10.0.0", "10.0.0.256", "10.0.0.+1", "router"}},
+        {AsnType::ObjectIdentifier, {"", "1..3", "1.3.", "3.1", "1.40", "1.3.4294967296", "1" + QString(".1").repeated(128)}},
+        {AsnType::Opaque, {"text", "0x123"}},
+        {AsnType::Null, {"5"}},
+    };
+    for (const auto& [type, texts] : cases) {
+        for (const QString& text : texts)
+            EXPECT_FALSE(CSnmp::StringToAsnAny(text, type)) << qPrintable(text);
+    }
+}
+
+TEST(SnmpValues, ADeviceAddressMayBeShortButIsNoNameOrBroadcast)
+{
+    EXPECT_EQ(ParseAgentAddress("10.0.0"), 0x0A000000u);
+    EXPECT_EQ(ParseAgentAddress("127.1"), Loopback);
+    for (const char* text : {"", "router", "255.255.255.255"})
+        EXPECT_FALSE(ParseAgentAddress(text)) << text;
+}
+
+TEST(SnmpCodec, RefusesEveryTruncationAndImpossibleLengths)
+{
+    const SNMP_PACKET packet{.pduType = PduType::Response,
+                             .community = "public",
+                             .requestId = 0x80000001,
+                             .bindings = {{Oid("1.3.6.1"), AsnAny::OctetString(QByteArray(300, 'x'))}}};
+    const QByteArray bytes = SnmpCodec::Encode(packet).value();
+    EXPECT_EQ(SnmpCodec::Decode(bytes), packet);
+    for (qsizetype length = 0; length < bytes.size(); ++length)
+        EXPECT_FALSE(SnmpCodec::Decode(bytes.left(length))) << length;
+
+    for (const char* value : {"0480", "0484ffffffff00", "04850000000000", "0200", "06022b80", "06062b9080808000"})
+        EXPECT_THROW(Ber::Reader(QByteArray::fromHex(value)).Value(), Ber::Error) << value;
+}
