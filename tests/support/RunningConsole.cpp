@@ -2,6 +2,7 @@
 
 #include "console/EventList.h"
 #include "core/AgentStore.h"
+#include "support/SnmpPeers.h"
 #include "support/Waiting.h"
 #include "support/Widgets.h"
 
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QUdpSocket>
 
 namespace {
 
@@ -33,9 +33,7 @@ RunningConsole::RunningConsole(quint16 agentPort)
 
 quint16 RunningConsole::FreePort()
 {
-    QUdpSocket socket;
-    socket.bind(QHostAddress::LocalHost);
-    return socket.localPort();
+    return FreeUdpPort();
 }
 
 void RunningConsole::Restart()

@@ -26,8 +26,9 @@ TEST_F(Traps, OursAreDecodedBySnmptrapd)
                                    {Oid(Enterprise + ".2"), AsnAny::IpAddress(0xC0000201)}};
     ASSERT_TRUE(engine.Sendv1TrapPacket(trapd.Endpoint(), "public", bindings, Oid(Enterprise), 6, 3, 100));
     ASSERT_TRUE(engine.Sendv2TrapPacket(trapd.Endpoint(), "public", bindings, Oid(Enterprise + ".9"), 4200));
-    ASSERT_TRUE(WaitUntil([&] { return trapd.Output().count("IpAddress: 192.0.2.1") == 2; })) << qPrintable(trapd.Output());
-    for (const char* part : {"127.0.0.1 [127.0.0.1]", "32473.2 Enterprise Specific Trap (3)", "STRING: \"Hot\"",
+    ASSERT_TRUE(WaitUntil([&] { return trapd.Output().count("IpAddress: 192.0.2.1") == 2; }))
+        << qPrintable(trapd.Output());
+    for (const char* part : {"[127.0.0.1] (via", "32473.2 Enterprise Specific Trap (3)", "STRING: \"Hot\"",
                              "Timeticks: (4200)", "OID: .1.3.6.1.4.1.32473.2.9"})
         EXPECT_THAT(trapd.Output().toStdString(), testing::HasSubstr(part));
 }
