@@ -8,6 +8,7 @@
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/Agents.h>
+#include <zusnmp/Walk.h>
 
 Console::Console()
 {
@@ -27,6 +28,7 @@ Console::Console()
     CSnmp::m_pSnmpManager = &m_engine;
     ApplySettings();
 
+    RegisterWalkDocTemplate();
     LoadAgents();
     m_window.Devices().ListDevices();
 }

@@ -4,6 +4,7 @@
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/PadFrame.h>
+#include <zusnmp/Walk.h>
 
 #include <QMenuBar>
 #include <QToolBar>
@@ -24,7 +25,8 @@ void MainWindow::CreateToolsMenu()
     m_toolBar->addSeparator();
 
     AddTool("&MIB Editor", "mib-editor", Button::OnToolBar, [] { CPadFrame::ShowEditor(); });
-    AddTool("Trending Trending Data &ManagerData Manager...", "clear", Button::None, OnTreeAgent_SnmpLogManager);
+    AddTool("SNMP MIB &Walker", "walk", Button::OnToolBar, AddWalkChildWindow);
+    AddTool("Trending &Data Manager...", "clear", Button::None, OnTreeAgent_SnmpLogManager);
     AddTool("&Reset All Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
 }
 

@@ -57,6 +57,9 @@ public:
     /// The item of a folder of this pane, expanded and selected. Null when the pane does not list that folder.
     Item* OpenFolder(const QString& folder);
 
+    /// Selects the root of a file, first listing it below `folder` if it is new. Null when it does not open.
+    Item* ShowFile(Item* folder, const QString& path);
+
     /// Writes the lock flag of a compiled MIB or a device type.
     [[nodiscard]] static bool SetLock(const QString& path, bool lock);
 
@@ -147,7 +150,6 @@ private:
     void PasteSelectedBranch(Item* root);
 
     // Files.
-    Item* ShowFile(Item* folder, const QString& path);
     bool WriteDeviceType(Item* root);
     bool SaveDeviceType(Item* root);
     bool CanDeleteTree(Item* item);

@@ -37,8 +37,6 @@ QList<Item*> ReadLevel(const zuStream& storage)
     return items;
 }
 
-constexpr QStringView WalkValueMark = u"Walk value=";
-
 /// Where the child with that sub-identifier is or belongs. A column of a table may have thousands.
 int WalkPosition(const Item& parent, quint32 subId)
 {
@@ -51,7 +49,7 @@ void MergeThisNode(CMibNode definition, Item* item)
 {
     CMibNode& object = *CMibTree::Data<CMibNode>(item);
     // Further on in the description, the mark tells that a definition has been merged before.
-    if (const qsizetype mark = object.m_description.indexOf(WalkValueMark); mark == 0)
+    if (const qsizetype mark = object.m_description.indexOf(CMibTree::WalkValueMark); mark == 0)
         definition.m_description += "\r\n" + object.m_description;
     else if (mark > 0)
         definition.m_description = object.m_description;
@@ -149,7 +147,9 @@ Item* CMibTree::InsertWalkItem(Item* item, const QString& oid)
         }
         if (IsFinalItem(item))
             SetKind(item, ItemKind::Folder);
-        item = Insert(ItemKind::Folder, item, std::make_shared<CMibNode>(QString(), subId), position);
+        const auto placeholder = std::make_shared<CMibNode>(QString(), subId);
+        item->insertChild(position, new CMibTreeItem(ItemKind::Folder, placeholder->Format(), placeholder));
+        item = item->child(position);
     }
     SetKind(item, ItemKind::MibObject);
     ItemHasNoChildren(item);

@@ -1,0 +1,150 @@
+#include "tools/walk/MibWalk.h"
+
+#include "devicewindow/requests/ReplyTexts.h"
+
+#include <platform/app/Settings.h>
+#include <zusnmp/EventRecord.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+
+namespace {
+
+using Kind = MibWalk::End::Kind;
+
+const AsnObjectIdentifier Rmon{1, 3, 6, 1, 2, 1, 16};
+
+} // namespace
+
+SNMP_PACKET WalkTarget::Request(PduType type, quint16 port, SnmpVarBind binding) const
+{
+    return {.pduType = type,
+            .version = version,
+            .community = community,
+            .peer = {address, port},
+            .requestId = ++CSnmp::m_iNewRequestID,
+            .bindings = {std::move(binding)}};
+}
+
+/// One walk. The request that is out keeps it alive, so a reply to a stopped walk never reaches the next one.
+struct MibWalk::Run {
+    Run(const WalkTarget& target, int rmonLimit) : target(target), rmonLeft(rmonLimit) {}
+
+    /// Why the reply ends the walk; nothing when its first binding is the next row.
+    std::optional<End> Judge(const SNMP_PACKET& reply);
+
+    const WalkTarget target;
+    const quint16 port = quint16(Settings::AgentPort.Get());
+    const int timeout = Settings::SnmpTimeout.Get();
+    const int retries = Settings::SnmpRetries.Get();
+
+    // Of the engine's thread.
+    std::set<AsnObjectIdentifier> seen{target.initialOid};
+    int rmonLeft;
+
+    std::atomic<bool> stopped = false;
+    std::mutex mutex;
+    Progress progress;
+};
+
+std::optional<MibWalk::End> MibWalk::Run::Judge(const SNMP_PACKET& reply)
+{
+    if (reply.errorStatus == SnmpError::NoSuchName) // How SNMPv1 says that nothing follows.
+        return End{};
+    if (reply.errorStatus != SnmpError::NoError)
+        return End{Kind::Failed, "The device answered " + DescribeErrorReply(reply) + '.'};
+    if (reply.bindings.empty())
+        return End{Kind::Failed, "The device answered without an object."};
+
+    const auto& [oid, value] = reply.bindings.front();
+    if (value.IsException() || !OidStartsWith(oid, target.initialOid))
+        return End{};
+
+    // Some agents list their rows out of order and still come to an end; only a repetition proves a loop.
+    const size_t seenBefore = seen.size();
+    seen.insert(seen.end(), oid);
+    if (seen.size() == seenBefore)
+        return End{Kind::Failed, "The device repeated the OID " + CSnmp::OidToString(oid) + '.'};
+    if (OidStartsWith(oid, Rmon) && --rmonLeft < 0)
+        return End{Kind::RmonLimit};
+    return std::nullopt;
+}
+
+MibWalk::MibWalk(std::function<void()> onEnd) : m_onEnd(std::move(onEnd))
+{
+    m_engine.Open();
+}
+
+MibWalk::~MibWalk()
+{
+    m_engine.Cancel(this);
+}
+
+void MibWalk::Start(const WalkTarget& target, int rmonLimit)
+{
+    Stop();
+    m_run = std::make_shared<Run>(target, rmonLimit);
+    SendWalkRequest(m_run, target.initialOid);
+}
+
+MibWalk::Progress MibWalk::TakeProgress()
+{
+    const std::shared_ptr<Run> run = m_run;
+    if (!run)
+        return {};
+    const std::scoped_lock lock(run->mutex);
+    if (run->progress.end)
+        m_run.reset();
+    return std::exchange(run->progress, {});
+}
+
+SnmpVarBindList MibWalk::Stop()
+{
+    if (m_run)
+        m_run->stopped = true;
+    Progress last = TakeProgress();
+    m_run.reset();
+    return std::move(last.rows);
+}
+
+void MibWalk::SendWalkRequest(const std::shared_ptr<Run>& run, const AsnObjectIdentifier& after)
+{
+    const auto onOutcome = [this, run](CSnmp::Outcome outcome) {
+        if (const auto* failure = std::get_if<SnmpFailure>(&outcome))
+            OnSnmpTimeout(*run, *failure);
+        else if (!run->stopped)
+            ProcessWalkReply(run, std::get<SNMP_PACKET>(std::move(outcome)));
+    };
+    const SNMP_PACKET request = run->target.Request(PduType::GetNext, run->port, {after});
+    if (!m_engine.Send(request, run->timeout, run->retries, run->target.v3, this, onOutcome))
+        OnSnmpTimeout(*run, {request.requestId, SnmpFailure::Reason::NotSent});
+}
+
+void MibWalk::ProcessWalkReply(const std::shared_ptr<Run>& run, SNMP_PACKET reply)
+{
+    if (std::optional<End> end = run->Judge(reply))
+        return Finish(*run, std::move(*end));
+    const AsnObjectIdentifier oid = reply.bindings.front().name;
+    {
+        const std::scoped_lock lock(run->mutex);
+        run->progress.rows.push_back(std::move(reply.bindings.front()));
+    }
+    SendWalkRequest(run, oid);
+}
+
+void MibWalk::OnSnmpTimeout(Run& run, const SnmpFailure& failure)
+{
+    PostSnmpEvent(SnmpEventSeverity, EventCode::TimedOut, NoAgentId,
+                  failure.Explain(QString("SNMP WALK: Request to \"%1\" timed out.").arg(run.target.addressText)));
+    Finish(run, {Kind::TimedOut, failure.Explanation()});
+}
+
+void MibWalk::Finish(Run& run, End end)
+{
+    {
+        const std::scoped_lock lock(run.mutex);
+        run.progress.end = std::move(end);
+    }
+    m_onEnd();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "tools/walk/WalkProfile.h"
+#include "tools/walk/WalkTree.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <thread>
+
+namespace Ui {
+class WalkStatusDlg;
+}
+
+/// The body of the walk window: the choice of device and OID, the walk, and its results as a list and as a tree.
+///
+/// The list is the master copy. The tree is built from it once, and is out of its widget while a worker has it.
+class CWalkStatusDlg : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class StatusImage { None, Working, Failure, Success };
+
+    explicit CWalkStatusDlg(QWidget* parent);
+    ~CWalkStatusDlg() override;
+
+    const QString& StatusText() const { return m_statusText; }
+    StatusImage Image() const { return m_image; }
+    int RowCount() const;
+
+    bool IsWalking() const { return m_walk.IsRunning(); }
+
+    /// Neither a walk nor a job on the tree runs. All commands but StopWalk() need that.
+    bool IsIdle() const { return !IsWalking() && !m_job.joinable(); }
+    bool IsListMode() const;
+    bool HasTree() const;
+    bool CanSetValue() const;
+
+    /// Asks for a device first when none is chosen.
+    void StartWalk();
+    void StopWalk();
+    void EditWalkSettings();
+    void ClearWalkResults();
+    void SetListMode(bool listMode);
+    void SetWalkValue();
+    void IdentifyNodes();
+    void SaveWalkResults();
+    void PrintWalkResults();
+
+signals:
+    /// The status, the number of rows or the commands that apply may have changed.
+    void StateChanged();
+
+protected:
+    void customEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using Item = QTreeWidgetItem;
+
+    enum Column { OidColumn, TypeColumn, ValueColumn };
+
+    void SetStatus(const QString& text, StatusImage image);
+
+    // The device and the walk.
+    void FillDeviceBox(const QString& chosenName);
+    void ApplyWalkProfile(int index);
+    std::optional<AsnObjectIdentifier> ReadInitialOid();
+    void CollectProgress();
+    void AppendRows(const SnmpVarBindList& rows);
+    void ShowEnd(const MibWalk::End& end);
+
+    // The results.
+    void SetUpResults();
+    static WalkRow RowOf(const Item& row);
+    Item* FindRow(const QString& oid) const;
+    const Item* SelectedRow() const;
+    void ShowSelectedValue();
+    void UpdateValue(const QString& oid, const QString& value);
+    void ShowTreeMenu(const QPoint& position);
+    void ShowNodeProperties(const Item* item);
+    void WriteWalkListFile(const QString& path);
+    void SaveTreeAsCompiledMib();
+
+    // The jobs on the tree.
+    void StartBuildingTree();
+    void StartJob(const QString& status, std::function<bool(const std::stop_token&)> work, std::function<void()> arrange);
+    void FinishJob();
+
+    std::unique_ptr<Ui::WalkStatusDlg> m_ui;
+    QString m_statusText = "Idle";
+    StatusImage m_image = StatusImage::None;
+    std::vector<CWalkProfile> m_profiles; ///< In the order of the device box.
+    WalkTarget m_target;
+    int m_rmonLimit = 0;
+    QTimer m_collectTimer;
+    MibWalk m_walk;
+
+    // While m_job runs, these two are the worker's.
+    std::unique_ptr<Item> m_detachedRoot;
+    bool m_jobSucceeded = false;
+    std::function<void()> m_arrangeTree;
+    std::jthread m_job;
+};

@@ -1,0 +1,233 @@
+#include "tools/walk/WalkStatusDlg.h"
+
+#include "core/FlashScreenDlg.h"
+#include "devicewindow/requests/ReplyTexts.h"
+#include "mib/dialogs/NewMirDlg.h"
+#include "mib/files/CompiledMibFile.h"
+#include "tools/walk/SetWalkDlg.h"
+#include "ui_WalkStatusDlg.h"
+
+#include <platform/mibmodel/LTreeNode.h>
+#include <platform/mibmodel/MibNode.h>
+#include <platform/system/Files.h>
+#include <platform/system/Prompts.h>
+#include <platform/widgets/Printing.h>
+#include <zusnmp/NodeDialogs.h>
+#include <zusnmp/PadFrame.h>
+#include <zusnmp/PadView.h>
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+constexpr int TypeRole = Qt::UserRole;
+
+} // namespace
+
+void CWalkStatusDlg::SetUpResults()
+{
+    ReportList* list = m_ui->list;
+    list->SetColumns({{"OID", 290}, {"Type", 80}, {"Value", 350}});
+    list->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    CMibTree* tree = m_ui->tree;
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree->installEventFilter(this);
+    connect(tree, &QWidget::customContextMenuRequested, this, &CWalkStatusDlg::ShowTreeMenu);
+
+    for (QTreeWidget* view : std::initializer_list<QTreeWidget*>{list, tree}) {
+        connect(view, &QTreeWidget::itemSelectionChanged, this, &CWalkStatusDlg::ShowSelectedValue);
+        connect(view, &QTreeWidget::itemDoubleClicked, this, &CWalkStatusDlg::SetWalkValue);
+    }
+
+    QSizePolicy keepsItsRoom = m_ui->value->sizePolicy();
+    keepsItsRoom.setRetainSizeWhenHidden(true);
+    m_ui->value->setSizePolicy(keepsItsRoom);
+    ShowSelectedValue();
+}
+
+int CWalkStatusDlg::RowCount() const
+{
+    return m_ui->list->topLevelItemCount();
+}
+
+bool CWalkStatusDlg::IsListMode() const
+{
+    return m_ui->results->currentWidget() == m_ui->list;
+}
+
+bool CWalkStatusDlg::HasTree() const
+{
+    return m_ui->tree->topLevelItemCount() > 0;
+}
+
+bool CWalkStatusDlg::CanSetValue() const
+{
+    return IsIdle() && SelectedRow();
+}
+
+void CWalkStatusDlg::AppendRows(const SnmpVarBindList& rows)
+{
+    QList<Item*> items;
+    for (const auto& [oid, value] : rows) {
+        items << new Item({CSnmp::OidToString(oid), CSnmp::ValueTypeToString(value.Type()), CSnmp::AsnAnyToString(value)});
+        items.last()->setData(OidColumn, TypeRole, int(value.Type()));
+    }
+    m_ui->list->addTopLevelItems(items);
+}
+
+WalkRow CWalkStatusDlg::RowOf(const Item& row)
+{
+    return {row.text(OidColumn), AsnType(row.data(OidColumn, TypeRole).toInt()), row.text(ValueColumn)};
+}
+
+QTreeWidgetItem* CWalkStatusDlg::FindRow(const QString& oid) const
+{
+    for (int i = 0; i < RowCount(); ++i) {
+        if (Item* row = m_ui->list->topLevelItem(i); row->text(OidColumn) == oid)
+            return row;
+    }
+    return nullptr;
+}
+
+/// In the tree, the row from which the selected item was made: a merged definition changes neither its OID nor its type.
+const QTreeWidgetItem* CWalkStatusDlg::SelectedRow() const
+{
+    if (IsListMode())
+        return m_ui->list->SelectedRow();
+    const Item* item = m_ui->tree->selectedItems().value(0);
+    return HasWalkValue(item) ? FindRow(CMibTree::GetMibPath(item)) : nullptr;
+}
+
+void CWalkStatusDlg::ShowSelectedValue()
+{
+    const Item* row = IsWalking() ? nullptr : SelectedRow();
+    m_ui->valueLabel->setText(row ? "Selected item value:" : "Discovered items:");
+    m_ui->value->setText(row ? row->text(ValueColumn) : QString());
+    m_ui->value->setCursorPosition(0);
+    m_ui->value->setVisible(row != nullptr);
+    emit StateChanged();
+}
+
+void CWalkStatusDlg::SetListMode(bool listMode)
+{
+    m_ui->results->setCurrentWidget(listMode ? static_cast<QWidget*>(m_ui->list) : m_ui->tree);
+    m_ui->results->currentWidget()->setFocus();
+    setFocusProxy(m_ui->results->currentWidget());
+    if (!listMode && IsIdle() && !HasTree() && RowCount() > 0)
+        StartBuildingTree();
+    ShowSelectedValue();
+}
+
+void CWalkStatusDlg::ClearWalkResults()
+{
+    m_ui->tree->ClearTree();
+    m_ui->list->clear();
+    SetStatus("Cleared", StatusImage::None);
+}
+
+void CWalkStatusDlg::SetWalkValue()
+{
+    if (!CanSetValue())
+        return;
+    if (IsListMode())
+        m_ui->list->scrollToItem(SelectedRow());
+    CSetWalkDlg(this, m_target, RowOf(*SelectedRow()), std::bind_front(&CWalkStatusDlg::UpdateValue, this)).exec();
+}
+
+void CWalkStatusDlg::UpdateValue(const QString& oid, const QString& value)
+{
+    Item* row = FindRow(oid);
+    if (!row)
+        return;
+    row->setText(ValueColumn, value);
+    if (Item* item = CMibTree::WalkOid(m_ui->tree->topLevelItem(0), oid))
+        SetItemWalkValue(*item, value);
+    ShowSelectedValue();
+}
+
+bool CWalkStatusDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2)
+        return QWidget::eventFilter(watched, event);
+    if (const Item* item = m_ui->tree->currentItem(); CMibTree::IsFinalItem(item))
+        ShowNodeProperties(item);
+    return true;
+}
+
+void CWalkStatusDlg::ShowTreeMenu(const QPoint& position)
+{
+    Item* item = m_ui->tree->itemAt(position);
+    if (!item)
+        return;
+    m_ui->tree->setCurrentItem(item);
+    QMenu menu(this);
+    if (CMibTree::Data<CMibNode>(item)) {
+        menu.addAction("MIB Object Proper&ties", this, [this, item] { ShowNodeProperties(item); });
+        if (HasWalkValue(item))
+            menu.addAction("Set MIB Object &Value", this, &CWalkStatusDlg::SetWalkValue);
+        menu.addSeparator();
+    }
+    menu.addAction("Identify MIB Nodes", this, &CWalkStatusDlg::IdentifyNodes);
+    menu.exec(m_ui->tree->viewport()->mapToGlobal(position));
+}
+
+void CWalkStatusDlg::ShowNodeProperties(const Item* item)
+{
+    DoPropertiesDialog_MibNode(this, *CMibTree::Data<CMibNode>(item),
+                               {.oid = CMibTree::GetMibPath(item), .readOnly = true, .rowIdShown = false});
+}
+
+void CWalkStatusDlg::SaveWalkResults()
+{
+    if (!IsListMode())
+        return SaveTreeAsCompiledMib();
+    QString path = Prompts::SaveFile(this, "Save Walk List", "*.txt", "Text Files (*.txt);;All Files (*)");
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += ".txt";
+        if (Files::Exists(path) && !Prompts::Confirm(this, path + " already exists.\nDo you want to replace it?"))
+            return;
+    }
+    WriteWalkListFile(path);
+}
+
+void CWalkStatusDlg::WriteWalkListFile(const QString& path)
+{
+    const QString header = QString("Walk results for %1, initial OID=%2, total of %3 walked MIB objects:\n")
+                               .arg(m_target.deviceText, CSnmp::OidToString(m_target.initialOid), QString::number(RowCount()));
+    const QString table = ListToText(*m_ui->list);
+    const QString rows = table.sliced(table.indexOf('\n') + 1); // Without the columns' titles.
+    if (!Files::WriteWhole(path, (header + rows).replace("\n", "\r\n").toUtf8()))
+        Prompts::Error(this, "Failed to open the file for writing:\n" + path);
+}
+
+void CWalkStatusDlg::SaveTreeAsCompiledMib()
+{
+    CNewMirDlg dialog(this, CNewMirDlg::Mode::SaveCompiledMib);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = dialog.Path();
+    const std::unique_ptr<LTreeNode> nodes = CMibTree::ToTreeNodes(m_ui->tree->topLevelItem(0));
+    if (!CFlashScreenDlg::Run(this, CFlashScreenDlg::SavingText, [&] { return WriteCompiledMib(*nodes, path); }))
+        return Prompts::Error(this, "Failed to open the file for writing:\n" + path);
+
+    if (const CPadFrame* editor = CPadFrame::OpenEditor()) {
+        CPadView& view = editor->MibView();
+        if (Item* folder = view.OpenFolder(dialog.Folder()); folder || dialog.Folder().isEmpty())
+            view.ShowFile(folder, path);
+    }
+}
+
+void CWalkStatusDlg::PrintWalkResults()
+{
+    const QString title = QString("%1 [%2]").arg(m_target.deviceText, LogTimeText());
+    if (IsListMode())
+        CListCtrlPrint(this, *m_ui->list).DoPrint(title);
+    else
+        PrintWindow(m_ui->tree, title);
+}

@@ -1,0 +1,43 @@
+#include "tools/walk/WalkView.h"
+
+#include "tools/walk/WalkStatusDlg.h"
+#include "ui_WalkView.h"
+
+#include <platform/widgets/Icons.h>
+
+namespace {
+
+constexpr int ImageSize = 16;
+
+} // namespace
+
+CWalkView::CWalkView() : m_ui(std::make_unique<Ui::WalkView>()), m_dialog(new CWalkStatusDlg(this))
+{
+    m_ui->setupUi(this);
+    m_ui->layout->addWidget(m_dialog, 1);
+    setFocusProxy(m_dialog);
+
+    QFont bold;
+    bold.setBold(true);
+    m_ui->status->setFont(bold);
+    m_ui->count->setFont(bold);
+    m_ui->activity->setFixedHeight(fontMetrics().height());
+
+    connect(m_dialog, &CWalkStatusDlg::StateChanged, this, &CWalkView::UpdateViewHeader);
+    UpdateViewHeader();
+}
+
+CWalkView::~CWalkView() = default;
+
+void CWalkView::UpdateViewHeader()
+{
+    using enum CWalkStatusDlg::StatusImage;
+    const CWalkStatusDlg::StatusImage image = m_dialog->Image();
+    const bool ended = image == Failure || image == Success;
+    if (ended)
+        m_ui->statusImage->setPixmap(LoadIcon(image == Failure ? "error" : "ok").pixmap(ImageSize));
+    m_ui->statusImage->setVisible(ended);
+    m_ui->activity->setVisible(image == Working);
+    m_ui->status->setText(m_dialog->StatusText());
+    m_ui->count->setText(m_dialog->RowCount() > 0 ? QString::number(m_dialog->RowCount()) : "-  -  -");
+}
