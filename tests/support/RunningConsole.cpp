@@ -48,9 +48,8 @@ void RunningConsole::Restart()
 CAgentNode& RunningConsole::AddDevice(const QString& name, const QString& deviceType,
                                       const CSnmpCredentialElement& credential)
 {
-    const quint32 loopback = QHostAddress(QHostAddress::LocalHost).toIPv4Address();
     const QTreeWidgetItem* item =
-        OnTreeAgent_AddDiscoveredAgent(Tree(), {.Address = loopback, .SysName = name, .Credential = credential});
+        OnTreeAgent_AddDiscoveredAgent(Tree(), {.Address = Loopback, .SysName = name, .Credential = credential});
     CAgentNode& device = Required(GetAgentOfItem(item), "not added: " + name);
     device.m_deviceType = deviceType;
     SaveAgentNode(device);

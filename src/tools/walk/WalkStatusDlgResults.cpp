@@ -73,7 +73,8 @@ void CWalkStatusDlg::AppendRows(const SnmpVarBindList& rows)
 {
     QList<Item*> items;
     for (const auto& [oid, value] : rows) {
-        items << new Item({CSnmp::OidToString(oid), CSnmp::ValueTypeToString(value.Type()), CSnmp::AsnAnyToString(value)});
+        items << new Item(
+            {CSnmp::OidToString(oid), CSnmp::ValueTypeToString(value.Type()), CSnmp::AsnAnyToString(value)});
         items.last()->setData(OidColumn, TypeRole, int(value.Type()));
     }
     m_ui->list->addTopLevelItems(items);
@@ -93,7 +94,8 @@ QTreeWidgetItem* CWalkStatusDlg::FindRow(const QString& oid) const
     return nullptr;
 }
 
-/// In the tree, the row from which the selected item was made: a merged definition changes neither its OID nor its type.
+/// In the tree, the row from which the selected item was made: a merged definition changes neither its OID nor its
+/// type.
 const QTreeWidgetItem* CWalkStatusDlg::SelectedRow() const
 {
     if (IsListMode())
@@ -198,11 +200,12 @@ void CWalkStatusDlg::SaveWalkResults()
 
 void CWalkStatusDlg::WriteWalkListFile(const QString& path)
 {
-    const QString header = QString("Walk results for %1, initial OID=%2, total of %3 walked MIB objects:\n")
-                               .arg(m_target.deviceText, CSnmp::OidToString(m_target.initialOid), QString::number(RowCount()));
+    const QString header =
+        QString("Walk results for %1, initial OID=%2, total of %3 walked MIB objects:\n")
+            .arg(m_target.deviceText, CSnmp::OidToString(m_target.initialOid), QString::number(RowCount()));
     const QString table = ListToText(*m_ui->list);
     const QString rows = table.sliced(table.indexOf('\n') + 1); // Without the columns' titles.
-    if (!Files::WriteWhole(path, (header + rows).replace("\n", "\r\n").toUtf8()))
+    if (!Files::WriteWhole(path, QString(header + rows).replace("\n", "\r\n").toUtf8()))
         Prompts::Error(this, "Failed to open the file for writing:\n" + path);
 }
 

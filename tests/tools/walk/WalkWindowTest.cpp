@@ -1,0 +1,321 @@
+#include "core/Paths.h"
+#include "mib/files/CompiledMibFile.h"
+#include "support/RunningConsole.h"
+#include "support/ScriptedAgent.h"
+#include "support/TestEnvironment.h"
+#include "support/Waiting.h"
+#include "support/Widgets.h"
+#include "tools/walk/WalkFrm.h"
+#include "tools/walk/WalkStatusDlg.h"
+
+#include <platform/app/ZuCWinApp.h>
+#include <platform/mibmodel/LTreeNode.h>
+#include <platform/mibmodel/MibNode.h>
+#include <platform/registry/RegistryKey.h>
+#include <zusnmp/PadFrame.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Fault = ScriptedAgent::Fault;
+
+const QString Lab = "1.3.6.1.4.1.32473";
+
+class WalkWindow : public testing::Test {
+protected:
+    WalkWindow()
+    {
+        for (int i = 1; i <= 3; ++i)
+            agent.Set(Lab + QString(".%1.0").arg(i), AsnAny::Integer(i));
+        profile.m_address = "127.0.0.1";
+        profile.m_community = "public";
+        profile.m_version = SnmpVersion::V2c;
+    }
+
+    /// Opens a window in which the profile is chosen.
+    void Open()
+    {
+        ASSERT_TRUE(CWalkProfile::File().SaveProfileToFile(profile, "Lab", "Lab"));
+        RegistryKey::Tarvenor("MIB").SetString("WalkProfileProfile", "Lab");
+        Trigger(console.Window(), "SNMP MIB Walker");
+        frame = &dynamic_cast<CWalkFrm&>(*ZuCWinApp::Get().ActiveFrame());
+    }
+
+    void Start(const QString& oid)
+    {
+        Type(*frame, "oidBox", oid);
+        Trigger(*frame, "Start");
+    }
+
+    /// Gives the status with which the work in hand ends.
+    QString Outcome()
+    {
+        EXPECT_TRUE(WaitUntil([&] { return frame->Dialog().IsIdle(); }));
+        return Find<QLabel>(*frame, "status").text();
+    }
+
+    QString Walk(const QString& oid)
+    {
+        Start(oid);
+        return Outcome();
+    }
+
+    QTreeWidget& List() { return Find<QTreeWidget>(*frame, "list"); }
+    QTreeWidget& Tree() { return Find<QTreeWidget>(*frame, "tree"); }
+    QTreeWidgetItem* TreeItem(const QString& oid) { return CMibTree::WalkOid(Tree().topLevelItem(0), oid); }
+    QString Count() { return Find<QLabel>(*frame, "count").text(); }
+
+    /// Gives the status with which the SET dialog is left.
+    QString SetValue(const QString& value, const QString& oid = {})
+    {
+        QString status;
+        OnNextDialog([&](QWidget& dialog) {
+            if (!oid.isEmpty())
+                Type(dialog, "oid", oid);
+            Type(dialog, "value", value);
+            Click(dialog, "Set Value");
+            EXPECT_TRUE(WaitUntil([&] { return Find<QLineEdit>(dialog, "oid").isEnabled(); }));
+            status = Find<QLabel>(dialog, "status").text();
+            Screenshot(dialog, "walk-set");
+        });
+        Trigger(*frame, "Set Value...");
+        return status;
+    }
+
+    QString WithMibFile(const QString& command, const QString& name)
+    {
+        OnNextDialog([&](QWidget& dialog) {
+            Find<QLineEdit>(dialog, "name").setText(name);
+            Click(dialog, "OK");
+        });
+        Trigger(*frame, command);
+        return Outcome();
+    }
+
+    ScriptedAgent agent;
+    RunningConsole console{agent.Port()};
+    CWalkProfile profile;
+    CWalkFrm* frame = nullptr;
+};
+
+void WriteSystemMib(const QString& path)
+{
+    LTreeNode root(ItemKind::CompiledMib, "Tiny");
+    LTreeNode* node = &root;
+    for (const auto& [label, subId] :
+         {std::pair{"iso", 1}, {"org", 3}, {"dod", 6}, {"internet", 1}, {"mgmt", 2}, {"mib-2", 1}, {"system", 1}})
+        node = &node->AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(label, subId));
+    node->AddChild(ItemKind::MibObject, {},
+                   std::make_shared<CMibNode>("sysContact", 4, MibType::OctetString, MibAccess::ReadWrite));
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+}
+
+} // namespace
+
+TEST_F(WalkWindow, WalksIdentifiesSetsAndSavesAgainstSnmpd)
+{
+    const Snmpd snmpd({Snmpd::User("ann", "SHA authsecret AES privsecret"), "sysDescr Lab router", "sysName lab"});
+    Settings::AgentPort.Set(snmpd.Port());
+    console.ApplySettings();
+    WriteSystemMib(CombinePath(GetCompiledDir(), "Tiny.mic"));
+    CPadFrame& editor = CPadFrame::ShowEditor();
+    profile.m_version = SnmpVersion::V3;
+    profile.m_community.clear();
+    profile.m_v3 = {"ann", AuthProtocol::Sha1, "authsecret", PrivProtocol::Aes128, "privsecret"};
+    Open();
+
+    EXPECT_EQ(Walk(" 1.3.6.1.2.1.1 (system)"), "Finished!");
+    QStringList expected;
+    for (const QString& line : RunSnmpTool("snmpwalk", {"-v2c", "-cpublic", "-On", snmpd.Target(), "1.3.6.1.2.1.1"})
+                                   .split('\n', Qt::SkipEmptyParts))
+        expected << line.section(' ', 0, 0).mid(1);
+    QStringList walked;
+    for (const QStringList& row : Rows(List()))
+        walked << row[0];
+    EXPECT_EQ(walked, expected);
+    EXPECT_EQ(Count(), QString::number(expected.size()));
+    Screenshot(*frame, "walk-list");
+
+    Trigger(*frame, "Tree");
+    EXPECT_EQ(Outcome(), "Finished!");
+    EXPECT_EQ(Tree().topLevelItem(0)->text(0), "Walk results for Lab (127.0.0.1)");
+    EXPECT_EQ(WithMibFile("Identify Tree MIB Nodes...", "Missing"), "Failed! The compiled MIB could not be read.");
+    EXPECT_EQ(WithMibFile("Identify Tree MIB Nodes...", "Tiny"), "Finished!");
+    EXPECT_EQ(TreeItem("1.3.6.1.2.1.1.4")->text(0), "4 - sysContact");
+    EXPECT_TRUE(TreeItem("1.3.6.1.2.1.1")->isExpanded());
+
+    Tree().setCurrentItem(TreeItem("1.3.6.1.2.1.1.4.0"));
+    EXPECT_EQ(SetValue("Night shift"), "Done.");
+    EXPECT_EQ(Find<QLineEdit>(*frame, "value").text(), "Night shift");
+    EXPECT_TRUE(
+        RunSnmpTool("snmpget", {"-v2c", "-cpublic", snmpd.Target(), "1.3.6.1.2.1.1.4.0"}).contains("Night shift"));
+    Screenshot(*frame, "walk-tree");
+
+    WithMibFile("Save to Disk...", "walk1");
+    EXPECT_EQ(editor.GetMibTree().findItems("walk1", Qt::MatchExactly).size(), 1);
+    const auto saved = ReadCompiledMib(CombinePath(GetCompiledDir(), "walk1.mic"));
+    ASSERT_TRUE(saved);
+    const std::function<bool(const LTreeNode&)> holdsValue = [&](const LTreeNode& node) {
+        const auto* object = node.Data<CMibNode>();
+        return (object && object->m_description == "Walk value=Night shift") ||
+               std::ranges::any_of(node.m_children, [&](const auto& child) { return holdsValue(*child); });
+    };
+    EXPECT_TRUE(holdsValue(*saved));
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList());
+}
+
+TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
+{
+    agent.Set(Lab + ".2.0", AsnAny::OctetString("two\r\nlines"));
+    profile.m_version = SnmpVersion::V1;
+    Open();
+    EXPECT_EQ(Walk(Lab), "Finished!");
+
+    Prompted().ChooseNext({ScratchPath("walk")});
+    Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(ReadFile(ScratchPath("walk.txt")),
+              "Walk results for Lab (127.0.0.1), initial OID=1.3.6.1.4.1.32473, total of 3 walked MIB objects:\r\n"
+              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\ttwo lines\r\n"
+              "1.3.6.1.4.1.32473.3.0\tInteger\t3\r\n");
+    const QString impossible = ScratchPath("walk.txt/walk.txt");
+    Prompted().ChooseNext({impossible});
+    Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Failed to open the file for writing:\n" + impossible});
+
+    Prompted().printToFile = ScratchPath("walk.pdf");
+    Trigger(*frame, "Print Results...");
+    EXPECT_TRUE(ReadFile(ScratchPath("walk.pdf")).startsWith("%PDF"));
+
+    Trigger(*frame, "Clear");
+    EXPECT_EQ(Outcome(), "Cleared");
+    EXPECT_EQ(Count(), "-  -  -");
+}
+
+TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
+{
+    Settings::SnmpTimeout.Set(1);
+    Settings::SnmpRetries.Set(1);
+    Open();
+    const std::pair<std::function<bool(SNMP_PACKET&)>, QString> cases[] = {
+        {[](SNMP_PACKET& reply) { return reply.bindings[0].name = Oid(Lab + ".1.0"), true; },
+         "Failed! The device repeated the OID " + Lab + ".1.0."},
+        {[](SNMP_PACKET& reply) { return reply.bindings.clear(), true; },
+         "Failed! The device answered without an object."},
+        {[](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::GenErr, true; },
+         "Failed! The device answered genErr at index 0 (unknown)."},
+        {[](SNMP_PACKET&) { return false; }, "Timed Out!"},
+    };
+    for (const auto& [spoil, status] : cases) {
+        agent.Intercept(
+            [spoil](SNMP_PACKET& reply) { return reply.bindings[0].name != Oid(Lab + ".3.0") || spoil(reply); });
+        EXPECT_EQ(Walk(Lab), status);
+        EXPECT_EQ(Count(), "2");
+    }
+    EXPECT_TRUE(console.WaitForEvent("SNMP WALK: Request to \"127.0.0.1\" timed out."));
+}
+
+TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
+{
+    Open();
+    agent.Misbehave(Fault::Delay, 2);
+    Start(Lab + ".1");
+    EXPECT_FALSE(Find<QComboBox>(*frame, "deviceBox").isEnabled());
+    Trigger(*frame, "Stop");
+    EXPECT_EQ(Outcome(), "Stopped!");
+
+    Start(Lab + ".2");
+    ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() >= 2; }));
+    agent.ReleaseDelayed();
+    EXPECT_EQ(Outcome(), "Finished!");
+    EXPECT_EQ(Rows(List()), (QList<QStringList>{{Lab + ".2.0", "Integer", "2"}}));
+    EXPECT_EQ(RegistryKey::Tarvenor("MIB").GetString("WalkedOids"), Lab + ".1|" + Lab + ".2");
+}
+
+TEST_F(WalkWindow, EndsAtTheRmonLimit)
+{
+    for (int i = 1; i <= 5; ++i)
+        agent.Set(QString("1.3.6.1.2.1.16.%1").arg(i), AsnAny::Counter32(i));
+    Settings::MaxRmonObjects.Set(3);
+    Open();
+    EXPECT_EQ(Walk("1."), "Finished!");
+    EXPECT_EQ(Count(), "3");
+    EXPECT_EQ(Prompted().TakeMessages(),
+              QStringList{"WALK terminated! A maximum allowed number (3) of RMON objects has been received."});
+}
+
+TEST_F(WalkWindow, SendsNothingWithoutADeviceASoundOidAndASoundAddress)
+{
+    profile.m_address = "router";
+    ASSERT_TRUE(CWalkProfile::File().SaveProfileToFile(profile, "Lab"));
+    Trigger(console.Window(), "SNMP MIB Walker");
+    frame = &dynamic_cast<CWalkFrm&>(*ZuCWinApp::Get().ActiveFrame());
+    OnNextDialog([](QWidget& list) { Click(list, "Cancel"); });
+    EXPECT_EQ(Walk(Lab), "Idle");
+    OnNextDialog([](QWidget& list) { Click(list, "OK"); });
+    EXPECT_EQ(Walk(Lab), "Idle");
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Invalid network device address: router"});
+
+    for (const char* oid : {"", "1.3.6.x", "1..3"}) {
+        EXPECT_EQ(Walk(oid), "Idle");
+        EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Wrong syntax! Please specify correct OID."}) << oid;
+    }
+    EXPECT_EQ(Walk("3.6.1"), "Idle");
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Valid OID must begin with \"1.\"\nPlease specify correct OID."});
+    EXPECT_EQ(agent.RequestCount(), 0);
+}
+
+TEST_F(WalkWindow, SetsOnTheWalkedDeviceAndRefusesWhatCannotBeSet)
+{
+    Open();
+    EXPECT_EQ(Walk(Lab), "Finished!");
+    profile.m_address = "127.0.0.2";
+    ASSERT_TRUE(CWalkProfile::File().SaveProfileToFile(profile, "Another"));
+    OnNextDialog([](QWidget& list) { Click(list, "OK"); });
+    Trigger(*frame, "Settings");
+    EXPECT_EQ(Find<QComboBox>(*frame, "deviceBox").currentText(), "Another (127.0.0.2)");
+
+    List().setCurrentItem(List().topLevelItem(1));
+    EXPECT_EQ(SetValue("seven"), "");
+    EXPECT_EQ(SetValue("7", Lab + ".9.0"), "Failed!");
+    EXPECT_EQ(Prompted().TakeMessages(),
+              QStringList({"The value is not a valid Integer.", "notWritable at index 1 (" + Lab + ".9.0)"}));
+    EXPECT_EQ(SetValue("7"), "Done.");
+    EXPECT_EQ(agent.Get(Lab + ".2.0"), AsnAny::Integer(7));
+
+    agent.Intercept([](SNMP_PACKET& reply) { return reply.bindings[0].name = Oid(Lab + ".1.0"), true; });
+    EXPECT_EQ(SetValue("8"), "Done.");
+    EXPECT_EQ(Prompted().TakeMessages(),
+              QStringList{"Returned OID is different from the initial OID: " + Lab + ".1.0"});
+    EXPECT_EQ(Rows(List()).mid(0, 2),
+              (QList<QStringList>{{Lab + ".1.0", "Integer", "1"}, {Lab + ".2.0", "Integer", "7"}}));
+
+    Settings::SnmpTimeout.Set(1);
+    Settings::SnmpRetries.Set(0);
+    agent.Misbehave(Fault::Drop);
+    EXPECT_EQ(SetValue("9"), "Timed out.");
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"SNMP WALK: SET request to \"127.0.0.1\" timed out."});
+}
+
+TEST_F(WalkWindow, NamesVendorsAndMayBeClosedWhileItsTreeIsBuilt)
+{
+    const QByteArray record = QByteArray("2      Example (Labs) Co., Ltd.").leftJustified(100, '\0');
+    WriteFile(CombinePath(ZuCWinApp::GetDefSnmpPath(), "enterprise-numbers.dat"), QByteArray(200, '\0') + record);
+    agent.Set("1.3.6.1.4.1.2.1.0", AsnAny::Integer(1));
+    Open();
+    EXPECT_EQ(Walk("1.3.6.1.4.1"), "Finished!");
+    Trigger(*frame, "Tree");
+    EXPECT_THROW(Trigger(*frame, "Clear"), std::exception);
+    EXPECT_EQ(Outcome(), "Finished!");
+    EXPECT_EQ(TreeItem("1.3.6.1.4.1.2")->text(0), "2 - ExampleLabs");
+
+    EXPECT_EQ(Walk(Lab), "Finished!");
+    EXPECT_TRUE(List().isVisible());
+    Trigger(*frame, "Tree");
+    delete frame;
+    DeliverEvents();
+}
