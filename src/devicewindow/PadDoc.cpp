@@ -14,6 +14,7 @@
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/ListRequestView.h>
+#include <zusnmp/TrendingFolders.h>
 
 #include <QRegularExpression>
 
@@ -34,8 +35,9 @@ QString CPadDoc::GetAgentPath() const
 QString CPadDoc::GetLogFolder(const QString& subPath) const
 {
     // The names come from files, which may come from anywhere.
-    QString folder = CombinePath(GetTrendingDir(), "__A");
-    for (const QString& name : Files::ToNative(GetAgentPath() + "~~/" + subPath).split('/', Qt::SkipEmptyParts))
+    QString folder = TrendingFolders::Root();
+    for (const QString& name :
+         Files::ToNative(GetAgentPath() + TrendingFolders::Suffix + '/' + subPath).split('/', Qt::SkipEmptyParts))
         folder = CombinePath(folder, Files::IsPlainName(name) ? name : "_");
     return folder;
 }

@@ -10,6 +10,7 @@
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/MibTree.h>
+#include <zusnmp/TrendingFolders.h>
 
 namespace {
 
@@ -40,10 +41,10 @@ std::optional<AgentSettings> RunSheet(AgentSettings settings, const AgentSheetOp
 /// `folder` is the device's place among the folders of its tree.
 void RenameLogFolder(QWidget* parent, const QString& folder, const QString& oldName, const QString& newName)
 {
-    const QString devices = CombinePath(CombinePath(GetTrendingDir(), "__A"), folder);
-    const QString from = CombinePath(devices, oldName + "~~");
-    const QString to = CombinePath(devices, newName + "~~");
-    if (Files::IsPlainName(oldName + "~~") && Files::Exists(from) && !Files::Rename(from, to)) {
+    const QString devices = CombinePath(TrendingFolders::Root(), folder);
+    const QString from = CombinePath(devices, oldName + TrendingFolders::Suffix);
+    const QString to = CombinePath(devices, newName + TrendingFolders::Suffix);
+    if (Files::IsPlainName(oldName + TrendingFolders::Suffix) && Files::Exists(from) && !Files::Rename(from, to)) {
         Prompts::Error(parent, QString("The folder with the logs of this device could not be renamed.\nThey remain in "
                                        "\"%1\", and new logs go to \"%2\".")
                                    .arg(from, to));

@@ -6,6 +6,7 @@
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/system/Clock.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/TrendingFolders.h>
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ void ChartPoller::SetRequest(const LTreeNode& request, const CChartProperties& m
 
 void ChartPoller::UpdateLogFolder()
 {
-    m_model.m_strLogDir = m_document.GetLogFolder("__C/" + m_subPath);
+    m_model.m_strLogDir = m_document.GetLogFolder(TrendingFolders::Charts + '/' + m_subPath);
 }
 
 void ChartPoller::ConstructListRequests(const LTreeNode& request)

@@ -5,6 +5,7 @@
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/TrendingFolders.h>
 
 using Item = CMibTree::Item;
 
@@ -98,7 +99,7 @@ QString CMibTree::GetExprPath(const Item* item, QChar separator)
 QString CMibTree::GetChartPath(const Item* item, QChar separator)
 {
     const QString path = GetExprPath(item, separator);
-    return path.isEmpty() ? path : path + "~~";
+    return path.isEmpty() ? path : path + TrendingFolders::Suffix;
 }
 
 QString CMibTree::GetFormPath(const Item* item)

@@ -5,6 +5,7 @@
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
 #include <zusnmp/MibTree.h>
+#include <zusnmp/TrendingFolders.h>
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ QString GetTreeNodeFullPath(const LTreeNode* node)
 QString GetTreeNodeSubPath(const LTreeNode* node, QChar separator)
 {
     const QStringList names = NamesBelowRoot(node).mid(1);
-    return names.isEmpty() ? QString() : names.join(separator) + "~~";
+    return names.isEmpty() ? QString() : names.join(separator) + TrendingFolders::Suffix;
 }
 
 CRootNode* GetRootNodeData(const LTreeNode* node)
