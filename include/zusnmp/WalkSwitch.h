@@ -9,7 +9,11 @@
 #include <memory>
 #include <vector>
 
+class BridgeWalk;
+class CMyNotifyWnd;
 class LTreeNode;
+class TableTextWalk;
+struct SnmpFailure;
 
 using MacAddress = std::array<quint8, 6>;
 
@@ -88,8 +92,18 @@ public:
     QList<QStringList> m_arrRows;
 
 private:
-    class Session;
+    bool PrepareSwitchWalk(const QString& profileName);
+    bool PrepareTableWalk();
+    bool Connect();
+    bool Refuse(const QString& reason);
+    void SendNextRequest();
+    void OnSnmpReply(const SNMP_PACKET& reply);
+    void OnSnmpTimeout(const SnmpFailure& failure);
+    void GetMoreTable(const SNMP_PACKET& reply);
+    void SetCode(int code);
 
-    std::unique_ptr<Session> m_session;
+    std::unique_ptr<CMyNotifyWnd> m_notifyWnd;
+    std::unique_ptr<BridgeWalk> m_bridge; ///< A walk has this or m_table.
+    std::unique_ptr<TableTextWalk> m_table;
     bool m_finished = false;
 };

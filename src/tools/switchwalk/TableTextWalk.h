@@ -1,0 +1,33 @@
+#pragma once
+
+#include "devicewindow/requests/TableWalk.h"
+
+#include <QStringList>
+
+/// The course of CWalkSwitch's table mode, without the sending: a table's rows as texts.
+class TableTextWalk {
+public:
+    static constexpr auto NoCell = "---";
+
+    enum class Step { Row, AskAgain, End, Error };
+
+    struct Outcome {
+        Step step;
+        QStringList cells{}; ///< For Row, and for End, whose cells are all NoCell.
+    };
+
+    explicit TableTextWalk(const CMibNodeArray& columns);
+
+    /// The bindings of the next GETNEXT.
+    SnmpVarBindList BuildBindings() const;
+
+    Outcome GetMoreTable(const SNMP_PACKET& reply);
+
+private:
+    Outcome DropColumn(const SNMP_PACKET& reply);
+    Outcome End() const;
+
+    TableWalk m_walk;
+    size_t m_columnCount;
+    std::vector<size_t> m_askedColumns;
+};
