@@ -2,7 +2,7 @@
 
 #include "mibcompiler/BuiltIns.h"
 
-#include <ranges>
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -112,7 +112,8 @@ OidResolver::Place* OidResolver::PlaceOf(Symbol* symbol)
     // In a cycle this symbol is one of the chain, and has no place.
     if (symbol)
         place = symbol->place;
-    for (Symbol* link : chain | std::views::reverse)
+    std::ranges::reverse(chain);
+    for (Symbol* link : chain)
         place = link->place = Descend(place, *link);
     return place;
 }

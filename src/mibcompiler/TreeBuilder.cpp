@@ -5,21 +5,23 @@
 
 #include <platform/mibmodel/MibNode.h>
 
-#include <ranges>
+#include <span>
 
 namespace {
 
 std::vector<const MibModule*> ModulesOf(const std::vector<TreeBuilder::Input>& inputs)
 {
-    const auto modules = inputs | std::views::transform(&TreeBuilder::Input::module);
-    return {modules.begin(), modules.end()};
+    std::vector<const MibModule*> modules;
+    for (const TreeBuilder::Input& input : inputs)
+        modules.push_back(input.module);
+    return modules;
 }
 
 /// "foo 0" of { foo 0 1 }.
 QString ParentText(const OidValue& oid, QChar separator)
 {
     QStringList elements(oid.parent.label.isEmpty() ? 0 : 1, oid.parent.label);
-    for (const Subid& step : oid.steps | std::views::take(oid.steps.size() - 1))
+    for (const Subid& step : std::span(oid.steps).first(oid.steps.size() - 1))
         elements << QString::number(step.number);
     return elements.join(separator);
 }
@@ -122,9 +124,9 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
 void TreeBuilder::NameSteps(const Place& end, const OidValue& oid)
 {
     const Place* place = &end;
-    for (const Subid& step : oid.steps | std::views::reverse) {
+    for (auto step = oid.steps.rbegin(); step != oid.steps.rend(); ++step) {
         if (QString& label = m_contents[place].stepLabel; label.isEmpty())
-            label = step.label;
+            label = step->label;
         place = place->parent;
     }
 }
