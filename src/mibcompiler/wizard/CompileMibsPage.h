@@ -1,0 +1,48 @@
+#pragma once
+
+#include "mibcompiler/wizard/CompileRun.h"
+
+#include <QTimer>
+#include <QWizardPage>
+
+#include <memory>
+
+class QLabel;
+struct CompileOrder;
+
+namespace Ui {
+class CompileMibsPage;
+}
+
+/// Runs the compiler, and shows its steps, its progress and then its log.
+class CCompileMibsPage : public QWizardPage {
+public:
+    explicit CCompileMibsPage(const CompileOrder& order);
+    ~CCompileMibsPage() override;
+
+    void StartRun();
+
+    /// Does nothing once the run has ended.
+    void CancelRun();
+
+    bool isComplete() const override;
+    int nextId() const override;
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    QString TargetPath() const;
+    QLabel* LabelOf(CompileStep step) const;
+    void ShowStep(QLabel* text);
+    void ShowProgress();
+    void ShowRunning(bool running);
+    void FinishRun();
+    void OnEditSource();
+
+    std::unique_ptr<Ui::CompileMibsPage> m_ui;
+    const CompileOrder& m_order;
+    QTimer m_progressTimer;
+    std::unique_ptr<CompileRun> m_run; ///< Null unless one is under way.
+    std::optional<CMibCompiler::Outcome> m_outcome;
+};
