@@ -9,6 +9,7 @@
 #include <platform/system/Prompts.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/Walk.h>
+#include <zusnmp/Preload.h>
 
 Console::Console()
 {
@@ -29,6 +30,7 @@ Console::Console()
     ApplySettings();
 
     RegisterWalkDocTemplate();
+    InitPreloadMic();
     LoadAgents();
     m_window.Devices().ListDevices();
 }
@@ -37,6 +39,7 @@ Console::~Console()
 {
     m_window.DeleteFrames();
     UnLoadAgents();
+    ShutdownPreloadMic();
     ZuCWinApp::Get().Detach();
 }
 

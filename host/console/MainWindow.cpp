@@ -1,5 +1,6 @@
 #include "console/MainWindow.h"
 
+#include "console/ConfigureMibsDlg.h"
 #include "console/DeviceTree.h"
 #include "console/EventList.h"
 
@@ -9,7 +10,9 @@
 #include <zusnmp/Agents.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/ListRequestView.h>
+#include <zusnmp/Preload.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QMdiArea>
@@ -141,6 +144,8 @@ void MainWindow::customEvent(QEvent* event)
         query->payload = Settings::ShowInfoTips.Get();
     else if (const auto* found = AddDiscoveredDeviceEvent::From(event); found && found->payload)
         OnTreeAgent_AddDiscoveredAgent(*m_devices, *found->payload);
+    else if (ConfigureMibsEvent::From(event))
+        ConfigureMibs(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
     else if (AgentFrameClosedEvent::From(event))
         UpdateCommands();
 }

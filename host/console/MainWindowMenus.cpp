@@ -1,3 +1,4 @@
+#include "console/ConfigureMibsDlg.h"
 #include "console/DeviceTree.h"
 #include "console/MainWindow.h"
 #include "console/Options.h"
@@ -54,7 +55,8 @@ void MainWindow::CreateFileMenu()
     menu.addSeparator();
     QAction* properties = AddDeviceCommand(menu, "Device &Properties...", "properties",
                                            [this](auto& item) { OnTreeAgent_Properties(*m_devices, item); });
-    QAction* remove = AddDeviceCommand(menu, "&Delete Device", "delete", [this](auto& item) { m_devices->Delete(item); });
+    QAction* remove =
+        AddDeviceCommand(menu, "&Delete Device", "delete", [this](auto& item) { m_devices->Delete(item); });
     menu.addSeparator();
     menu.addAction("E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
 
@@ -82,10 +84,12 @@ QAction* MainWindow::AddDeviceCommand(QMenu& menu, const QString& text, const QS
 
 void MainWindow::CreateOptionsMenu()
 {
-    menuBar()->addMenu("&Options")->addAction(LoadIcon("tools"), "Tarvenor &General Options...", this, [this] {
+    QMenu* menu = menuBar()->addMenu("&Options");
+    menu->addAction(LoadIcon("tools"), "Tarvenor &General Options...", this, [this] {
         if (EditOptions(this))
             emit OptionsChanged();
     });
+    menu->addAction("Configure &MIBs...", this, [this] { ConfigureMibs(this); });
 }
 
 void MainWindow::CreateWindowMenu()

@@ -3,6 +3,7 @@
 #include <platform/app/Settings.h>
 #include <platform/system/DataFolder.h>
 #include <platform/system/Files.h>
+#include <zusnmp/Preload.h>
 
 #include <QDirIterator>
 
@@ -29,6 +30,8 @@ QStringList InstallStockFiles()
         if (!Install(files.filePath(), DataFolder::SnmpPath() + '/' + name))
             failed << name;
     }
+    if (RegGetPreloadMics().isEmpty())
+        RegSavePreloadMics({"rfc1213"});
     StockInstalled.Set(failed.isEmpty());
     return failed;
 }

@@ -68,6 +68,7 @@ public:
 
     // The commands of the editor's toolbar and menus, and when they apply.
 
+    void OnFileImport();
     void OnFileNewrequests();
     void OnSaveRequestFile();
     bool CanSaveRequestFile() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <platform/system/UserEvent.h>
 #include <zusnmp/Export.h>
 #include <zusnmp/TrapMap.h>
 
@@ -14,6 +15,12 @@ class LTreeNode;
 /// The stored list of their names, without folder and extension.
 ZUSNMP_EXPORT QStringList RegGetPreloadMics();
 ZUSNMP_EXPORT bool RegSavePreloadMics(const QStringList& names);
+
+/// The names from which to choose: those of the files in the folder of the compiled MIBs.
+ZUSNMP_EXPORT QStringList GetCompiledMibNames();
+
+/// Sent to the console's main window, which lets the user choose and has loaded the choice when the event returns.
+using ConfigureMibsEvent = UserEvent<113>;
 
 /// Starts to load them in the background. For the console's start.
 ZUSNMP_EXPORT void InitPreloadMic();

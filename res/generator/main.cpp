@@ -1,24 +1,34 @@
 #include "StockDeviceType.h"
 
+#include "mib/files/CompiledMibFile.h"
 #include "mib/files/DeviceTypeFile.h"
+#include "mibcompiler/MibCompiler.h"
 
+#include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/RootNode.h>
+#include <platform/system/Files.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <iostream>
 
 namespace {
 
-void Save(const LTreeNode& deviceType, const QDir& folder)
+void Publish(const QString& path, bool written)
 {
-    const QString path = folder.absoluteFilePath(deviceType.m_name + ".MIR");
-    if (!folder.mkpath(".") || !WriteDeviceType(deviceType, path))
+    if (!written)
         throw std::runtime_error("cannot write " + path.toStdString());
     // The product's files are their owner's alone, but these are installed for every user.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void Save(const LTreeNode& deviceType, const QDir& folder)
+{
+    const QString path = folder.absoluteFilePath(deviceType.m_name + ".MIR");
+    Publish(path, folder.mkpath(".") && WriteDeviceType(deviceType, path));
 }
 
 void GenerateDeviceTypes(const QDir& sources, const QDir& stock)
@@ -34,6 +44,38 @@ void GenerateDeviceTypes(const QDir& sources, const QDir& stock)
         deviceType->Data<CRootNode>()->m_locked = true;
         Save(*deviceType, stock.filePath("Model Device Types"));
     }
+}
+
+void SaveCompiledMib(const LTreeNode& root, const QDir& folder, bool locked)
+{
+    CPrefNode settings;
+    settings.m_locked = locked;
+    settings.m_description = "MIB-II: the system, its interfaces, and the IP, ICMP, TCP, UDP and SNMP counters.";
+
+    const QString path = folder.absoluteFilePath(root.m_name + ".mic");
+    const bool written = folder.mkpath(folder.absolutePath()) && WriteCompiledMib(root, path);
+    const zuStoragePtr file = written ? zuStorage::Open(path, StorageMode::ReadWrite) : nullptr;
+    Publish(path, file && SaveSettingsAndSubtypes(*file, settings) && file->Commit());
+}
+
+void GenerateCompiledMibs(const QDir& sources, const QDir& stock)
+{
+    const QString source = sources.absoluteFilePath("rfc1213.mib");
+    const QTemporaryDir modules;
+    const std::atomic<bool> cancel = false;
+    CompileObserver unattended;
+    CMibCompiler compiler({sources.absolutePath(), modules.path()}, unattended, cancel);
+    const std::unique_ptr<LTreeNode> root = compiler.Compile({source});
+    if (!root || compiler.GetLogLines().size() > 1)
+        throw std::runtime_error(compiler.GetLogLines().join('\n').toStdString());
+
+    root->m_name = "rfc1213";
+    SaveCompiledMib(*root, stock, false);
+    SaveCompiledMib(*root, stock.filePath("Model Compiled MIBs"), true);
+
+    // Every compilation needs the source too.
+    const QString copy = stock.absoluteFilePath("rfc1213.mib");
+    Publish(copy, Files::Copy(source, copy, Files::Existing::Replace));
 }
 
 /// Forms take the colour of a bitmap's upper-left pixel for its background, and this one suits edges on any theme.
@@ -64,6 +106,7 @@ int main(int argc, char** argv)
 
     try {
         GenerateDeviceTypes(arguments[1], arguments[2]);
+        GenerateCompiledMibs(arguments[1], arguments[2]);
         GenerateBitmaps(arguments[1] + "/bitmaps", arguments[2] + "/__Bitmaps");
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -97,6 +97,8 @@ QAction* CPadFrame::MakeCommand(const QString& icon, const QString& text, void (
 
 void CPadFrame::CreateCommands()
 {
+    auto* compile = new QAction(LoadIcon("compile"), "Compile", this);
+    connect(compile, &QAction::triggered, m_mibView, &CPadView::OnFileImport);
     auto* addDeviceType = new QAction(LoadIcon("new"), "Add Device Type", this);
     connect(addDeviceType, &QAction::triggered, m_requestsView, &CPadView::OnFileNewrequests);
     m_addRequest = MakeCommand("add", "Add Request", &CPadView::OnNewRequestObject, &CPadView::CanAddRequest);
@@ -106,6 +108,7 @@ void CPadFrame::CreateCommands()
         MakeCommand("save", "Save Device Type", &CPadView::OnSaveRequestFile, &CPadView::CanSaveRequestFile);
     QAction* remove = MakeCommand("delete", "Delete", &CPadView::OnDelete, &CPadView::CanDelete);
 
+    ToolBar()->addAction(compile);
     ToolBar()->addAction(MakeCommand("properties", "Properties", &CPadView::OnProperties,
                                      [](const CPadView& view) { return CMibTree::IsMibObject(view.Selection()); }));
     QMenu* tools = AddToolBarMenu(LoadIcon("tools"), "Tools");
@@ -126,7 +129,7 @@ void CPadFrame::CreateCommands()
                       MakeCommand("properties", "Proper&ties...", &CPadView::OnProperties)});
 
     QMenu* files = AddMenu("&MIB");
-    files->addAction(addDeviceType);
+    files->addActions({compile, addDeviceType});
     files->addAction("Add Model MIB/Request Files...", this, &CPadFrame::AddModelFiles);
     files->addSeparator();
     files->addActions({save,

@@ -9,6 +9,7 @@
 #include "mib/dialogs/NewMirDlg.h"
 #include "mib/dialogs/Refusals.h"
 #include "mib/files/CompiledMibFile.h"
+#include "mibcompiler/wizard/CompileWizard.h"
 
 #include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/RootNode.h>
@@ -74,6 +75,15 @@ bool CPadView::DiscardFileItem(const QString& path)
         return false;
     CMibTree::DeleteItem(root);
     return true;
+}
+
+void CPadView::OnFileImport()
+{
+    const auto show = [this](const QString& path) {
+        if (Item* root = ShowFile(nullptr, path))
+            root->setExpanded(true);
+    };
+    CompileWizard(this, {show, std::bind_front(&CPadView::NewRequestFile, m_otherPane)}).exec();
 }
 
 void CPadView::OnFileNewrequests()

@@ -5,6 +5,9 @@
 #include "mibcompiler/preload/PreloadedMibs.h"
 
 #include <platform/registry/RegistryKey.h>
+#include <platform/system/Files.h>
+
+#include <QFileInfo>
 
 #include <mutex>
 
@@ -73,6 +76,14 @@ bool RegSavePreloadMics(const QStringList& names)
     for (const QString& name : names)
         saved &= key.SetString(name, {});
     return saved;
+}
+
+QStringList GetCompiledMibNames()
+{
+    QStringList names;
+    for (const QString& file : Files::ListFiles(GetCompiledDir(), "*.mic"))
+        names << QFileInfo(file).completeBaseName();
+    return names;
 }
 
 std::jthread PreLoadMicFilesB(LTreeNode& root)

@@ -8,7 +8,6 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 
-#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTextBlock>
 
@@ -173,6 +172,7 @@ void CCompileMibsPage::FinishRun()
         ShowStep(m_ui->finished);
 
     m_ui->log->setPlainText((result.log + QStringList(ClosingLine(result.outcome))).join('\n'));
+    setFinalPage(nextId() < 0);
     ShowRunning(false);
     // The log needs its final size to know where its end is.
     layout()->activate();

@@ -1,0 +1,220 @@
+#include "Sources.h"
+
+#include "mib/files/CompiledMibFile.h"
+#include "mibcompiler/MibCompiler.h"
+#include "support/StockData.h"
+
+#include <QDir>
+#include <QMap>
+
+#include <gmock/gmock.h>
+
+using testing::Contains;
+using testing::ElementsAre;
+using Outcome = CMibCompiler::Outcome;
+
+namespace {
+
+const QString Enterprises = "1.3.6.1.4.1.";
+
+class Compiler : public testing::Test, public CompileObserver {
+protected:
+    Compiler() { InstallStockFile("rfc1213.mib"); }
+
+    /// Fills `log`, and `objects` and `traps` from the saved file.
+    Outcome Compile(const QStringList& sources)
+    {
+        QFile::remove(target);
+        CMibCompiler compiler(settings, *this, cancel);
+        const Outcome outcome = compiler.CompileToFile(sources, target);
+        log = compiler.GetLogLines();
+        objects.clear();
+        traps.clear();
+        if (const auto root = ReadCompiledMib(target))
+            Collect(*root, {});
+        EXPECT_EQ(QFile::exists(target), CMibCompiler::WasSaved(outcome));
+        return outcome;
+    }
+
+    QString LabelAt(const QString& belowEnterprises) const { return objects[Enterprises + belowEnterprises].m_label; }
+
+    CompilerSettings settings = CompilerSettings::Load();
+    QString target = ScratchPath("Result.mic");
+    std::atomic<bool> cancel = false;
+    std::optional<CompileStep> cancelAt;
+    bool stopForImports = false;
+    Existing existing = Existing::Recompile;
+    QStringList questions;
+    QStringList log;
+    QMap<QString, CMibNode> objects; ///< By OID.
+    QMap<QString, CTrapNode> traps;  ///< By name.
+
+private:
+    void Collect(const LTreeNode& parent, const QString& prefix)
+    {
+        for (const auto& child : parent.m_children) {
+            if (const auto* trap = child->Data<CTrapNode>()) {
+                traps[trap->m_name] = *trap;
+            } else {
+                const QString oid = prefix + QString::number(child->Data<CMibNode>()->m_subId);
+                objects[oid] = *child->Data<CMibNode>();
+                Collect(*child, oid + '.');
+            }
+        }
+    }
+
+    void OnStep(CompileStep step) override { cancel = cancel || step == cancelAt; }
+
+    bool AskToStopForImports(const QString& question) override
+    {
+        questions << question;
+        return stopForImports;
+    }
+
+    Existing AskAboutExistingModule(const QString& question) override
+    {
+        questions << question;
+        return existing;
+    }
+};
+
+QString Node(const QString& label, const QString& oid)
+{
+    return QString("%1 OBJECT IDENTIFIER ::= { %2 }\n").arg(label, oid);
+}
+
+} // namespace
+
+TEST_F(Compiler, PutsEverythingAtTheOidItNames)
+{
+    const QString body = "IMPORTS ifIndex, snmp FROM RFC1213-MIB enterprises FROM SNMPv2-SMI;\n" +
+                         Object("deep", "Counter64", "lab 0 1") + Object("named", "Gauge32", "lab group(2) 5") +
+                         Node("lab", "iso org(3) dod internet(1) 4 1 99") + Node("belowStep", "group 6") +
+                         "v2 NOTIFICATION-TYPE OBJECTS { ifIndex, deep } STATUS current ::= { lab 7 0 3 }\n"
+                         "v1 TRAP-TYPE ENTERPRISE snmp ::= 2";
+    EXPECT_EQ(Compile({WriteSource("LAB-MIB", body)}), Outcome::Clean) << qPrintable(log.join('\n'));
+
+    EXPECT_EQ(objects[Enterprises + "99.0.1"].m_type, MibType::Counter64);
+    EXPECT_EQ(objects[Enterprises + "99.2"].m_type, MibType::ObjectIdentifier);
+    EXPECT_EQ(objects[Enterprises + "99.2.5"].m_type, MibType::Gauge);
+    EXPECT_EQ(LabelAt("99.2.6"), "belowStep");
+    EXPECT_EQ(traps["v2"].Key(), Enterprises + "99.7.0.3");
+    EXPECT_EQ(traps["v2"].m_variables.at(0).m_oid, "1.3.6.1.2.1.2.2.1.1");
+    EXPECT_EQ(traps["v1"].Key(), "1.3.6.1.2.1.11.2");
+    EXPECT_FALSE(objects.contains("1.3.6.1.2.1.2")) << "an imported branch that holds nothing of the module";
+    EXPECT_TRUE(questions.isEmpty());
+}
+
+TEST_F(Compiler, ANameMeansTheOwnDefinitionOrElseTheImportedOne)
+{
+    const QStringList sources = {
+        WriteSource("USER", "IMPORTS x FROM OLD base, Level FROM NEW;\nWide ::= Level\n" +
+                                Object("user", "Wide (0..5)", "base 7")),
+        WriteSource("OLD",
+                    "Level ::= OCTET STRING\n" + Node("base", "enterprises 1") + Object("old", "Level", "base 1")),
+        WriteSource("NEW", "Level ::= Gauge\n" + Node("base", "enterprises 2") + Object("new", "Level", "base 1")),
+    };
+    EXPECT_EQ(Compile(sources), Outcome::Clean) << qPrintable(log.join('\n'));
+    EXPECT_EQ(objects[Enterprises + "1.1"].m_type, MibType::OctetString);
+    EXPECT_EQ(objects[Enterprises + "2.1"].m_type, MibType::Gauge);
+    EXPECT_EQ(objects[Enterprises + "2.7"].m_type, MibType::Gauge);
+}
+
+TEST_F(Compiler, FollowsImportsThroughModuleFiles)
+{
+    const QString top = WriteSource("TOP", Node("top", "enterprises 5") + Node("unused", "top 9"));
+    const QString middle = WriteSource("MIDDLE", "IMPORTS top FROM TOP;\nPct ::= Gauge\n" + Node("middle", "top 1"));
+    const QString leaf = WriteSource("LEAF", "IMPORTS middle, Pct FROM middle;\n" + Object("leaf", "Pct", "middle 1"));
+
+    stopForImports = true;
+    EXPECT_EQ(Compile({leaf}), Outcome::MissingImports);
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].contains(":\n  middle\nPlease add"));
+
+    ASSERT_EQ(Compile({middle, top}), Outcome::Clean);
+    EXPECT_EQ(Compile({leaf}), Outcome::Clean);
+    EXPECT_EQ(objects[Enterprises + "5.1.1"].m_type, MibType::Gauge);
+    EXPECT_FALSE(objects.contains(Enterprises + "5.9"));
+}
+
+TEST_F(Compiler, AsksBeforeItReplacesAModule)
+{
+    const QStringList sources = {WriteSource("A", Node("old", "enterprises 1")),
+                                 WriteSource("B", Node("b", "enterprises 2"))};
+    Compile(sources);
+    WriteSource("A", Node("new", "enterprises 1"));
+
+    existing = Existing::KeepAll;
+    EXPECT_EQ(Compile(sources), Outcome::Clean);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_THAT(log, Contains(" - Skipping compilation of the existing MIB module \"B\"."));
+    EXPECT_EQ(LabelAt("1"), "old");
+
+    existing = Existing::Recompile;
+    Compile(sources);
+    EXPECT_EQ(LabelAt("1"), "new");
+}
+
+TEST_F(Compiler, NoDefinitionDisappearsWithoutALine)
+{
+    QString body = Node("lab", "enterprises 9") + Node("twin", "enterprises 9") + Node("orphan", "nobody 4") +
+                   Node("hen", "egg 1") + Node("egg", "hen 1") + Object("odd", "Unheard", "lab 1") +
+                   "lost TRAP-TYPE ENTERPRISE nobody ::= 1\nkept TRAP-TYPE ENTERPRISE lab ::= 2\n";
+    for (int link = 20'000; link > 0; --link)
+        body += Node(QString("n%1").arg(link), QString("n%1 1").arg(link - 1));
+    EXPECT_EQ(Compile({WriteSource("LAB", body + Node("n0", "lab 2"))}), Outcome::Remarks);
+
+    for (const char* line :
+         {"Warning: \"twin\" is left out, because \"lab\" has the same OID (1.3.6.1.4.1.9)",
+          "orphan ::= { nobody 4 } (type=1)", "hen ::= { egg 1 } (type=1)", "n20000 ::= { n19999 1 } (type=1)",
+          "  - undecoded LABEL \"odd\" (child of 1.3.6.1.4.1.9). Possibly unrecognized SYNTAX clause.",
+          "Warning: 1 undecoded LABEL, child of 1.3.6.1.4.1.9",
+          "Can't locate trap enterprise \"nobody\" for trap \"lost\""})
+        EXPECT_TRUE(log.contains(line)) << line;
+    EXPECT_THAT(traps.keys(), ElementsAre("kept"));
+}
+
+TEST_F(Compiler, ABadFileLeavesTheOthersAlone)
+{
+    const QString good = WriteSource("GOOD", Node("good", "enterprises 1"));
+    const QString bad = ScratchPath("bad.mib");
+    QDir().mkpath(settings.mimDir + "/BLOCKED.MIM");
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", "Invalid MIB file format: " + bad},
+        {QByteArray("\0\1\2\xff", 4), "Invalid MIB file format: " + bad},
+        {"../EVIL DEFINITIONS ::= BEGIN a OBJECT IDENTIFIER ::= { iso 9 } END", "Invalid MIB file format: " + bad},
+        {"CUT DEFINITIONS ::= BEGIN\na OBJECT-TYPE SYNTAX INTEGER {", "Bad parse of object type on line 2"},
+        {"BLOCKED DEFINITIONS ::= BEGIN a OBJECT IDENTIFIER ::= { iso 9 } END",
+         "Could not create file: " + settings.mimDir + "/BLOCKED.MIM"},
+    };
+    for (const auto& [content, line] : cases) {
+        WriteFile(bad, content);
+        settings.breakOnError = false;
+        EXPECT_EQ(Compile({bad, good}), Outcome::Incomplete);
+        EXPECT_THAT(log, Contains(line));
+        EXPECT_EQ(LabelAt("1"), "good");
+        EXPECT_FALSE(objects.contains("1.9"));
+
+        settings.breakOnError = true;
+        EXPECT_EQ(Compile({bad, good}), Outcome::Cancelled);
+        EXPECT_EQ(log.value(log.size() - 1), line);
+    }
+    EXPECT_FALSE(QFile::exists(settings.mimDir + "/../EVIL.MIM"));
+}
+
+TEST_F(Compiler, LeavesNoFileWhenCancelledOrUnableToSave)
+{
+    const QString source = WriteSource("LAB", Node("lab", "enterprises 1"));
+    for (const auto step :
+         {CompileStep::Precompiling, CompileStep::Compiling, CompileStep::Sorting, CompileStep::Saving}) {
+        cancel = false;
+        cancelAt = step;
+        EXPECT_EQ(Compile({source}), Outcome::Cancelled);
+    }
+
+    cancel = false;
+    cancelAt.reset();
+    target = source + "/Result.mic";
+    EXPECT_EQ(Compile({source}), Outcome::NotSaved);
+    EXPECT_THAT(log, Contains("Could not create file: " + target));
+}

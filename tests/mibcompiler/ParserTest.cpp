@@ -1,0 +1,106 @@
+#include "Sources.h"
+
+#include "mibcompiler/ModuleParser.h"
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+struct Parsed {
+    std::optional<MibModule> module;
+    QStringList log;
+};
+
+Parsed Parse(const QString& body)
+{
+    const std::string text = "M DEFINITIONS ::= BEGIN\n" + body.toStdString() + "\nEND";
+    TypeCatalog types;
+    CompileLog log;
+    std::optional<MibModule> module = ModuleParser(text, types, log).Parse();
+    return {std::move(module), log.Lines()};
+}
+
+} // namespace
+
+TEST(Tokenizer, CutsJoinsAndCountsLines)
+{
+    const std::string text = "\xEF\xBB\xBF"
+                             "a::=b{ OBJECT\n IDENTIFIER -- x -- INTEGER\n'0A'H '01'B -5 5x \" one\r\n  two\"" +
+                             std::string(300, 'w') + " lost\ncounter";
+    CompileLog log;
+    Tokenizer tokenizer(text, log);
+    std::vector<Token> tokens;
+    std::vector<int> codes;
+    for (Token token = tokenizer.GetToken(); !token.Is(TokenCode::EndOfFile); token = tokenizer.GetToken()) {
+        tokens.push_back(token);
+        codes.push_back(static_cast<int>(token.code));
+    }
+
+    ASSERT_THAT(codes, ElementsAre(1, 28, 1, 30, 132, 29, 1, 29, 1, 35, 1));
+    EXPECT_EQ(tokens[5].Value(), 10);
+    EXPECT_EQ(tokens[7].Value(), -5);
+    EXPECT_EQ(tokens[9].QuotedText(), "one two");
+    EXPECT_EQ(tokenizer.Line(), 5);
+    EXPECT_THAT(log.Lines(),
+                ElementsAre("Compiler error: token too long (" + QString(255, 'w') + "...): >256 on line 4"));
+}
+
+TEST(ModuleParser, KeepsWhatDefinitionsSay)
+{
+    const auto [module, log] = Parse(R"(
+        IMPORTS a, b FROM ONE-MIB c FROM TWO-MIB d FROM one-mib;
+        State ::= TEXTUAL-CONVENTION STATUS current DESCRIPTION "How." SYNTAX INTEGER { current(1), b('0A'H) }
+        Row ::= SEQUENCE { flags BITS { on(0) }, n INTEGER }
+        Alias ::= Row
+        Name ::= DisplayString (SIZE (0..32))
+        row OBJECT-TYPE SYNTAX Alias ACCESS not-accessible STATUS mandatory INDEX { n } ::= { a 1 }
+        state OBJECT-TYPE SYNTAX State UNITS "u" MAX-ACCESS read-create STATUS current
+            DESCRIPTION"Größe" DEFVAL { { b } } ::= { row 2 }
+        down TRAP-TYPE ENTERPRISE ONE-MIB.a VARIABLES { state, IF-MIB.ifDescr } REFERENCE "r" ::= 7)");
+
+    ASSERT_TRUE(module) << qPrintable(log.join('\n'));
+    EXPECT_THAT(module->imports, ElementsAre("ONE-MIB", "TWO-MIB"));
+    ASSERT_EQ(module->conventions.size(), 2);
+    EXPECT_EQ(module->conventions[0].m_constraints, "current(1),\r\nb('0A'H)");
+    EXPECT_THAT(module->conventions[0].m_enums, ElementsAre(CMibEnum("current", 1), CMibEnum("b", 10)));
+    EXPECT_EQ(module->conventions[1].m_constraints, "(SIZE (0..32 ))");
+    ASSERT_EQ(module->objects.size(), 2);
+    EXPECT_EQ(module->objects[0].type, TokenCode::Sequence);
+    const ObjectDefinition& state = module->objects[1];
+    EXPECT_EQ(state.type, TokenCode::Integer);
+    EXPECT_EQ(state.convention, "State");
+    EXPECT_EQ(state.access, MibAccess::ReadCreate);
+    EXPECT_EQ(state.description, "Größe");
+    EXPECT_EQ(module->traps.at(0).oid.parent.label, "a");
+    EXPECT_EQ(module->traps.at(0).variables.at(1).label, "ifDescr");
+}
+
+TEST(ModuleParser, SaysWhyItRefuses)
+{
+    const QString objectType = "Bad parse of object type";
+    const QString asnType = "Bad parse of ASN type definition";
+    const std::pair<QString, QStringList> cases[] = {
+        {"x MACRO ::= BEGIN", {"Bad token (MACRO)"}},
+        {"N DEFINITIONS ::= BEGIN", {"Bad format of file: nested MIBS."}},
+        {"END END", {"Bad format of file: end-of-file before the start of MIB section."}},
+        {"T ::= PhysAddress", {"Bad token (PhysAddress): textual convention doesn't map to real type", asnType}},
+        {"E ::= INTEGER { a(1) } T ::= TEXTUAL-CONVENTION SYNTAX E",
+         {"Bad token (E): textual convention doesn't map to real type", asnType}},
+        {Object("x", "IpAddress (1)", "a 1"), {"Bad token ((): expected 'ACCESS' or 'MAX-ACCESS' clause", objectType}},
+        {Object("x", "INTEGER { a(b) }", "a 1"), {"Bad token (b): expected integer", objectType}},
+        {Object("x", "OCTET STRING (SIZE 4)", "a 1"), {"Bad token (4): expected 'SIZE('", objectType}},
+        {Object("x", "INTEGER", "a 4294967296"),
+         {"Bad token (4294967296): not valid OID", "Bad OID format", "No end to OID", objectType}},
+        {"x OBJECT-TYPE SYNTAX INTEGER ACCESS often", {"Bad access type (often)", objectType}},
+        {"x OBJECT IDENTIFIER ::= { a }", {"Missing end of OID", "Bad parse of OID"}},
+        {"x NOTIFICATION-TYPE ::= { a }", {"No end to OID", "Bad parse of notification type"}},
+        {"x TRAP-TYPE ENTERPRISE a ::= b", {"Bad token (b): expected trap number", "Bad parse of trap type"}},
+    };
+    for (const auto& [body, reasons] : cases) {
+        const auto [module, log] = Parse(body);
+        EXPECT_FALSE(module) << qPrintable(body);
+        EXPECT_EQ(log.join('\n'), reasons.join(" on line 2\n") + " on line 2");
+    }
+}

@@ -1,0 +1,164 @@
+#include "Sources.h"
+
+#include "core/NameRules.h"
+#include "core/Paths.h"
+#include "support/RunningConsole.h"
+#include "support/Waiting.h"
+#include "support/Widgets.h"
+
+#include <platform/registry/RegistryKey.h>
+#include <platform/system/Files.h>
+#include <zusnmp/MibTree.h>
+#include <zusnmp/PadFrame.h>
+
+#include <QPlainTextEdit>
+#include <QWizard>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+class Wizard : public testing::Test {
+protected:
+    void Run(const std::function<void(QWizard&)>& use)
+    {
+        Trigger(console.Window(), "MIB Editor");
+        OnNextDialog([&](QWidget& wizard) { use(dynamic_cast<QWizard&>(wizard)); });
+        Trigger(*CPadFrame::OpenEditor(), "Compile");
+    }
+
+    static void Add(QWizard& wizard, const QStringList& sources)
+    {
+        Prompted().ChooseNext(sources);
+        Click(wizard, "Add...");
+    }
+
+    static void Start(QWizard& wizard, const QStringList& sources, const QString& name = "Lab")
+    {
+        Add(wizard, sources);
+        Click(wizard, "Next >");
+        Type(wizard, "compiledMibName", name);
+        Click(wizard, "Next >");
+    }
+
+    static QStringList WaitForLog(QWizard& wizard)
+    {
+        auto& log = Find<QPlainTextEdit>(wizard, "log");
+        EXPECT_TRUE(WaitUntil([&] { return log.isVisible(); }));
+        return log.toPlainText().split('\n');
+    }
+
+    static QStringList Ways(QWizard& wizard)
+    {
+        QStringList ways;
+        for (const auto which : {QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton}) {
+            if (const QAbstractButton* button = wizard.button(which); button->isVisible() && button->isEnabled())
+                ways << button->text().remove('&');
+        }
+        return ways;
+    }
+
+    static bool HasResult()
+    {
+        const bool listed = !CPadFrame::OpenEditor()->GetMibTree().findItems("Lab", Qt::MatchExactly).isEmpty();
+        EXPECT_EQ(Files::Exists(CombinePath(GetCompiledDir(), "Lab.mic")), listed);
+        return listed;
+    }
+
+    RunningConsole console;
+    const QString base = WriteSource("BASE", "base OBJECT IDENTIFIER ::= { enterprises 9 }");
+    const QString user = WriteSource("USER", "IMPORTS base FROM BASE;\n" + Object("load", "Gauge", "base 1"));
+};
+
+} // namespace
+
+TEST_F(Wizard, ChecksEachPageAndMakesBothFiles)
+{
+    Run([&](QWizard& wizard) {
+        Click(wizard, "Next >");
+        Add(wizard, {user, base});
+        Add(wizard, {base});
+        Screenshot(wizard, "compile-1");
+        Click(wizard, "Next >");
+        for (const char* name : {"A:B", "", "RFC1213", "Lab.MIC"}) {
+            Type(wizard, "compiledMibName", name);
+            Screenshot(wizard, "compile-2");
+            Click(wizard, "Next >");
+        }
+        Screenshot(wizard, "compile-3");
+        EXPECT_THAT(WaitForLog(wizard), ElementsAre("Compiling " + base + " ....", "Compiling " + user + " ....",
+                                                    "Compilation finished successfully."));
+        EXPECT_THAT(Ways(wizard), ElementsAre("Next >"));
+        Screenshot(wizard, "compile-4");
+        Click(wizard, "Next >");
+        EXPECT_THAT(Ways(wizard), ElementsAre("Finish"));
+        Screenshot(wizard, "compile-5");
+        for (const char* name : {"rfc1213", "Lab.mir"}) {
+            Type(wizard, "deviceTypeName", name);
+            Click(wizard, "Finish");
+        }
+    });
+
+    const QString taken = " with the same name already exists.\nPlease choose a different name.";
+    EXPECT_THAT(Prompted().TakeMessages(),
+                ElementsAre("Select the MIB files to compile", ForbiddenNameCharactersMessage(),
+                            "Please type in a name.", "A compiled MIB file" + taken, "A device type" + taken));
+    EXPECT_TRUE(HasResult());
+    EXPECT_NO_THROW(ItemAt(CPadFrame::OpenEditor()->GetRequestsTree(), {"Lab", "Lists", "System"}));
+}
+
+TEST_F(Wizard, GoesBackForMissingImports)
+{
+    Run([&](QWizard& wizard) {
+        Prompted().AnswerNext(QMessageBox::Yes);
+        Start(wizard, {user});
+        EXPECT_EQ(WaitForLog(wizard).last(), "Compilation failed.");
+        EXPECT_THAT(Ways(wizard), ElementsAre("< Back"));
+        EXPECT_FALSE(HasResult());
+
+        Click(wizard, "< Back");
+        Click(wizard, "< Back");
+        Start(wizard, {base});
+        EXPECT_EQ(WaitForLog(wizard).last(), "Compilation finished successfully.");
+    });
+    EXPECT_TRUE(HasResult());
+
+    Run([&](QWizard& wizard) {
+        OnNextDialog([](QWidget& question) { Click(question, "Yes"); });
+        Start(wizard, {base}, "Again");
+        EXPECT_EQ(WaitForLog(wizard).value(1), " - Skipping compilation of the existing MIB module \"BASE\".");
+    });
+}
+
+TEST_F(Wizard, OpensTheSourceThatFailed)
+{
+    const QString faulty = ScratchPath("z; $(faulty) \".mib");
+    WriteFile(faulty, "FAULTY DEFINITIONS ::= BEGIN x MACRO");
+    Run([&](QWizard& wizard) {
+        Start(wizard, {faulty, base});
+        EXPECT_EQ(WaitForLog(wizard).last(), "Compilation failed.");
+        EXPECT_THAT(Ways(wizard), ElementsAre("Finish"));
+
+        Click(wizard, "Edit Source...");
+        RegistryKey::Tarvenor("MIB").SetString("EditMibsWith", "my editor");
+        Prompted().launchSucceeds = false;
+        Find<QPlainTextEdit>(wizard, "log").moveCursor(QTextCursor::Start);
+        Click(wizard, "Edit Source...");
+        Click(wizard, "Finish");
+    });
+    EXPECT_THAT(Prompted().openedFiles, ElementsAre(faulty));
+    EXPECT_THAT(Prompted().launches, ElementsAre(QStringList{"my editor", base}));
+    EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("Could not edit " + base + " with my editor"));
+}
+
+TEST_F(Wizard, CancelLeavesNoCompiledMib)
+{
+    Run([&](QWizard& wizard) {
+        Start(wizard, {base, user});
+        // No event has been delivered yet, so for the wizard the run is still under way.
+        wizard.reject();
+    });
+    EXPECT_FALSE(HasResult());
+}

@@ -1,0 +1,93 @@
+#include "support/TestEnvironment.h"
+
+#include <platform/mibmodel/MibNode.h>
+#include <platform/mibmodel/PrefNode.h>
+#include <platform/mibmodel/TrapNode.h>
+#include <platform/storage/zuStorage.h>
+
+#include <gtest/gtest.h>
+
+TEST(MibNode, NamesAndAsksForItsInstance)
+{
+    const struct {
+        bool column;
+        bool scalar;
+        QString instance, label, oid, variable;
+    } cases[] = {
+        {false, true, "", "x", "1.3.10.0", ""},
+        {false, false, "", "x", "1.3.10", ""},
+        {true, true, "", "x[i]", "1.3.10", "i"},
+        {true, true, "port", "x[port]", "1.3.10", "port"},
+        {true, true, "10.0.0.1", "x[10.0.0.1]", "1.3.10.10.0.0.1", ""},
+    };
+    for (const auto& each : cases) {
+        CMibNode node("x", 10, MibType::Counter);
+        node.m_oid = "1.3.10";
+        node.m_tableColumn = each.column;
+        node.m_scalar = each.scalar;
+        node.m_instance = each.instance;
+        EXPECT_EQ(node.Format(), "10 - " + each.label);
+        EXPECT_EQ(node.GetFullOid(), each.oid);
+        EXPECT_EQ(node.GetVarIndex(), each.variable);
+    }
+}
+
+TEST(MibNode, OidsCompareAndMatchByWholeNumbers)
+{
+    CMibNodeArray nodes(3);
+    nodes[0].m_oid = "1.3.2";
+    nodes[1].m_oid = nodes[2].m_oid = "1.3.21";
+    nodes[1].m_instance = "9";
+    nodes[2].m_instance = "10";
+
+    EXPECT_LT(nodes[1].CompareOid(nodes[2]), 0);
+    EXPECT_GT(nodes[1].CompareOid(nodes[0]), 0);
+    EXPECT_EQ(nodes.FindNodeByOid("1.3.21.10"), &nodes[2]);
+    EXPECT_EQ(nodes.FindNodeByOid("1.3.2.7"), &nodes[0]);
+    EXPECT_EQ(nodes.FindNodeByOid("1.3.22.0"), nullptr);
+}
+
+TEST(TrapNode, LoadsWholeOrNotAtAll)
+{
+    CTrapNode trap;
+    trap.m_name = "fanFailed";
+    trap.m_specific = 4'294'967'295;
+    trap.m_variables.emplace_back("fanIndex").m_oid = "1.3.9";
+    trap.m_alarmResponse.m_bRunCommand = trap.m_alarmResponse.m_bApplyTrapToAll = true;
+    trap.m_alarmResponse.m_strCommandLine = "logger fan";
+    zuStream2 out;
+    trap.Save(out);
+    const QByteArray bytes = out.Detach();
+
+    CTrapNode loaded;
+    for (qsizetype length = 0; length < bytes.size(); ++length) {
+        zuStream2 cut(bytes.first(length));
+        ASSERT_FALSE(loaded.Load(cut));
+        ASSERT_TRUE(loaded.m_name.isEmpty());
+    }
+    zuStream2 whole(bytes);
+    ASSERT_TRUE(loaded.Load(whole));
+    EXPECT_EQ(loaded.Format(), "4294967295 - fanFailed");
+    EXPECT_EQ(loaded.m_variables, trap.m_variables);
+    EXPECT_EQ(loaded.m_alarmResponse, trap.m_alarmResponse);
+}
+
+TEST(Settings, SavingThemAloneKeepsTheSubtypes)
+{
+    const zuStoragePtr file = zuStorage::Create(ScratchPath("Router.mir"));
+    EXPECT_FALSE(GetSettingsAndSubtypes(*file).settings);
+
+    LTreeNode top(ItemKind::SubtypeTop, "Router");
+    top.AddChild(ItemKind::Folder, "Core").AddChild(ItemKind::Folder, "North");
+    CPrefNode settings;
+    ASSERT_TRUE(SaveSettingsAndSubtypes(*file, settings, &top));
+    settings.m_locked = true;
+    ASSERT_TRUE(SaveSettingsAndSubtypes(*file, settings));
+
+    const auto [read, subtypes] = GetSettingsAndSubtypes(*file);
+    ASSERT_TRUE(read && subtypes);
+    EXPECT_TRUE(read->m_locked);
+    const LTreeNode& north = *subtypes->m_children.at(0)->m_children.at(0);
+    EXPECT_EQ(north.m_name, "North");
+    EXPECT_EQ(north.m_parent->m_parent, subtypes.get());
+}
