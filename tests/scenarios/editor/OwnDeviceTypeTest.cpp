@@ -1,7 +1,5 @@
 // From a MIB source to a device type of the user's own, whose requests then run against Debian's snmpd.
 
-#include "core/Paths.h"
-#include "mibcompiler/MibCompiler.h"
 #include "support/EditorGestures.h"
 #include "support/RunningConsole.h"
 #include "support/SnmpPeers.h"
@@ -49,13 +47,19 @@ protected:
     void MakeMibAndDeviceType()
     {
         WriteFile(ScratchPath("lab.mib"), LabMib);
-        CompileObserver unattended;
-        const std::atomic<bool> cancel = false;
-        CMibCompiler compiler(CompilerSettings::Load(), unattended, cancel);
-        const auto outcome = compiler.CompileToFile({ScratchPath("lab.mib")}, CombinePath(GetCompiledDir(), "Lab.mic"));
-        ASSERT_TRUE(CMibCompiler::WasSaved(outcome));
         Trigger(console.Window(), "MIB Editor");
-        AddDeviceType("Lab");
+        Prompted().ChooseNext({ScratchPath("lab.mib")});
+        OnNextDialog([](QWidget& wizard) {
+            Click(wizard, "Add...");
+            Click(wizard, "Next >");
+            Type(wizard, "compiledMibName", "Lab");
+            Click(wizard, "Next >");
+            ASSERT_TRUE(WaitUntil([&] { return Find<QPlainTextEdit>(wizard, "log").isVisible(); }));
+            Click(wizard, "Next >");
+            Click(wizard, "addDefaultRequests");
+            Click(wizard, "Finish");
+        });
+        Trigger(Editor(), "Compile");
     }
 
     static void AddDeviceType(const QString& name)
