@@ -1,5 +1,7 @@
 #include "console/MainWindow.h"
 
+#include "console/SwitchStationsFrame.h"
+
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/Agents.h>
@@ -26,6 +28,7 @@ void MainWindow::CreateToolsMenu()
 
     AddTool("&MIB Editor", "mib-editor", Button::OnToolBar, [] { CPadFrame::ShowEditor(); });
     AddTool("SNMP MIB &Walker", "walk", Button::OnToolBar, AddWalkChildWindow);
+    AddTool("&Switch Station Locator...", "switch", Button::OnToolBar, [this] { SwitchStationsFrame::Open(this); });
     AddTool("Trending &Data Manager...", "clear", Button::None, OnTreeAgent_SnmpLogManager);
     AddTool("&Reset All Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
 }

@@ -17,6 +17,9 @@ struct SnmpFailure;
 
 using MacAddress = std::array<quint8, 6>;
 
+/// "00:1b:2c:0a:0b:0c"
+ZUSNMP_EXPORT QString MacToString(const MacAddress& mac);
+
 /// A station, and the interface on which the switch has learnt it.
 struct IfIndexToHWEntry {
     quint32 ifIndex = 0;

@@ -43,6 +43,11 @@ ProfileFile::ProfileFile(const QString& fileName)
     : m_path(Files::Resolve(CombinePath(ZuCWinApp::GetDefSnmpPath(), fileName)))
 {}
 
+bool ProfileFile::IsDamaged() const
+{
+    return Files::Exists(m_path) && !OpenDoc(m_path);
+}
+
 bool ProfileFile::AllowName(const QString& name, const QString& oldName) const
 {
     if (name.isEmpty() || SameName(name, LastProfileStream) || !CreateDoc(m_path)->CreateStream(name))
@@ -54,10 +59,10 @@ bool ProfileFile::AllowName(const QString& name, const QString& oldName) const
 bool ProfileFile::SaveProfileToFile(const CSerializable& profile, const QString& name, const QString& oldName) const
 {
     return AllowName(name, oldName) && Change([&](CompoundFile& file) {
-        file.DestroyElement(oldName);
-        CArchive(file.CreateStream(name)->Data(), CArchive::Store).WriteObject(&profile);
-        return true;
-    });
+               file.DestroyElement(oldName);
+               CArchive(file.CreateStream(name)->Data(), CArchive::Store).WriteObject(&profile);
+               return true;
+           });
 }
 
 bool ProfileFile::DeleteProfileFromFile(const QString& name) const

@@ -14,9 +14,16 @@ class CompoundFile;
 /// Each change is one atomic rewrite. False means that the file is as it was; a damaged one is never replaced.
 class ProfileFile {
 public:
+    /// What an editor says of a name that AllowName() refuses.
+    static constexpr auto NameRefusal =
+        "Please provide a different name!\nIt must be unique and cannot contain \\ / : or !";
+
     explicit ProfileFile(const QString& fileName);
 
     const QString& Path() const { return m_path; }
+
+    /// Whether there is a file that does not open.
+    bool IsDamaged() const;
 
     /// Sorted by name. `Profile` is an archive class with a member m_name. What cannot be read is left out.
     template <typename Profile>

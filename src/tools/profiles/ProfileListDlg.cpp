@@ -24,6 +24,9 @@ ProfileListDlg::ProfileListDlg(QWidget* parent, ProfileFile file, Texts texts)
     connect(m_ui->deleteProfile, &QPushButton::clicked, this, &ProfileListDlg::OnDeleteProfile);
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, &ProfileListDlg::accept);
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    if (m_file.IsDamaged())
+        Prompts::Error(parent, "Failed to read the profiles from the file:\n" + m_file.Path());
 }
 
 ProfileListDlg::~ProfileListDlg()
@@ -73,7 +76,7 @@ void ProfileListDlg::Store(const CSerializable& profile, const QString& name, co
 void ProfileListDlg::OnDeleteProfile()
 {
     const QString name = SelectedName();
-    if (Prompts::Message(this, QMessageBox::Question, QString("Delete \"%1\"?").arg(name),
+    if (Prompts::Message(this, QMessageBox::Question, m_texts.deleteQuestion.arg(name),
                          QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     if (!m_file.DeleteProfileFromFile(name))

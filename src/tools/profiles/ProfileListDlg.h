@@ -22,6 +22,7 @@ public:
         QString newButton;
         QString editButton;
         QString deleteButton;
+        QString deleteQuestion; ///< "%1" stands for the name.
         QString noSelection;
         QList<ReportList::Column> columns; ///< The name comes first.
         QString columnsKey;

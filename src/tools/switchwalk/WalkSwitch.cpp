@@ -43,6 +43,11 @@ IfIndexToNameEntry NameEntry(quint32 ifIndex, const QString& name)
 
 } // namespace
 
+QString MacToString(const MacAddress& mac)
+{
+    return QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
+}
+
 CWalkSwitch::CWalkSwitch() = default;
 CWalkSwitch::~CWalkSwitch() = default;
 

@@ -42,7 +42,7 @@ void CWalkProfileDlg::accept()
 {
     const CWalkProfile profile = Profile();
     if (!CWalkProfile::File().AllowName(profile.m_name, m_openingName))
-        Prompts::Error(this, "Please provide a different name!\nIt must be unique and cannot contain \\ / : or !");
+        Prompts::Error(this, ProfileFile::NameRefusal);
     else if (profile.m_address.isEmpty())
         Prompts::Error(this, "Please provide IP address!");
     else if (m_ui->credentials->Validate())

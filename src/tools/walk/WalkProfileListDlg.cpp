@@ -9,6 +9,7 @@ CWalkProfileListDlg::CWalkProfileListDlg(QWidget* parent)
                       .newButton = "New Device...",
                       .editButton = "Edit Device",
                       .deleteButton = "Delete Device",
+                      .deleteQuestion = "Delete \"%1\"?",
                       .noSelection = "Please select a device from the list\nor define a new device!",
                       .columns = {{"Profile name", 200}, {"IP Address", 110}, {"Initial OID", 150}, {"Comment", 150}},
                       .columnsKey = "WalkProfileListColumns"})
