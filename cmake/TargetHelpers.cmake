@@ -1,23 +1,25 @@
 # Functions with which the folders declare their targets.
 
-# Parsing Qt's headers is most of the build's time, so they are compiled once for all targets.
-function(zusnmp_add_precompiled_headers)
+# Parsing Qt's headers is most of the build's time, so they are compiled once, with any further headers given,
+# for the targets in and below the calling folder.
+function(zusnmp_add_precompiled_headers name)
+    set(ZUSNMP_PRECOMPILED ${name} PARENT_SCOPE)
     set(anchor ${PROJECT_BINARY_DIR}/precompiled.cpp)
     file(CONFIGURE OUTPUT ${anchor} CONTENT "")
-    add_library(zusnmp_precompiled OBJECT ${anchor})
-    set_target_properties(zusnmp_precompiled PROPERTIES AUTOMOC OFF)
-    target_link_libraries(zusnmp_precompiled PRIVATE Qt6::Widgets Qt6::Network Qt6::PrintSupport)
-    target_precompile_headers(zusnmp_precompiled PRIVATE
+    add_library(${name} OBJECT ${anchor})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+    target_precompile_headers(${name} PRIVATE
         <algorithm> <array> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <span>
         <thread> <unordered_map> <variant> <vector>
         <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDateTime> <QDialog> <QDialogButtonBox> <QDir>
         <QFormLayout> <QGroupBox> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMdiSubWindow> <QMenu>
-        <QPainter> <QPointer> <QPushButton> <QSpinBox> <QTimer> <QTreeWidget> <QWizard>)
+        <QPainter> <QPointer> <QPushButton> <QSpinBox> <QTimer> <QTreeWidget> <QWizard> ${ARGN})
 endfunction()
 
 function(zusnmp_use_precompiled_headers target)
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
-    target_precompile_headers(${target} REUSE_FROM zusnmp_precompiled)
+    target_precompile_headers(${target} REUSE_FROM ${ZUSNMP_PRECOMPILED})
 endfunction()
 
 # Adds the sources and headers in and below the given folders to a target.
