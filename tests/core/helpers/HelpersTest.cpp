@@ -9,7 +9,11 @@
 #include "support/TestEnvironment.h"
 #include "support/Widgets.h"
 
+#include <platform/system/HelpWindow.h>
 #include <platform/widgets/PropertySheet.h>
+
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include <gmock/gmock.h>
 
@@ -98,6 +102,16 @@ TEST(SharedDialogs, NoDoesNotSilenceAQuestion)
     EXPECT_FALSE(dialog.DoNotShowAgain());
     Click(dialog, "Yes");
     EXPECT_TRUE(dialog.DoNotShowAgain());
+}
+
+TEST(UserGuide, OpensAtTheSectionOfATopic)
+{
+    EXPECT_EQ(HelpWindow::Open(1184).Section(), "New objects and traps");
+    EXPECT_EQ(HelpWindow::Open(118).Section(), "");
+    HelpWindow& window = HelpWindow::Open(1056);
+    Screenshot(window, "user-guide");
+    EXPECT_EQ(Find<QTextBrowser>(window).textCursor().block().text(), "MIB walker");
+    window.close();
 }
 
 TEST(PropertySheet, KeepsTheUserOnARefusingPage)
