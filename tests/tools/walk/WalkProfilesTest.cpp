@@ -68,6 +68,7 @@ TEST(WalkProfiles, NeverReplaceAnotherRecordOrADamagedFile)
 
     WriteFile(file.Path(), "damaged");
     CWalkProfileListDlg list(nullptr);
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Failed to read the profiles from the file:\n" + file.Path()});
     OnNextDialog([](QWidget& editor) {
         Type(editor, "name", "New");
         Type(editor, "address", "127.0.0.1");
