@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::chrono::milliseconds PollInterval(100);
 constexpr QSize DefaultSize(600, 440);
+constexpr int MacColumn = 0;
 constexpr int IndexColumn = 1;
 
 QString FailureText(int code)
@@ -63,7 +64,7 @@ SwitchStationsFrame::SwitchStationsFrame(ChosenSwitch chosen)
     m_ui->progress->setMaximum(CWalkSwitch::MaxProgress);
     m_ui->stations->SetColumns({{"MAC address", 170}, {"Interface index", 130}, {"Interface name", 220}});
     m_ui->stations->setSortingEnabled(true);
-    m_ui->stations->sortByColumn(IndexColumn, Qt::AscendingOrder);
+    m_ui->stations->sortByColumn(MacColumn, Qt::AscendingOrder);
 
     m_pollTimer.setInterval(PollInterval);
     connect(&m_pollTimer, &QTimer::timeout, this, &SwitchStationsFrame::Poll);

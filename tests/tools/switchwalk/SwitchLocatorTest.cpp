@@ -134,7 +134,8 @@ TEST(SwitchLocator, WalksANewSwitchAgainAndAgainUntilCancelled)
     const auto& stations = Find<QTreeWidget>(*frame, "stations");
     ASSERT_TRUE(WaitForStatus(*frame, ": 2. The walk is repeated after 15 min."));
     EXPECT_EQ(Rows(stations),
-              QList<QStringList>({{"02:00:00:00:00:0b", "101", "Gi0/1"}, {"02:00:00:00:00:0a", "1002", "Gi1/2"}}));
+              QList<QStringList>({{"02:00:00:00:00:0a", "1002", "Gi1/2"}, {"02:00:00:00:00:0b", "101", "Gi0/1"}}));
+    DeliverEvents();
     Screenshot(console.Window(), "switch-stations");
 
     device.Learn(13, 1);
