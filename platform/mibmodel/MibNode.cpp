@@ -2,6 +2,8 @@
 
 #include "mibmodel/Record.h"
 
+#include <QList>
+
 #include <algorithm>
 
 namespace {
