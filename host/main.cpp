@@ -56,7 +56,9 @@ Arguments ParseArguments(int argc, char** argv)
 bool LockDataFolder(QLockFile& lock)
 {
     lock.setStaleLockTime(0);
-    if (lock.tryLock())
+    // One that was killed before it wrote its name leaves a lock that never counts as stale. That of a console
+    // which still runs cannot be removed.
+    if (lock.tryLock() || (lock.removeStaleLockFile() && lock.tryLock()))
         return true;
     const QString message = lock.error() == QLockFile::LockFailedError
                                 ? "Tarvenor is already running with the data folder " + DataFolder::Path()
