@@ -107,7 +107,10 @@ void CSnmpLogFile::AddPollToData(const SnmpLogPoll& poll)
 bool CSnmpLogFile::OpenNextStream(int& index)
 {
     CloseNextStream();
-    for (int candidate = index; m_pStorage && candidate >= 0 && candidate < StreamIndexLimit; ++candidate) {
+    if (!m_pStorage)
+        return false;
+    const auto lock = m_pStorage->LockForReading();
+    for (int candidate = index; candidate >= 0 && candidate < StreamIndexLimit; ++candidate) {
         m_pNextStream = m_pStorage->OpenStream(PeriodStream(candidate));
         if (m_pNextStream) {
             index = candidate + 1;

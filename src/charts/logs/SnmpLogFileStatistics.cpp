@@ -81,6 +81,7 @@ bool CSnmpLogFile::UpdateDailyFile(int endPeriod)
     if (!daily)
         return false;
 
+    const auto lock = m_pStorage->LockForReading();
     auto record = ReadLastUpdate<tagLAST_UPDATE_DAILY>(*daily);
     record.nLastPeriod = std::max(record.nLastPeriod, -1);
     while (record.nLastPeriod < std::min(endPeriod, PeriodsPerDay) - 1) {
@@ -115,6 +116,7 @@ bool CSnmpLogFile::UpdateMonthlyFile(const zuStorage& daily) const
     if (record.bClosed || record.Done(day))
         return true;
 
+    const auto lock = daily.LockForReading();
     tagPollPeriod wholeDay(m_nItems);
     for (int block = 0; block < BlocksPerDay; ++block) {
         const tagPollPeriod sum = SumBlock(daily, block, m_nItems);
