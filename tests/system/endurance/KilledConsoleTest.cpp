@@ -1,0 +1,209 @@
+// The console's program is killed in the middle of its writes, again and again in one data folder.
+
+#include "LoggedRows.h"
+
+#include "core/AgentStore.h"
+#include "storage/Sqlite.h"
+#include "support/RunningConsole.h"
+#include "support/ScriptedAgent.h"
+#include "support/TestEnvironment.h"
+#include "support/Waiting.h"
+
+#include <platform/system/DataFolder.h>
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <random>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int DeviceCount = 8;
+
+/// Sees the writes in and below the data folder as they happen.
+class WriteWatch {
+public:
+    WriteWatch()
+    {
+        Watch(DataFolder::Path());
+        for (QDirIterator folder(DataFolder::Path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             folder.hasNext();)
+            Watch(folder.next());
+    }
+
+    WriteWatch(const WriteWatch&) = delete;
+    WriteWatch& operator=(const WriteWatch&) = delete;
+    ~WriteWatch() { close(m_descriptor); }
+
+    /// Until files with that text in their names have changed `count` times. False when the changes stop before.
+    bool Wait(const QByteArray& part, int count) const
+    {
+        constexpr int PatienceMs = 60'000;
+        alignas(inotify_event) char events[4096];
+        for (pollfd ready{m_descriptor, POLLIN, 0}; count > 0 && poll(&ready, 1, PatienceMs) == 1;) {
+            const ssize_t size = read(m_descriptor, events, sizeof events);
+            for (const char* next = events; next < events + size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(next);
+                next += sizeof *event;
+                count -= QByteArray(next, event->len).contains(part);
+                next += event->len;
+            }
+        }
+        return count <= 0;
+    }
+
+private:
+    void Watch(const QString& folder) const
+    {
+        inotify_add_watch(m_descriptor, qPrintable(folder), IN_CREATE | IN_MODIFY | IN_DELETE);
+    }
+
+    const int m_descriptor = inotify_init1(IN_CLOEXEC);
+};
+
+class KilledConsole : public testing::Test {
+protected:
+    KilledConsole()
+    {
+        // An uptime that leaps makes a chart write the rows that wait, so this one has it write every other poll.
+        agent.Intercept([polls = std::map<QByteArray, quint32>()](SNMP_PACKET& reply) mutable {
+            const quint32 poll = polls[reply.community]++;
+            for (SnmpVarBind& binding : reply.bindings)
+                binding.value = AsnAny::TimeTicks(poll * 100 + (poll + 1) / 2 * 1'000'000);
+            return true;
+        });
+    }
+
+    static QString Name(int device) { return QString("Device%1").arg(device); }
+
+    void AddRecordingDevices()
+    {
+        RunningConsole console(agent.Port());
+        for (int device = 0; device < DeviceCount; ++device) {
+            agent.Set("1.3.9.0", AsnAny::Integer(0), Name(device).toUtf8());
+            console.AddDevice(Name(device), "RFC1213", {.SnmpVer = SnmpVersion::V2c, .Community = Name(device)})
+                .m_rememberedTabs = {RecordedChart + "\n1\n1"};
+            console.OpenDevice(Name(device));
+        }
+    }
+
+    void Start()
+    {
+        Registry::Close();
+        program.start(QApplication::applicationDirPath() + "/../host/tarvenor",
+                      {"--trap-port", QString::number(RunningConsole::FreePort())});
+    }
+
+    void Kill()
+    {
+        program.kill();
+        program.waitForFinished();
+        EXPECT_TRUE(program.exitStatus() == QProcess::CrashExit || program.exitCode() == 0)
+            << program.readAllStandardError().constData();
+    }
+
+    int UpTo(int limit) { return 1 + static_cast<int>(random() % limit); }
+
+    /// Looks at a copy, so that what the kill left behind is still there for the program's next start.
+    void ExpectNothingLost()
+    {
+        const std::filesystem::path copy = ScratchPath("copy").toStdString();
+        std::filesystem::remove_all(copy);
+        std::filesystem::copy(DataFolder::Path().toStdString(), copy, std::filesystem::copy_options::recursive);
+        for (QDirIterator file(ScratchPath("copy"), {"*.db", "*.CHT", "*.MI?"}, QDir::Files,
+                               QDirIterator::Subdirectories);
+             file.hasNext();) {
+            QString verdict;
+            Sqlite::Open(file.next())->Run("PRAGMA integrity_check", {}, [&](const auto& row) {
+                verdict += row.Text(0);
+            });
+            EXPECT_EQ(verdict, "ok") << qPrintable(file.filePath());
+        }
+
+        const QString trending = GetTrendingDir().replace(DataFolder::Path(), ScratchPath("copy"));
+        for (int device = 0; device < DeviceCount; ++device) {
+            const QList<double> rows = LoggedRows(trending, Name(device));
+            EXPECT_EQ(rows.mid(0, logged[device].size()), logged[device]);
+            logged[device] = rows;
+        }
+    }
+
+    void ExpectAllDevicesToRecordAgain()
+    {
+        Registry::Close();
+        const RunningConsole console(agent.Port());
+        EXPECT_THAT(Prompted().messages, testing::IsEmpty());
+        EXPECT_EQ(GetAgentFrames().size(), DeviceCount);
+        for (int device = 0; device < DeviceCount; ++device)
+            ASSERT_TRUE(
+                WaitUntil([&] { return LoggedRows(GetTrendingDir(), Name(device)).size() > logged[device].size(); }));
+    }
+
+    ScriptedAgent agent;
+    QProcess program;
+    std::mt19937 random{9};
+    std::array<QList<double>, DeviceCount> logged;
+};
+
+} // namespace
+
+TEST_F(KilledConsole, WhileItLogs)
+{
+    AddRecordingDevices();
+    for (int round = 0; round < 3; ++round) {
+        const WriteWatch writes;
+        Start();
+        ASSERT_TRUE(writes.Wait(round == 0 ? ".new-" : ".CHT", UpTo(4 * DeviceCount)));
+        Kill();
+        ExpectNothingLost();
+    }
+    ExpectAllDevicesToRecordAgain();
+}
+
+TEST_F(KilledConsole, WhileItSavesItsDevicesAtTheEnd)
+{
+    AddRecordingDevices();
+    for (int round = 0; round < 3; ++round) {
+        const int requests = agent.RequestCount();
+        Start();
+        ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() >= requests + DeviceCount; }));
+        const WriteWatch writes;
+        program.terminate();
+        ASSERT_TRUE(writes.Wait("", UpTo(DeviceCount)));
+        Kill();
+        ExpectNothingLost();
+    }
+    ExpectAllDevicesToRecordAgain();
+}
+
+TEST_F(KilledConsole, DuringItsFirstStart)
+{
+    for (const auto& [file, changes] : {std::pair("settings.db", 1), {"settings.db", 3}, {".new-", 2}, {".new-", 4}}) {
+        Registry::Close();
+        QDir(DataFolder::Path()).removeRecursively();
+        DataFolder::SnmpPath();
+        // As if an earlier one had been killed between creating its lock and writing its name into it.
+        WriteFile(DataFolder::Path() + "/console.lock", {});
+        const WriteWatch writes;
+        Start();
+        const bool started = writes.Wait(file, changes);
+        Kill();
+        ASSERT_TRUE(started);
+
+        const RunningConsole console;
+        EXPECT_THAT(Prompted().messages, testing::IsEmpty());
+        const QDir stock(DataFolder::SharedPath() + "/stock");
+        for (QDirIterator each(stock.path(), QDir::Files, QDirIterator::Subdirectories); each.hasNext();) {
+            const QString name = stock.relativeFilePath(each.next());
+            EXPECT_TRUE(ReadFile(DataFolder::SnmpPath() + '/' + name) == ReadFile(each.filePath())) << qPrintable(name);
+        }
+    }
+}
