@@ -8,8 +8,9 @@
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/Agents.h>
-#include <zusnmp/Walk.h>
+#include <zusnmp/DiscSnmpDevFrm.h>
 #include <zusnmp/Preload.h>
+#include <zusnmp/Walk.h>
 
 Console::Console()
 {
@@ -30,6 +31,7 @@ Console::Console()
     ApplySettings();
 
     RegisterWalkDocTemplate();
+    RegisterDiscSnmpDevDocTemplate();
     InitPreloadMic();
     LoadAgents();
     m_window.Devices().ListDevices();

@@ -5,6 +5,7 @@
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/Agents.h>
+#include <zusnmp/DiscSnmpDevFrm.h>
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/Walk.h>
 
@@ -29,6 +30,7 @@ void MainWindow::CreateToolsMenu()
     AddTool("&MIB Editor", "mib-editor", Button::OnToolBar, [] { CPadFrame::ShowEditor(); });
     AddTool("SNMP MIB &Walker", "walk", Button::OnToolBar, AddWalkChildWindow);
     AddTool("&Switch Station Locator...", "switch", Button::OnToolBar, [this] { SwitchStationsFrame::Open(this); });
+    AddTool("Dis&cover SNMP Devices...", "discovery", Button::OnToolBar, AddDiscSnmpDevChildWindow);
     AddTool("Trending &Data Manager...", "clear", Button::None, OnTreeAgent_SnmpLogManager);
     AddTool("&Reset All Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
 }

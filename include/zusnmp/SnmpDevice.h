@@ -9,6 +9,8 @@ struct CSnmpCredentialElement {
     SnmpVersion SnmpVer = SnmpVersion::V1;
     QString Community{}; ///< For SNMPv3, the context name.
     SnmpV3Settings V3{};
+
+    bool operator==(const CSnmpCredentialElement&) const = default;
 };
 
 /// A device that discovery found. Its texts come from the network.
@@ -19,4 +21,6 @@ struct CSnmpDevice {
     bool IfTable = false;
     QString Description{};
     CSnmpCredentialElement Credential{}; ///< The first that it answered.
+
+    bool operator==(const CSnmpDevice&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "charts/logs/LogManagerDlg.h"
 #include "core/AgentStore.h"
 #include "core/AgentTreeItems.h"
+#include "core/DiscoverySettings.h"
 #include "core/NameRules.h"
 #include "core/OpenAgents.h"
 #include "core/RequestProperties.h"
@@ -105,8 +106,7 @@ QTreeWidgetItem* OnTreeAgent_AddDiscoveredAgent(QTreeWidget& tree, const CSnmpDe
     device->m_snmpVersion = KnownVersion(found.Credential.SnmpVer);
     device->m_community = found.Credential.Community;
     device->m_v3 = found.Credential.V3;
-    device->m_deviceType =
-        RegistryKey::Tarvenor("General\\SnmpDiscovery").GetString("DefaultSnmpRequestsFile", "RFC1213");
+    device->m_deviceType = DiscoverySettings::DeviceType.Get();
 
     AddToStore(device);
     QTreeWidgetItem* item = InsertAgentItem(*device);

@@ -3,15 +3,11 @@
 #include "core/AgentTreeItems.h"
 #include "core/NameRules.h"
 #include "core/RequestFiles.h"
+#include "core/properties/DeviceTypeChooser.h"
 #include "ui_Agent1Page.h"
 
-#include <platform/mibmodel/PrefNode.h>
-#include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
-#include <zusnmp/MibFiles.h>
-#include <zusnmp/RootNode2Page.h>
 
-#include <QFileInfo>
 #include <QTreeWidget>
 
 namespace {
@@ -23,19 +19,6 @@ QString ShownDeviceType(const QString& deviceType)
 {
     const QString subtypes = SplitFileAndPlace(deviceType).place;
     return RequestFileBaseName(deviceType) + (subtypes.isEmpty() ? QString() : '/' + subtypes);
-}
-
-void AddDeviceTypes(LTreeNode& top)
-{
-    const QString folder = GetRequestsDir();
-    for (const QString& fileName : Files::ListFiles(folder, "*.MIR")) {
-        const zuStoragePtr file = OpenMir(CombinePath(folder, fileName));
-        if (!file)
-            continue;
-        std::unique_ptr<LTreeNode> subtypes = GetSettingsAndSubtypes(*file).subtypes;
-        LTreeNode& type = subtypes ? top.AddChild(std::move(subtypes)) : top.AddChild(ItemKind::SubtypeTop);
-        type.m_name = QFileInfo(fileName).completeBaseName();
-    }
 }
 
 } // namespace
@@ -96,8 +79,9 @@ bool CAgent1Page::CheckName()
 
     const QTreeWidgetItem* parent = m_item.parent() ? m_item.parent() : m_item.treeWidget()->invisibleRootItem();
     if (HasChildNamed(*parent, name, &m_item)) {
-        return Refuse(*m_ui->name, "The object with the name \"" + name +
-                                       "\"\nis already present in the same directory.\nPlease choose a different name.");
+        return Refuse(*m_ui->name,
+                      "The object with the name \"" + name +
+                          "\"\nis already present in the same directory.\nPlease choose a different name.");
     }
     return true;
 }
@@ -106,8 +90,9 @@ bool CAgent1Page::ConfirmClosing()
 {
     if (!m_mustAskBeforeClosing || (Address() == m_settings.m_address && DeviceType() == m_settings.m_deviceType))
         return true;
-    m_mustAskBeforeClosing = !Prompts::Confirm(this, "For the changes to the agent properties to take\neffect, the agent "
-                                                     "window will be closed.\n\nDo you wish to continue?");
+    m_mustAskBeforeClosing =
+        !Prompts::Confirm(this, "For the changes to the agent properties to take\neffect, the agent "
+                                "window will be closed.\n\nDo you wish to continue?");
     return !m_mustAskBeforeClosing;
 }
 
@@ -141,12 +126,7 @@ bool CAgent1Page::Refuse(QWidget& field, const QString& message)
 
 void CAgent1Page::ChooseDeviceType()
 {
-    LTreeNode types;
-    AddDeviceTypes(types);
-    PropertySheet sheet("Choose Device Type", this);
-    auto* page = new CRootNode2Page(types, CRootNode2Page::Mode::Choose, m_ui->deviceType->text());
-    page->setWindowTitle("Device types");
-    sheet.AdoptPage(page);
-    if (sheet.exec() == QDialog::Accepted && !page->ChosenPath().isEmpty())
-        m_ui->deviceType->setText(page->ChosenPath());
+    const std::optional<QString> chosen = AskForDeviceType(this, m_ui->deviceType->text());
+    if (chosen && !chosen->isEmpty())
+        m_ui->deviceType->setText(*chosen);
 }

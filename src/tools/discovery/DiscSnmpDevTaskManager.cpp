@@ -1,0 +1,84 @@
+#include "tools/discovery/DiscSnmpDevTaskManager.h"
+
+#include "core/DiscoverySettings.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+CDiscSnmpDevTaskManager::~CDiscSnmpDevTaskManager()
+{
+    CancelAll();
+    WaitForEnd();
+}
+
+bool CDiscSnmpDevTaskManager::Start(CIpRangeArray ranges, const CSnmpCredentialsArray& credentials)
+{
+    WaitForEnd();
+    if (!m_engine.Open())
+        return false;
+    m_engine.SetAgentPort(quint16(Settings::AgentPort.Get()));
+    const int workers = DiscoverySettings::PoolSize.Get();
+
+    // Held until all workers are started, so that none of them can take itself for the last.
+    const std::scoped_lock lock(m_lock);
+    m_credentials = std::vector<PreparedCredential>(credentials.begin(), credentials.end());
+    m_stop = {};
+    m_addresses = AddressQueue(std::move(ranges));
+    m_progress = {};
+    m_pool.setMaxThreadCount(workers);
+    for (; m_activeWorkers < workers; ++m_activeWorkers)
+        m_pool.start([this, stop = m_stop.get_token()] { RunWorker(stop); });
+    return true;
+}
+
+void CDiscSnmpDevTaskManager::WaitForEnd()
+{
+    m_pool.waitForDone();
+    const std::scoped_lock lock(m_lock);
+    m_engine.CloseSnmpSocket();
+}
+
+CDiscSnmpDevTaskManager::Progress CDiscSnmpDevTaskManager::TakeProgress()
+{
+    const std::scoped_lock lock(m_lock);
+    m_notified = false;
+    return std::exchange(m_progress, {});
+}
+
+void CDiscSnmpDevTaskManager::RunWorker(const std::stop_token& stop)
+{
+    for (auto address = NextAddress(); address && !stop.stop_requested(); address = NextAddress())
+        ReportTested(CDiscSnmpDevTask(m_engine, *address).Run(m_credentials, stop));
+    ReportWorkerEnded();
+}
+
+std::optional<quint32> CDiscSnmpDevTaskManager::NextAddress()
+{
+    const std::scoped_lock lock(m_lock);
+    return m_addresses.Next();
+}
+
+void CDiscSnmpDevTaskManager::ReportTested(std::optional<CSnmpDevice> device)
+{
+    const std::scoped_lock lock(m_lock);
+    if (device)
+        m_progress.found.push_back(std::move(*device));
+    ++m_progress.tested;
+    NotifyLocked();
+}
+
+void CDiscSnmpDevTaskManager::ReportWorkerEnded()
+{
+    const std::scoped_lock lock(m_lock);
+    if (--m_activeWorkers == 0) {
+        m_progress.ended = true;
+        NotifyLocked();
+    }
+}
+
+void CDiscSnmpDevTaskManager::NotifyLocked()
+{
+    if (!std::exchange(m_notified, true))
+        QCoreApplication::postEvent(&m_notifyWnd, new DiscoveryProgressEvent);
+}

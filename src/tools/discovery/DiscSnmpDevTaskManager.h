@@ -1,0 +1,56 @@
+#pragma once
+
+#include "tools/discovery/AddressQueue.h"
+#include "tools/discovery/DiscSnmpDevTask.h"
+#include "tools/discovery/DiscoveryRecords.h"
+
+#include <QThreadPool>
+
+/// Tells the notify window to call TakeProgress(). No other is posted until it has, so a fast run comes in batches.
+using DiscoveryProgressEvent = UserEvent<605>;
+
+/// Runs discoveries, one at a time, with an engine of its own. Each worker of the pool takes the next address when
+/// it is free, and never waits for the window. The public functions belong to the window's thread.
+class CDiscSnmpDevTaskManager {
+public:
+    struct Progress {
+        CSnmpDeviceArray found{};
+        quint64 tested = 0;
+        bool ended = false;
+    };
+
+    explicit CDiscSnmpDevTaskManager(QObject& notifyWnd) : m_notifyWnd(notifyWnd) {}
+    ~CDiscSnmpDevTaskManager();
+
+    /// Once the last run has ended. False, after a message, when the engine does not open.
+    bool Start(CIpRangeArray ranges, const CSnmpCredentialsArray& credentials);
+
+    /// Cuts every wait short and hands out no further address. The run's end is reported as usual.
+    void CancelAll() { m_stop.request_stop(); }
+    bool IsStopped() const { return m_stop.stop_requested(); }
+
+    /// Blocks until the workers are gone, and closes the engine.
+    void WaitForEnd();
+
+    /// What has happened since the last call.
+    Progress TakeProgress();
+
+private:
+    void RunWorker(const std::stop_token& stop);
+    std::optional<quint32> NextAddress();
+    void ReportTested(std::optional<CSnmpDevice> device);
+    void ReportWorkerEnded();
+    void NotifyLocked();
+
+    QObject& m_notifyWnd;
+    CSnmp m_engine;
+    std::vector<PreparedCredential> m_credentials; ///< Constant during a run.
+    std::stop_source m_stop;
+    QThreadPool m_pool;
+
+    std::mutex m_lock; ///< Guards the members below.
+    AddressQueue m_addresses;
+    int m_activeWorkers = 0;
+    Progress m_progress;
+    bool m_notified = false;
+};
