@@ -27,13 +27,16 @@ public:
     CPadDoc& GetDocument() { return m_document; }
     const CPadDoc& GetDocument() const { return m_document; }
 
-    /// It is not shown; its lines go to the device's daily files.
+    /// Its lines go to the device's daily files, whether it is shown or not.
     CListRequestView& GetEventLog() const { return *m_eventLog; }
+
+    /// The log has no tab until it is asked for, and its tab is not remembered.
+    void ShowEventLog(bool show);
 
     /// Gives the document and the device their address: at once for a dotted one, after a look-up for a host name.
     void ResolveAddress();
 
-    /// In the order of their tabs.
+    /// The views of the requests, in the order of their tabs.
     QList<ZuRFormView*> GetViews() const;
 
     /// Null without a tab.
@@ -43,6 +46,11 @@ public:
     void AddTab(ZuRFormView* view, const QString& title);
     void SelectTab(ZuRFormView* view);
     void CloseTab(ZuRFormView* view);
+
+    /// Leaves the event log's tab.
+    void RemoveRequestTabs();
+
+    /// The event log only loses its tab.
     void RemoveAndDeleteAllTabs();
 
     /// A line for each tab, as the device stores them.
@@ -58,8 +66,8 @@ public:
     void LoadTraps();
     CTrapNode* FindTrapByOid(const QString& key) const;
 
-    /// Completes the trap from its definition, posts a copy to the console and runs the definition's actions.
-    /// Gives the definition, or null.
+    /// Completes the trap from its definition, posts a copy to the console, runs the definition's actions and logs
+    /// the trap. Gives the definition, or null.
     CTrapNode* AddTrapMessage(CTrapEntry& trap, const QString& source);
 
     /// Lets the actions of traps and chart items that have reached their limit run again.
@@ -89,6 +97,8 @@ private:
     QMenu* m_viewMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;
+    QAction* m_showEventLog = nullptr;
+    QAction* m_saveEventLog = nullptr;
     int m_lookupId = -1;
 };
 
@@ -100,6 +110,12 @@ ZUSNMP_EXPORT CAgentFrame* FindAgentFrame(const CAgentNode& agent, bool activate
 
 /// The windows of the devices that have that address, as their text or as what their host name resolved to.
 ZUSNMP_EXPORT QList<CAgentFrame*> FindAgentFrames(const QString& address);
+
+/// Null when the request has no tab in that window.
+ZUSNMP_EXPORT ZuRFormView* FindRequestTab(const CAgentFrame& frame, const QString& requestPath);
+
+/// Whether it is the console's active window.
+ZUSNMP_EXPORT bool IsMDIActive(const QWidget& window);
 
 /// Makes the running charts log below the trending folder that is set now.
 ZUSNMP_EXPORT void SetNewSnmpTrendingDir();

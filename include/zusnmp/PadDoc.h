@@ -57,6 +57,9 @@ public:
     /// be loaded. False for a node that cannot be shown in a tab.
     bool InitiateRequest(const QString& title, LTreeNode& request, bool recording = false, bool start = true);
 
+    /// The same for a request's item below the device's, whose text becomes the title.
+    bool InitiateRequest(const QTreeWidgetItem& item, bool recording = false);
+
     /// Null when the request has no tab.
     ZuRFormView* FindTab(const QString& requestPath) const;
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class CAgentFrame;
 class CPadDoc;
 class QMenu;
 
@@ -45,6 +46,9 @@ public:
     /// Null outside a device window's tabs and dialogs. The document outlives the view.
     CPadDoc* GetDocument() const { return m_document; }
     void SetDocument(CPadDoc* document) { m_document = document; }
+
+    /// The window of that document, or null.
+    CAgentFrame* GetAgentFrame() const;
 
     virtual RequestKind GetKind() const = 0;
 

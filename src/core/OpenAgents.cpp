@@ -122,7 +122,7 @@ void OnTreeAgent_OpenItem(const QTreeWidgetItem& deviceItem, const QTreeWidgetIt
         return;
     }
     open->document->GetFrame()->ActivateFrame();
-    open->document->InitiateRequest(requestItem.text(0), *request);
+    open->document->InitiateRequest(requestItem);
 }
 
 void ReloadAgentRequestTree(CPadDoc& document)

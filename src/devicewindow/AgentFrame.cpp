@@ -71,7 +71,8 @@ CAgentFrame::CAgentFrame(CAgentNode& agent, QTreeWidget* tree, QTreeWidgetItem* 
     hint->setEnabled(false);
     m_pages->addWidget(hint);
     m_pages->addWidget(m_tabs);
-    m_pages->addWidget(m_eventLog);
+    m_eventLog->setParent(m_pages);
+    m_eventLog->hide();
     SetView(m_pages);
 
     m_tabs->setObjectName("requestTabs");
@@ -80,7 +81,8 @@ CAgentFrame::CAgentFrame(CAgentNode& agent, QTreeWidget* tree, QTreeWidgetItem* 
     m_tabs->setTabsClosable(true);
     m_tabs->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_tabs->tabBar(), &QTabBar::customContextMenuRequested, this, &CAgentFrame::OnTabMenu);
-    connect(m_tabs, &QTabWidget::tabCloseRequested, this, [this](int index) { CloseTab(GetViews()[index]); });
+    connect(m_tabs, &QTabWidget::tabCloseRequested, this,
+            [this](int index) { CloseTab(static_cast<ZuRFormView*>(m_tabs->widget(index))); });
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         m_pages->setCurrentIndex(index < 0 ? 0 : m_pages->indexOf(m_tabs));
         UpdateCommands();
@@ -137,6 +139,7 @@ QList<ZuRFormView*> CAgentFrame::GetViews() const
     QList<ZuRFormView*> views;
     for (int index = 0; index < m_tabs->count(); ++index)
         views << static_cast<ZuRFormView*>(m_tabs->widget(index));
+    views.removeOne(m_eventLog);
     return views;
 }
 
@@ -159,19 +162,40 @@ void CAgentFrame::SelectTab(ZuRFormView* view)
     view->setFocus();
 }
 
+void CAgentFrame::ShowEventLog(bool show)
+{
+    const int index = m_tabs->indexOf(m_eventLog);
+    if (!show)
+        m_tabs->removeTab(index);
+    else if (index < 0)
+        m_tabs->insertTab(0, m_eventLog, LoadIcon("event-log"), "Event Log");
+    if (show)
+        SelectTab(m_eventLog);
+    m_showEventLog->setChecked(show);
+}
+
 void CAgentFrame::CloseTab(ZuRFormView* view)
 {
+    if (view == m_eventLog)
+        return ShowEventLog(false);
     view->StopRequest();
     m_tabs->removeTab(m_tabs->indexOf(view));
     view->deleteLater();
 }
 
-void CAgentFrame::RemoveAndDeleteAllTabs()
+void CAgentFrame::RemoveRequestTabs()
 {
     StopAllRequests();
-    const QList<ZuRFormView*> views = GetViews();
-    m_tabs->clear();
-    qDeleteAll(views);
+    for (ZuRFormView* view : GetViews()) {
+        m_tabs->removeTab(m_tabs->indexOf(view));
+        delete view;
+    }
+}
+
+void CAgentFrame::RemoveAndDeleteAllTabs()
+{
+    RemoveRequestTabs();
+    ShowEventLog(false);
 }
 
 void CAgentFrame::OnTabMenu(const QPoint& position)
@@ -218,7 +242,7 @@ bool CAgentFrame::RefreshRequests(const QString& deviceType)
     device->m_deviceType = deviceType;
     device->m_openAtStart = false;
     SaveAgentNode(*device);
-    RemoveAndDeleteAllTabs();
+    RemoveRequestTabs();
     ReloadAgentRequestTree(m_document);
     LoadTraps();
     return true;
@@ -238,7 +262,11 @@ CTrapNode* CAgentFrame::FindTrapByOid(const QString& key) const
 CTrapNode* CAgentFrame::AddTrapMessage(CTrapEntry& trap, const QString& source)
 {
     const CAgentNode* device = m_document.GetAgent();
-    return device ? m_traps->Receive(trap, *device, source) : nullptr;
+    if (!device)
+        return nullptr;
+    CTrapNode* definition = m_traps->Receive(trap, *device, source);
+    m_eventLog->AddTrapMessage(trap, source);
+    return definition;
 }
 
 void CAgentFrame::ResetAlarmCounters()
@@ -314,6 +342,18 @@ QList<CAgentFrame*> FindAgentFrames(const QString& address)
         return document.GetAgent()->m_address != address && document.GetAddress() != address;
     });
     return frames;
+}
+
+ZuRFormView* FindRequestTab(const CAgentFrame& frame, const QString& requestPath)
+{
+    const QList<ZuRFormView*> views = frame.GetViews();
+    const auto found = std::ranges::find(views, requestPath, &ZuRFormView::GetRequestPath);
+    return found == views.end() ? nullptr : *found;
+}
+
+bool IsMDIActive(const QWidget& window)
+{
+    return &window == ZuCWinApp::Get().ActiveFrame();
 }
 
 void SetNewSnmpTrendingDir()

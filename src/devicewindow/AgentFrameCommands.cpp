@@ -3,6 +3,7 @@
 #include "devicewindow/requests/ChartPane.h"
 
 #include <platform/widgets/Icons.h>
+#include <zusnmp/ListRequestView.h>
 #include <zusnmp/SnmpChart.h>
 
 #include <QActionGroup>
@@ -78,6 +79,11 @@ void CAgentFrame::CreateDeviceMenu()
     AddCommand(*menu, "copy", "Copy Tab as P&icture", ViewCommand::CopyScreen);
     AddCommand(*menu, "export", "&Export Chart Data...", ViewCommand::Export);
     menu->addSeparator();
+    m_showEventLog = menu->addAction(LoadIcon("event-log"), "Event &Log", this, &CAgentFrame::ShowEventLog);
+    m_showEventLog->setCheckable(true);
+    m_saveEventLog = menu->addAction(LoadIcon("save"), "&Save to Disk...", this,
+                                     [this] { m_eventLog->RunCommand(ViewCommand::SaveToDisk); });
+    menu->addSeparator();
     menu->addAction("Reset &Alarm Counters", this, &CAgentFrame::ResetAlarmCounters);
     menu->addAction("&Close Device", this, &CAgentFrame::OnCloseagent);
 }
@@ -95,8 +101,10 @@ void CAgentFrame::UpdateCommands()
     const ChartPane* chart = ChartPane::Of(view);
     m_commands[ViewCommand::Start]->setIcon(LoadIcon(chart && chart->IsTimedOut() ? "warning" : "start"));
     m_viewMenu->menuAction()->setEnabled(chart);
-    m_windowMenu->menuAction()->setEnabled(view);
-    m_toolsMenu->menuAction()->setEnabled(view && view->GetKind() != RequestKind::Form);
+    const bool isRequest = view && view != m_eventLog;
+    m_windowMenu->menuAction()->setEnabled(isRequest);
+    m_saveEventLog->setEnabled(view == m_eventLog);
+    m_toolsMenu->menuAction()->setEnabled(isRequest && view->GetKind() != RequestKind::Form);
     for (int type = 0; QAction * action : m_viewMenu->actions()) {
         action->setEnabled(chart);
         action->setChecked(chart && chart->Chart().m_Props.m_nChartType == ChartType(type++));

@@ -1,5 +1,6 @@
 #include <zusnmp/PadDoc.h>
 
+#include "core/AgentTreeItems.h"
 #include "core/OpenAgents.h"
 #include "core/Paths.h"
 #include "core/RequestFiles.h"
@@ -17,6 +18,7 @@
 #include <zusnmp/TrendingFolders.h>
 
 #include <QRegularExpression>
+#include <QTreeWidgetItem>
 
 CPadDoc::CPadDoc(CAgentNode& agent, QTreeWidget* tree, QTreeWidgetItem* item)
     : m_agent(&agent), m_tree(tree), m_item(item)
@@ -92,11 +94,15 @@ bool CPadDoc::InitiateRequest(const QString& title, LTreeNode& request, bool rec
     return open(std::make_unique<CListRequestView>(CListRequestView::Role::Request), request, start, recording);
 }
 
+bool CPadDoc::InitiateRequest(const QTreeWidgetItem& item, bool recording)
+{
+    LTreeNode* request = GetRequestOfItem(item);
+    return request && InitiateRequest(item.text(0), *request, recording);
+}
+
 ZuRFormView* CPadDoc::FindTab(const QString& requestPath) const
 {
-    const QList<ZuRFormView*> views = m_frame ? m_frame->GetViews() : QList<ZuRFormView*>();
-    const auto found = std::ranges::find(views, requestPath, &ZuRFormView::GetRequestPath);
-    return found == views.end() ? nullptr : *found;
+    return m_frame ? FindRequestTab(*m_frame, requestPath) : nullptr;
 }
 
 void CPadDoc::UpdateRequest(LTreeNode& request)

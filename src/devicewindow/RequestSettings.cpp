@@ -90,7 +90,7 @@ void SaveAsNewDeviceType(ZuRFormView& view, const ChangedSettings& settings)
     if (newType.isEmpty())
         return;
 
-    CAgentFrame* frame = document.GetFrame();
+    CAgentFrame* frame = view.GetAgentFrame();
     device.m_deviceType = newType;
     device.m_rememberedTabs = frame->RememberActiveRequests();
     SaveAgentNode(device);

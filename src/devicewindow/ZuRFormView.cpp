@@ -6,6 +6,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
+CAgentFrame* ZuRFormView::GetAgentFrame() const
+{
+    return m_document ? m_document->GetFrame() : nullptr;
+}
+
 CommandState ZuRFormView::GetCommandState(ViewCommand command) const
 {
     if (command == ViewCommand::CloseTab)

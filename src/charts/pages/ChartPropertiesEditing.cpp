@@ -95,18 +95,7 @@ void CChartProperties::CopyExpressions(CExprRequestObjList& list, CMibTree& tree
         throw std::runtime_error("The root of the chart's expressions was not found.");
 
     for (const auto& chartItem : m_Items) {
-        const QString& path = chartItem->m_strSource;
-        if (!chartItem->IsExpression() || std::ranges::count(list, path, &CExprRequestObj::m_name) > 0)
-            continue;
-        const QTreeWidgetItem* found = FindExpression(tree, item, path);
-        const auto* expression = CMibTree::Data<CExprNode>(found);
-        if (!expression)
-            continue;
-
-        CExprRequestObj& copy = list.emplace_back(CExprRequestObj{path, *expression, {}});
-        for (const QTreeWidgetItem* child : tree.Children(found)) {
-            if (const auto* object = CMibTree::Data<CMibNode>(child))
-                copy.m_mibNodes.push_back(*object);
-        }
+        if (chartItem->IsExpression())
+            CopyExpression(list, tree, item, chartItem->m_strSource);
     }
 }

@@ -41,3 +41,19 @@ std::optional<QString> GetExpressionIndexes(CMibTree* tree, QTreeWidgetItem* req
     const auto* expression = CMibTree::Data<CExprNode>(item);
     return expression ? expression->m_expression : QString();
 }
+
+void CopyExpression(CExprRequestObjList& list, CMibTree& tree, QTreeWidgetItem* requestItem, const QString& path)
+{
+    if (std::ranges::count(list, path, &CExprRequestObj::m_name) > 0)
+        return;
+    const QTreeWidgetItem* item = FindExpression(tree, requestItem, path);
+    const auto* expression = CMibTree::Data<CExprNode>(item);
+    if (!expression)
+        return;
+
+    CExprRequestObj& copy = list.emplace_back(CExprRequestObj{path, *expression, {}});
+    for (const QTreeWidgetItem* child : tree.Children(item)) {
+        if (const auto* object = CMibTree::Data<CMibNode>(child))
+            copy.m_mibNodes.push_back(*object);
+    }
+}

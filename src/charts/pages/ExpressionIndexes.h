@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/mibmodel/ExprRequestObj.h>
+
 #include <QStringList>
 
 #include <optional>
@@ -21,3 +23,6 @@ QTreeWidgetItem* FindExpression(CMibTree& tree, QTreeWidgetItem* requestItem, co
 /// that was given stays, the others are 0.
 std::optional<QString> GetExpressionIndexes(CMibTree* tree, QTreeWidgetItem* requestItem, const QString& path,
                                             QStringList& assignments);
+
+/// Appends a copy of the expression at `path`, unless `list` has it or the device type of `requestItem` has not.
+void CopyExpression(CExprRequestObjList& list, CMibTree& tree, QTreeWidgetItem* requestItem, const QString& path);

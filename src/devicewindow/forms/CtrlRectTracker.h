@@ -100,9 +100,11 @@ private:
     template <typename Sink>
     void WriteHead(Sink& sink) const;
     quint16 ExchangeHead(CArchive& archive);
-    void ExchangeTail(CArchive& archive, quint16 version);
+    void ExchangeStrings(CArchive& archive);
+    void ReadEmbeddedObject(CArchive& archive);
     void ConvertEmbeddedObject();
     void ShowWithoutWindow(const CRange* range);
+    void FillIndexList(const QStringList& instances) const;
     LiveChoice* Choice() const;
 
     const CSnmpTableData* m_tableData = nullptr;

@@ -90,7 +90,18 @@ void CCtrlRectTracker::ConvertEmbeddedObject()
 
 void CCtrlRectTracker::Serialize(CArchive& archive)
 {
-    ExchangeTail(archive, ExchangeHead(archive));
+    const quint16 version = ExchangeHead(archive);
+    ExchangeStrings(archive);
+    if (version == EmbeddedObject) {
+        ReadEmbeddedObject(archive);
+        ConvertEmbeddedObject();
+        return;
+    }
+    archive.Exchange(m_valueName);
+    if (version >= ExpressionFlag)
+        archive.ExchangeAs<quint32>(m_isExpression);
+    if (version >= Ranges && HasRanges())
+        m_ranges.Serialize(archive);
 }
 
 void CCtrlRectTracker::SerializeForClipboard(CArchive& archive)
@@ -101,7 +112,17 @@ void CCtrlRectTracker::SerializeForClipboard(CArchive& archive)
     archive.Exchange(m_sizeMin.rwidth(), m_sizeMin.rheight(), m_handleSize, style, reserved);
     m_handleSize = std::clamp(m_handleSize, 1, GridStep);
     m_selected = (style & SelectedStyle) != 0;
-    ExchangeTail(archive, version);
+
+    ExchangeStrings(archive);
+    if (version == EmbeddedObject) {
+        ReadEmbeddedObject(archive);
+        m_valueName = m_mibNode.m_label;
+    } else {
+        archive.Exchange(m_valueName);
+        archive.ExchangeAs<quint32>(m_isExpression);
+    }
+    if (HasRanges())
+        m_ranges.Serialize(archive);
 }
 
 quint16 CCtrlRectTracker::ExchangeHead(CArchive& archive)
@@ -115,21 +136,20 @@ quint16 CCtrlRectTracker::ExchangeHead(CArchive& archive)
     return version;
 }
 
-void CCtrlRectTracker::ExchangeTail(CArchive& archive, quint16 version)
+void CCtrlRectTracker::ExchangeStrings(CArchive& archive)
 {
-    // A MIB object has no archive form, so none can be embedded.
-    if (version < ValueName)
-        throw CArchiveException(CArchiveException::Cause::BadSchema);
-
     if (archive.IsStoring())
         archive.WriteCount(m_strings.size());
     else
         m_strings.resize(archive.ReadCount());
     for (QString& text : m_strings)
         archive.Exchange(text);
-    archive.Exchange(m_valueName);
-    if (version >= ExpressionFlag)
-        archive.ExchangeAs<quint32>(m_isExpression);
-    if (version >= Ranges && HasRanges())
-        m_ranges.Serialize(archive);
+}
+
+void CCtrlRectTracker::ReadEmbeddedObject(CArchive& archive)
+{
+    // In an archive, a MIB object is the size of its record and then that record.
+    zuStream2 record(archive.ReadBytes(archive.ReadCount()));
+    if (!m_mibNode.Load(record))
+        throw CArchiveException(CArchiveException::Cause::BadSchema);
 }

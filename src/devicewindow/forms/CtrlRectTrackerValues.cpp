@@ -61,14 +61,19 @@ void CCtrlRectTracker::ShowWithoutWindow(const CRange* range)
 void CCtrlRectTracker::SetTableData(const CSnmpTableData& data)
 {
     m_tableData = &data;
+    FillIndexList(data.Instances());
+    ShowTableRow();
+}
+
+void CCtrlRectTracker::FillIndexList(const QStringList& instances) const
+{
     QStringList lines;
-    for (const QString& instance : data.Instances())
+    for (const QString& instance : instances)
         lines << QString("%1 (%2)").arg(instance).arg(lines.size() + 1);
     if (LiveChoice* choice = Choice()) {
         choice->SetLines(lines);
         choice->Select(0);
     }
-    ShowTableRow();
 }
 
 void CCtrlRectTracker::ShowTableRow() const

@@ -9,6 +9,7 @@
 #include "running/SetRequest.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/ListRequestView.h>
 #include <zusnmp/PadDoc.h>
 
 #include <QBoxLayout>
@@ -33,7 +34,7 @@ bool CEditFormView::InitiateRequest(const LTreeNode& request, bool start)
     m_form.m_title = request.m_name;
 
     m_runner.reset();
-    m_canvas->DestroyControls();
+    ClearAllControls();
     m_canvas->Controls() = m_form.m_controls;
     auto requests = std::make_unique<FormRequests>(m_canvas->Controls(), request);
     m_canvas->CreateControls();
@@ -49,7 +50,7 @@ void CEditFormView::AdoptRunner(std::unique_ptr<FormRunner> runner)
 {
     m_runner = std::move(runner);
     connect(m_runner.get(), &FormRunner::Changed, this, [this] {
-        m_canvas->SetFrozen(IsRunning());
+        m_canvas->EnableSetButton(!IsRunning());
         m_canvas->update();
         emit CommandStatesChanged();
     });
@@ -64,15 +65,15 @@ void CEditFormView::SetPollingSettings(const PollingSettings& settings)
         m_runner->SetPollingSettings(settings);
 }
 
-void CEditFormView::SetHostedListView(ZuRFormView& listView, const QString& title)
+void CEditFormView::SetHostedListView(CListRequestView& listView)
 {
+    const QString& title = listView.GetRequestPath();
     m_hosted = true;
     m_form.m_title = title.section('/', -1);
     m_canvas->setFont(listView.font());
     SetDocument(listView.GetDocument());
     AdoptRunner(std::make_unique<FormRunner>(*GetDocument(), title));
-    connect(m_runner.get(), &FormRunner::SetSucceeded, &listView,
-            [&listView] { listView.RunCommand(ViewCommand::Refresh); });
+    connect(m_runner.get(), &FormRunner::SetSucceeded, &listView, &CListRequestView::Refresh);
 }
 
 void CEditFormView::CreateSETControls(const CMibNode& node, const QString& value)
@@ -90,12 +91,29 @@ void CEditFormView::CreateSETControls(const QString& instance, const CMibNodeArr
     ShowSetControls(cells, values);
 }
 
-void CEditFormView::ShowSetControls(const CMibNodeArray& objects, const QStringList& values)
+void CEditFormView::ClearAllControls()
 {
     m_canvas->DestroyControls();
     m_canvas->Controls().clear();
+}
+
+void CEditFormView::ShowSetControls(const CMibNodeArray& objects, const QStringList& values)
+{
+    ClearAllControls();
     AddSetControls(m_canvas->Controls(), objects, values, m_canvas->fontMetrics());
     m_canvas->CreateControls();
+}
+
+const CCtrlRectTracker* CEditFormView::FindTrackerByOid(const QString& oid, size_t& position,
+                                                        const QString& suffix) const
+{
+    const CCtrlRectTrackerList& controls = m_canvas->Controls();
+    while (position < controls.size()) {
+        const CCtrlRectTracker& control = *controls[position++];
+        if (!control.m_mibNode.m_oid.isEmpty() && control.m_mibNode.GetFullOid() + suffix == oid)
+            return &control;
+    }
+    return nullptr;
 }
 
 QSize CEditFormView::GetTrackerBounds() const
@@ -179,7 +197,15 @@ void CEditFormView::FillMenu(QMenu& menu)
 
 void CEditFormView::OnEditFormControl(const CCtrlRectTracker& button)
 {
-    if (!button.Has(ButtonOption::SnmpSet) || !m_runner)
+    if (button.Has(ButtonOption::SnmpSet))
+        DoSnmpSet(button);
+    else if (button.Has(ButtonOption::SnmpGet))
+        RunCommand(ViewCommand::Refresh);
+}
+
+void CEditFormView::DoSnmpSet(const CCtrlRectTracker& button)
+{
+    if (!m_runner)
         return;
     SetRequest request = BuildSetRequest(m_canvas->Controls(), button);
     if (request.refusal.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <zusnmp/ZuRFormView.h>
 
+class CListRequestView;
 class FormCanvas;
 class FormRunner;
 class LTreeNode;
@@ -26,7 +27,7 @@ public:
     void SetPollingSettings(const PollingSettings& settings);
 
     /// Makes this the form of a SET dialog: `listView` is refreshed after each SET, and lends its document.
-    void SetHostedListView(ZuRFormView& listView, const QString& title);
+    void SetHostedListView(CListRequestView& listView);
 
     // These replace the controls by a label and a value control for each object that has a value, and the "SET" button.
 
@@ -34,6 +35,10 @@ public:
 
     /// `instance` is that of the table row, with or without its leading dot.
     void CreateSETControls(const QString& instance, const CMibNodeArray& columns, const QStringList& values);
+
+    /// The first control from `position` on whose object's OID, followed by `suffix`, is `oid`; null when there is
+    /// none. `position` is left behind it.
+    const CCtrlRectTracker* FindTrackerByOid(const QString& oid, size_t& position, const QString& suffix = {}) const;
 
     /// The room that the controls need.
     QSize GetTrackerBounds() const;
@@ -53,8 +58,10 @@ protected:
 
 private:
     void AdoptRunner(std::unique_ptr<FormRunner> runner);
+    void ClearAllControls();
     void ShowSetControls(const CMibNodeArray& objects, const QStringList& values);
     void OnEditFormControl(const CCtrlRectTracker& button);
+    void DoSnmpSet(const CCtrlRectTracker& button);
     void OnFormProperties();
 
     CFormNode m_form; ///< As it is stored; the canvas has the controls that take values.

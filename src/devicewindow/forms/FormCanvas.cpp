@@ -72,10 +72,10 @@ void FormCanvas::InitEnumBitmaps()
     update();
 }
 
-void FormCanvas::SetFrozen(bool frozen)
+void FormCanvas::EnableSetButton(bool enable)
 {
     for (const auto& live : m_live)
-        live->SetFrozen(frozen);
+        live->SetFrozen(!enable);
 }
 
 void FormCanvas::OnActivated(const CCtrlRectTracker& control)

@@ -24,7 +24,8 @@ public:
     /// Gives every enumerated bitmap its default picture.
     void InitEnumBitmaps();
 
-    void SetFrozen(bool frozen);
+    /// False freezes all live controls, so that nothing is changed or sent while a request is out.
+    void EnableSetButton(bool enable);
 
 signals:
     void ButtonClicked(const CCtrlRectTracker& button);

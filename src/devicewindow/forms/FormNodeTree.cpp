@@ -1,6 +1,7 @@
 #include "FormNode.h"
 
 #include "FormLayout.h"
+#include "charts/pages/ExpressionIndexes.h"
 #include "pages/FormPropDlg.h"
 
 #include <zusnmp/MibTree.h>
@@ -38,23 +39,11 @@ int CFormNode::InsertPendingNodes(CMibTree& tree, QTreeWidgetItem* formItem)
 
 void CFormNode::CopyExpressions(CExprRequestObjList& expressions, CMibTree& tree, QTreeWidgetItem* formItem) const
 {
-    QTreeWidgetItem* root = CMibTree::GetParentRootItem(formItem);
-    if (!root)
+    if (!CMibTree::GetParentRootItem(formItem))
         throw std::runtime_error("(htExprRoot==NULL) in CFormNode::CopyExpressions()");
     for (const auto& control : m_controls) {
-        const QString& name = control->m_valueName;
-        if (!control->m_isExpression || name.isEmpty() ||
-            std::ranges::find(expressions, name, &CExprRequestObj::m_name) != expressions.end())
-            continue;
-        const QTreeWidgetItem* item = tree.WalkRequestPath(root, "Expressions/" + name);
-        const auto* expression = CMibTree::Data<CExprNode>(item);
-        if (!expression)
-            continue;
-        CExprRequestObj& copy = expressions.emplace_back(CExprRequestObj{name, *expression, {}});
-        for (const QTreeWidgetItem* child : tree.Children(item)) {
-            if (const auto* node = CMibTree::Data<CMibNode>(child))
-                copy.m_mibNodes.push_back(*node);
-        }
+        if (control->m_isExpression && !control->m_valueName.isEmpty())
+            CopyExpression(expressions, tree, formItem, control->m_valueName);
     }
 }
 

@@ -138,13 +138,13 @@ void ChartPane::Start()
     if (IsRunning())
         return;
     m_chart->ClearLastSample();
-    m_poller.Start();
+    m_poller.StartChart();
 }
 
 void ChartPane::Stop()
 {
     m_chart->FlushLogData(Model());
-    m_poller.Stop();
+    m_poller.StopChart();
 }
 
 void ChartPane::Restart()
@@ -231,7 +231,9 @@ void ChartPane::OnChartSettings()
 
     const QPointer self(this);
     const bool changed = edited.DoPropertiesDialog(&m_view);
-    if (self && (changed || applied)) // OK may have taken back what was applied.
+    if (!self)
+        return;
+    if (changed || applied) // OK may have taken back what was applied.
         SetModel(edited);
     if (changed)
         SaveChartSettings(m_view, edited);

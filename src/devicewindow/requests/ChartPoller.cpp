@@ -1,43 +1,28 @@
 #include "devicewindow/requests/ChartPoller.h"
 
+#include "devicewindow/requests/RequestContent.h"
 #include "mib/tree/RequestTree.h"
 
-#include <platform/mibmodel/ExprNode.h>
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/system/Clock.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/TrendingFolders.h>
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
-const LTreeNode* FindExpression(const LTreeNode& request, const QString& name)
+/// Gives the item its formula, and `groups` the objects in it. False when the item's expression is not defined.
+bool AddExpressionMibObjects(CChItPr& item, const LTreeNode& request, std::vector<CMibNodeArray>& groups)
 {
-    const LTreeNode* top = &request;
-    while (top->m_parent)
-        top = top->m_parent;
-    const LTreeNode* expression = FindTreeNodeByPath(*top, "Expressions/" + name);
-    return expression && expression->Data<CExprNode>() ? expression : nullptr;
-}
-
-/// Gives the item its formula, and returns the objects in it. Both get the item's values for their index variables.
-CMibNodeArray AddExpressionMibObjects(CChItPr& item, const LTreeNode& expression)
-{
-    item.m_strExpression = expression.Data<CExprNode>()->m_postfix;
-    CMibNodeArray objects = GetRequestObjects(expression);
-    for (CMibNode& object : objects) {
-        if (!object.IsVarIndex())
-            continue;
-        const QString variable = object.GetVarIndex();
-        const auto assignment = std::ranges::find_if(
-            item.m_IndexValues, [&](const QString& text) { return text.startsWith(variable + '='); });
-        if (assignment == item.m_IndexValues.end())
-            continue;
-        object.m_instance = assignment->section('=', 1);
-        item.m_strExpression.replace('[' + variable + ']', '[' + object.m_instance + ']');
-    }
-    return objects;
+    item.m_strExpression.clear();
+    std::optional<CExprRequestObj> expression = GetRequestExpression(request, item.m_strSource);
+    if (!expression)
+        return false;
+    AssignIndexValues(*expression, item.m_IndexValues);
+    item.m_strExpression = expression->m_expression.m_postfix;
+    groups.push_back(std::move(expression->m_mibNodes));
+    return true;
 }
 
 } // namespace
@@ -45,8 +30,8 @@ CMibNodeArray AddExpressionMibObjects(CChItPr& item, const LTreeNode& expression
 ChartPoller::ChartPoller(const CPadDoc& document) : m_document(document), m_poller(document, RequestKind::Chart)
 {
     connect(&m_poller, &ListPoller::ListsBuilt, this, &ChartPoller::OnListsBuilt);
-    connect(&m_poller, &ListPoller::ListReplied, this, &ChartPoller::OnReply);
-    connect(&m_poller, &ListPoller::Completed, this, &ChartPoller::OnCompleted);
+    connect(&m_poller, &ListPoller::ListReplied, this, &ChartPoller::StoreChartReply);
+    connect(&m_poller, &ListPoller::Completed, this, &ChartPoller::ShowChartResult);
     connect(&m_poller, &ListPoller::Failed, this, &ChartPoller::OnFailed);
     connect(&m_poller, &ListPoller::TimedOut, this, &ChartPoller::OnMsgTimeout);
     connect(&m_pacer, &CRequestPacingThread::NextRequest, this, &ChartPoller::OnNextRequest);
@@ -87,10 +72,7 @@ void ChartPoller::ConstructListRequests(const LTreeNode& request)
     for (const auto& item : m_model.m_Items) {
         if (!item->IsExpression() || item->m_strSource.isEmpty())
             continue;
-        item->m_strExpression.clear();
-        if (const LTreeNode* expression = FindExpression(request, item->m_strSource))
-            groups.push_back(AddExpressionMibObjects(*item, *expression));
-        else if (!undefined.contains(item->m_strSource))
+        if (!AddExpressionMibObjects(*item, request, groups) && !undefined.contains(item->m_strSource))
             undefined << item->m_strSource;
     }
     for (const QString& name : undefined) {
@@ -124,7 +106,7 @@ const CMibNode* ChartPoller::FindObject(const QString& label) const
     return nullptr;
 }
 
-void ChartPoller::Start()
+void ChartPoller::StartChart()
 {
     if (m_state != State::Stopped)
         return;
@@ -136,7 +118,7 @@ void ChartPoller::Start()
     OnNextRequest();
 }
 
-void ChartPoller::Stop()
+void ChartPoller::StopChart()
 {
     m_pacer.Stop();
     m_poller.Cancel();
@@ -156,7 +138,7 @@ void ChartPoller::OnNextRequest()
     m_pacer.ContinuePolling();
 }
 
-void ChartPoller::OnReply(int list, const SnmpVarBindList& bindings)
+void ChartPoller::StoreChartReply(int list, const SnmpVarBindList& bindings)
 {
     if (m_state == State::TimedOut) {
         SetState(State::Running);
@@ -166,7 +148,7 @@ void ChartPoller::OnReply(int list, const SnmpVarBindList& bindings)
     m_readings[list].Store(bindings);
 }
 
-void ChartPoller::OnCompleted()
+void ChartPoller::ShowChartResult()
 {
     m_lastError.clear();
     m_pacer.ContinuePolling();

@@ -7,6 +7,8 @@
 #include <zusnmp/ChartProperties.h>
 #include <zusnmp/PadDoc.h>
 
+class LTreeNode;
+
 /// Polls a chart request at its interval, turns each poll into a value for each chart item, and checks the items'
 /// thresholds. A trouble is reported once, and polling goes on.
 class ChartPoller : public QObject {
@@ -26,8 +28,8 @@ public:
     /// Points the model at its folder below the trending folder that is set now.
     void UpdateLogFolder();
 
-    void Start();
-    void Stop();
+    void StartChart();
+    void StopChart();
     State GetState() const { return m_state; }
     void ResetAlarmCounters() { m_model.ResetAlarmCounters(); }
 
@@ -48,8 +50,8 @@ private:
     void ConstructListRequests(const LTreeNode& request);
     void OnListsBuilt();
     void OnNextRequest();
-    void OnReply(int list, const SnmpVarBindList& bindings);
-    void OnCompleted();
+    void StoreChartReply(int list, const SnmpVarBindList& bindings);
+    void ShowChartResult();
     void OnFailed(const QString& error);
     void OnMsgTimeout(const SnmpFailure& failure);
     std::optional<std::vector<double>> ComputeChartValues();

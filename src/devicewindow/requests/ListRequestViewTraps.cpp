@@ -37,13 +37,14 @@ void CListRequestView::ShowV2Trap(const SNMP_PACKET& trap)
 
 CTrapNode* CListRequestView::AddTrapMessage(CTrapEntry& trap, const QString& source)
 {
-    const CAgentFrame* frame = GetDocument() ? GetDocument()->GetFrame() : nullptr;
+    const CAgentFrame* frame = GetAgentFrame();
     if (!frame)
         return nullptr;
 
     CTrapNode* definition = frame->FindTrapByOid(trap.m_strTrapOid);
     if (definition)
         CompleteTrap(trap, *definition);
-    AddMessage(LogImage::Trap, QString("%1 from %2 at %3").arg(DescribeTrap(trap, definition), source, LogTimeText()));
+    AddMessage(LogImage::Trap, QString("%1 from %2 at %3").arg(DescribeTrap(trap, definition), source, LogTimeText()),
+               std::make_unique<CTrapEntry>(trap));
     return definition;
 }

@@ -1,7 +1,7 @@
 #include "devicewindow/requests/RequestNodeDlg.h"
 
 #include "core/PngImageList.h"
-#include "devicewindow/requests/RequestPoller.h"
+#include "devicewindow/requests/RequestContent.h"
 #include "mib/tree/MibTreeItem.h"
 #include "ui_RequestNodeDlg.h"
 

@@ -2,18 +2,7 @@
 
 #include "devicewindow/requests/ReplyTexts.h"
 
-#include <platform/mibmodel/LTreeNode.h>
 #include <zusnmp/PadDoc.h>
-
-CMibNodeArray GetRequestObjects(const LTreeNode& request)
-{
-    CMibNodeArray objects;
-    for (const auto& child : request.m_children) {
-        if (const auto* object = child->Data<CMibNode>())
-            objects.push_back(*object);
-    }
-    return objects;
-}
 
 void ReportTimeout(const CPadDoc& document, const QString& kind, const QString& name, const SnmpFailure& failure)
 {

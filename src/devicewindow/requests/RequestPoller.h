@@ -3,11 +3,6 @@
 #include "devicewindow/requests/DeviceSession.h"
 #include "devicewindow/requests/SnmpList.h"
 
-class LTreeNode;
-
-/// Copies of the MIB objects below a request, in their order.
-CMibNodeArray GetRequestObjects(const LTreeNode& request);
-
 /// Tells the console and the device's event log. `kind` is "List", "Table" or "Chart".
 void ReportTimeout(const CPadDoc& document, const QString& kind, const QString& name, const SnmpFailure& failure);
 

@@ -17,7 +17,7 @@ RowsPane::RowsPane(CListRequestView& view, QString name, std::unique_ptr<Request
     connect(m_poller.get(), &RequestPoller::TimedOut, this, &RowsPane::OnMsgTimeout);
     connect(m_poller.get(), &RequestPoller::BusyChanged, &view, &ZuRFormView::CommandStatesChanged);
     connect(&m_list, &ReportList::itemSelectionChanged, this, [this] { emit m_view.CommandStatesChanged(); });
-    connect(&m_list, &ReportList::itemActivated, this, &RowsPane::OnRowActivated);
+    connect(&m_list, &ReportList::itemActivated, this, &RowsPane::OnDblclkList);
 }
 
 RowsPane::~RowsPane() = default;
@@ -109,7 +109,7 @@ void RowsPane::OnMsgTimeout(const SnmpFailure& failure)
     ReportTimeout(*m_view.GetDocument(), Kind() == RequestKind::Table ? "Table" : "List", m_name, failure);
 }
 
-void RowsPane::OnRowActivated()
+void RowsPane::OnDblclkList()
 {
     if (m_view.AllowSnmpSet())
         OnSnmpSet();

@@ -43,7 +43,7 @@ private:
     void ShowStartMessage();
     void ShowError(const QString& text);
     void OnMsgTimeout(const SnmpFailure& failure);
-    void OnRowActivated();
+    void OnDblclkList();
     void OnSnmpSet();
 
     const QString m_name;

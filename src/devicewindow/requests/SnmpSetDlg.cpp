@@ -3,11 +3,12 @@
 #include "devicewindow/forms/EditFormView.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/ListRequestView.h>
 
 #include <QBoxLayout>
 #include <QScreen>
 
-CSnmpSetDlg::CSnmpSetDlg(ZuRFormView& view, const std::function<void(CEditFormView&)>& createControls)
+CSnmpSetDlg::CSnmpSetDlg(CListRequestView& view, const std::function<void(CEditFormView&)>& createControls)
     : QDialog(&view), m_form(new CEditFormView)
 {
     constexpr double LargestShareOfScreen = 0.8;
@@ -17,7 +18,7 @@ CSnmpSetDlg::CSnmpSetDlg(ZuRFormView& view, const std::function<void(CEditFormVi
     layout->setContentsMargins({});
     layout->addWidget(m_form);
 
-    m_form->SetHostedListView(view, view.GetRequestPath());
+    m_form->SetHostedListView(view);
     createControls(*m_form);
     resize(m_form->GetTrackerBounds().boundedTo(screen()->size() * LargestShareOfScreen));
 }

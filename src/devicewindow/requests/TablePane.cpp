@@ -2,6 +2,7 @@
 
 #include "devicewindow/forms/EditFormView.h"
 #include "devicewindow/requests/ReplyTexts.h"
+#include "devicewindow/requests/RequestContent.h"
 #include "devicewindow/requests/TablePoller.h"
 
 #include <platform/mibmodel/LTreeNode.h>

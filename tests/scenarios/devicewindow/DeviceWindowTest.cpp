@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QTabWidget>
 
 #include <gmock/gmock.h>
 
@@ -98,6 +99,35 @@ TEST_F(DeviceWindow, AHostNameThatIsNotFoundIsReported)
 
     EXPECT_TRUE(console.WaitForEvent("IP address for \"no..name\" not found."));
     EXPECT_TRUE(Rows(view.GetListCtrl()).isEmpty());
+}
+
+TEST_F(DeviceWindow, TheEventLogHasATabWhileItIsWanted)
+{
+    Result(RunRequest("Lists/A"));
+    CAgentFrame& frame = Open();
+    EXPECT_TRUE(IsMDIActive(frame));
+    CListRequestView& log = frame.GetEventLog();
+    log.AddMessage(LogImage::Warning, "early");
+    EXPECT_FALSE(log.isVisible());
+
+    Trigger(frame, "Event Log");
+    EXPECT_TRUE(log.isVisible());
+    Screenshot(frame, "device-event-log");
+    Prompted().ChooseNext({ScratchPath("log.txt")});
+    Trigger(frame, "Save to Disk...");
+    EXPECT_EQ(ReadFile(ScratchPath("log.txt")), "Event Log\nearly\n");
+    Trigger(frame, "Clear");
+    EXPECT_TRUE(Rows(log.GetListCtrl()).isEmpty());
+
+    auto& tabs = Find<QTabWidget>(frame, "requestTabs");
+    EXPECT_TRUE(frame.RefreshRequests("Rig"));
+    EXPECT_EQ(tabs.count(), 2);
+    EXPECT_THAT(device.m_rememberedTabs, ElementsAre("Lists/A\n0\n1"));
+
+    emit tabs.tabCloseRequested(tabs.indexOf(&log));
+    EXPECT_EQ(frame.GetActiveView(), FindRequestTab(frame, "Lists/A"));
+    Trigger(frame, "Event Log");
+    EXPECT_EQ(frame.GetActiveView(), &log);
 }
 
 TEST_F(DeviceWindow, TheEventLogIsWrittenInBatchesToTheFileOfEachLinesDay)

@@ -2,6 +2,7 @@
 
 #include "devicewindow/forms/FormLayout.h"
 
+#include <platform/app/Settings.h>
 #include <platform/app/ZuCWinApp.h>
 
 #include <QClipboard>
@@ -224,13 +225,27 @@ void FormEditor::OnEditPaste()
         return;
     DeselectAll();
     Edit([&] {
-        for (CCtrlRectTracker& control : pasted) {
-            control.m_rect.translate(PasteOffset);
-            m_document.BindMibNode(control);
-            Controls().Add(std::move(control));
-        }
+        for (CCtrlRectTracker& control : pasted)
+            ClipboardPasteTracker(std::move(control));
     });
     ZuCWinApp::EmptyClipboardFormat(ControlsFormat);
+}
+
+void FormEditor::ClipboardPasteTracker(CCtrlRectTracker control)
+{
+    control.m_rect.translate(PasteOffset);
+    m_document.BindMibNode(control);
+    Controls().Add(std::move(control));
+}
+
+void FormEditor::PasteTracker(const CCtrlRectTracker& control)
+{
+    CCtrlRectTracker copy = control;
+    copy.m_selected = true;
+    if (Settings::SnapToGrid.Get())
+        copy.m_rect.translate(PasteOffset);
+    DeselectAll();
+    Edit([&] { Controls().Add(std::move(copy)); });
 }
 
 void FormEditor::OnUndoForm()

@@ -52,6 +52,9 @@ public:
     static bool CanPaste();
     void OnEditPaste();
 
+    /// Adds a copy as the only selected control; beside the original while snapping is on, else on top of it.
+    void PasteTracker(const CCtrlRectTracker& control);
+
     void OnUndoForm();
     void OnRedoForm();
 
@@ -61,6 +64,7 @@ private:
 
     CCtrlRectTrackerList& Controls() const { return m_document.Controls(); }
     void Edit(const std::function<void()>& change, Step step = Step::Own);
+    void ClipboardPasteTracker(CCtrlRectTracker control);
     void Reshape(const Reshaper& newRect, Step step = Step::Own);
     QPoint KeptOnForm(QPoint offset) const;
 

@@ -2,6 +2,7 @@
 
 #include "BitmapCtrlPage.h"
 #include "ButtonCtrlPage.h"
+#include "ComboCtrlPage.h"
 #include "DialCtrlPage.h"
 #include "DrawingCtrlPage.h"
 #include "EditCtrlPage.h"
@@ -21,8 +22,9 @@ ControlPage* AddPageFor(PropertySheet& sheet, CCtrlRectTracker& control, const C
     case ControlKind::Edit:
         return sheet.AddPage<CEditCtrlPage>(control, document);
     case ControlKind::List:
-    case ControlKind::Combo:
         return sheet.AddPage<CListCtrlPage>(control, document);
+    case ControlKind::Combo:
+        return sheet.AddPage<CComboCtrlPage>(control, document);
     case ControlKind::Group:
         return sheet.AddPage<CGroupCtrlPage>(control);
     case ControlKind::Picture:

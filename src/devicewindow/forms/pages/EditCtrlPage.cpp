@@ -33,9 +33,11 @@ void CEditCtrlPage::ShowMode()
 
 bool CEditCtrlPage::OnApply()
 {
-    if (m_ui->expressionMode->isChecked())
+    if (m_ui->expressionMode->isChecked()) {
+        m_control.m_valueName.clear(); // The object is given up, also when no expression was chosen.
         m_ui->expression->Store(m_control);
-    else
+    } else {
         StoreObject(m_ui->object);
+    }
     return true;
 }

@@ -10,14 +10,7 @@ CListCtrlPage::CListCtrlPage(CCtrlRectTracker& control, const CEditFormDoc& docu
     BindOption(m_ui->sort, ListOption::Sort);
     BindOption(m_ui->wholeLines, ListOption::WholeLines);
     BindOption(m_ui->hidden, ListOption::Hidden);
-    if (control.m_kind == ControlKind::Combo) {
-        setWindowTitle("Combo Box Properties");
-        m_ui->simple->setChecked(true);
-        BindOption(m_ui->dropDownList, ListOption::DropDownList);
-        BindOption(m_ui->dropDown, ListOption::DropDown);
-    } else {
-        m_ui->style->hide();
-    }
+    m_ui->style->hide();
     ListObjects(m_ui->object, document.MibNodes());
     ShowValues();
     connect(m_ui->editList, &QPushButton::clicked, this, &CListCtrlPage::EditValues);

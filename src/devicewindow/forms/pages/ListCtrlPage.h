@@ -8,7 +8,6 @@ namespace Ui {
 class ListCtrlPage;
 }
 
-/// The page of a list, and with the choice of its style, of a combo.
 class CListCtrlPage : public ControlPage {
 public:
     CListCtrlPage(CCtrlRectTracker& control, const CEditFormDoc& document);
@@ -16,9 +15,10 @@ public:
 
     bool OnApply() override;
 
+protected:
+    std::unique_ptr<Ui::ListCtrlPage> m_ui;
+
 private:
     void ShowValues();
     void EditValues();
-
-    std::unique_ptr<Ui::ListCtrlPage> m_ui;
 };

@@ -1,8 +1,8 @@
 #include "FormRequests.h"
 
-#include "core/StringLists.h"
-#include "mib/tree/RequestTree.h"
+#include "devicewindow/requests/RequestContent.h"
 
+#include <platform/mibmodel/LTreeNode.h>
 #include <platform/snmp/Snmp.h>
 #include <zusnmp/EventRecord.h>
 
@@ -13,16 +13,6 @@ namespace {
 void PostError(const QString& text)
 {
     PostSnmpEvent(SnmpEventSeverity, EventCode::Error, NoAgentId, text);
-}
-
-CMibNodeList ObjectsOf(const LTreeNode& request)
-{
-    CMibNodeList objects;
-    for (const auto& child : request.m_children) {
-        if (const auto* object = child->Data<CMibNode>())
-            objects.push_back(*object);
-    }
-    return objects;
 }
 
 bool IsTableEntry(const CMibNode& object)
@@ -46,7 +36,7 @@ void Evaluate(CCtrlRectTracker& control, const CSnmpListData& data)
 FormRequests::FormRequests(CCtrlRectTrackerList& controls, const LTreeNode& request) : m_controls(controls)
 {
     // The controls of an old record bring their own objects.
-    CMibNodeList objects = ObjectsOf(request);
+    CMibNodeList objects = GetRequestObjects(request);
     std::ranges::move(controls.TakeEmbeddedNodes(), std::back_inserter(objects));
 
     CMibNodeList tableObjects;
@@ -59,19 +49,14 @@ FormRequests::FormRequests(CCtrlRectTrackerList& controls, const LTreeNode& requ
 
 void FormRequests::CopyExpressions(const LTreeNode& request)
 {
-    const LTreeNode* top = &request;
-    while (top->m_parent)
-        top = top->m_parent;
-
     QSet<QString> seen;
     for (const auto& control : m_controls) {
         const QString& name = control->m_valueName;
         if (!control->m_isExpression || name.isEmpty() || seen.contains(name))
             continue;
         seen.insert(name);
-        const LTreeNode* node = FindTreeNodeByPath(*top, "Expressions/" + name);
-        if (node && node->Data<CExprNode>())
-            m_expressions.insert(name, {name, *node->Data<CExprNode>(), ObjectsOf(*node)});
+        if (const std::optional<CExprRequestObj> expression = GetRequestExpression(request, name))
+            m_expressions.insert(name, *expression);
         else
             PostError(QString("Undefined expression \"%1\" in request \"%2\"").arg(name, request.m_name));
     }
@@ -103,21 +88,15 @@ void FormRequests::AddObjectToList(const CMibNode& object)
     }
 }
 
-void FormRequests::AddExpressionToList(CCtrlRectTracker& control, const CExprRequestObj& expression)
+void FormRequests::AddExpressionToList(CCtrlRectTracker& control, CExprRequestObj expression)
 {
     // An expression is evaluated over one reply, so its objects stay together.
     const int room = static_cast<int>(expression.m_mibNodes.size()) + 1;
     CSnmpList& list = ListWithRoom(m_lists, RequestKind::Form, m_maxObjects, room);
+    AssignIndexValues(expression, control.m_strings);
     control.m_expressionText = expression.m_expression.m_postfix;
-    for (CMibNode object : expression.m_mibNodes) {
-        const QString variable = object.GetVarIndex();
-        const int assignment = object.IsVarIndex() ? FindSubstringInArray(control.m_strings, variable + '=') : -1;
-        if (assignment >= 0) {
-            object.m_instance = control.m_strings[assignment].section('=', 1);
-            control.m_expressionText.replace('[' + variable + ']', '[' + object.m_instance + ']');
-        }
+    for (CMibNode& object : expression.m_mibNodes)
         list.AddNode(std::move(object));
-    }
     list.AddControl(&control);
 }
 

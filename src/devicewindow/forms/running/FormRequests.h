@@ -39,7 +39,7 @@ private:
     void CopyExpressions(const LTreeNode& request);
     void BuildListRequests();
     void AddObjectToList(const CMibNode& object);
-    void AddExpressionToList(CCtrlRectTracker& control, const CExprRequestObj& expression);
+    void AddExpressionToList(CCtrlRectTracker& control, CExprRequestObj expression);
     void BuildTableRequests(CMibNodeList objects);
     bool AttachControls(CSnmpTable& table);
 

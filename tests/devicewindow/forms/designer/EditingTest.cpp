@@ -139,6 +139,19 @@ TEST_F(Designer, OneCopyPastesOnce)
     EXPECT_THROW(Trigger(frame, "Paste"), std::exception);
 }
 
+TEST_F(Designer, ACopyOfAControlIsMovedOnlyWhileSnapping)
+{
+    FormEditor& editor = Surface(frame).Editor();
+    editor.PasteTracker(CCtrlRectTracker::WithDefaults(ControlKind::Text, {8, 8}));
+    EXPECT_EQ(Top().m_rect.topLeft(), QPoint(8, 8));
+
+    Settings::SnapToGrid.Set(true);
+    editor.PasteTracker(Top());
+    EXPECT_EQ(Top().m_rect.topLeft(), QPoint(24, 24));
+    EXPECT_EQ(editor.Selection(), std::vector{&Top()});
+    EXPECT_TRUE(frame.Document().IsModified());
+}
+
 TEST_F(Designer, PastedAndDroppedObjectsJoinTheRequestWhenItIsSaved)
 {
     const auto forget = qScopeGuard(CPadView::ForgetRememberedItems);

@@ -105,6 +105,10 @@ TEST_F(ControlProperties, EditShowsAnObjectOrAnExpression)
     EXPECT_EQ(edit.m_valueName + '/' + edit.m_strings.join(';'), "Bits in/i=7");
     EXPECT_EQ(edit.m_mibNode.m_label, "");
 
+    Edited("Edit Field", [](QWidget& page) { Choose(page, "object", "ifAdminStatus[i]"); });
+    EXPECT_EQ(EditedAgain([](QWidget& page) { Click(page, "Arithmetic expression"); }).m_mibNode.m_label, "")
+        << "a SET button would still send the object";
+
     EXPECT_EQ(Edited("Dial", [](QWidget& page) { Click(page, "Display graph"); }).m_rect.size(), QSize(60, 90));
     EXPECT_EQ(EditedAgain([](QWidget& page) { Click(page, "Display graph"); }).m_rect.size(), QSize(60, 60));
 }

@@ -124,6 +124,29 @@ TEST(FormArchive, HasTheSameContentAndPollingFromSchemaOne)
     EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Failed to read in a form from the archive"});
 }
 
+TEST(FormArchive, ControlWithEmbeddedObjectIsConverted)
+{
+    CMibNode status = ScalarObject("status", "1.3.9.1.1");
+    status.m_enums = {CMibEnum("up", 1)};
+    const auto archived = [](const QByteArray& object) {
+        QByteArray bytes = QByteArray::fromHex("0000  0000 0000 2000 2000  0600 0000 0000  00  0200 01 41 01 42");
+        CArchive(bytes, CArchive::Store).WriteCount(object.size());
+        return bytes + object;
+    };
+    const auto read = [](QByteArray bytes) {
+        CArchive archive(bytes, CArchive::Load);
+        CCtrlRectTracker control;
+        control.Serialize(archive);
+        return control;
+    };
+
+    const CCtrlRectTracker control = read(archived(Saved(status)));
+    EXPECT_EQ(control.m_kind, ControlKind::EnumBitmap);
+    EXPECT_EQ(control.m_valueName, "status[i]");
+    EXPECT_EQ(control.m_ranges.back().Format() + '=' + control.m_ranges.back().m_bitmapFile, "1 (up)=B");
+    EXPECT_THROW(read(archived(Saved(status).chopped(1))), CArchiveException);
+}
+
 TEST(FormControl, EnumeratedBitmapShowsThePictureOfItsValue)
 {
     CCtrlRectTracker light = CCtrlRectTracker::WithDefaults(ControlKind::EnumBitmap, {});

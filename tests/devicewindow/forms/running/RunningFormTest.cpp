@@ -4,6 +4,7 @@
 #include "support/ScriptedDevice.h"
 
 #include <platform/mibmodel/ExprNode.h>
+#include <platform/system/Clock.h>
 #include <platform/widgets/DialPctSmall.h>
 
 #include <QListWidget>
@@ -112,6 +113,49 @@ TEST_F(RunningForm, SnapshotReadsOnceAndRefreshReadsAgain)
     EXPECT_FALSE(Edit("name").isReadOnly());
     EXPECT_EQ(Find<QComboBox>(*view, "portEntry").count(), 2);
     EXPECT_THAT(Prompted().messages, IsEmpty());
+}
+
+TEST_F(RunningForm, GetButtonReadsTheValuesAgainAndSetsNothing)
+{
+    layout.AddValues({Name});
+    form->m_controls.Add({ControlKind::Button, QRect(300, 10, 90, 24), "Read", ButtonOption::SnmpGet});
+    Run();
+
+    Type(*view, "name", "typed");
+    agent.Set("1.3.9.1.0", AsnAny::OctetString("core"));
+    Press("Read");
+    EXPECT_EQ(Edit("name").text(), "core");
+    EXPECT_EQ(Count(PduType::Set), 0);
+}
+
+TEST_F(RunningForm, ControlsAreFoundByTheirOidOneAfterTheOther)
+{
+    layout.AddValues({Name, Limit, Name});
+    Run();
+
+    size_t position = 0;
+    const CCtrlRectTracker* first = view->FindTrackerByOid("1.3.9.1.0", position);
+    const CCtrlRectTracker* second = view->FindTrackerByOid("1.3.9.1.0.7", position, ".7");
+    ASSERT_TRUE(first && second);
+    EXPECT_LT(first->m_rect.top(), second->m_rect.top());
+    EXPECT_FALSE(view->FindTrackerByOid("1.3.9.1.0", position));
+}
+
+TEST_F(RunningForm, PollsThatTheScheduleRefusesAreNotUsedUp)
+{
+    Clock::Freeze(QDateTime({2026, 3, 9}, {7, 0}));
+    device.m_loggingSchedule = {.begin = 8 * 60, .flags = 0};
+    layout.AddValues({Name});
+    form->m_polling = {1, 2, PollingMode::NumberOfTimes};
+    Start();
+
+    QTest::qWait(1500);
+    ASSERT_TRUE(WaitUntil([&] { return Count(PduType::Get) > 0; }));
+    EXPECT_EQ(Count(PduType::Get), 1);
+    EXPECT_TRUE(view->IsRunning());
+    Clock::Advance(std::chrono::hours(2));
+    Finish();
+    EXPECT_EQ(Count(PduType::Get), 2);
 }
 
 TEST_F(RunningForm, CountedPollsRepeatTheListsButNotTheTables)
