@@ -48,11 +48,8 @@ public:
     bool IsRequestSide() const { return m_side == TreeSide::DeviceTypes; }
 
     /// In a device tree, devices count as file roots, and the content of a request is read when it is opened.
-    bool IsDeviceTree() const { return m_deviceTree; }
     void SetDeviceTree(bool deviceTree) { m_deviceTree = deviceTree; }
 
-    /// The images, indexed by kind, in place of the usual ones.
-    void SetImageList(const QList<QIcon>& images);
     QIcon GetImage(ItemKind kind) const;
 
     // Items.
@@ -118,6 +115,12 @@ public:
     static bool IsFolderItem(const Item* item);
     static bool IsFinalItem(const Item* item) { return IsKind(item, ItemKind::MibObject); }
     static bool IsRequestRoot(const Item* item);
+    static bool IsListRequestRoot(const Item* item) { return IsKind(item, ItemKind::ListsFolder); }
+    static bool IsTableRequestRoot(const Item* item) { return IsKind(item, ItemKind::TablesFolder); }
+    static bool IsChartRequestRoot(const Item* item) { return IsKind(item, ItemKind::ChartsFolder); }
+    static bool IsFormRequestRoot(const Item* item) { return IsKind(item, ItemKind::FormsFolder); }
+    static bool IsTrapRequestRoot(const Item* item) { return IsKind(item, ItemKind::TrapsFolder); }
+    static bool IsExpressionRequestRoot(const Item* item) { return IsKind(item, ItemKind::ExpressionsFolder); }
     static bool IsRequestObject(const Item* item) { return item && IsRequestKind(GetKind(item)); }
     static bool IsListRequest(const Item* item) { return IsKind(item, ItemKind::List); }
     static bool IsTableRequest(const Item* item) { return IsKind(item, ItemKind::Table); }
@@ -127,6 +130,9 @@ public:
     static bool IsExpressionRequest(const Item* item) { return IsKind(item, ItemKind::Expression); }
     static bool IsTCRoot(const Item* item) { return IsKind(item, ItemKind::ConventionsFolder); }
     static bool IsTC(const Item* item) { return IsKind(item, ItemKind::Convention); }
+    static bool IsLog(const Item* item) { return IsKind(item, ItemKind::Log); }
+    static bool IsAgentImage(const Item* item) { return IsKind(item, ItemKind::Device); }
+    static bool IsRecordedEvents(const Item* item);
     static bool IsMibObject(const Item* item);
     static bool IsTrapObject(const Item* item);
     static bool IsAgentItem(const Item* item);
@@ -139,6 +145,12 @@ public:
 
     /// The type of the top-level folder that is the item or holds it.
     static RequestType GetRequestType(const Item* item);
+    static bool IsListSubObject(const Item* item) { return GetRequestType(item) == RequestType::List; }
+    static bool IsTableSubObject(const Item* item) { return GetRequestType(item) == RequestType::Table; }
+    static bool IsChartSubObject(const Item* item) { return GetRequestType(item) == RequestType::Chart; }
+    static bool IsFormSubObject(const Item* item) { return GetRequestType(item) == RequestType::Form; }
+    static bool IsTrapSubObject(const Item* item) { return GetRequestType(item) == RequestType::Trap; }
+    static bool IsExpressionSubObject(const Item* item) { return GetRequestType(item) == RequestType::Expression; }
 
     // Look-ups. None of them reads a file.
 
@@ -283,14 +295,15 @@ public:
     // Editing requests. These talk to the user, and mark the device type that they change.
 
     /// Copies the MIB objects among `items` into the request that is or holds `target`; below "Traps", the traps.
-    void PasteRememberedItems(QList<Item*> items, Item* target);
+    void PasteRememberedItems(const QList<Item*>& items, Item* target);
 
     /// Inserts in the order of the OIDs; null when the request has that object. AfterPastedItem() must follow.
     Item* InsertMibObject(const std::shared_ptr<CMibNode>& node, Item* request);
 
     /// Asks for what the new item still lacks, and deletes it if the user declines. False when he wants no further
-    /// object pasted. `progress` is " (2 of 3) ", or empty for a single object.
-    bool AfterPastedItem(Item* item, const Item* target, const QString& progress);
+    /// object pasted. `progress` is " (2 of 3) ", or empty for a single object. Without `ontoRequest` the object was
+    /// put on one of the request's children.
+    bool AfterPastedItem(Item* item, bool ontoRequest, const QString& progress);
 
     /// Inserts a copy, unless the folder has that trap.
     void PasteTrap(const CTrapNode& trap, Item* folder, int position);
@@ -337,11 +350,13 @@ private:
     bool LoadFiles(Item* parent, const QString& folder, TreeSide side);
     void LoadModelDirectory(Item* parent, const QString& folder, TreeSide side);
     void ExpandModelFolder(Item* folder);
+    void ExpandRoot(Item* root, const zuStream& mibTree);
+    static void ExpandSubtree(Item* item, const zuStream& storage);
     void LoadRequests(Item* item, const zuStream& storage);
     void LoadRequestStorage(Item* parent, const zuStream& storage);
     void LoadRequestStream(Item* request, zuStream& stream);
     void SyncExpressionItems(Item* request, QStringList names);
-    bool PasteItem(Item* source, Item* target, const QString& progress);
+    bool PasteItem(Item* source, Item* request, bool ontoRequest, const QString& progress);
     void RenameExpressions(Item* folder, const QString& oldName, const QString& newName);
 
     TreeSide m_side = TreeSide::CompiledMibs;

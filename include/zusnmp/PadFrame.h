@@ -28,7 +28,8 @@ public:
     CMibTree& GetRequestsTree() const;
 
     /// Asks about open forms and unsaved device types.
-    bool CanClose() override;
+    bool CanCloseRidIvedor();
+    bool CanClose() override { return CanCloseRidIvedor(); }
 
     /// Selects a request of the device type at `fileName`, or the device type itself when the "/"-separated
     /// path is empty or leads nowhere. Null, after a message, when the editor does not list that file.
@@ -45,10 +46,12 @@ private:
     /// An action that runs a command of the active pane, and is enabled while its rule holds there.
     QAction* MakeCommand(const QString& icon, const QString& text, void (CPadView::*command)(), Rule rule = {});
     void CreateCommands();
+    QMenu* CreateEditMenu(QAction* remove);
     void UpdateCommands();
     void SetActiveView(CPadView* view);
     void AddModelFiles();
     void OnPrintCurrentScreen();
+    void OnPrintCurrentScreenToClipboard();
     void RestoreSplit();
 
     QSplitter* m_splitter;

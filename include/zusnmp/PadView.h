@@ -35,6 +35,9 @@ public:
     /// The selected item on which commands act, or null.
     Item* Selection() const;
 
+    /// Whether it is the root of a file in a model folder.
+    bool IsModelFile(const Item* item) const;
+
     /// The remembered items: the selected siblings that were last copied or dragged, in tree order, and their
     /// tree. They are forgotten as soon as one of them leaves its tree, so loop over a copy.
     static inline CMibTree* m_pDraggedTree = nullptr;
@@ -66,6 +69,18 @@ public:
     /// Asks about open forms and unsaved device types, and unloads them. False when the user wants to go on editing.
     bool CloseAllRequestFiles();
 
+    /// Opens a form request in a designer window, or brings its window to the front.
+    void OpenForm(Item* item);
+
+    /// The designer window of a form request, or null. With `activate` it comes to the front.
+    CEditFormFrame* IsFormOpen(const Item* item, bool activate = false);
+
+    /// Gives a form request the controls that its designer window has now.
+    void SaveForm(Item* item);
+
+    /// Asks each designer window to save, and closes it. False when the user wants to go on editing.
+    bool SaveRegisteredForms();
+
     // The commands of the editor's toolbar and menus, and when they apply.
 
     void OnFileImport();
@@ -84,9 +99,13 @@ public:
     bool CanDelete() const;
     void OnCopyRequest();
     bool CanCopyRequest() const;
+    void OnPasteRequest();
+    bool CanPasteRequest() const;
     bool CanCopyObjects() const;
     void OnPaste();
     bool CanPaste() const;
+    void OnPasteTrap();
+    bool CanPasteTrap() const;
     void OnPasteBranch();
     bool CanPasteBranch() const;
     void OnProperties();
@@ -109,10 +128,13 @@ private:
     // Expansion, keys and clicks.
     void OnItemCollapsed(Item* item);
     bool UnloadItem(Item* item);
+
+    /// False for a key that is the tree's own.
+    bool OnKeydownMibTree(int key);
     void OnEditKey();
-    void OnReturn();
-    void OnCtrlReturn();
-    void OnDoubleClick(Item* item);
+    void OnReturnMibTree();
+    void OnCtlReturnMibTree();
+    void OnDblclkMibTree(Item* item);
 
     // Popup menus.
     void PopupMenu(Item* item, const QPoint& globalPosition);
@@ -130,7 +152,7 @@ private:
     void OnNewTrapObject();
     void OnRename();
     bool CanEditLabel(const Item* item, bool byCommand) const;
-    void Rename(Item* item, QString name);
+    void OnEndlabeleditMibTree(Item* item, QString name);
     void RenameFile(Item* root, const QString& name);
     void RenameDirectory(Item* directory, const QString& name);
     void RenameInDeviceType(Item* item, const QString& name);
@@ -140,8 +162,6 @@ private:
 
     // Pasting and dropping.
     void NeedResetDraggedItems(const Item* leaving);
-    void OnPasteRequest();
-    void OnPasteTrap();
     void PasteAndForget(Item* target);
     void BeginDragMibTree(Item* item);
     bool AcceptsDrop(Item* item) const;
@@ -152,7 +172,7 @@ private:
 
     // Files.
     bool WriteDeviceType(Item* root);
-    bool SaveDeviceType(Item* root);
+    bool OnSaveTree(Item* root);
     bool CanDeleteTree(Item* item);
     bool DiscardFileItem(const QString& path);
     void ToggleLock(Item* root);
@@ -165,10 +185,10 @@ private:
     void ShowMibObject(Item* item);
     void OnFormProperties();
     void OnExprProperties();
-    void OpenForm(Item* item);
+    void OnChartExprProperties(const Item* item);
+    void RegisterEditedForm(CEditFormFrame* frame, Item* item);
     const QList<EditedForm>& EditedForms();
     bool CheckNoFormIsOpen(const QList<Item*>& items);
-    bool SaveRegisteredForms();
 
     CMibTree* m_tree;
     CPadView* m_otherPane = nullptr;

@@ -21,7 +21,7 @@ bool FitsTable(const QTreeWidgetItem* table, const QTreeWidgetItem* object)
 
 bool AllowDrop(const QTreeWidgetItem* target, const QTreeWidgetItem* dragged)
 {
-    if (CMibTree::GetRequestType(target) == RequestType::Trap)
+    if (CMibTree::IsTrapSubObject(target))
         return CMibTree::IsTrapObject(dragged);
     const auto* node = CMibTree::Data<CMibNode>(dragged);
     if (!node)

@@ -42,26 +42,32 @@ QString ChartItemQuestion(const CMibNode& node, const QString& progress)
 
 } // namespace
 
-void CMibTree::PasteRememberedItems(QList<Item*> items, Item* target)
+void CMibTree::PasteRememberedItems(const QList<Item*>& items, Item* target)
 {
-    const bool intoTraps = GetRequestType(target) == RequestType::Trap;
-    for (int index = 0; index < items.size(); ++index) {
-        Item* item = items[index];
-        if (item == target)
-            continue;
-        if (intoTraps) {
-            if (const auto* trap = Data<CTrapNode>(item))
-                PasteTrap(*trap, ReceiverOf(target), Last);
-        } else if (IsMibObject(item)) {
-            if (!PasteItem(item, target, QString(" (%1 of %2) ").arg(index + 1).arg(items.size())))
+    if (items.isEmpty())
+        return;
+    // A chart's sheet rebuilds expressions, with which the target or one of the sources may go.
+    const QTreeWidget& sourceTree = *items.front()->treeWidget();
+    QList<QPersistentModelIndex> sources;
+    for (const Item* item : items)
+        sources << (item == target ? QModelIndex() : sourceTree.indexFromItem(item));
+    Item* receiver = ReceiverOf(target);
+    const bool ontoReceiver = target == receiver;
+
+    for (int index = 0; index < sources.size(); ++index) {
+        Item* source = sourceTree.itemFromIndex(sources[index]);
+        if (IsTrapSubObject(receiver)) {
+            if (const auto* trap = Data<CTrapNode>(source))
+                PasteTrap(*trap, receiver, Last);
+        } else if (IsMibObject(source)) {
+            if (!PasteItem(source, receiver, ontoReceiver, QString(" (%1 of %2) ").arg(index + 1).arg(sources.size())))
                 return;
         }
     }
 }
 
-bool CMibTree::PasteItem(Item* source, Item* target, const QString& progress)
+bool CMibTree::PasteItem(Item* source, Item* request, bool ontoRequest, const QString& progress)
 {
-    Item* request = ReceiverOf(target);
     const auto node = DetachedCopyOf(source);
     if (IsChartRequest(request) && !IsNumeric(*node)) {
         Prompts::Error(this, "The data type of the following MIB object\nis not suitable for the chart request:\n\n " +
@@ -81,7 +87,7 @@ bool CMibTree::PasteItem(Item* source, Item* target, const QString& progress)
     }
     source->setSelected(false);
     Item* item = InsertMibObject(node, request);
-    return !item || AfterPastedItem(item, target, progress);
+    return !item || AfterPastedItem(item, ontoRequest, progress);
 }
 
 CMibTree::Item* CMibTree::InsertMibObject(const std::shared_ptr<CMibNode>& node, Item* request)
@@ -98,7 +104,7 @@ CMibTree::Item* CMibTree::InsertMibObject(const std::shared_ptr<CMibNode>& node,
     return item;
 }
 
-bool CMibTree::AfterPastedItem(Item* item, const Item* target, const QString& progress)
+bool CMibTree::AfterPastedItem(Item* item, bool ontoRequest, const QString& progress)
 {
     Item* request = item->parent();
     CMibNode& node = *Data<CMibNode>(item);
@@ -107,7 +113,7 @@ bool CMibTree::AfterPastedItem(Item* item, const Item* target, const QString& pr
         answer = QMessageBox::No;
     } else if (IsChartRequest(request)) {
         node.m_absolute = false;
-        if (target == request) {
+        if (ontoRequest) {
             answer = Prompts::YesNoCancel(this, ChartItemQuestion(node, progress));
         } else {
             DoPropertiesDialog_MibNode(this, node, {.oid = node.m_oid, .absoluteMode = true, .rowIdRequired = true});

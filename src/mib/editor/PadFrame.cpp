@@ -116,18 +116,7 @@ void CPadFrame::CreateCommands()
     tools->addSeparator();
     tools->addActions({save, remove});
 
-    QMenu* edit = AddMenu("&Edit");
-    edit->addActions({
-        MakeCommand("copy", "&Copy Request(s)", &CPadView::OnCopyRequest, &CPadView::CanCopyRequest),
-        MakeCommand({}, "Copy &MIB Object(s)", &CPadView::RememberSelectedItems, &CPadView::CanCopyObjects),
-        MakeCommand("paste", "Paste MIB &Object(s)", &CPadView::OnPaste, &CPadView::CanPaste),
-        MakeCommand({}, "&Paste Subtree(s)", &CPadView::OnPasteBranch, &CPadView::CanPasteBranch),
-        remove,
-    });
-    edit->addSeparator();
-    edit->addActions({MakeCommand("find", "&Find...", &CPadView::OnFind),
-                      MakeCommand("properties", "Proper&ties...", &CPadView::OnProperties)});
-
+    QMenu* edit = CreateEditMenu(remove);
     QMenu* files = AddMenu("&MIB");
     files->addActions({compile, addDeviceType});
     files->addAction("Add Model MIB/Request Files...", this, &CPadFrame::AddModelFiles);
@@ -138,10 +127,33 @@ void CPadFrame::CreateCommands()
                        m_lock});
     files->addSeparator();
     files->addAction(LoadIcon("print"), "&Print Window...", this, &CPadFrame::OnPrintCurrentScreen);
-    files->addAction("Copy &Window", this, [this] { CopyToClipboard(this); });
+    files->addAction("Copy &Window", this, &CPadFrame::OnPrintCurrentScreenToClipboard);
 
     for (const QMenu* menu : {tools, edit, files})
         connect(menu, &QMenu::aboutToShow, this, &CPadFrame::UpdateCommands);
+}
+
+QMenu* CPadFrame::CreateEditMenu(QAction* remove)
+{
+    QMenu* menu = AddMenu("&Edit");
+    menu->addActions({
+        MakeCommand("copy", "&Copy Request(s)", &CPadView::OnCopyRequest, &CPadView::CanCopyRequest),
+        MakeCommand("paste", "&Paste Request(s)", &CPadView::OnPasteRequest, &CPadView::CanPasteRequest),
+    });
+    menu->addSeparator();
+    menu->addActions({
+        MakeCommand({}, "Copy &MIB Object(s)", &CPadView::RememberSelectedItems, &CPadView::CanCopyObjects),
+        MakeCommand({}, "Paste MIB &Object(s)", &CPadView::OnPaste, &CPadView::CanPaste),
+        MakeCommand({}, "Paste T&rap Object(s)", &CPadView::OnPasteTrap, &CPadView::CanPasteTrap),
+        MakeCommand({}, "Paste &Subtree(s)", &CPadView::OnPasteBranch, &CPadView::CanPasteBranch),
+    });
+    menu->addSeparator();
+    menu->addActions({
+        remove,
+        MakeCommand("find", "&Find...", &CPadView::OnFind),
+        MakeCommand("properties", "Proper&ties...", &CPadView::OnProperties),
+    });
+    return menu;
 }
 
 void CPadFrame::UpdateCommands()
@@ -184,7 +196,7 @@ void CPadFrame::RestoreSplit()
     m_splitter->setSizes({left, total - left});
 }
 
-bool CPadFrame::CanClose()
+bool CPadFrame::CanCloseRidIvedor()
 {
     return m_requestsView->CloseAllRequestFiles();
 }
@@ -224,4 +236,9 @@ void CPadFrame::AddModelFiles()
 void CPadFrame::OnPrintCurrentScreen()
 {
     PrintWindow(this, QString("MIB Editor [%1]").arg(Clock::Now().toString("dd-MMM-yyyy HH:mm:ss")));
+}
+
+void CPadFrame::OnPrintCurrentScreenToClipboard()
+{
+    CopyToClipboard(this);
 }

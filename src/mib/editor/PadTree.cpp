@@ -25,13 +25,7 @@ bool PadTree::event(QEvent* event)
 void PadTree::keyPressEvent(QKeyEvent* event)
 {
     // The label's editor passes on Return after it has used it.
-    if (state() == EditingState)
-        return;
-    if (event->key() == Qt::Key_F2)
-        m_view.OnEditKey();
-    else if (event->key() == Qt::Key_Delete)
-        m_view.OnDelete();
-    else
+    if (state() != EditingState && !m_view.OnKeydownMibTree(event->key()))
         CMibTree::keyPressEvent(event);
 }
 
@@ -65,7 +59,7 @@ void PadTree::commitData(QWidget* editor)
 {
     // The text goes to the view, which may refuse it, and not straight to the item.
     const QString text = static_cast<QLineEdit*>(editor)->text();
-    RunLater(std::exchange(m_editedLabel, {}), [this, text](Item* item) { m_view.Rename(item, text); });
+    RunLater(std::exchange(m_editedLabel, {}), [this, text](Item* item) { m_view.OnEndlabeleditMibTree(item, text); });
 }
 
 void PadTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)

@@ -32,9 +32,9 @@ CPadView::CPadView(TreeSide side, QWidget* parent) : QWidget(parent), m_tree(new
 
     connect(m_tree, &QTreeWidget::itemExpanded, this, [this](Item* item) { m_tree->LoadChildren(item); });
     connect(m_tree, &QTreeWidget::itemCollapsed, this, &CPadView::OnItemCollapsed);
-    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CPadView::OnDoubleClick);
-    connect(m_tree, &CMibTree::ReturnPressed, this, &CPadView::OnReturn);
-    connect(m_tree, &CMibTree::CtrlReturnPressed, this, &CPadView::OnCtrlReturn);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CPadView::OnDblclkMibTree);
+    connect(m_tree, &CMibTree::ReturnPressed, this, &CPadView::OnReturnMibTree);
+    connect(m_tree, &CMibTree::CtrlReturnPressed, this, &CPadView::OnCtlReturnMibTree);
     connect(m_tree, &CMibTree::DragBegun, this, &CPadView::BeginDragMibTree);
     connect(m_tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex& parent, int first, int last) {
@@ -78,6 +78,11 @@ CPadView::Item* CPadView::Selection() const
     return current && current->isSelected() ? current : m_tree->GetSelectedItems().value(0);
 }
 
+bool CPadView::IsModelFile(const Item* item) const
+{
+    return m_tree->IsRootItem(item) && item->parent();
+}
+
 bool CPadView::IsFileSelected() const
 {
     return m_tree->IsRootItem(Selection());
@@ -109,6 +114,17 @@ bool CPadView::UnloadItem(Item* item)
     return true;
 }
 
+bool CPadView::OnKeydownMibTree(int key)
+{
+    if (key == Qt::Key_F2)
+        OnEditKey();
+    else if (key == Qt::Key_Delete)
+        OnDelete();
+    else
+        return false;
+    return true;
+}
+
 void CPadView::OnEditKey()
 {
     Item* item = Selection();
@@ -121,7 +137,7 @@ void CPadView::OnEditKey()
         OnRename();
 }
 
-void CPadView::OnReturn()
+void CPadView::OnReturnMibTree()
 {
     Item* item = Selection();
     if (!item || CMibTree::IsKind(item, ItemKind::Import))
@@ -136,7 +152,7 @@ void CPadView::OnReturn()
     }
 }
 
-void CPadView::OnCtrlReturn()
+void CPadView::OnCtlReturnMibTree()
 {
     Item* item = Selection();
     if (!item || !item->parent())
@@ -148,8 +164,10 @@ void CPadView::OnCtrlReturn()
         DoPropertiesDialog(item);
 }
 
-void CPadView::OnDoubleClick(Item* item)
+void CPadView::OnDblclkMibTree(Item* item)
 {
+    // With Ctrl, the first click may have taken the item out of the selection.
+    m_tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
     const bool isRequestContent = CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item) ||
                                   CMibTree::IsFormRequest(item) || CMibTree::IsChartRequest(item) ||
                                   IsReferencedExpression(item);

@@ -107,7 +107,7 @@ void CPadView::OnNewMibObject()
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (Item* item = m_tree->InsertMibObject(std::make_shared<CMibNode>(dialog.Node()), request))
-        m_tree->AfterPastedItem(item, target, {});
+        m_tree->AfterPastedItem(item, target == request, {});
 }
 
 void CPadView::OnNewTrapObject()

@@ -128,7 +128,7 @@ void CPadView::OnSaveRequestFile()
     if (CMibTree::IsLocked(root))
         ReportLockedRequestFile(this);
     else if (root && ShowsDeviceTypes())
-        SaveDeviceType(root);
+        OnSaveTree(root);
 }
 
 bool CPadView::WriteDeviceType(Item* root)
@@ -149,7 +149,7 @@ bool CPadView::WriteDeviceType(Item* root)
     return false;
 }
 
-bool CPadView::SaveDeviceType(Item* root)
+bool CPadView::OnSaveTree(Item* root)
 {
     if (!WriteDeviceType(root))
         return false;
@@ -230,7 +230,7 @@ bool CPadView::CanDeleteTree(Item* item)
     const auto answer =
         Prompts::YesNoCancel(this, QString("Do you want to save changes to %1 before closing?").arg(file->m_path));
     if (answer != QMessageBox::No)
-        return answer == QMessageBox::Yes && SaveDeviceType(item);
+        return answer == QMessageBox::Yes && OnSaveTree(item);
     // The changes go at once: the user may yet cancel at another file, and they would stay unmarked.
     CMibTree::SetModified(item, false);
     m_tree->ClearCollapsingSubtree(item);
@@ -239,6 +239,8 @@ bool CPadView::CanDeleteTree(Item* item)
 
 bool CPadView::CloseAllRequestFiles()
 {
+    if (!ShowsDeviceTypes())
+        return true;
     return SaveRegisteredForms() &&
            std::ranges::all_of(m_tree->Children(nullptr), [this](Item* item) { return UnloadItem(item); });
 }

@@ -63,7 +63,7 @@ void CPadView::AddFileEntries(QMenu& menu, const Item* root)
     }
     if (ShowsDeviceTypes())
         menu.addSeparator();
-    if (const bool isModelFile = root->parent() != nullptr; isModelFile) {
+    if (IsModelFile(root)) {
         AddCommand(menu, ShowsDeviceTypes() ? "&Copy Model Device Type As..." : "&Copy Model Compiled MIB As...",
                    &CPadView::OnSaveModelAs);
     }
@@ -95,7 +95,7 @@ void CPadView::AddNewRequestEntries(QMenu& menu, const Item* item)
     AddCommand(menu, "New &Folder", &CPadView::OnNewFolder);
     if (CanAddRequest())
         AddCommand(menu, "&New " + RequestNoun(CMibTree::GetRequestType(item)), &CPadView::OnNewRequestObject);
-    if (CMibTree::IsKind(item, ItemKind::TrapsFolder))
+    if (CMibTree::IsTrapRequestRoot(item))
         AddCommand(menu, "New Trap...", &CPadView::OnNewTrapObject);
     menu.addSeparator();
 }
@@ -120,16 +120,12 @@ void CPadView::AddCopyEntries(QMenu& menu, const Item* item)
 void CPadView::AddPasteEntries(QMenu& menu, const Item* item)
 {
     const RequestType type = CMibTree::GetRequestType(item);
-    const size_t copies = RequestClipboard::Get().Count(type);
-    if (copies > 0 && !CMibTree::IsMibObject(item) && !CMibTree::IsLocked(item))
-        AddCommand(menu, "&Paste " + CountedNoun(type, copies), &CPadView::OnPasteRequest);
-
-    if (type == RequestType::Trap) {
-        if (std::ranges::any_of(m_DraggedItems, &CMibTree::IsTrapObject))
-            AddCommand(menu, "Paste &Trap Object(s)", &CPadView::OnPasteTrap);
-    } else if (std::ranges::any_of(m_DraggedItems, &CMibTree::IsMibObject)) {
+    if (CanPasteRequest())
+        AddCommand(menu, "&Paste " + CountedNoun(type, RequestClipboard::Get().Count(type)), &CPadView::OnPasteRequest);
+    if (CanPasteTrap())
+        AddCommand(menu, "Paste &Trap Object(s)", &CPadView::OnPasteTrap);
+    else if (type != RequestType::Trap && std::ranges::any_of(m_DraggedItems, &CMibTree::IsMibObject))
         AddCommand(menu, "Paste &MIB Object(s)", &CPadView::OnPaste);
-    }
 }
 
 void CPadView::AddEditEntries(QMenu& menu, const Item* item)

@@ -14,6 +14,7 @@
 #include <zusnmp/Documents.h>
 #include <zusnmp/MibTree.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 void CPadView::OnSaveModelAs()
@@ -27,8 +28,11 @@ void CPadView::OnSaveModelAs()
 
 bool CPadView::AddCopyOfModel(const QString& model, const QString& path, Item* folder)
 {
-    if (Files::Copy(model, path) && SetLock(path, false) && ShowFile(folder, path))
-        return true;
+    if (Files::Copy(model, path)) {
+        if (SetLock(path, false) && ShowFile(folder, path))
+            return true;
+        QFile::remove(path); // Its name would stay taken by a file that the pane does not list.
+    }
     ReportUnwritableFile(this, path);
     return false;
 }

@@ -91,6 +91,13 @@ void CPadView::OnCopyRequest()
     RequestClipboard::Get().Copy(*m_tree, m_tree->GetSelectedItems());
 }
 
+bool CPadView::CanPasteRequest() const
+{
+    const Item* item = Selection();
+    return RequestClipboard::Get().Count(CMibTree::GetRequestType(item)) > 0 &&
+           !CMibTree::IsRequestObject(item->parent()) && !CMibTree::IsLocked(item);
+}
+
 void CPadView::OnPasteRequest()
 {
     if (Item* item = SelectionToChange())
@@ -112,6 +119,11 @@ void CPadView::OnPaste()
         return;
     }
     PasteAndForget(item);
+}
+
+bool CPadView::CanPasteTrap() const
+{
+    return CMibTree::IsTrapSubObject(Selection()) && std::ranges::any_of(m_DraggedItems, &CMibTree::IsTrapObject);
 }
 
 void CPadView::OnPasteTrap()
@@ -166,6 +178,7 @@ void CPadView::Drop(Item* item)
         Prompts::Beep();
         return;
     }
+    m_tree->setFocus(); // The toolbar's commands are those of the pane that has it.
     if (!ShowsDeviceTypes()) {
         PasteSelectedBranch(item);
         return;

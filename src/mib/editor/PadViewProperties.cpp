@@ -53,8 +53,8 @@ void CPadView::DoPropertiesDialog(Item* item)
         DoPropertiesDialog_RootNode(this, *file, ShowsDeviceTypes());
     } else if (const auto* convention = CMibTree::Data<CTextualConvention>(item)) {
         DoPropertiesDialog_TC(this, *convention);
-    } else if (const auto* expression = CMibTree::Data<CExprNode>(item); expression && IsReferencedExpression(item)) {
-        CChartExprDlg(item->text(0), expression->m_expression, this).exec();
+    } else if (IsReferencedExpression(item)) {
+        OnChartExprProperties(item);
     }
 }
 
@@ -95,22 +95,47 @@ void CPadView::OnExprProperties()
         CMibTree::SetModified(item);
 }
 
+void CPadView::OnChartExprProperties(const Item* item)
+{
+    if (const auto* expression = CMibTree::Data<CExprNode>(item))
+        CChartExprDlg(item->text(0), expression->m_expression, this).exec();
+}
+
 void CPadView::OpenForm(Item* item)
 {
-    const auto& open = EditedForms();
-    if (const auto found = std::ranges::find(open, item, &EditedForm::item); found != open.end()) {
-        found->frame->ActivateFrame();
-        return;
-    }
     CFormNode* form = CMibTree::Data<CFormNode>(item);
+    if (!form || IsFormOpen(item, true))
+        return;
     form->m_title = item->text(0);
     auto* frame = new CEditFormFrame(m_tree->GetFormPath(item), *form, *m_tree, item);
-    connect(&frame->Document(), &CEditFormDoc::SaveRequested, this, [frame, form, item] {
-        form->m_controls = frame->Document().Controls();
-        CMibTree::SetModified(item);
-    });
-    m_editedForms.append({item, frame});
+    RegisterEditedForm(frame, item);
     ZuCWinApp::Get().ShowFrame(frame);
+}
+
+void CPadView::RegisterEditedForm(CEditFormFrame* frame, Item* item)
+{
+    m_editedForms.append({item, frame});
+    connect(&frame->Document(), &CEditFormDoc::SaveRequested, this, [this, item] { SaveForm(item); });
+}
+
+CEditFormFrame* CPadView::IsFormOpen(const Item* item, bool activate)
+{
+    const auto& open = EditedForms();
+    const auto found = std::ranges::find(open, item, &EditedForm::item);
+    if (found == open.end())
+        return nullptr;
+    CEditFormFrame* frame = found->frame;
+    if (activate)
+        frame->ActivateFrame();
+    return frame;
+}
+
+void CPadView::SaveForm(Item* item)
+{
+    if (CEditFormFrame* frame = IsFormOpen(item)) {
+        CMibTree::Data<CFormNode>(item)->m_controls = frame->Document().Controls();
+        CMibTree::SetModified(item);
+    }
 }
 
 const QList<CPadView::EditedForm>& CPadView::EditedForms()

@@ -33,7 +33,7 @@ bool CPadView::CanEditLabel(const Item* item, bool byCommand) const
     return IsRequestFolder(item) && !CMibTree::IsRequestRoot(item);
 }
 
-void CPadView::Rename(Item* item, QString name)
+void CPadView::OnEndlabeleditMibTree(Item* item, QString name)
 {
     if (name == item->text(0) || name.trimmed().isEmpty())
         return;
@@ -85,7 +85,7 @@ void CPadView::RenameDirectory(Item* directory, const QString& name)
 
 void CPadView::RenameInDeviceType(Item* item, const QString& name)
 {
-    const bool isReferenced = CMibTree::GetRequestType(item) == RequestType::Expression;
+    const bool isReferenced = CMibTree::IsExpressionSubObject(item);
     if (isReferenced && !EditedForms().isEmpty()) {
         const auto answer = Prompts::Message(this, QMessageBox::Question,
                                              "The open forms must be closed before renaming expression/path. "

@@ -32,6 +32,11 @@ struct ModelRequestObj {
 using CChartRequestObj = ModelRequestObj<CChartProperties>;
 using CFormRequestObj = ModelRequestObj<CFormNode>;
 
+using CListRequestObjList = std::vector<CListRequestObj>;
+using CChartRequestObjList = std::vector<CChartRequestObj>;
+using CFormRequestObjList = std::vector<CFormRequestObj>;
+using CTrapRequestObjList = std::vector<CTrapRequestObj>;
+
 /// The copies that the MIB editor last made of each type of request. They outlive the editor's window.
 class RequestClipboard {
 public:
@@ -50,10 +55,10 @@ private:
     template <typename Use>
     void WithCopies(RequestType type, Use use);
 
-    std::vector<CListRequestObj> m_ListRequestList;
-    std::vector<CListRequestObj> m_TableRequestList;
-    std::vector<CChartRequestObj> m_ChartRequestList;
-    std::vector<CFormRequestObj> m_FormRequestList;
-    std::vector<CTrapRequestObj> m_TrapRequestList;
+    CListRequestObjList m_ListRequestList;
+    CListRequestObjList m_TableRequestList;
+    CChartRequestObjList m_ChartRequestList;
+    CFormRequestObjList m_FormRequestList;
+    CTrapRequestObjList m_TrapRequestList;
     CExprRequestObjList m_ExprRequestList;
 };

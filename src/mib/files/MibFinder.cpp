@@ -71,7 +71,7 @@ void CMibFinder::FindTreeNext(const zuStream& storage, const QString& location, 
     const std::vector<zuStreamPtr> elements = storage.Children();
     if (storage.Name() != MibTreeStorageName) {
         if (const auto entry = ReadMibEntry(storage, elements))
-            Examine(*entry, location);
+            FindInStream(*entry, location);
     }
     for (const zuStreamPtr& element : elements) {
         if (element->IsFolder() && !stop.stop_requested())
@@ -79,7 +79,7 @@ void CMibFinder::FindTreeNext(const zuStream& storage, const QString& location, 
     }
 }
 
-void CMibFinder::Examine(const MibEntry& entry, const QString& location)
+void CMibFinder::FindInStream(const MibEntry& entry, const QString& location)
 {
     std::optional<MibMatch> match;
     if (const auto* trap = dynamic_cast<const CTrapNode*>(entry.data.get())) {

@@ -39,7 +39,7 @@ public:
 
 private:
     void FindTreeNext(const zuStream& storage, const QString& location, const std::stop_token& stop);
-    void Examine(const MibEntry& entry, const QString& location);
+    void FindInStream(const MibEntry& entry, const QString& location);
 
     const MibQuery m_query;
     std::mutex m_mutex;

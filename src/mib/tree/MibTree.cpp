@@ -33,12 +33,6 @@ CMibTree::CMibTree(QWidget* parent) : QTreeWidget(parent), m_images(LoadPngImage
     connect(this, &QTreeWidget::itemCollapsed, this, showFolderAs(ItemKind::Folder));
 }
 
-void CMibTree::SetImageList(const QList<QIcon>& images)
-{
-    m_images = images;
-    viewport()->update();
-}
-
 QIcon CMibTree::GetImage(ItemKind kind) const
 {
     // The images behind those of the strip are the devices'.
@@ -121,7 +115,8 @@ void CMibTree::LoadRequestSubtree(const Item* source, Item* target, bool withDat
         if (!IsRequestObject(child) && !IsFolderItem(child))
             break;
         const ItemKind kind = IsFolderItem(child) ? ItemKind::Folder : GetKind(child);
-        Item* copy = InsertItem(new CMibTreeItem(kind, child->text(0), withData ? GetItemData(child) : nullptr), target);
+        Item* copy =
+            InsertItem(new CMibTreeItem(kind, child->text(0), withData ? GetItemData(child) : nullptr), target);
         ItemHasNoChildren(copy);
         LoadRequestSubtree(child, copy, withData);
     }

@@ -91,17 +91,27 @@ void CMibTree::ExpandSubtreeByPath(Item* item)
     if (!place)
         return;
     const auto reading = place.file->LockForReading();
-
-    const bool isRoot = IsRootItem(item);
-    if (const auto chain = isRoot ? ReadLeadingChain(*place.storage) : std::nullopt)
-        Insert(ItemKind::Folder, item, std::make_shared<CMibNode>(*chain));
-    else
-        item->addChildren(ReadLevel(*place.storage));
-
-    if (isRoot) {
+    if (IsRootItem(item)) {
+        ExpandRoot(item, *place.storage);
         AddTCs(item, LoadTCs(*place.file));
         AddMibModules(item, LoadMibModules(*place.file));
-    } else if (item->childCount() == 0) {
+    } else {
+        ExpandSubtree(item, *place.storage);
+    }
+}
+
+void CMibTree::ExpandRoot(Item* root, const zuStream& mibTree)
+{
+    if (const auto chain = ReadLeadingChain(mibTree))
+        Insert(ItemKind::Folder, root, std::make_shared<CMibNode>(*chain));
+    else
+        root->addChildren(ReadLevel(mibTree));
+}
+
+void CMibTree::ExpandSubtree(Item* item, const zuStream& storage)
+{
+    item->addChildren(ReadLevel(storage));
+    if (item->childCount() == 0) {
         ItemHasNoChildren(item);
         if (HasData(item))
             SetKind(item, ItemKind::MibObject);

@@ -43,6 +43,11 @@ bool CMibTree::IsRequestRoot(const Item* item)
     return item && !TopFolderName(GetKind(item)).isEmpty();
 }
 
+bool CMibTree::IsRecordedEvents(const Item* item)
+{
+    return IsKind(item, ItemKind::EventHistory) || IsKind(item, ItemKind::RecordedEvents);
+}
+
 bool CMibTree::IsMibObject(const Item* item)
 {
     return Data<CMibNode>(item) != nullptr;

@@ -148,7 +148,7 @@ void CMibTree::LoadRequestStream(Item* request, zuStream& stream)
     } else if (trap) {
         Insert(ItemKind::Trap, request, trap, GetABCPosition(request, trap->Format(), false));
     } else if (const auto object = std::dynamic_pointer_cast<CMibNode>(content.data)) {
-        object->m_tableColumn |= GetRequestType(request) == RequestType::Table;
+        object->m_tableColumn |= IsTableSubObject(request);
         Insert(ItemKind::MibObject, request, object);
     }
 }
@@ -183,15 +183,15 @@ bool CMibTree::LoadSubRequests(Item* folder)
 bool CMibTree::LoadAllRequests(Item* root)
 {
     auto* data = Data<CRootNode>(root);
-    if (!data || !IsRequestSide())
+    if (!data || !IsRequestSide() || data->m_allRequestsLoaded)
         return data != nullptr;
 
     bool loaded = ExpandRequests(root);
     for (Item* folder : Children(root))
         loaded &= LoadSubRequests(folder);
+    data->m_allRequestsLoaded = loaded;
     // A file that is gone holds nothing that a save could lose.
-    data->m_allRequestsLoaded = loaded || !Files::Exists(data->m_path);
-    return data->m_allRequestsLoaded;
+    return loaded || !Files::Exists(data->m_path);
 }
 
 Item* CMibTree::WalkRequestPath(Item* item, const QString& path, bool create)

@@ -14,7 +14,8 @@
 namespace {
 
 constexpr int HistorySize = 10;
-constexpr int ItemColumnWidth = 200;
+constexpr int ItemColumnWidth = 125;
+constexpr int LocationColumnWidth = 275;
 constexpr std::chrono::milliseconds ProgressInterval(50);
 constexpr auto PlacementValue = "FindDlgPlacement";
 
@@ -37,6 +38,7 @@ CTreeFindDlg::CTreeFindDlg(const QTreeWidgetItem* start, QWidget* parent)
     m_ui->setupUi(this);
     m_ui->findText->setCompleter(nullptr);
     m_ui->results->setColumnWidth(0, ItemColumnWidth);
+    m_ui->results->setColumnWidth(1, LocationColumnWidth);
     LoadSettings();
 
     m_progressTimer.setInterval(ProgressInterval);

@@ -1,5 +1,7 @@
 #include "EditorTest.h"
 
+#include "mib/files/CompiledMibFile.h"
+
 #include <platform/mibmodel/RootNode.h>
 #include <platform/system/Files.h>
 #include <zusnmp/RootNode2Page.h>
@@ -220,6 +222,19 @@ TEST_F(FileEditing, MergesBranchesIntoAnotherFile)
     EXPECT_EQ(ChildTexts(Mib("system", "Other")),
               (QStringList{"1 - sysDescr", "3 - sysUpTime", "5 - sysName", "10 - sysServices"}));
     EXPECT_EQ(Mib("ifDescr", "Other").parent()->text(0), "1 - ifEntry");
+}
+
+TEST_F(FileEditing, MergesNothingIntoAFileOfTheOldLayout)
+{
+    {
+        const StoragePlace tree = GetStorageByPath(Path("Other.mic"), StorageMode::ReadWrite);
+        ASSERT_TRUE(tree.storage->CreateFolder("1.3.6") && tree.file->Commit());
+    }
+    const QByteArray before = ReadFile(Path("Other.mic"));
+    ChooseOn(Mib("ifTable"), "Copy");
+    ChooseOn(MibFile("Other"), "Paste Subtree(s)");
+    EXPECT_TRUE(Prompted().TakeMessages().value(0).startsWith("The file " + Path("Other.mic") + " is in old format."));
+    EXPECT_EQ(ReadFile(Path("Other.mic")), before);
 }
 
 TEST_F(FileEditing, DeletesBranchesAndSingleTraps)

@@ -83,6 +83,19 @@ TEST(Conversion, WorkerConvertsCompiledMibDespiteDamagedSettings)
     EXPECT_THAT(ScratchFiles(), ElementsAre("Old.mic", "Old.mic.old", "Old.mic.old2"));
 }
 
+TEST(Conversion, AListOfFilesIsConvertedPastOneThatIsMissing)
+{
+    for (const char* name : {"A.mic", "A.mir", "Unlisted.mic"}) {
+        const auto document = CreateDoc(ScratchPath(name));
+        document->CreateStorage("MIB Tree");
+        ASSERT_TRUE(document->Commit());
+    }
+    ConvertMicFiles(ScratchPath(), {"Missing", "A"});
+    ConvertMirFiles(ScratchPath(), {"Missing", "A"});
+    EXPECT_THAT(ScratchFiles(), ElementsAre("A.mic", "A.mic.old", "A.mir", "A.mir.old", "Unlisted.mic"));
+    EXPECT_TRUE(zuStorage::Open(ScratchPath("A.mic")) && zuStorage::Open(ScratchPath("A.mir")));
+}
+
 TEST(Conversion, OtherFilesAreLeftAlone)
 {
     WriteFile(ScratchPath("Text.mic"), "no MIB at all");

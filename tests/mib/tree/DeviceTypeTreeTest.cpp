@@ -59,6 +59,34 @@ TEST_F(DeviceTypeTree, StockTypeSurvivesLoadAndSave)
     EXPECT_EQ(Dump(), original);
 }
 
+TEST_F(DeviceTypeTree, AnItemBelongsToItsOwnTopLevelFolderOnly)
+{
+    using Predicate = bool (*)(const Item*);
+    const struct {
+        QString name;
+        Predicate isFolder;
+        Predicate isInside;
+    } kinds[] = {
+        {"Lists", CMibTree::IsListRequestRoot, CMibTree::IsListSubObject},
+        {"Tables", CMibTree::IsTableRequestRoot, CMibTree::IsTableSubObject},
+        {"Charts", CMibTree::IsChartRequestRoot, CMibTree::IsChartSubObject},
+        {"Forms", CMibTree::IsFormRequestRoot, CMibTree::IsFormSubObject},
+        {"Traps", CMibTree::IsTrapRequestRoot, CMibTree::IsTrapSubObject},
+        {"Expressions", CMibTree::IsExpressionRequestRoot, CMibTree::IsExpressionSubObject},
+    };
+    Item* root = Reopen();
+    ASSERT_TRUE(tree.LoadAllRequests(root));
+    for (Item* folder : tree.Children(root)) {
+        // The name of a folder further down decides nothing.
+        const Item* inner = tree.Insert(ItemKind::Folder, folder, "Lists");
+        for (const auto& [name, isFolder, isInside] : kinds) {
+            EXPECT_EQ(isFolder(folder), folder->text(0) == name);
+            EXPECT_EQ(isInside(inner), folder->text(0) == name);
+            EXPECT_FALSE(isFolder(inner) || isInside(root));
+        }
+    }
+}
+
 TEST_F(DeviceTypeTree, DeletedContentStaysDeletedAndUnreadContentStays)
 {
     Item* root = Reopen();
@@ -134,6 +162,9 @@ TEST_F(DeviceTypeTree, DeviceTreeLoadsRequestsWhenTheyAreOpened)
     Item* device = tree.Insert(ItemKind::Device, nullptr, "router");
     CMibTree::SetItemData(device, std::make_shared<CAgentNode>("router", "127.0.0.1", "public", "RFC1213"));
     EXPECT_THAT(Expand(device), testing::Contains(" Event History"));
+    Item* history = CMibTree::GetChildByName(device, " Event History");
+    EXPECT_TRUE(CMibTree::IsAgentImage(device) && CMibTree::IsRecordedEvents(history));
+    EXPECT_FALSE(CMibTree::IsAgentImage(history) || CMibTree::IsLog(history));
     Item* list = CMibTree::GetRequestByPath(device, "Lists/UDP");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->childCount(), 0);

@@ -1,0 +1,147 @@
+// Keys, clicks and the frame's own menus.
+
+#include "EditorTest.h"
+
+#include "support/StockData.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class Browsing : public EditorTest {
+protected:
+    static void DoubleClick(Item& item, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTreeWidget& tree = *item.treeWidget();
+        tree.scrollToItem(&item);
+        const QPoint point = tree.visualItemRect(&item).center();
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, modifiers, point);
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, modifiers, point);
+    }
+
+    /// The title of the dialog that the gesture opens.
+    static QString DialogOf(const std::function<void()>& gesture)
+    {
+        QString title;
+        OnNextDialog([&title](QWidget& dialog) { title = dialog.windowTitle(); });
+        gesture();
+        return title;
+    }
+
+    void AddStockType()
+    {
+        InstallStockFile("RFC1213.MIR");
+        Reopen();
+    }
+};
+
+TEST_F(Browsing, EachKindOfItemOpensItsOwnDialog)
+{
+    AddStockType();
+    Item& object = *Request("RFC1213/Lists/System").child(0);
+    Item& chart = Request("RFC1213/Charts/Interface 1/Traffic");
+    Item& trap = *Request("RFC1213/Traps/SNMPv1").child(0);
+    const auto ctrlReturn = [](Item& item) {
+        Select({&item});
+        QTest::keyClick(item.treeWidget(), Qt::Key_Return, Qt::ControlModifier);
+    };
+    const std::pair<std::function<void()>, QString> gestures[] = {
+        {[&] { PressOn(object, Qt::Key_Return); }, "MIB Object Properties"},
+        {[&] { DoubleClick(object); }, "MIB Object Properties"},
+        {[&] { ctrlReturn(Mib("sysDescr")); }, "MIB Object Properties"},
+        {[&] { PressOn(Mib("linkUp"), Qt::Key_F2); }, "Trap Properties"},
+        {[&] { DoubleClick(trap); }, "Trap Properties"},
+        {[&] { PressOn(chart, Qt::Key_F2); }, "Chart Properties"},
+        {[&] { DoubleClick(Request("RFC1213/Charts/Interface 1/Traffic/Bits in")); }, "Referenced Expression"},
+        {[&] { ChooseOn(ItemAt(m_frame->GetMibTree(), {"Other"}), "Properties"); }, "Compiled MIB Properties"},
+    };
+    for (const auto& [gesture, title] : gestures)
+        EXPECT_EQ(DialogOf(gesture), title);
+    EXPECT_FALSE(IsModified("RFC1213"));
+}
+
+TEST_F(Browsing, ADoubleClickImportsAlsoWhenCtrlHasDeselectedTheItem)
+{
+    Item& import = Request("Model Device Types/Import Device Types");
+    Select({&import});
+    ASSERT_TRUE(CMibTree::CreateEmptyRequestFile(ScratchPath("Hub.mir")));
+    Prompted().ChooseNext({ScratchPath("Hub.mir")});
+    DoubleClick(import, Qt::ControlModifier);
+    EXPECT_EQ(ChildTexts(Request("Model Device Types")), (QStringList{"Import Device Types", "Hub"}));
+}
+
+TEST_F(Browsing, FindsBelowTheChosenObjectAndShowsAResult)
+{
+    OnNextDialog([](QWidget& dialog) {
+        Type(dialog, "findText", "descr");
+        Click(dialog, "Find");
+        auto& results = Find<QTreeWidget>(dialog, "results");
+        ASSERT_TRUE(WaitUntil([&] { return Find<QWidget>(dialog, "cancelButton").isEnabled(); }));
+        ASSERT_EQ(Rows(results), (QList<QStringList>{{"ifDescr", "1.3.2.1.2"}}));
+        OnNextDialog([](QWidget& object) { EXPECT_EQ(Find<QLineEdit>(object, "oid").text(), "1.3.2.1.2"); });
+        DoubleClick(*results.topLevelItem(0));
+    });
+    ChooseOn(Mib("ifTable"), "Find...");
+
+    Select({&Request("Router")});
+    Trigger(*m_frame, "Find...");
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Select a node in the \"Compiled MIBs\" window."});
+}
+
+TEST_F(Browsing, TheEditMenuPastesWhatItCopied)
+{
+    Select({&Create("Router/Lists", "New List", "Status")});
+    Trigger(*m_frame, "Copy Request(s)");
+    Select({&Request("Switch/Lists")});
+    Trigger(*m_frame, "Paste Request(s)");
+    EXPECT_EQ(ChildTexts(Request("Switch/Lists")), QStringList{"Status"});
+
+    Select({&Mib("linkDown"), &Mib("linkUp")});
+    Trigger(*m_frame, "Copy MIB Object(s)");
+    Select({&Request("Switch/Traps")});
+    Trigger(*m_frame, "Paste Trap Object(s)");
+    EXPECT_EQ(ChildTexts(Request("Switch/Traps")), (QStringList{"2 - linkDown", "3 - linkUp"}));
+}
+
+TEST_F(Browsing, TheCommandsFollowADropIntoTheOtherPane)
+{
+    Item& list = Create("Router/Lists", "New List", "Status");
+    ASSERT_TRUE(Drag({&Mib("sysDescr")}, list));
+    Trigger(*m_frame, "Save Device Type");
+    EXPECT_FALSE(IsModified("Router"));
+}
+
+TEST_F(Browsing, TheTriggersOfATrapAreSavedWithItsDeviceType)
+{
+    ASSERT_TRUE(Drag({&Mib("linkDown")}, Request("Router/Traps")));
+    Save("Router");
+    const auto withTriggers = [&](const std::function<void(QPlainTextEdit&)>& use) {
+        OnNextDialog([&](QWidget& sheet) {
+            Find<QTabWidget>(sheet).setCurrentIndex(1);
+            use(Find<QPlainTextEdit>(sheet, "text"));
+            Screenshot(sheet, "trap-triggers");
+            Click(sheet, "OK");
+        });
+        ChooseOn(Request("Router/Traps/2 - linkDown"), "Properties");
+    };
+    withTriggers([](QPlainTextEdit& text) { text.setPlainText("A link is down."); });
+    Save("Router");
+    Reopen();
+    withTriggers([](QPlainTextEdit& text) { EXPECT_EQ(text.toPlainText(), "A link is down."); });
+}
+
+TEST_F(Browsing, PrintsAndCopiesItsWindow)
+{
+    Prompted().printToFile = ScratchPath("editor.pdf");
+    Trigger(*m_frame, "Print Window...");
+    EXPECT_TRUE(ReadFile(ScratchPath("editor.pdf")).startsWith("%PDF"));
+    Trigger(*m_frame, "Copy Window");
+    EXPECT_EQ(QApplication::clipboard()->image().size(), m_frame->size());
+}
+
+} // namespace
