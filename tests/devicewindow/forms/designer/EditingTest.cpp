@@ -152,6 +152,22 @@ TEST_F(Designer, ACopyOfAControlIsMovedOnlyWhileSnapping)
     EXPECT_TRUE(frame.Document().IsModified());
 }
 
+TEST_F(Designer, AFormCollectsEachExpressionThatItUsesOnce)
+{
+    CFormNode form;
+    for (const char* name : {"Bits in", "Undefined", "Bits in", ""}) {
+        CCtrlRectTracker& control = form.m_controls.Add({});
+        control.m_valueName = name;
+        control.m_isExpression = true;
+    }
+
+    CExprRequestObjList expressions;
+    form.CopyExpressions(expressions, tree, item);
+    ASSERT_EQ(expressions.size(), 1U);
+    EXPECT_EQ(expressions[0].m_name, "Bits in");
+    EXPECT_EQ(expressions[0].m_mibNodes.at(0).GetFullLabel(), "ifInOctets[i]");
+}
+
 TEST_F(Designer, PastedAndDroppedObjectsJoinTheRequestWhenItIsSaved)
 {
     const auto forget = qScopeGuard(CPadView::ForgetRememberedItems);
