@@ -9,10 +9,27 @@
 #include <platform/system/Prompts.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/DiscSnmpDevFrm.h>
+#include <zusnmp/ListRequestView.h>
 #include <zusnmp/Preload.h>
 #include <zusnmp/Walk.h>
 
+namespace {
+
+QString TrapPortAdvice(std::error_code error)
+{
+    const QString choice = "Choose another trap port under Options > Tarvenor General Options";
+    if (error == std::errc::permission_denied)
+        return choice + ", or give the program CAP_NET_BIND_SERVICE, which low ports need.";
+    if (error == std::errc::address_in_use)
+        return choice + ", or end the program that listens on this one.";
+    return choice + '.';
+}
+
+} // namespace
+
 Console::Console()
+    : m_upkeep([this](const QString& failure) { m_window.Events().AddError(failure); }),
+      m_traps([this](const SNMP_PACKET& trap) { m_window.SnmpLog().ShowTrapResults(trap); })
 {
     ZuCWinApp::Get().Attach({&m_window, &m_window.MdiArea(), &m_window.Devices(), &m_mail});
     QObject::connect(&m_mail, &CSmtpManager::Failed, &m_window.Events(), &EventList::AddError);
@@ -39,6 +56,7 @@ Console::Console()
 
 Console::~Console()
 {
+    m_traps.Close();
     m_window.DeleteFrames();
     UnLoadAgents();
     ShutdownPreloadMic();
@@ -49,4 +67,19 @@ void Console::ApplySettings()
 {
     m_engine.SetAgentPort(static_cast<quint16>(Settings::AgentPort.Get()));
     m_mail.SetLocalEndEx(MailSettings::Load());
+    ListenForTraps();
+}
+
+void Console::ListenForTraps()
+{
+    const auto port = static_cast<quint16>(Settings::TrapPort.Get());
+    if (port == m_traps.Port())
+        return;
+    const std::error_code error = m_traps.Listen({.port = port});
+    if (error && port != m_refusedTrapPort) {
+        m_window.Events().AddError(QString("No traps are received: UDP port %1 cannot be opened (%2). %3")
+                                       .arg(port)
+                                       .arg(QString::fromStdString(error.message()), TrapPortAdvice(error)));
+    }
+    m_refusedTrapPort = error ? port : 0;
 }

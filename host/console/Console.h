@@ -1,9 +1,11 @@
 #pragma once
 
 #include "console/MainWindow.h"
+#include "console/StatisticsUpkeep.h"
 
 #include <platform/app/SmtpManager.h>
 #include <platform/snmp/Snmp.h>
+#include <platform/snmp/TrapReceiver.h>
 
 /// The running console: making it starts the services and the module in their order and shows the main window,
 /// and destroying it ends them in reverse.
@@ -20,7 +22,12 @@ public:
     void ApplySettings();
 
 private:
+    void ListenForTraps();
+
     CSnmp m_engine;
     CSmtpManager m_mail;
     MainWindow m_window;
+    StatisticsUpkeep m_upkeep;
+    TrapReceiver m_traps;
+    quint16 m_refusedTrapPort = 0; ///< The one whose failure has been reported.
 };

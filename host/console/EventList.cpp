@@ -2,6 +2,7 @@
 
 #include <platform/widgets/Icons.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/TrapEntryDlg.h>
 
 #include <QAction>
 #include <QScrollBar>
@@ -18,9 +19,15 @@ EventList::EventList(QWidget* parent) : QTreeView(parent), m_model(new EventMode
     setColumnWidth(EventModel::DeviceColumn, fontMetrics().averageCharWidth() * 24);
 
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(LoadIcon("copy"), "&Copy", QKeySequence::Copy, this, [this] { CopyListToClipboard(*this); })
-        ->setShortcutContext(Qt::WidgetShortcut);
+    addAction(LoadIcon("copy"), "&Copy", QKeySequence::Copy, this, [this] {
+        CopyListToClipboard(*this);
+    })->setShortcutContext(Qt::WidgetShortcut);
     addAction(LoadIcon("clear"), "C&lear", m_model, &EventModel::Clear);
+
+    connect(this, &QTreeView::activated, this, [this](const QModelIndex& index) {
+        if (const CTrapEntry* trap = m_model->RecordAt(index.row()).object.get())
+            CTrapEntryDlg(*trap, window()).exec();
+    });
 
     QScrollBar* bar = verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { m_following = value == bar->maximum(); });

@@ -4,7 +4,7 @@
 
 #include <QTreeView>
 
-/// The console's event log. While it shows its end, it follows the new events.
+/// The console's event log. While it shows its end, it follows the new events. Activating a trap shows it.
 class EventList : public QTreeView {
 public:
     explicit EventList(QWidget* parent = nullptr);

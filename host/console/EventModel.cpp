@@ -43,6 +43,9 @@ EventModel::EventModel(QObject* parent) : QAbstractTableModel(parent)
 
 void EventModel::Add(std::unique_ptr<EventRecord> record)
 {
+    // Such an event only repeats what a device's window has reported.
+    if (record->code == EventCode::TrapReceived && !record->object)
+        return;
     if (!m_icons.contains(record->code))
         m_icons[record->code] = LoadIcon(IconName(record->code));
     if (m_waiting.size() == MaxEvents)

@@ -1,5 +1,7 @@
 #include "console/MainWindow.h"
 
+#include "console/TrendingLogsFrame.h"
+
 #include "console/SwitchStationsFrame.h"
 
 #include <platform/widgets/Icons.h>
@@ -31,6 +33,7 @@ void MainWindow::CreateToolsMenu()
     AddTool("SNMP MIB &Walker", "walk", Button::OnToolBar, AddWalkChildWindow);
     AddTool("&Switch Station Locator...", "switch", Button::OnToolBar, [this] { SwitchStationsFrame::Open(this); });
     AddTool("Dis&cover SNMP Devices...", "discovery", Button::OnToolBar, AddDiscSnmpDevChildWindow);
+    AddTool("&Trending Logs", "record", Button::OnToolBar, TrendingLogsFrame::Show);
     AddTool("Trending &Data Manager...", "clear", Button::None, OnTreeAgent_SnmpLogManager);
     AddTool("&Reset All Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
 }

@@ -61,8 +61,9 @@ public:
     void Serialize(CArchive& archive) override;
 
     /// Takes the item's next value, and runs the response of each threshold that it has crossed. `eventLog` may
-    /// be null.
-    void CheckAlarms(CListRequestView* eventLog, double value, const CAgentNode& agent, const QString& chartName);
+    /// be null. `itemNumber` is the item's place in its chart, from 1 on.
+    void CheckAlarms(CListRequestView* eventLog, double value, const CAgentNode& agent, const QString& chartName,
+                     int itemNumber);
 
     /// Clears both counts, and treats the next value as the first.
     void ResetAlarmCounters();

@@ -63,7 +63,8 @@ public:
     bool WriteLogMessages();
     void ClearList();
 
-    /// Hands a received trap to the windows of the device that sent it, and posts it to the console.
+    /// Hands a received trap to the windows of the device that sent it, logs it, and posts it to the console.
+    /// That event carries the trap only when no window has posted one that does.
     void ShowTrapResults(const SNMP_PACKET& trap);
 
     /// Lists the trap's bindings.

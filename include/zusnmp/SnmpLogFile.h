@@ -87,6 +87,7 @@ public:
 
     /// Completes the days of a month that lie before today, and closes the month once it is over.
     static bool TestMonthlyStatsClosed(const QString& monthlyPath);
+    static bool IsMonthClosed(const QString& monthlyPath);
 
     // The names of a folder's files.
 

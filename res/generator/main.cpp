@@ -3,6 +3,7 @@
 #include "mib/files/CompiledMibFile.h"
 #include "mib/files/DeviceTypeFile.h"
 #include "mibcompiler/MibCompiler.h"
+#include "tools/traps/EnterpriseFile.h"
 
 #include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/RootNode.h>
@@ -93,6 +94,23 @@ void GenerateBitmaps(const QDir& sources, const QDir& folder)
     }
 }
 
+/// The file has a record for every number, which is empty unless the source names it.
+void GenerateEnterpriseNumbers(const QDir& sources, const QDir& stock)
+{
+    using namespace EnterpriseFile;
+    QByteArray records;
+    for (const Outline& line : Outline::Read(sources.filePath("enterprise.numbers")).children) {
+        const qsizetype start = line.key.toUShort() * RecordSize;
+        const QByteArray name = line.value.toUtf8();
+        if (start == 0 || start < records.size() || name.size() > NameSize)
+            throw line.Error("expected a number above the one before, and a name that fits its record");
+        records.resize(start + RecordSize, '\0');
+        records.replace(start + NameOffset, name.size(), name);
+    }
+    const QString path = stock.absoluteFilePath(Name);
+    Publish(path, Files::WriteWhole(path, records));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -107,6 +125,7 @@ int main(int argc, char** argv)
     try {
         GenerateDeviceTypes(arguments[1], arguments[2]);
         GenerateCompiledMibs(arguments[1], arguments[2]);
+        GenerateEnterpriseNumbers(arguments[1], arguments[2]);
         GenerateBitmaps(arguments[1] + "/bitmaps", arguments[2] + "/__Bitmaps");
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';

@@ -4,6 +4,7 @@
 #include "core/RequestFiles.h"
 
 #include <platform/app/Settings.h>
+#include <platform/snmp/Snmp.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/Documents.h>
 #include <zusnmp/EventRecord.h>
@@ -12,10 +13,17 @@
 
 void CompleteTrap(CTrapEntry& trap, const CTrapNode& definition)
 {
-    if (trap.m_strName.isEmpty())
+    // Until now, the name of an SNMPv2 trap is only its OID.
+    if (trap.m_strName.isEmpty() || CSnmp::StringToOid(trap.m_strName))
         trap.m_strName = definition.m_name;
     if (trap.m_strDescription.isEmpty())
         trap.m_strDescription = definition.m_description;
+}
+
+void CompleteFromPreloadedMibs(CTrapEntry& trap)
+{
+    if (const std::unique_ptr<CTrapNode> definition = GetPrecompiledTrap(trap.m_strTrapOid))
+        CompleteTrap(trap, *definition);
 }
 
 QString DescribeTrap(const CTrapEntry& trap, const CTrapNode* definition)
@@ -48,6 +56,8 @@ CTrapNode* DeviceTraps::Receive(CTrapEntry& trap, const CAgentNode& device, cons
     CTrapNode* definition = Find(trap.m_strTrapOid);
     if (definition)
         CompleteTrap(trap, *definition);
+    else
+        CompleteFromPreloadedMibs(trap);
 
     const QString text =
         QString("%1 received from \"%2\" (%3)").arg(DescribeTrap(trap, definition), device.m_name, source);

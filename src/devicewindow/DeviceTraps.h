@@ -10,6 +10,9 @@ class CTrapEntry;
 /// Gives a trap the name and the description of its definition, where it has none of its own.
 void CompleteTrap(CTrapEntry& trap, const CTrapNode& definition);
 
+/// The same from the pre-loaded MIBs, if they define the trap.
+void CompleteFromPreloadedMibs(CTrapEntry& trap);
+
 /// "Trap <OID> name=<name>", with which every line about a trap begins.
 QString DescribeTrap(const CTrapEntry& trap, const CTrapNode* definition = nullptr);
 

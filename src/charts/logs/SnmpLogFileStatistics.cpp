@@ -164,6 +164,12 @@ bool CSnmpLogFile::TestMonthlyStatsClosed(const QString& monthlyPath)
     return monthly && CommitWithLastUpdate(*monthly, record) && complete;
 }
 
+bool CSnmpLogFile::IsMonthClosed(const QString& monthlyPath)
+{
+    const zuStoragePtr monthly = zuStorage::Open(monthlyPath);
+    return monthly && ReadLastUpdate<tagLAST_UPDATE_MONTHLY>(*monthly).bClosed;
+}
+
 void CSnmpLogFile::DiscardStatistics(const QString& path)
 {
     QFile::remove(Files::Resolve(LogPathToDailyPath(path)));

@@ -6,10 +6,12 @@
 #include <platform/app/Settings.h>
 #include <platform/system/Clock.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/AlarmTrap.h>
 #include <zusnmp/EventRecord.h>
 #include <zusnmp/ListRequestView.h>
 
-void CChItPr::CheckAlarms(CListRequestView* eventLog, double value, const CAgentNode& agent, const QString& chartName)
+void CChItPr::CheckAlarms(CListRequestView* eventLog, double value, const CAgentNode& agent, const QString& chartName,
+                          int itemNumber)
 {
     const bool fell =
         m_bFallingAlarm && value < m_dFallingThreshold && (m_bFirstSample || m_dLastValue >= m_dFallingThreshold);
@@ -19,17 +21,28 @@ void CChItPr::CheckAlarms(CListRequestView* eventLog, double value, const CAgent
     m_dLastValue = value;
 
     // An alarm outside the device's schedule counts, but does nothing.
-    const auto raise = [&](quint32& count, const CAlarmResponse& response) {
+    const auto raise = [&](quint32& count, const CAlarmResponse& response, double threshold) {
         if (!Settings::IsBelowLimit(count, Settings::AlarmLimit))
             return;
         ++count;
-        if (agent.AllowAlarms(Clock::Now()))
-            FireAlarm(eventLog, response, value, agent, chartName);
+        if (!agent.AllowAlarms(Clock::Now()))
+            return;
+        FireAlarm(eventLog, response, value, agent, chartName);
+        if (response.m_bSendTrap) {
+            AlarmResponse_SendTrap(response, {.alarmIndex = itemNumber,
+                                              .deviceId = agent.m_id,
+                                              .deviceAddress = agent.m_numericAddress,
+                                              .deviceName = agent.m_name,
+                                              .itemName = chartName + ": " + m_strLabel,
+                                              .value = value,
+                                              .threshold = threshold,
+                                              .alarmCount = count});
+        }
     };
     if (fell)
-        raise(m_nFallingCount, m_FallingResponse);
+        raise(m_nFallingCount, m_FallingResponse, m_dFallingThreshold);
     if (rose)
-        raise(m_nRisingCount, m_RisingResponse);
+        raise(m_nRisingCount, m_RisingResponse, m_dRisingThreshold);
 }
 
 void CChItPr::FireAlarm(CListRequestView* eventLog, const CAlarmResponse& response, double value,

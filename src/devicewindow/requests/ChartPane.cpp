@@ -7,19 +7,17 @@
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/registry/RegistryKey.h>
 #include <zusnmp/ButtonStripeLgnd.h>
+#include <zusnmp/ChartPanel.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/Requests.h>
 #include <zusnmp/SnmpChart.h>
 
-#include <QGridLayout>
-#include <QScrollBar>
+#include <QLayout>
 #include <QShortcut>
 
 #include <functional>
 
 namespace {
-
-constexpr int ScrollBarWidth = 120;
 
 QColor StatusColor(ChartPoller::State state)
 {
@@ -69,28 +67,13 @@ ChartPane* ChartPane::Of(const ZuRFormView* view)
 
 void ChartPane::CreateChartWnd()
 {
-    m_chart = new CSnmpChart(nullptr, m_view.GetDocument()->GetAgent());
-    auto* legend = new CButtonStripeLgnd;
-    m_chart->SetLegend(legend);
-    connect(legend, &CButtonStripeLgnd::Clicked, this, &ChartPane::OnLegendClicked);
-
-    m_scrollBar = new QScrollBar(Qt::Horizontal);
-    m_scrollBar->setObjectName("itemScrollBar");
-    m_scrollBar->setFixedWidth(ScrollBarWidth);
-    connect(m_scrollBar, &QScrollBar::valueChanged, m_chart, &CSnmpChart::SetFirstItem);
-
-    auto* page = new QWidget;
-    auto* layout = new QGridLayout(page);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    layout->addWidget(m_chart, 0, 0, 1, 2);
-    layout->addWidget(legend, 1, 0);
-    layout->addWidget(m_scrollBar, 1, 1);
-    layout->setRowStretch(0, 1);
-    m_view.layout()->addWidget(page);
+    m_panel = new ChartPanel(m_view.GetDocument()->GetAgent());
+    m_chart = &m_panel->Chart();
+    connect(&m_panel->Legend(), &CButtonStripeLgnd::Clicked, this, &ChartPane::OnLegendClicked);
+    m_view.layout()->addWidget(m_panel);
     m_view.setFocusProxy(m_chart);
     new QShortcut(
-        Qt::Key_F2, page, this, [this] { OnChartSettings(); }, Qt::WidgetWithChildrenShortcut);
+        Qt::Key_F2, m_panel, this, [this] { OnChartSettings(); }, Qt::WidgetWithChildrenShortcut);
 }
 
 void ChartPane::SetModel(const LTreeNode& request, const CChartProperties& model)
@@ -103,7 +86,7 @@ void ChartPane::SetModel(const LTreeNode& request, const CChartProperties& model
     m_chart->InitChart(Model());
     if (otherItems)
         m_chart->SetLogging(Model(), true);
-    UpdateScrollBar();
+    m_panel->UpdateScrollBar();
 }
 
 void ChartPane::SetModel(const CChartProperties& model)
@@ -116,7 +99,7 @@ void ChartPane::SetModel(const CChartProperties& model)
 void ChartPane::SetChartType(ChartType type)
 {
     m_chart->SetChartType(type);
-    UpdateScrollBar();
+    m_panel->UpdateScrollBar();
     emit m_view.CommandStatesChanged();
 }
 
@@ -237,15 +220,6 @@ void ChartPane::OnChartSettings()
         SetModel(edited);
     if (changed)
         SaveChartSettings(m_view, edited);
-}
-
-void ChartPane::UpdateScrollBar()
-{
-    const QSignalBlocker blocker(m_scrollBar);
-    m_scrollBar->setRange(0, std::max(0, m_chart->ItemCount() - m_chart->PageSize()));
-    m_scrollBar->setPageStep(m_chart->PageSize());
-    m_scrollBar->setValue(m_chart->FirstItem());
-    m_scrollBar->setVisible(m_chart->HasItemPages());
 }
 
 void ChartPane::UpdateChartStatus()

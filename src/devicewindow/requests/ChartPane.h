@@ -3,9 +3,9 @@
 #include "devicewindow/requests/ChartPoller.h"
 #include "devicewindow/requests/RequestPane.h"
 
+class ChartPanel;
 class CListRequestView;
 class CSnmpChart;
-class QScrollBar;
 
 /// Shows a chart request: the chart window above its legend and the scroll bar through its items.
 class ChartPane : public RequestPane {
@@ -45,7 +45,6 @@ public:
 private:
     void CreateChartWnd();
     void OnChartSettings();
-    void UpdateScrollBar();
     void UpdateChartStatus();
     void SwitchRecording();
     bool ConfirmRecording(bool on) const;
@@ -54,6 +53,6 @@ private:
     CListRequestView& m_view;
     const QString m_name;
     ChartPoller m_poller;
+    ChartPanel* m_panel = nullptr;
     CSnmpChart* m_chart = nullptr;
-    QScrollBar* m_scrollBar = nullptr;
 };

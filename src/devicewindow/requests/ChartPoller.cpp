@@ -191,7 +191,8 @@ std::optional<std::vector<double>> ChartPoller::ComputeChartValues()
     for (const auto& item : m_model.m_Items) {
         const std::optional<double> value = ComputeItemValue(*item, objectValues);
         if (value)
-            item->CheckAlarms(m_document.GetEventLog(), *value, *m_document.GetAgent(), m_model.m_strTitle);
+            item->CheckAlarms(m_document.GetEventLog(), *value, *m_document.GetAgent(), m_model.m_strTitle,
+                              static_cast<int>(values.size()) + 1);
         values.push_back(value.value_or(0));
     }
     return values;

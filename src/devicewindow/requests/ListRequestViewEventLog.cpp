@@ -4,12 +4,13 @@
 #include "core/PngImageList.h"
 #include "devicewindow/requests/EventLogFile.h"
 
+#include <platform/app/ZuCWinApp.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/DataFolder.h>
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/ReportList.h>
-#include <zusnmp/TrapEntry.h>
+#include <zusnmp/TrapEntryDlg.h>
 
 #include <QFileInfo>
 
@@ -27,6 +28,10 @@ struct LogRow : QTreeWidgetItem {
 void CListRequestView::InitEventLog()
 {
     m_images = LoadPngImageList(EventLogImages);
+    connect(m_list, &QTreeWidget::itemActivated, this, [](const QTreeWidgetItem* row) {
+        if (const CTrapEntry* trap = GetTrapEntry(*row))
+            CTrapEntryDlg(*trap, ZuCWinApp::Get().MainWindow()).exec();
+    });
     if (m_role == Role::GlobalEventLog) {
         m_list->SetColumns({{"Global Event Log", EventLogWidth}});
         AddMessage(LogImage::Information, "SNMP Console started.");

@@ -17,15 +17,23 @@ void CListRequestView::ShowTrapResults(const SNMP_PACKET& trap)
 
     const QString source = Ipv4ToString(trap.peer.address);
     CTrapEntry entry = CTrapEntry::FromPacket(trap);
-    for (CAgentFrame* frame : FindAgentFrames(source))
+    const auto frames = FindAgentFrames(source);
+    for (CAgentFrame* frame : frames)
         frame->AddTrapMessage(entry, source);
+    if (frames.empty())
+        CompleteFromPreloadedMibs(entry);
 
     const CPadDoc* document = GetDocument();
     const QString text =
         QString("%1 from \"%2\" (%3)").arg(DescribeTrap(entry), document ? document->GetAgentPath() : "", source);
-    PostSnmpEvent(SnmpEventSeverity, EventCode::TrapReceived, document ? document->GetAgentId() : NoAgentId, text);
+    auto unclaimed = frames.empty() ? std::make_unique<CTrapEntry>(entry) : nullptr;
+    PostSnmpEvent(SnmpEventSeverity, EventCode::TrapReceived, document ? document->GetAgentId() : NoAgentId, unclaimed,
+                  text);
     if (document)
         document->AddLogLine(LogImage::Warning, text);
+    else
+        AddMessage(LogImage::Trap, QString("[%1] %2 from %3").arg(LogTimeText(), DescribeTrap(entry), source),
+                   std::make_unique<CTrapEntry>(entry));
 }
 
 void CListRequestView::ShowV2Trap(const SNMP_PACKET& trap)

@@ -1,6 +1,7 @@
 #include <zusnmp/TrapEntry.h>
 
 #include "core/Paths.h"
+#include "tools/traps/EnterpriseFile.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/archive/Archive.h>
@@ -112,11 +113,8 @@ QString CTrapEntry::FormatOid() const
 
 QString GetEnterpriseFromFile(quint32 number)
 {
-    constexpr qint64 RecordSize = 100;
-    constexpr qint64 NameOffset = 7;
-    constexpr qint64 NameSize = 91;
-
-    QFile file(Files::Resolve(CombinePath(ZuCWinApp::GetDefSnmpPath(), "enterprise-numbers.dat")));
+    using namespace EnterpriseFile;
+    QFile file(Files::Resolve(CombinePath(ZuCWinApp::GetDefSnmpPath(), Name)));
     if (!file.open(QIODevice::ReadOnly) || !file.seek(number * RecordSize + NameOffset))
         return {};
     return QString::fromUtf8(file.read(NameSize).constData()).section('\\', 0, 0);

@@ -22,7 +22,7 @@ protected:
     {
         QString alarms;
         for (const double value : values) {
-            item.CheckAlarms(nullptr, value, agent, "Traffic");
+            item.CheckAlarms(nullptr, value, agent, "Traffic", 1);
             alarms += QString::number(std::exchange(Prompted().beeps, 0));
         }
         return alarms;

@@ -1,0 +1,97 @@
+#include <zusnmp/TrapEntryDlg.h>
+
+#include "tools/traps/TrapBindingRows.h"
+#include "ui_TrapEntryDlg.h"
+
+#include <platform/app/ZuCWinApp.h>
+#include <platform/registry/RegistryKey.h>
+#include <platform/registry/Utility.h>
+#include <zusnmp/Preload.h>
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr auto PlacementValue = "TrapEntryDlgPlacement";
+constexpr auto ColumnWidthsValue = "TrapEntryDlgColWidths";
+constexpr QSize MinimumSize(220, 350);
+
+void ShowText(QLineEdit& field, const QString& text)
+{
+    field.setText(text);
+    field.setCursorPosition(0);
+}
+
+} // namespace
+
+CTrapEntryDlg::CTrapEntryDlg(CTrapEntry trap, QWidget* parent)
+    : QDialog(parent), m_trap(std::move(trap)), m_ui(std::make_unique<Ui::TrapEntryDlg>())
+{
+    m_ui->setupUi(this);
+    setMinimumSize(MinimumSize.expandedTo(minimumSizeHint()));
+    m_ui->bindings->SetColumns({{"OID", 150}, {"Variable", 175}, {"Value", 375}});
+    m_ui->configureMibs->setEnabled(ZuCWinApp::Get().MainWindow() != nullptr);
+    m_ui->closeButton->setFocus();
+    connect(m_ui->configureMibs, &QPushButton::clicked, this, &CTrapEntryDlg::OnBnClickedConfigureMIBs);
+    connect(m_ui->closeButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    DisplayTrapEntry();
+    m_ui->bindings->WidenToContents();
+    RestoreWindow();
+}
+
+CTrapEntryDlg::~CTrapEntryDlg() = default;
+
+void CTrapEntryDlg::done(int result)
+{
+    SaveWindow();
+    QDialog::done(result);
+}
+
+void CTrapEntryDlg::DisplayTrapEntry()
+{
+    const std::unique_ptr<CTrapNode> definition =
+        GetPrecompiledTrap(m_trap.m_strPrecompiledKey.isEmpty() ? m_trap.m_strTrapOid : m_trap.m_strPrecompiledKey);
+    const QString& description = definition ? definition->m_description : m_trap.m_strDescription;
+    const QString& organisation = m_trap.m_strEnterpriseName;
+
+    ShowText(*m_ui->name, definition ? definition->m_name : m_trap.m_strName);
+    ShowText(*m_ui->type, QString::number(definition ? definition->m_specific : m_trap.m_nSpecific));
+    ShowText(*m_ui->enterprise, m_trap.m_strEnterprise + (organisation.isEmpty() ? "" : '(' + organisation + ')'));
+    ShowText(*m_ui->reference, definition ? definition->m_reference : QString());
+    m_ui->description->setPlainText(description.isEmpty() ? "<no description>" : description);
+
+    m_ui->bindings->clear();
+    for (const QStringList& row : TrapBindingRows(m_trap, definition.get()))
+        m_ui->bindings->addTopLevelItem(new QTreeWidgetItem(row));
+}
+
+void CTrapEntryDlg::OnBnClickedConfigureMIBs()
+{
+    ConfigureMibsEvent request;
+    QCoreApplication::sendEvent(ZuCWinApp::Get().MainWindow(), &request);
+    DisplayTrapEntry();
+}
+
+void CTrapEntryDlg::SaveWindow() const
+{
+    CUtility::SaveWindowPlacement(*this, PlacementValue);
+    QStringList widths;
+    for (int column = 0; column < m_ui->bindings->columnCount(); ++column)
+        widths << QString::number(m_ui->bindings->columnWidth(column));
+    RegistryKey::Tarvenor("MIB").SetString(ColumnWidthsValue, widths.join(','));
+}
+
+void CTrapEntryDlg::RestoreWindow()
+{
+    CUtility::RestoreWindowPlacement(*this, PlacementValue);
+    const QStringList widths = RegistryKey::Tarvenor("MIB").GetString(ColumnWidthsValue).split(',');
+    const int valueColumn = m_ui->bindings->columnCount() - 1;
+    if (widths.size() > valueColumn && std::ranges::all_of(widths, [](auto& width) { return width.toUShort() > 0; })) {
+        for (int column = 0; column < valueColumn; ++column)
+            m_ui->bindings->setColumnWidth(column, widths[column].toUShort());
+    }
+
+    // The last column stretches over the rest, but never gets narrower than this.
+    m_ui->bindings->resizeColumnToContents(valueColumn);
+}

@@ -1,0 +1,178 @@
+#include "console/EventList.h"
+#include "core/Paths.h"
+#include "mibcompiler/MibCompiler.h"
+#include "support/ScriptedDevice.h"
+#include "support/SnmpPeers.h"
+
+#include <platform/snmp/TrapReceiver.h>
+#include <zusnmp/Preload.h>
+
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <gmock/gmock.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr auto FanMib = R"(FAN-MIB DEFINITIONS ::= BEGIN
+IMPORTS enterprises FROM RFC1155-SMI  sysName FROM RFC1213-MIB  TRAP-TYPE FROM RFC-1215;
+agentMaker OBJECT IDENTIFIER ::= { enterprises 8072 }
+fanFailed TRAP-TYPE ENTERPRISE agentMaker VARIABLES { sysName }
+    DESCRIPTION "A fan has stopped." REFERENCE "Service manual" ::= 5
+END
+)";
+
+struct TrapListener : ScriptedDeviceTest {
+    void SetUp() override
+    {
+        ASSERT_TRUE(WaitUntil([] { return !IsPreLoadingMicFiles(); }));
+    }
+
+    static quint16 Port() { return static_cast<quint16>(Settings::TrapPort.Get()); }
+
+    static void Send(const QString& version, const QString& arguments)
+    {
+        RunSnmpTool("snmptrap", QStringList{"-v", version, "-c", "public", QString("127.0.0.1:%1").arg(Port())} +
+                                    arguments.split(' '));
+    }
+
+    static void SendFanFailed() { Send("1", ".1.3.6.1.4.1.8072 127.0.0.1 6 5 0 .1.3.6.1.2.1.1.5.0 s core-1"); }
+
+    static void DoubleClickLastRow(QTreeView& list)
+    {
+        const QModelIndex row = list.model()->index(list.model()->rowCount() - 1, 0);
+        list.scrollTo(row);
+        const QPoint position = list.visualRect(row).topLeft() + QPoint(5, 5);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, position);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, position);
+    }
+
+    static QStringList Fields(const QWidget& dialog)
+    {
+        QStringList texts;
+        for (const char* name : {"name", "type", "enterprise", "reference"})
+            texts << Find<QLineEdit>(dialog, name).text();
+        return texts << Find<QPlainTextEdit>(dialog).toPlainText();
+    }
+};
+
+TEST_F(TrapListener, ShowsTrapsOfBothVersionsOnceUnderTheirNames)
+{
+    console.AddDevice("Router");
+    console.OpenDevice("Router");
+    QUdpSocket().writeDatagram("\x30\x7F not a trap", QHostAddress::LocalHost, Port());
+    Send("1", ".1.3.6.1.4.1.9 127.0.0.1 2 0 0");
+    Send("2c", "0 .1.3.6.1.6.3.1.1.5.4 .1.3.6.1.2.1.2.2.1.1.3 i 3");
+
+    ASSERT_TRUE(console.WaitForEvent("linkUp"));
+    EXPECT_THAT(console.Events().filter("Trap"),
+                ElementsAre(R"(Trap 1.3.6.1.2.1.11.2(Cisco Systems) name=linkDown received from "Router" (127.0.0.1))",
+                            R"(Trap 1.3.6.1.6.3.1.1.5.4 name=linkUp received from "Router" (127.0.0.1))"));
+
+    OnNextDialog([](QWidget& dialog) { EXPECT_EQ(Fields(dialog).first(), "linkUp"); });
+    DoubleClickLastRow(console.Window().Events());
+}
+
+TEST_F(TrapListener, RunsTheActionsOfTheDeviceType)
+{
+    auto definition = std::make_shared<CTrapNode>();
+    definition->m_enterpriseOid = "1.3.6.1.4.1.8072";
+    definition->m_specific = 5;
+    definition->m_alarmResponse.m_bRunCommand = true;
+    definition->m_alarmResponse.m_strCommandLine = "notify";
+    AddRequest(traps, ItemKind::Trap, "5 - fanFailed", {}, definition);
+    Open();
+
+    SendFanFailed();
+    Send("2c", "0 .1.3.6.1.4.1.8072.5");
+    EXPECT_TRUE(WaitUntil([] { return Prompted().launches.size() == 2; }));
+}
+
+TEST_F(TrapListener, NamesATrapFromTheMibsThatAreConfiguredInItsDialog)
+{
+    CompileObserver unattended;
+    const std::atomic<bool> cancel = false;
+    WriteFile(ScratchPath("fan.mib"), FanMib);
+    CMibCompiler(CompilerSettings::Load(), unattended, cancel)
+        .CompileToFile({ScratchPath("fan.mib")}, CombinePath(GetCompiledDir(), "Fan.mic"));
+    SendFanFailed();
+    ASSERT_TRUE(console.WaitForEvent("name=<no description>"));
+
+    OnNextDialog([this](QWidget& dialog) {
+        auto& bindings = Find<QTreeWidget>(dialog);
+        EXPECT_THAT(Fields(dialog), ElementsAre("", "5", "1.3.6.1.4.1.8072(Net-SNMP)", "", "<no description>"));
+        EXPECT_THAT(Rows(bindings), ElementsAre(QStringList{"1.3.6.1.2.1.1.5.0", "<n/a>", "core-1"}));
+
+        console.Window().Events().Model().Clear();
+        OnNextDialog([](QWidget& choice) {
+            Find<QListWidget>(choice).findItems("Fan", Qt::MatchStartsWith).at(0)->setCheckState(Qt::Checked);
+            Click(choice, "OK");
+        });
+        Click(dialog, "Configure MIBs...");
+        EXPECT_THAT(Fields(dialog), ElementsAre("fanFailed", "5", testing::_, "Service manual", "A fan has stopped."));
+        EXPECT_THAT(Rows(bindings), ElementsAre(QStringList{"1.3.6.1.2.1.1.5.0", "sysName", "core-1"}));
+        Screenshot(dialog, "trap-dialog");
+        bindings.setColumnWidth(1, 99);
+        Click(dialog, "Close");
+    });
+    DoubleClickLastRow(console.Window().Events());
+
+    SendFanFailed();
+    ASSERT_TRUE(console.WaitForEvent("name=fanFailed from"));
+    Open();
+    Send("2c", "0 .1.3.6.1.4.1.8072.5");
+    ASSERT_TRUE(console.WaitForEvent("name=fanFailed received from"));
+
+    Find<QDockWidget>(console.Window(), "snmpLogPane").raise();
+    OnNextDialog([](QWidget& dialog) {
+        EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)).value(1).value(1), "snmpTrapOID");
+        EXPECT_EQ(Find<QTreeWidget>(dialog).columnWidth(1), 99);
+    });
+    DoubleClickLastRow(console.Window().SnmpLog().GetListCtrl());
+}
+
+TEST_F(TrapListener, ReportsAPortThatIsTakenOnceAndGetsItWhenItIsFree)
+{
+    TrapReceiver rival([](const SNMP_PACKET&) {});
+    ASSERT_FALSE(rival.Listen({Loopback, 0}));
+    Settings::TrapPort.Set(rival.Port());
+    console.ApplySettings();
+    console.ApplySettings();
+    EXPECT_EQ(CountEvents(QString("port %1 cannot be opened").arg(Port())), 1);
+    EXPECT_EQ(CountEvents("end the program that listens"), 1);
+
+    rival.Close();
+    console.ApplySettings();
+    SendFanFailed();
+    EXPECT_TRUE(console.WaitForEvent("Trap 1.3.6.1.4.1.8072.5"));
+}
+
+TEST_F(TrapListener, KeepsTheEventLoopRunningAndTheLogsBoundedInAStorm)
+{
+    constexpr quint32 Traps = 10'000;
+    Open();
+    for (quint32 number = 1; number <= Traps; ++number) {
+        CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", {}, {1, 3, 9, number}, 0);
+    }
+
+    // The kernel may drop any of them, so the end of the storm is marked until a mark arrives.
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    QSet<QString> seenBetweenSlices;
+    ASSERT_TRUE(WaitUntil([&] {
+        CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", {}, {1, 3, 8}, 0);
+        const QString last = log.topLevelItem(log.topLevelItemCount() - 1)->text(0);
+        seenBetweenSlices << last;
+        return last.contains("Trap 1.3.8");
+    }));
+    EXPECT_GT(seenBetweenSlices.size(), 2);
+    EXPECT_LE(log.topLevelItemCount(), 401);
+    EXPECT_LE(console.Events().size(), qsizetype(EventModel::MaxEvents));
+}
+
+} // namespace
