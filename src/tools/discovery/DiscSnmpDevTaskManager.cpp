@@ -2,8 +2,11 @@
 
 #include "core/DiscoverySettings.h"
 
+#include <platform/system/Prompts.h>
+
 #include <QCoreApplication>
 
+#include <system_error>
 #include <utility>
 
 CDiscSnmpDevTaskManager::~CDiscSnmpDevTaskManager()
@@ -21,21 +24,27 @@ bool CDiscSnmpDevTaskManager::Start(CIpRangeArray ranges, const CSnmpCredentials
     const int workers = DiscoverySettings::PoolSize.Get();
 
     // Held until all workers are started, so that none of them can take itself for the last.
-    const std::scoped_lock lock(m_lock);
+    std::unique_lock lock(m_lock);
     m_credentials = std::vector<PreparedCredential>(credentials.begin(), credentials.end());
     m_stop = {};
     m_addresses = AddressQueue(std::move(ranges));
     m_progress = {};
-    m_pool.setMaxThreadCount(workers);
-    for (; m_activeWorkers < workers; ++m_activeWorkers)
-        m_pool.start([this, stop = m_stop.get_token()] { RunWorker(stop); });
-    return true;
+    try {
+        for (; m_activeWorkers < workers; ++m_activeWorkers)
+            m_pool.emplace_back([this, stop = m_stop.get_token()] { RunWorker(stop); });
+    } catch (const std::system_error&) {
+        // Fewer workers only take longer.
+    }
+    lock.unlock();
+
+    if (m_pool.empty())
+        Prompts::Error(nullptr, "Unable to create the discovery threads.");
+    return !m_pool.empty();
 }
 
 void CDiscSnmpDevTaskManager::WaitForEnd()
 {
-    m_pool.waitForDone();
-    const std::scoped_lock lock(m_lock);
+    m_pool.clear();
     m_engine.CloseSnmpSocket();
 }
 

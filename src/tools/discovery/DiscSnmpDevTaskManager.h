@@ -4,7 +4,8 @@
 #include "tools/discovery/DiscSnmpDevTask.h"
 #include "tools/discovery/DiscoveryRecords.h"
 
-#include <QThreadPool>
+#include <mutex>
+#include <thread>
 
 /// Tells the notify window to call TakeProgress(). No other is posted until it has, so a fast run comes in batches.
 using DiscoveryProgressEvent = UserEvent<605>;
@@ -22,7 +23,7 @@ public:
     explicit CDiscSnmpDevTaskManager(QObject& notifyWnd) : m_notifyWnd(notifyWnd) {}
     ~CDiscSnmpDevTaskManager();
 
-    /// Once the last run has ended. False, after a message, when the engine does not open.
+    /// Once the last run has ended. False, after a message, when the run cannot begin.
     bool Start(CIpRangeArray ranges, const CSnmpCredentialsArray& credentials);
 
     /// Cuts every wait short and hands out no further address. The run's end is reported as usual.
@@ -46,7 +47,7 @@ private:
     CSnmp m_engine;
     std::vector<PreparedCredential> m_credentials; ///< Constant during a run.
     std::stop_source m_stop;
-    QThreadPool m_pool;
+    std::vector<std::jthread> m_pool; ///< Not a QThreadPool, whose hand-overs ThreadSanitizer cannot follow.
 
     std::mutex m_lock; ///< Guards the members below.
     AddressQueue m_addresses;
