@@ -54,6 +54,9 @@ CNewMirDlg::CNewMirDlg(QWidget* parent, Mode mode, const QString& folder)
     tree.SetSide(IsDeviceTypeMode() ? TreeSide::DeviceTypes : TreeSide::CompiledMibs);
     tree.setSelectionMode(QAbstractItemView::SingleSelection);
     tree.LoadDirectoryTree(nullptr);
+    // The editor would never list a file in the other side's model folder.
+    CMibTree::DeleteItem(
+        tree.FindDirectory(nullptr, IsDeviceTypeMode() ? "Model Compiled MIBs" : "Model Device Types"));
     // A folder is chosen by opening it, so an empty one needs its button too.
     for (QTreeWidgetItemIterator item(&tree); *item; ++item) {
         if (CMibTree::IsFolderItem(*item))

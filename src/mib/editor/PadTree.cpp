@@ -106,7 +106,13 @@ void PadTree::SetDropHighlight(const QModelIndex& index)
 
 void PadTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    CMibTree::drawRow(painter, option, index);
+    // Both panes keep a selection, but commands act on that of the pane with the focus.
+    QStyleOptionViewItem shown(option);
+    if (!hasFocus()) {
+        shown.palette.setBrush(QPalette::Highlight, palette().mid());
+        shown.palette.setBrush(QPalette::HighlightedText, palette().text());
+    }
+    CMibTree::drawRow(painter, shown, index);
     if (index == m_dropHighlight) {
         QColor tint = palette().highlight().color();
         tint.setAlphaF(0.3F);

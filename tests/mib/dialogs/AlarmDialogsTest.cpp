@@ -109,4 +109,22 @@ TEST(TrapProperties, WritesTriggersBackOnlyWhenItMay)
     EXPECT_TRUE(file->m_modified);
 }
 
+TEST(AlarmResponseDialog, PassesOnItsTrapSettingsButNotTheirVersion)
+{
+    CAlarmResponse response;
+    response.m_bApplyTrapToAll = true;
+    response.m_nTrapPort = 1162;
+    response.m_nTrapVersion = 1;
+    response.m_bPage = true;
+    const CChItemAlarmDlg dialog(nullptr, response);
+    EXPECT_TRUE(dialog.ApplyToAll());
+
+    CAlarmResponse other;
+    other.m_nTrapVersion = 0;
+    dialog.CopyTrapSettingsTo(other);
+    EXPECT_EQ(other.m_nTrapPort, 1162U);
+    EXPECT_EQ(other.m_nTrapVersion, 0);
+    EXPECT_FALSE(other.m_bPage);
+}
+
 } // namespace

@@ -238,6 +238,11 @@ TEST_F(FileNameDialog, ChoosesOnlyFiles)
     Click(dialog, "OK");
     EXPECT_EQ(dialog.Folder(), "Lab");
     EXPECT_EQ(dialog.Path(), Path("Lab/Router.mir"));
+
+    dialog.SetSkipMode();
+    dialog.show();
+    Click(dialog, "Skip");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include "EditorTest.h"
 
+#include "mib/files/CompiledMibFile.h"
 #include "support/StockData.h"
+
+#include <platform/registry/RegistryKey.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -63,6 +66,30 @@ TEST_F(Browsing, EachKindOfItemOpensItsOwnDialog)
     for (const auto& [gesture, title] : gestures)
         EXPECT_EQ(DialogOf(gesture), title);
     EXPECT_FALSE(IsModified("RFC1213"));
+}
+
+TEST_F(Browsing, TextualConventionsCanBeLookedAtButNotChanged)
+{
+    const auto file = std::make_shared<CRootNode>();
+    file->m_conventions.emplace_back().m_name = "Percent";
+    const auto object = std::make_shared<CMibNode>("load", 1, MibType::Integer, MibAccess::ReadOnly);
+    object->m_convention = "Percent";
+    LTreeNode root(ItemKind::CompiledMib, "Typed", file);
+    root.AddChild(ItemKind::MibObject, {}, object);
+    ASSERT_TRUE(WriteCompiledMib(root, Path("Typed.mic")));
+    RegistryKey::Tarvenor("MIB").SetInt("ShowTCs", 1);
+    Reopen();
+
+    Item& convention = ItemAt(m_frame->GetMibTree(), {"Typed", "Textual Conventions", "Percent"});
+    EXPECT_EQ(DialogOf([&] { DoubleClick(convention); }), "Textual Convention Properties");
+    PressOn(convention, Qt::Key_F2);
+    PressOn(convention, Qt::Key_Delete);
+    EXPECT_EQ(ChildTexts(*convention.parent()), QStringList{"Percent"});
+
+    OnNextDialog([](QWidget& dialog) {
+        EXPECT_EQ(DialogOf([&] { Click(dialog, "Details..."); }), "Textual Convention Properties");
+    });
+    ChooseOn(Mib("load", "Typed"), "Properties");
 }
 
 TEST_F(Browsing, ADoubleClickImportsAlsoWhenCtrlHasDeselectedTheItem)

@@ -58,6 +58,25 @@ TEST_F(FileEditing, NothingDiscardsChangesWithoutAsking)
     EXPECT_FALSE(IsModified("Router"));
 }
 
+TEST_F(FileEditing, CancelAtTheSecondFileKeepsTheEditorOpenAndTheFirstOneSaved)
+{
+    Create("Router/Lists", "New List", "First");
+    Create("Switch/Lists", "New List", "Second");
+    Prompted().AnswerNext(QMessageBox::Yes);
+    Prompted().AnswerNext(QMessageBox::Cancel);
+    EXPECT_FALSE(m_frame->CanCloseRidIvedor());
+    EXPECT_FALSE(IsModified("Router"));
+    EXPECT_TRUE(IsModified("Switch"));
+
+    // The first file is read anew, and all of it is there when it is saved again.
+    Create("Router/Tables", "New Table", "Third");
+    Save("Router");
+    Save("Switch");
+    Reopen();
+    EXPECT_EQ(ChildTexts(Request("Router/Lists")), QStringList{"First"});
+    EXPECT_EQ(ChildTexts(Request("Switch/Lists")), QStringList{"Second"});
+}
+
 TEST_F(FileEditing, AFailedSaveIsReportedAndStopsAClose)
 {
     Create("Router/Lists", "New List", "Unsaved");
@@ -139,6 +158,16 @@ TEST_F(FileEditing, ANewDeviceTypeGetsTheDefaultRequestsButNotTheirLock)
     Reopen();
     EXPECT_EQ(ChildTexts(Request("Printer/Lists")), QStringList{"Status"});
     EXPECT_FALSE(CMibTree::IsLocked(&Request("Printer")));
+}
+
+TEST_F(FileEditing, OnlyItsOwnModelFolderIsOfferedForANewFile)
+{
+    ASSERT_TRUE(Files::CreateFolderPath(Path("model compiled mibs")));
+    OnNextDialog([](QWidget& dialog) {
+        EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)),
+                  (QList<QStringList>{{"Model Device Types"}, {"Router"}, {"Switch"}}));
+    });
+    Trigger(*m_frame, "Add Device Type");
 }
 
 TEST_F(FileEditing, ImportedModelsAreLockedAndTheirCopiesAreNot)
