@@ -148,6 +148,7 @@ private:
 
     // Creating, renaming and deleting.
     Item* InsertNewItem(Item* folder, ItemKind kind, const QString& baseName, int position);
+    void DoChartWizard(Item* folder, const QString& proposedName);
     void OnNewMibObject();
     void OnNewTrapObject();
     void OnRename();

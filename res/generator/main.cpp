@@ -26,15 +26,21 @@ void Publish(const QString& path, bool written)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
-void Save(const LTreeNode& deviceType, const QDir& folder)
+void Save(const LTreeNode& deviceType, const QDir& folder, const char* extension = ".MIR")
 {
-    const QString path = folder.absoluteFilePath(deviceType.m_name + ".MIR");
+    const QString path = folder.absoluteFilePath(deviceType.m_name + extension);
     Publish(path, folder.mkpath(".") && WriteDeviceType(deviceType, path));
 }
 
-void GenerateDeviceTypes(const QDir& sources, const QDir& stock)
+void GenerateChartWizardTemplate(const QDir& sources, const ObjectCatalog& catalog, const QDir& stock)
 {
-    const ObjectCatalog catalog(Outline::Read(sources.filePath("mib-2.objects")));
+    const auto requests = BuildDeviceType(Outline::Read(sources.filePath("chartwizard.devicetype")), catalog);
+    requests->m_name = "ChartWizard";
+    Save(*requests, stock, ".dat");
+}
+
+void GenerateDeviceTypes(const QDir& sources, const ObjectCatalog& catalog, const QDir& stock)
+{
     const auto deviceType = BuildDeviceType(Outline::Read(sources.filePath("rfc1213.devicetype")), catalog);
 
     // New device types start from the first, and discovered devices get the second.
@@ -123,7 +129,9 @@ int main(int argc, char** argv)
     }
 
     try {
-        GenerateDeviceTypes(arguments[1], arguments[2]);
+        const ObjectCatalog catalog(Outline::Read(arguments[1] + "/mib-2.objects"));
+        GenerateDeviceTypes(arguments[1], catalog, arguments[2]);
+        GenerateChartWizardTemplate(arguments[1], catalog, arguments[2]);
         GenerateCompiledMibs(arguments[1], arguments[2]);
         GenerateEnterpriseNumbers(arguments[1], arguments[2]);
         GenerateBitmaps(arguments[1] + "/bitmaps", arguments[2] + "/__Bitmaps");

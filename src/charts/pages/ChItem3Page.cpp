@@ -1,7 +1,6 @@
 #include "charts/pages/ChItem3Page.h"
 
 #include "charts/pages/ExpressionIndexes.h"
-#include "mib/tree/RequestTree.h"
 #include "ui_ChItem3Page.h"
 
 #include <platform/system/Prompts.h>
@@ -9,31 +8,12 @@
 
 #include <QWizard>
 
-namespace {
-
-const QTreeWidgetItem* TopOf(const QTreeWidgetItem* item)
-{
-    return item->parent() ? TopOf(item->parent()) : item;
-}
-
-QString PathBelowTop(const QTreeWidgetItem* item)
-{
-    QStringList names;
-    for (; item->parent(); item = item->parent())
-        names.prepend(item->text(0));
-    return names.join('/');
-}
-
-} // namespace
-
 CChItem3Page::CChItem3Page(CMibTree& tree, QTreeWidgetItem* requestItem, QString& path, QStringList& assignments)
     : m_ui(std::make_unique<Ui::ChItem3Page>()), m_tree(tree), m_hRequestItem(requestItem), m_path(path),
       m_assignments(assignments), m_import(tree, requestItem)
 {
     m_ui->setupUi(this);
     setTitle("Set Expression - Choose Expression");
-    m_ui->expressions->SetSide(TreeSide::DeviceTypes);
-    m_ui->expressions->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_ui->expressions, &QTreeWidget::currentItemChanged, this, &CChItem3Page::ShowSelection);
 }
 
@@ -81,46 +61,27 @@ void CChItem3Page::OnWizardFinished(int result)
 
 void CChItem3Page::FillTree()
 {
-    CMibTree& list = *m_ui->expressions;
-    list.ClearTree();
-    m_hStockRoot = list.Insert(ItemKind::Folder, nullptr, "Model Switch and Router Expressions");
-    if (const LTreeNode* stock = m_stock.Folder()) {
-        for (const auto& request : stock->m_children)
-            InsertTreeNodeItems(*request, list, m_hStockRoot, TreeNodeItems::Expressions);
-    }
-
-    QTreeWidgetItem* deviceRoot = list.Insert(ItemKind::Folder, nullptr, "This Device Type Expressions");
-    list.LoadRequestSubtree(FindExpressionsFolder(m_tree, m_hRequestItem), deviceRoot, true);
-    deviceRoot->setExpanded(true);
-    SelectPath(deviceRoot);
-}
-
-void CChItem3Page::SelectPath(QTreeWidgetItem* root)
-{
-    QTreeWidgetItem* chosen = m_path.isEmpty() ? nullptr : CMibTree::GetRequestByPath(root, m_path);
-    m_ui->expressions->setCurrentItem(chosen ? chosen : root);
-    m_ui->expressions->scrollToItem(m_ui->expressions->currentItem());
+    m_ui->expressions->Fill(m_stock, m_tree, m_hRequestItem, m_path);
     m_ui->path->setText(m_path);
 }
 
 void CChItem3Page::ShowSelection()
 {
-    const QTreeWidgetItem* item = m_ui->expressions->currentItem();
-    const auto* expression = CMibTree::Data<CExprNode>(item);
-    m_ui->path->setText(expression ? PathBelowTop(item) : QString());
+    const CExprNode* expression = m_ui->expressions->SelectedExpression();
+    m_ui->path->setText(expression ? m_ui->expressions->SelectedPath() : QString());
     m_ui->formula->setPlainText(expression ? expression->m_expression : QString());
 }
 
 bool CChItem3Page::validatePage()
 {
-    const QTreeWidgetItem* item = m_ui->expressions->currentItem();
-    if (!CMibTree::IsExpressionRequest(item)) {
+    if (!CMibTree::IsExpressionRequest(m_ui->expressions->currentItem())) {
         Prompts::Warning(this, "Select an expression from the available expressions!");
         return false;
     }
 
-    const QString path = PathBelowTop(item);
-    const std::optional<CExprRequestObj> stock = TopOf(item) == m_hStockRoot ? m_stock.Find(path) : std::nullopt;
+    const QString path = m_ui->expressions->SelectedPath();
+    const std::optional<CExprRequestObj> stock =
+        m_ui->expressions->IsStockSelected() ? m_stock.Find(path) : std::nullopt;
     if (stock && !m_import.Copy(this, *stock))
         return false;
 

@@ -30,7 +30,6 @@ public:
 
 private:
     void FillTree();
-    void SelectPath(QTreeWidgetItem* root);
     void ShowSelection();
     void OnWizardChangedPage();
     void OnWizardFinished(int result);
@@ -44,5 +43,4 @@ private:
     StockExpressions m_stock;
     ExpressionImport m_import;
     ExpressionImport* m_sheetImport = nullptr;
-    QTreeWidgetItem* m_hStockRoot = nullptr;
 };

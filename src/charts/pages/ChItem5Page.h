@@ -20,6 +20,9 @@ public:
     void initializePage() override;
     bool validatePage() override;
 
+protected:
+    const Ui::ChItem5Page& Form() const { return *m_ui; }
+
 private:
     void EditResponse(CAlarmResponse& response, CAlarmResponse& other);
 

@@ -7,6 +7,7 @@
 #include "charts/pages/ChartPropertySheet.h"
 #include "charts/pages/ChartRequestEdit.h"
 #include "charts/pages/ExpressionIndexes.h"
+#include "charts/window/ChartPalette.h"
 
 #include <platform/mibmodel/ExprRequestObj.h>
 #include <platform/system/Prompts.h>
@@ -18,10 +19,6 @@
 #include <algorithm>
 
 namespace {
-
-/// New items go through the palette from its bright half on, leaving out white.
-constexpr int FirstProposedColor = 9;
-constexpr int ProposedColorCount = 15;
 
 /// What the comparison of models leaves out, but is worth saving.
 bool MarksOrDescriptionsDiffer(const ChartItems& before, const ChartItems& after)
@@ -81,7 +78,7 @@ bool CChartProperties::AddChartItem(CMibTree& tree, QTreeWidgetItem* item)
     if (!object || object->m_label.isEmpty())
         return false;
 
-    const int color = (ItemCount() + FirstProposedColor) % ProposedColorCount;
+    const int color = ProposedItemColor(ItemCount());
     auto newItem = std::make_unique<CChItPr>(object->GetFullLabel(), color, color, CChItPr::SolidFill);
     newItem->m_pMibNode = object;
     newItem->m_strSource = newItem->m_strLabel;

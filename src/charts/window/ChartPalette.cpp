@@ -16,6 +16,12 @@ QColor ChartPaletteColor(int index)
     return g_ChartPalette[static_cast<unsigned>(index) % ChartPaletteSize];
 }
 
+int ProposedItemColor(int position)
+{
+    constexpr int FirstBrightColor = 9;
+    return (position + FirstBrightColor) % ProposedColorCount;
+}
+
 ChartFill FillOf(const CChItPr& item)
 {
     return {ChartPaletteColor(item.m_nColor), ChartPaletteColor(item.m_nPatternColor),

@@ -2,6 +2,7 @@
 
 #include <zusnmp/PadView.h>
 
+#include "charts/wizard/ChartWizard.h"
 #include "devicewindow/forms/FormNode.h"
 #include "mib/dialogs/EditMibNodeDlg.h"
 #include "mib/dialogs/EditTrapNodeDlg.h"
@@ -25,6 +26,7 @@ struct NewRequest {
 constexpr NewRequest NewRequests[] = {
     {RequestType::List, ItemKind::List, "New List", "New List Request"},
     {RequestType::Table, ItemKind::Table, "New Table", "New Table Request"},
+    {RequestType::Chart, ItemKind::Chart, "New Chart", "New Chart Request"},
     {RequestType::Form, ItemKind::Form, "New Form", "New Form Request"},
     {RequestType::Expression, ItemKind::Expression, "New Expression", "New Expression"},
 };
@@ -83,13 +85,28 @@ void CPadView::OnNewRequestObject()
         return;
     }
     const NewRequest& request = *NewRequestIn(Selection());
-    Item* item = InsertNewItem(SelectionToChange(), request.kind, request.baseName, CMibTree::Last);
+    Item* folder = SelectionToChange();
+    if (request.kind == ItemKind::Chart) {
+        DoChartWizard(folder, UniqueRequestName(*m_tree, folder, request.baseName));
+        return;
+    }
+    Item* item = InsertNewItem(folder, request.kind, request.baseName, CMibTree::Last);
     if (request.kind == ItemKind::Form)
         CMibTree::SetItemData(item, std::make_shared<CFormNode>());
     else if (request.kind == ItemKind::Expression)
         CMibTree::SetItemData(item, std::make_shared<CExprNode>());
     SetRequestName(item, item->text(0));
     OnRename();
+}
+
+void CPadView::DoChartWizard(Item* folder, const QString& proposedName)
+{
+    const std::shared_ptr<CChartProperties> chart = ChartWizard(*m_tree, folder, proposedName, this).Run();
+    if (!chart)
+        return;
+    Item* item = InsertNewItem(folder, ItemKind::Chart, chart->m_strTitle, CMibTree::Last);
+    CMibTree::SetItemData(item, chart);
+    m_tree->SyncExprNodes(item);
 }
 
 void CPadView::OnNewMibObject()
