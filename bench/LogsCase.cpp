@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int Items = 100;
+constexpr int LoggedItems = 100;
 constexpr int PollSeconds = 5;
 constexpr int PollsPerFlush = 12;
 constexpr int FlushesPerDay = 24 * 60;
@@ -31,7 +31,7 @@ QList<double> RecordDay(const CChartProperties& model, const QDateTime& midnight
     for (int flush = 0; flush < FlushesPerDay; ++flush) {
         std::vector<double> rows;
         for (int poll = 0; poll < PollsPerFlush; ++poll, time += PollSeconds) {
-            rows.insert(rows.end(), Items, flush + poll);
+            rows.insert(rows.end(), LoggedItems, flush + poll);
             rows.push_back(time);
         }
         QElapsedTimer timer;
@@ -60,7 +60,7 @@ int RunLogs(const QStringList&)
 {
     CChartProperties model;
     model.m_strLogDir = DataFolder::Path();
-    while (model.ItemCount() < Items)
+    while (model.ItemCount() < LoggedItems)
         model.m_Items.push_back(std::make_unique<CChItPr>());
     const QDateTime midnight = QDate(2026, 1, 15).startOfDay();
     Clock::Freeze(midnight);
@@ -72,7 +72,7 @@ int RunLogs(const QStringList&)
     if (durations.isEmpty() || !log.LoadRawPolls(model.m_strLogDir + "/2026-01-15.CHT"))
         return EXIT_FAILURE;
     PrintFigure("load_day_ms", Milliseconds(timer));
-    PrintFigure("rows_loaded", static_cast<double>(log.Polls().size()) / (Items + 1));
+    PrintFigure("rows_loaded", static_cast<double>(log.Polls().size()) / (LoggedItems + 1));
     PrintFigure("append_at_start_ms", Median(durations.first(FlushesCompared)));
     PrintFigure("append_at_end_ms", Median(durations.last(FlushesCompared)));
 

@@ -17,6 +17,11 @@ set(ZUSNMP_SANITIZERS "" CACHE STRING "Value of -fsanitize=, for example address
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -fPIC)
 add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
+if(CMAKE_UNITY_BUILD)
+    # GCC takes the included sources for headers, in which an unnamed namespace would be a mistake.
+    add_compile_options(-Wno-subobject-linkage)
+endif()
+
 if(ZUSNMP_SANITIZERS)
     add_compile_options(-fsanitize=${ZUSNMP_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ZUSNMP_SANITIZERS})

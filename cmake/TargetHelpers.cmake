@@ -7,7 +7,7 @@ function(zusnmp_add_precompiled_headers name)
     set(anchor ${PROJECT_BINARY_DIR}/precompiled.cpp)
     file(CONFIGURE OUTPUT ${anchor} CONTENT "")
     add_library(${name} OBJECT ${anchor})
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
     target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Network Qt6::PrintSupport)
     target_precompile_headers(${name} PRIVATE
         <algorithm> <array> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <span>
@@ -22,11 +22,24 @@ function(zusnmp_use_precompiled_headers target)
     target_precompile_headers(${target} REUSE_FROM ${ZUSNMP_PRECOMPILED})
 endfunction()
 
+# In a unity build, which the presets ask for, the sources of one folder are compiled together: most of the cost of
+# a source is Qt's templates, whatever its own size. The names in their unnamed namespaces must therefore differ.
+function(zusnmp_group_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(file IN LISTS ARGN)
+        cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
+        cmake_path(GET relative PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${file} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # Adds the sources and headers in and below the given folders to a target.
 function(zusnmp_add_folders target)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
         target_sources(${target} PRIVATE ${files})
+        zusnmp_group_by_folder(${target} ${files})
         # Otherwise moc would not notice a header that was added since its last run.
         list(FILTER files INCLUDE REGEX "\\.h$")
         set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${files})

@@ -12,9 +12,9 @@ constexpr double FullCircle = 360;
 constexpr double TwelveOClock = 90;
 constexpr double RimShade = -0.25;
 constexpr double LeaderLength = 26;
-constexpr double LabelMargin = 5;
+constexpr double SliceLabelMargin = 5;
 constexpr double MaxLabelShare = 0.27;
-constexpr double MaxDepthShare = 0.35;
+constexpr double MaxPieDepthShare = 0.35;
 
 /// Angles are in degrees, anticlockwise from three o'clock. The slices follow each other clockwise.
 struct Slice {
@@ -46,7 +46,7 @@ public:
     PiePainter(QPainter& painter, const QRect& area, const ChartPicture& picture, const ChartTheme& theme)
         : m_painter(painter), m_area(area), m_picture(picture), m_theme(theme),
           m_lineHeight(painter.fontMetrics().height()),
-          m_depth(std::min(double(picture.depth), area.height() * MaxDepthShare))
+          m_depth(std::min(double(picture.depth), area.height() * MaxPieDepthShare))
     {
         double labelWidth = 0;
         for (const QString& label : picture.labels)
@@ -54,7 +54,7 @@ public:
         labelWidth = std::min(labelWidth + 1, area.width() * MaxLabelShare);
 
         const double flattening = std::sin(qDegreesToRadians(double(picture.angle)));
-        const double width = std::min(area.width() - 2 * (labelWidth + LeaderLength + LabelMargin),
+        const double width = std::min(area.width() - 2 * (labelWidth + LeaderLength + SliceLabelMargin),
                                       (area.height() - m_depth - 2 * m_lineHeight) / flattening);
         m_top.setSize({width, width * flattening});
         m_top.moveCenter(m_area.center() - QPointF(0, m_depth / 2));
@@ -165,14 +165,14 @@ private:
 
         const std::vector<double> levels = LabelLevels(slices);
         const double leaderEnd = m_top.center().x() + side * (m_top.width() / 2 + LeaderLength);
-        const double room = (m_area.width() - m_top.width()) / 2 - LeaderLength - LabelMargin;
-        const double textLeft = side > 0 ? leaderEnd + LabelMargin : leaderEnd - LabelMargin - room;
+        const double room = (m_area.width() - m_top.width()) / 2 - LeaderLength - SliceLabelMargin;
+        const double textLeft = side > 0 ? leaderEnd + SliceLabelMargin : leaderEnd - SliceLabelMargin - room;
         for (std::size_t index = 0; index < slices.size(); ++index) {
             const Slice& slice = slices[index];
             const QPointF anchor = Anchor(slice);
             const double y = std::floor(levels[index]) + 0.5;
             const double elbow =
-                side * std::min(std::abs(y - anchor.y()) + LabelMargin, side * (leaderEnd - anchor.x()));
+                side * std::min(std::abs(y - anchor.y()) + SliceLabelMargin, side * (leaderEnd - anchor.x()));
             m_painter.setPen(m_theme.axis);
             m_painter.drawPolyline(QPolygonF({anchor, {anchor.x() + elbow, y}, {leaderEnd, y}}));
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr auto Fields = [](auto& response, auto visit) {
+constexpr auto AlarmResponseFields = [](auto& response, auto visit) {
     visit(response.m_bSendEmail, response.m_bPage, response.m_bPlaySound, response.m_bRunCommand, response.m_bLogEvent,
           response.m_bSendTrap, response.m_strEmailText, response.m_strPagerText, response.m_strSound,
           response.m_strCommandLine, response.m_strLogComment, response.m_strTrapMessage, response.m_dwTrapAddress,
@@ -28,12 +28,12 @@ void CAlarmResponse::ApplyTrapSettings(const CAlarmResponse& other)
 
 bool CAlarmResponse::Load(zuStream& stream)
 {
-    return Record::Load(stream, *this, Fields);
+    return Record::Load(stream, *this, AlarmResponseFields);
 }
 
 void CAlarmResponse::Save(zuStream& stream) const
 {
-    Record::Save(stream, *this, Fields);
+    Record::Save(stream, *this, AlarmResponseFields);
 }
 
 void CAlarmResponse::Serialize(CArchive& archive)

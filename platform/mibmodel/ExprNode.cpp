@@ -4,16 +4,16 @@
 
 namespace {
 
-constexpr auto Fields = [](auto& node, auto visit) { visit(node.m_expression, node.m_postfix); };
+constexpr auto ExprNodeFields = [](auto& node, auto visit) { visit(node.m_expression, node.m_postfix); };
 
 } // namespace
 
 bool CExprNode::Load(zuStream& stream)
 {
-    return Record::Load(stream, *this, Fields);
+    return Record::Load(stream, *this, ExprNodeFields);
 }
 
 void CExprNode::Save(zuStream& stream) const
 {
-    Record::Save(stream, *this, Fields);
+    Record::Save(stream, *this, ExprNodeFields);
 }

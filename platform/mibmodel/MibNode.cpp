@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr auto Fields = [](auto& node, auto visit) {
+constexpr auto MibNodeFields = [](auto& node, auto visit) {
     visit(node.m_label, node.m_subId, node.m_type, node.m_access, node.m_oid, node.m_instance, node.m_convention,
           node.m_description, node.m_enums, node.m_tableColumn, node.m_absolute, node.m_scalar);
 };
@@ -91,12 +91,12 @@ std::optional<qint32> CMibNode::LabelToValue(const QString& label) const
 
 bool CMibNode::Load(zuStream& stream)
 {
-    return Record::Load(stream, *this, Fields);
+    return Record::Load(stream, *this, MibNodeFields);
 }
 
 void CMibNode::Save(zuStream& stream) const
 {
-    Record::Save(stream, *this, Fields);
+    Record::Save(stream, *this, MibNodeFields);
 }
 
 const CMibNode* CMibNodeArray::FindNodeByOid(const QString& oid) const

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr auto Fields = [](auto& node, auto visit) { visit(node.m_locked, node.m_author, node.m_description); };
+constexpr auto PrefNodeFields = [](auto& node, auto visit) { visit(node.m_locked, node.m_author, node.m_description); };
 
 } // namespace
 
@@ -12,12 +12,12 @@ const ArchiveClass CPrefNode::Class = ArchiveClass::Of<CPrefNode>("CPrefNode", 1
 
 bool CPrefNode::Load(zuStream& stream)
 {
-    return Record::Load(stream, *this, Fields);
+    return Record::Load(stream, *this, PrefNodeFields);
 }
 
 void CPrefNode::Save(zuStream& stream) const
 {
-    Record::Save(stream, *this, Fields);
+    Record::Save(stream, *this, PrefNodeFields);
 }
 
 bool CPrefNode::LoadFileProperties(const zuStream& file)

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr auto Fields = [](auto& convention, auto visit) {
+constexpr auto TextualConventionFields = [](auto& convention, auto visit) {
     visit(convention.m_name, convention.m_syntax, convention.m_typeToken, convention.m_constraints,
           convention.m_description, convention.m_enums, convention.m_builtIn);
 };
@@ -13,10 +13,10 @@ constexpr auto Fields = [](auto& convention, auto visit) {
 
 bool CTextualConvention::Load(zuStream& stream)
 {
-    return Record::Load(stream, *this, Fields);
+    return Record::Load(stream, *this, TextualConventionFields);
 }
 
 void CTextualConvention::Save(zuStream& stream) const
 {
-    Record::Save(stream, *this, Fields);
+    Record::Save(stream, *this, TextualConventionFields);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr auto Fields = [](auto& trap, auto visit) {
+constexpr auto TrapNodeFields = [](auto& trap, auto visit) {
     visit(trap.m_name, trap.m_specific, trap.m_enterpriseOid, trap.m_enterpriseName, trap.m_description,
           trap.m_reference, trap.m_variables, trap.m_alarmResponse);
 };
@@ -23,10 +23,10 @@ QString CTrapNode::MakeKey(const QString& enterpriseOid, quint32 specific)
 
 bool CTrapNode::Load(zuStream& stream)
 {
-    return Record::Load(stream, *this, Fields);
+    return Record::Load(stream, *this, TrapNodeFields);
 }
 
 void CTrapNode::Save(zuStream& stream) const
 {
-    Record::Save(stream, *this, Fields);
+    Record::Save(stream, *this, TrapNodeFields);
 }

@@ -10,7 +10,6 @@ namespace SnmpCodec {
 namespace {
 
 constexpr qint32 MaxMessageSize = 65507;
-constexpr qsizetype MaxEngineIdLength = 32;
 constexpr char AuthFlag = 1;
 constexpr char PrivFlag = 2;
 constexpr char ReportableFlag = 4;

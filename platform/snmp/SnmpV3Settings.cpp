@@ -6,7 +6,6 @@ namespace {
 
 constexpr qsizetype MaxNameLength = 256;
 constexpr qsizetype MaxEnteredEngineIdLength = 256;
-constexpr qsizetype MaxEngineIdLength = 32;
 constexpr qsizetype MinKeyLength = 8;
 constexpr qsizetype MaxKeyLength = 32;
 

@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString VersionStream = QStringLiteral("__Version__");
 constexpr int FirstDeviceImage = 35;
 constexpr int GenericIconKind = 36;
 constexpr quint16 FirstTreeId = 1000;
@@ -73,14 +72,14 @@ void CAgentTree::ClearAgentTree()
 
 quint32 CAgentTree::GetAgentFileVersion(const CompoundElement& storage)
 {
-    const CompoundElement* stream = OpenTreeRootStream(storage, VersionStream);
+    const CompoundElement* stream = OpenTreeRootStream(storage, AgentVersionStream);
     const auto record = stream ? ReadStream<CAgentPrefNode>(*stream) : nullptr;
     return record ? record->m_version : 0;
 }
 
 void CAgentTree::SetAgentFileVersion(CompoundElement& storage, quint32 version)
 {
-    WriteStream(storage, VersionStream, CAgentPrefNode(static_cast<qint32>(version)));
+    WriteStream(storage, AgentVersionStream, CAgentPrefNode(static_cast<qint32>(version)));
 }
 
 bool CAgentTree::SaveAgentsToFile(const QString& path) const
@@ -125,7 +124,7 @@ void CAgentTree::LoadLevel(Item* parent, const CompoundElement& storage, quint32
                       fileVersion);
     }
     for (const auto& child : storage.Children()) {
-        if (!child->IsStorage() && child->Name() != VersionStream)
+        if (!child->IsStorage() && child->Name() != AgentVersionStream)
             LoadAgent(parent, *child, fileVersion);
     }
     if (parent && parent->childCount() > 0)

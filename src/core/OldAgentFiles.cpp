@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char VersionStream[] = "__Version__";
-
 /// Null when the stream holds something else.
 template <typename T>
 std::unique_ptr<T> ReadObject(const CompoundElement& stream)
@@ -26,7 +24,7 @@ std::unique_ptr<T> ReadObject(const CompoundElement& stream)
 
 bool HasReadableVersion(const CompoundFile& file)
 {
-    const CompoundElement* stream = OpenTreeRootStream(file, VersionStream);
+    const CompoundElement* stream = OpenTreeRootStream(file, AgentVersionStream);
     return !stream || ReadObject<CAgentPrefNode>(*stream);
 }
 
@@ -34,7 +32,7 @@ CMyObjList<CAgentNode> ImportAgentFile(const CompoundFile& file)
 {
     CMyObjList<CAgentNode> devices;
     for (const auto& element : file.Children()) {
-        if (element->IsStorage() || element->Name() == VersionStream)
+        if (element->IsStorage() || element->Name() == AgentVersionStream)
             continue;
         if (auto device = ReadObject<CAgentNode>(*element))
             devices.push_back(std::move(device));

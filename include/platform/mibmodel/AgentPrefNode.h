@@ -2,6 +2,9 @@
 
 #include <platform/archive/Archive.h>
 
+/// The stream that holds a CAgentPrefNode.
+inline const QString AgentVersionStream = QStringLiteral("__Version__");
+
 /// The record that tells the version of a file of devices.
 class CAgentPrefNode : public CSerializable {
 public:

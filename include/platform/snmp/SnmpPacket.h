@@ -3,6 +3,8 @@
 #include <platform/snmp/AsnAny.h>
 #include <platform/snmp/Ipv4.h>
 
+inline constexpr qsizetype MaxEngineIdLength = 32;
+
 /// The version setting of a device, profile or credential, as it is stored and listed.
 enum class SnmpVersion : quint16 { V1 = 0, V2c = 1, V3 = 2 };
 

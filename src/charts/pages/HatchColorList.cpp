@@ -8,23 +8,23 @@
 
 namespace {
 
-constexpr QSize SwatchSize(88, 16);
+constexpr QSize PatternSwatchSize(88, 16);
 
 } // namespace
 
 CHatchColorList::CHatchColorList(QWidget* parent) : QComboBox(parent)
 {
-    setIconSize(SwatchSize);
+    setIconSize(PatternSwatchSize);
     setMaxVisibleItems(ChartPaletteSize);
     for (int index = 0; index < ChartPaletteSize; ++index)
-        addItem(SwatchIcon({ChartPaletteColor(index), {}, ChartFill::Solid}, SwatchSize), {});
+        addItem(SwatchIcon({ChartPaletteColor(index), {}, ChartFill::Solid}, PatternSwatchSize), {});
 }
 
 void CHatchColorList::SetHatchMode()
 {
     clear();
     for (int hatch = ChartFill::Solid; hatch < ChartFill::HatchCount; ++hatch)
-        addItem(SwatchIcon({Qt::white, Qt::blue, hatch}, SwatchSize), {});
+        addItem(SwatchIcon({Qt::white, Qt::blue, hatch}, PatternSwatchSize), {});
 }
 
 int CHatchColorList::Hatch() const

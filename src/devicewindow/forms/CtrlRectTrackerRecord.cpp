@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr quint16 RecordMagic = 0xFC0C;
+constexpr quint16 ControlMagic = 0xFC0C;
 constexpr quint16 NoColumn = 0xFFFF;
 
 /// What each version of the record added.
@@ -34,7 +34,7 @@ void CCtrlRectTracker::WriteHead(Sink& sink) const
 
 bool CCtrlRectTracker::Load(zuStream& stream)
 {
-    if (stream.Read<quint16>() != RecordMagic)
+    if (stream.Read<quint16>() != ControlMagic)
         return false;
     stream.Read<quint16>(); // reserved
     const auto version = stream.Read<quint16>();
@@ -55,7 +55,7 @@ bool CCtrlRectTracker::Load(zuStream& stream)
 
 void CCtrlRectTracker::Save(zuStream& stream) const
 {
-    stream << RecordMagic << quint16{0} << quint16{Current};
+    stream << ControlMagic << quint16{0} << quint16{Current};
     WriteHead(stream);
     stream << static_cast<quint16>(m_strings.size());
     for (const QString& text : m_strings)

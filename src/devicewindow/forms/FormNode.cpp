@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr quint16 RecordMagic = 0xFC0B;
-constexpr quint16 RecordVersion = 1;
+constexpr quint16 FormMagic = 0xFC0B;
+constexpr quint16 FormVersion = 1;
 constexpr int SchemaWithPolling = 1;
 
 } // namespace
@@ -16,7 +16,7 @@ const ArchiveClass CFormNode::Class = ArchiveClass::Of<CFormNode>("CFormNode", S
 
 bool CFormNode::Load(zuStream& stream)
 {
-    if (stream.Read<quint16>() != RecordMagic)
+    if (stream.Read<quint16>() != FormMagic)
         return false;
     stream.Read<quint16>(); // the version
 
@@ -36,7 +36,7 @@ bool CFormNode::Load(zuStream& stream)
 
 void CFormNode::Save(zuStream& stream) const
 {
-    stream << RecordMagic << RecordVersion << m_title << static_cast<quint16>(m_controls.size());
+    stream << FormMagic << FormVersion << m_title << static_cast<quint16>(m_controls.size());
     stream << m_polling.frequency << m_polling.polls << static_cast<qint32>(m_polling.mode);
     for (const auto& control : m_controls)
         control->Save(stream);

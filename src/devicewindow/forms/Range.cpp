@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr quint16 RecordMagic = 0xFC0D;
+constexpr quint16 RangeMagic = 0xFC0D;
 
 } // namespace
 
@@ -46,7 +46,7 @@ QString CRange::Format() const
 
 bool CRange::Load(zuStream& stream)
 {
-    if (stream.Read<quint16>() != RecordMagic)
+    if (stream.Read<quint16>() != RangeMagic)
         return false;
     stream.Read<quint16>(); // reserved
     m_kind = static_cast<Kind>(stream.Read<qint32>());
@@ -57,7 +57,7 @@ bool CRange::Load(zuStream& stream)
 
 void CRange::Save(zuStream& stream) const
 {
-    stream << RecordMagic << quint16{0} << static_cast<qint32>(m_kind);
+    stream << RangeMagic << quint16{0} << static_cast<qint32>(m_kind);
     stream << m_comment << m_bitmapFile << m_lowText << m_highText;
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr auto PlacementValue = "ChItEqDlgPlacement";
+constexpr auto ExprDlgPlacement = "ChItEqDlgPlacement";
 constexpr int MaxFormulaLength = 1024;
 
 struct OperatorButton {
@@ -51,7 +51,7 @@ CExprDlg::CExprDlg(QWidget* parent, const QString& name, const QString& expressi
         new QTreeWidgetItem(m_ui->objects, {label});
 
     connect(m_ui->insertObject, &QPushButton::clicked, this, &CExprDlg::InsertObject);
-    CUtility::RestoreWindowPlacement(*this, PlacementValue);
+    CUtility::RestoreWindowPlacement(*this, ExprDlgPlacement);
 }
 
 CExprDlg::~CExprDlg() = default;
@@ -112,6 +112,6 @@ void CExprDlg::accept()
 
 void CExprDlg::done(int result)
 {
-    CUtility::SaveWindowPlacement(*this, PlacementValue);
+    CUtility::SaveWindowPlacement(*this, ExprDlgPlacement);
     QDialog::done(result);
 }

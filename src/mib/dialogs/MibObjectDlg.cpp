@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr auto PlacementValue = "MibObjDlgPlacement";
+constexpr auto ObjectDlgPlacement = "MibObjDlgPlacement";
 
 QString TypeText(const CMibNode& node)
 {
@@ -35,7 +35,7 @@ CMibObjectDlg::CMibObjectDlg(QWidget* parent, CMibNode& node, MibNodeDialogOptio
     m_ui->setupUi(this);
     ShowDefinition();
     ShowRequestSettings();
-    CUtility::RestoreWindowPlacement(*this, PlacementValue);
+    CUtility::RestoreWindowPlacement(*this, ObjectDlgPlacement);
 }
 
 CMibObjectDlg::~CMibObjectDlg() = default;
@@ -141,6 +141,6 @@ void CMibObjectDlg::AcceptRequestSettings()
 
 void CMibObjectDlg::done(int result)
 {
-    CUtility::SaveWindowPlacement(*this, PlacementValue);
+    CUtility::SaveWindowPlacement(*this, ObjectDlgPlacement);
     QDialog::done(result);
 }

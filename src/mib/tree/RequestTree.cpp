@@ -12,7 +12,7 @@
 namespace {
 
 template <typename Predicate>
-LTreeNode* FindChild(const LTreeNode& parent, Predicate matches)
+LTreeNode* FindChildNode(const LTreeNode& parent, Predicate matches)
 {
     const auto found = std::ranges::find_if(parent.m_children, [&](const auto& child) { return matches(*child); });
     return found == parent.m_children.end() ? nullptr : found->get();
@@ -45,7 +45,7 @@ ItemKind ImageOf(const LTreeNode& node)
 
 LTreeNode* FindTreeNodeBySubId(const LTreeNode& parent, quint32 subId)
 {
-    return FindChild(parent, [&](const LTreeNode& child) {
+    return FindChildNode(parent, [&](const LTreeNode& child) {
         const auto* object = child.m_kind == ItemKind::Folder ? child.Data<CMibNode>() : nullptr;
         return object && object->m_subId == subId;
     });
@@ -56,7 +56,7 @@ LTreeNode* FindTreeNodeByPath(const LTreeNode& top, const QString& path)
     LTreeNode* node = top.m_children.empty() ? nullptr : top.m_children.front().get();
     for (const QString& name : path.split(u'/', Qt::SkipEmptyParts)) {
         if (node)
-            node = FindChild(*node, [&](const LTreeNode& child) { return child.m_name == name; });
+            node = FindChildNode(*node, [&](const LTreeNode& child) { return child.m_name == name; });
     }
     return node;
 }

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int DeviceCount = 8;
+constexpr int LoggingDevices = 8;
 
 /// Sees the writes in and below the data folder as they happen.
 class WriteWatch {
@@ -87,7 +87,7 @@ protected:
     void AddRecordingDevices()
     {
         RunningConsole console(agent.Port());
-        for (int device = 0; device < DeviceCount; ++device) {
+        for (int device = 0; device < LoggingDevices; ++device) {
             agent.Set("1.3.9.0", AsnAny::Integer(0), Name(device).toUtf8());
             console.AddDevice(Name(device), "RFC1213", {.SnmpVer = SnmpVersion::V2c, .Community = Name(device)})
                 .m_rememberedTabs = {RecordedChart + "\n1\n1"};
@@ -129,7 +129,7 @@ protected:
         }
 
         const QString trending = GetTrendingDir().replace(DataFolder::Path(), ScratchPath("copy"));
-        for (int device = 0; device < DeviceCount; ++device) {
+        for (int device = 0; device < LoggingDevices; ++device) {
             const QList<double> rows = LoggedRows(trending, Name(device));
             EXPECT_EQ(rows.mid(0, logged[device].size()), logged[device]);
             logged[device] = rows;
@@ -141,8 +141,8 @@ protected:
         Registry::Close();
         const RunningConsole console(agent.Port());
         EXPECT_THAT(Prompted().messages, testing::IsEmpty());
-        EXPECT_EQ(GetAgentFrames().size(), DeviceCount);
-        for (int device = 0; device < DeviceCount; ++device)
+        EXPECT_EQ(GetAgentFrames().size(), LoggingDevices);
+        for (int device = 0; device < LoggingDevices; ++device)
             ASSERT_TRUE(
                 WaitUntil([&] { return LoggedRows(GetTrendingDir(), Name(device)).size() > logged[device].size(); }));
     }
@@ -150,7 +150,7 @@ protected:
     ScriptedAgent agent;
     QProcess program;
     std::mt19937 random{9};
-    std::array<QList<double>, DeviceCount> logged;
+    std::array<QList<double>, LoggingDevices> logged;
 };
 
 } // namespace
@@ -161,7 +161,7 @@ TEST_F(KilledConsole, WhileItLogs)
     for (int round = 0; round < 3; ++round) {
         const WriteWatch writes;
         Start();
-        ASSERT_TRUE(writes.Wait(round == 0 ? ".new-" : ".CHT", UpTo(4 * DeviceCount)));
+        ASSERT_TRUE(writes.Wait(round == 0 ? ".new-" : ".CHT", UpTo(4 * LoggingDevices)));
         Kill();
         ExpectNothingLost();
     }
@@ -174,10 +174,10 @@ TEST_F(KilledConsole, WhileItSavesItsDevicesAtTheEnd)
     for (int round = 0; round < 3; ++round) {
         const int requests = agent.RequestCount();
         Start();
-        ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() >= requests + DeviceCount; }));
+        ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() >= requests + LoggingDevices; }));
         const WriteWatch writes;
         program.terminate();
-        ASSERT_TRUE(writes.Wait("", UpTo(DeviceCount)));
+        ASSERT_TRUE(writes.Wait("", UpTo(LoggingDevices)));
         Kill();
         ExpectNothingLost();
     }

@@ -128,7 +128,7 @@ bool ShowOldLog(const QString& path)
     return chart.LoadLogData(path) && DrawAndExport(chart, path);
 }
 
-constexpr StoredFormat Formats[] = {
+constexpr StoredFormat LogFormats[] = {
     {"Polls", [] { return WriteLog(DataFile); }, LoadAndContinueLog, 40},
     {"PollsDrawn", [] { return WriteLog(DataFile); }, ShowLog, 30},
     {"LogSettings", [] { return WriteLog("Settings.CHT"); }, LoadSettings, 200},
@@ -142,4 +142,4 @@ constexpr StoredFormat Formats[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Logs, Mutation, testing::ValuesIn(Formats), Mutation::Name);
+INSTANTIATE_TEST_SUITE_P(Logs, Mutation, testing::ValuesIn(LogFormats), Mutation::Name);

@@ -200,7 +200,7 @@ bool ConvertRig(const QString& path)
     return ConvertMirFile(path) && LoadRequests(top, path, true);
 }
 
-constexpr StoredFormat Formats[] = {
+constexpr StoredFormat MibFormats[] = {
     {"CompiledMib", WriteCompiled, ReadCompiled, 100},
     {"ModuleFile", WriteModule, ImportModule, 60},
     {"DeviceType", WriteRig, ReadRig, 100},
@@ -211,4 +211,4 @@ constexpr StoredFormat Formats[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Mibs, Mutation, testing::ValuesIn(Formats), Mutation::Name);
+INSTANTIATE_TEST_SUITE_P(Mibs, Mutation, testing::ValuesIn(MibFormats), Mutation::Name);

@@ -108,7 +108,7 @@ bool ReadOldDevices(const QString& path)
     return document && tree.LoadAgents(nullptr, *document) && imported;
 }
 
-constexpr StoredFormat Formats[] = {
+constexpr StoredFormat SettingsFormats[] = {
     {"DeviceRecord", WriteDeviceRecord, ReadDeviceRecord, 100},
     {"SettingsFile", WriteConsoleSettings, StartConsole, 10},
     {"OldDeviceFile", WriteOldDevices, ReadOldDevices, 200},
@@ -116,4 +116,4 @@ constexpr StoredFormat Formats[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Settings, Mutation, testing::ValuesIn(Formats), Mutation::Name);
+INSTANTIATE_TEST_SUITE_P(Settings, Mutation, testing::ValuesIn(SettingsFormats), Mutation::Name);
