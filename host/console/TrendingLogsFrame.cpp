@@ -19,8 +19,8 @@ namespace {
 
 constexpr auto PlacementValue = "TrendingLogsPlacement";
 constexpr FlagSetting ListByMonth{"MIB", "TrendingLogsByMonth", false};
-constexpr QSize FirstSize(920, 520);
-constexpr int FirstTreeWidth = 220;
+constexpr QSize LogWindowSize(920, 520);
+constexpr int LogTreeWidth = 220;
 
 CAgentTree* NewTree(const QString& name, const QString& title)
 {
@@ -84,7 +84,7 @@ void TrendingLogsFrame::Show()
     auto* frame = new TrendingLogsFrame;
     app.AddFrame(frame);
     if (!CUtility::RestoreWindowPlacement(*frame, PlacementValue))
-        frame->resize(FirstSize.boundedTo(app.MdiArea()->size()));
+        frame->resize(LogWindowSize.boundedTo(app.MdiArea()->size()));
     app.ShowFrame(frame);
 }
 
@@ -97,12 +97,12 @@ TrendingLogsFrame::TrendingLogsFrame()
     auto* trees = new QSplitter(Qt::Vertical);
     trees->addWidget(m_devices);
     trees->addWidget(m_logs);
-    trees->setSizes({FirstSize.height() / 3, FirstSize.height() * 2 / 3});
+    trees->setSizes({LogWindowSize.height() / 3, LogWindowSize.height() * 2 / 3});
     auto* panes = new QSplitter;
     panes->addWidget(trees);
     panes->addWidget(m_view);
     panes->setStretchFactor(1, 1);
-    panes->setSizes({FirstTreeWidth, FirstSize.width() - FirstTreeWidth});
+    panes->setSizes({LogTreeWidth, LogWindowSize.width() - LogTreeWidth});
     SetView(panes);
     CreateCommands();
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr auto ColumnsValue = "SnmpChartWizardColumns";
+constexpr auto InterfaceColumnsValue = "SnmpChartWizardColumns";
 
 } // namespace
 
@@ -20,7 +20,7 @@ CWzChart1Page::CWzChart1Page(const CWzChart0Page& devicePage)
 {
     m_ui->setupUi(this);
     m_ui->interfaces->SetColumns({{"Index", 60}, {"Description", 100}, {"Type", 60}, {"Speed", 80}, {"Status", 80}});
-    LoadListColumnWidths(*m_ui->interfaces, ColumnsValue);
+    LoadListColumnWidths(*m_ui->interfaces, InterfaceColumnsValue);
     connect(m_ui->selectAll, &QPushButton::clicked, this, [this] {
         m_ui->interfaces->selectAll();
         m_ui->interfaces->setFocus();
@@ -66,12 +66,12 @@ void CWzChart1Page::initializePage()
 
 void CWzChart1Page::cleanupPage()
 {
-    SaveListColumnWidths(*m_ui->interfaces, ColumnsValue);
+    SaveListColumnWidths(*m_ui->interfaces, InterfaceColumnsValue);
 }
 
 bool CWzChart1Page::validatePage()
 {
-    SaveListColumnWidths(*m_ui->interfaces, ColumnsValue);
+    SaveListColumnWidths(*m_ui->interfaces, InterfaceColumnsValue);
     if (SelectedRows().isEmpty()) {
         Prompts::Error(this, "You must select at least one entry in the list of interfarces(ports).");
         return false;

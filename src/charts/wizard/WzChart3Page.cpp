@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr auto ColumnsValue = "SnmpChartWizard3Columns";
+constexpr auto SummaryColumnsValue = "SnmpChartWizard3Columns";
 constexpr int InterfaceRowRole = Qt::UserRole;
 constexpr int WarningIconSize = 32;
 
@@ -25,7 +25,7 @@ CWzChart3Page::CWzChart3Page(const CWzChart0Page& devicePage, CWzChart1Page& int
     m_ui->setupUi(this);
     m_ui->warningIcon->setPixmap(LoadIcon("warning").pixmap(WarningIconSize));
     m_ui->dropped->SetColumns({{"Interface", 150}, {"Description", 150}});
-    LoadListColumnWidths(*m_ui->dropped, ColumnsValue);
+    LoadListColumnWidths(*m_ui->dropped, SummaryColumnsValue);
 }
 
 CWzChart3Page::~CWzChart3Page() = default;
@@ -56,12 +56,12 @@ void CWzChart3Page::Drop(int row)
 
 void CWzChart3Page::cleanupPage()
 {
-    SaveListColumnWidths(*m_ui->dropped, ColumnsValue);
+    SaveListColumnWidths(*m_ui->dropped, SummaryColumnsValue);
 }
 
 bool CWzChart3Page::validatePage()
 {
-    SaveListColumnWidths(*m_ui->dropped, ColumnsValue);
+    SaveListColumnWidths(*m_ui->dropped, SummaryColumnsValue);
     for (QTreeWidgetItemIterator kept(m_ui->dropped, QTreeWidgetItemIterator::NotChecked); *kept; ++kept)
         m_interfacesPage.SetSelected((*kept)->data(0, InterfaceRowRole).toInt(), true);
     return true;
