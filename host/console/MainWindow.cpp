@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -27,10 +28,31 @@ constexpr int FirstEventsHeight = 170;
 
 constexpr char GeometryValue[] = "Geometry";
 constexpr char PanesValue[] = "Panes";
+constexpr auto DigestKind = QCryptographicHash::Sha256;
 
 RegistryKey LayoutKey()
 {
     return RegistryKey::Tarvenor("MainWindow");
+}
+
+// Qt trusts a stored layout, and a damaged one would crash the console at every start. So it is kept with a digest.
+
+QByteArray Digest(QByteArrayView layout)
+{
+    return QCryptographicHash::hash(layout, DigestKind);
+}
+
+void SaveLayout(const QString& name, const QByteArray& layout)
+{
+    LayoutKey().SetBinary(name, Digest(layout) + layout);
+}
+
+/// Empty when it is missing or damaged.
+QByteArray LoadLayout(const QString& name)
+{
+    const QByteArray stored = LayoutKey().GetBinary(name).value_or(QByteArray());
+    const QByteArray layout = stored.mid(QCryptographicHash::hashLength(DigestKind));
+    return stored.startsWith(Digest(layout)) ? layout : QByteArray();
 }
 
 } // namespace
@@ -91,16 +113,15 @@ QDockWidget* MainWindow::AddPane(const QString& title, QWidget* content, Qt::Doc
 
 void MainWindow::RestoreLayout()
 {
-    if (!restoreGeometry(LayoutKey().GetBinary(GeometryValue).value_or(QByteArray())))
+    if (!restoreGeometry(LoadLayout(GeometryValue)))
         resize(FirstSize);
-    if (const std::optional<QByteArray> panes = LayoutKey().GetBinary(PanesValue))
-        restoreState(*panes);
+    restoreState(LoadLayout(PanesValue));
 }
 
 void MainWindow::DeleteFrames()
 {
-    LayoutKey().SetBinary(GeometryValue, saveGeometry());
-    LayoutKey().SetBinary(PanesValue, saveState());
+    SaveLayout(GeometryValue, saveGeometry());
+    SaveLayout(PanesValue, saveState());
     m_devices->disconnect(this);
     m_mdiArea->disconnect(this);
 

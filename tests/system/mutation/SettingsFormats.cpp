@@ -2,6 +2,7 @@
 
 #include "MutationTest.h"
 
+#include "console/EventList.h"
 #include "core/AgentStore.h"
 #include "core/OldAgentFiles.h"
 #include "support/RunningConsole.h"
@@ -117,3 +118,14 @@ constexpr StoredFormat SettingsFormats[] = {
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Settings, Mutation, testing::ValuesIn(SettingsFormats), Mutation::Name);
+
+TEST(SettingsFile, ADamagedLayoutIsNotHandedToTheWindow)
+{
+    RunningConsole().Window().Events().parentWidget()->hide();
+    const auto showsEvents = [] { return RunningConsole().Window().Events().parentWidget()->isVisible(); };
+    const RegistryKey key = RegistryKey::Tarvenor("MainWindow");
+    ASSERT_FALSE(showsEvents());
+
+    key.SetBinary("Panes", key.GetBinary("Panes").value() + "junk");
+    EXPECT_TRUE(showsEvents());
+}
