@@ -1,6 +1,6 @@
 // From a MIB source to a device type of the user's own, whose requests then run against Debian's snmpd.
 
-#include "support/EditorGestures.h"
+#include "support/DeviceTypeGestures.h"
 #include "support/RunningConsole.h"
 #include "support/SnmpPeers.h"
 #include "support/TestEnvironment.h"
@@ -11,10 +11,7 @@
 #include <platform/widgets/ReportList.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/MibTree.h>
-#include <zusnmp/PadFrame.h>
-#include <zusnmp/PadView.h>
 
-#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include <gmock/gmock.h>
@@ -43,25 +40,6 @@ END
 
 class OwnDeviceType : public testing::Test {
 protected:
-    /// Leaves the editor open on the compiled MIB "Lab" and an empty device type of that name.
-    void MakeMibAndDeviceType()
-    {
-        WriteFile(ScratchPath("lab.mib"), LabMib);
-        Trigger(console.Window(), "MIB Editor");
-        Prompted().ChooseNext({ScratchPath("lab.mib")});
-        OnNextDialog([](QWidget& wizard) {
-            Click(wizard, "Add...");
-            Click(wizard, "Next >");
-            Type(wizard, "compiledMibName", "Lab");
-            Click(wizard, "Next >");
-            ASSERT_TRUE(WaitUntil([&] { return Find<QPlainTextEdit>(wizard, "log").isVisible(); }));
-            Click(wizard, "Next >");
-            Click(wizard, "addDefaultRequests");
-            Click(wizard, "Finish");
-        });
-        Trigger(Editor(), "Compile");
-    }
-
     static void AddDeviceType(const QString& name)
     {
         OnNextDialog([&](QWidget& dialog) {
@@ -72,31 +50,12 @@ protected:
         Trigger(Editor(), "Add Device Type");
     }
 
-    static CPadFrame& Editor() { return *CPadFrame::OpenEditor(); }
-    static Item& Request(const QString& path) { return ItemAt(Editor().GetRequestsTree(), path.split('/')); }
-
-    static Item* Object(const QString& label) { return &ObjectAt(ItemAt(Editor().GetMibTree(), {"Lab"}), label); }
-
-    /// Through the Tools menu, whose entry is named after the selected folder.
     static Item& AddRequest(const QString& folder, const QString& entry, const QString& name,
                             const QStringList& objects)
     {
-        Select({&Request(folder)});
-        Trigger(Editor(), entry);
-        TypeLabel(Request(folder), name);
-        Item& request = Request(folder + '/' + name);
-        QList<Item*> items;
-        for (const QString& label : objects)
-            items << Object(label);
-        BeginDrag(items);
-        EXPECT_TRUE(DropOn(request, *CPadView::CreateDragData()));
-        return request;
-    }
-
-    static void Save(const QString& deviceType)
-    {
-        Select({&Request(deviceType)});
-        Trigger(Editor(), "Save Device Type");
+        NewRequest(folder, entry, name);
+        DragObjectsTo(folder + '/' + name, objects);
+        return RequestItem(folder + '/' + name);
     }
 
     QStringList CellsOf(const QString& device, const QString& request)
@@ -115,7 +74,8 @@ protected:
 
 TEST_F(OwnDeviceType, IsPutTogetherInTheEditorAndRunsOnADevice)
 {
-    ASSERT_NO_FATAL_FAILURE(MakeMibAndDeviceType());
+    Trigger(console.Window(), "MIB Editor");
+    ASSERT_NO_FATAL_FAILURE(CompileInWizard("Lab", LabMib, DefaultRequests::None));
     Item& list = AddRequest("Lab/Lists", "New List Request", "Place", {"labName", "labPlace"});
     AddRequest("Lab/Tables", "New Table Request", "Ports", {"portName", "portInOctets"});
     Item& expression = AddRequest("Lab/Expressions", "New Expression", "Bits in", {"portInOctets"});
@@ -126,10 +86,10 @@ TEST_F(OwnDeviceType, IsPutTogetherInTheEditorAndRunsOnADevice)
     ChooseOn(expression, "Edit Expression");
     AddDeviceType("Printer");
     ChooseOn(list, "Copy List");
-    ChooseOn(Request("Printer/Lists"), "Paste List");
+    ChooseOn(RequestItem("Printer/Lists"), "Paste List");
     Screenshot(console.Window(), "mib-editor");
-    Save("Lab");
-    Save("Printer");
+    SaveDeviceType("Lab");
+    SaveDeviceType("Printer");
 
     console.AddDevice("Server", "Lab");
     EXPECT_THAT(CellsOf("Server", "Lists/Place"), Contains("Rack 7"));
@@ -141,12 +101,12 @@ TEST_F(OwnDeviceType, IsPutTogetherInTheEditorAndRunsOnADevice)
     Trigger(console.Window(), "MIB Editor");
     AddRequest("Lab/Lists", "New List Request", "Later", {"labPlace"});
     Prompted().AnswerNext(QMessageBox::Yes);
-    Save("Lab");
+    SaveDeviceType("Lab");
     EXPECT_THAT(CellsOf("Server", "Lists/Later"), Contains("Rack 7"));
 
     console.Restart();
     Trigger(console.Window(), "MIB Editor");
-    EXPECT_EQ(CMibTree::Data<CExprNode>(&Request("Lab/Expressions/Bits in"))->m_postfix, "portInOctets[i] 8 * ");
+    EXPECT_EQ(CMibTree::Data<CExprNode>(&RequestItem("Lab/Expressions/Bits in"))->m_postfix, "portInOctets[i] 8 * ");
 }
 
 } // namespace

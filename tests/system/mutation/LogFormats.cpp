@@ -97,7 +97,8 @@ bool LoadAndContinueLog(const QString& path)
 bool LoadSettings(const QString& path)
 {
     CSnmpLogFile log;
-    return log.LoadLogSettingInfo(path) == CSnmpLogFile::FileInfo::Valid && log.m_ChartProps == *Model();
+    return log.LoadLogSettingInfo(path) == CSnmpLogFile::FileInfo::Valid &&
+           !log.m_ChartProps.ItemValuesDifferent(Model()->m_Items);
 }
 
 bool StartLogging(const QString& path)

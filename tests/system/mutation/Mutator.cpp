@@ -88,8 +88,10 @@ QString Mutator::MutateElement(Sqlite& storage)
     // By name first: a request's one record must not drown among the numbered streams of all the objects.
     static const QRegularExpression digit("[0-9]");
     std::map<QString, std::vector<Record>> byName;
-    for (const Record& record : all)
-        byName[record.name.section(digit, 0, 0)].push_back(record);
+    for (const Record& record : all) {
+        if (!record.content.isEmpty())
+            byName[record.name.section(digit, 0, 0)].push_back(record);
+    }
     std::vector<Record> candidates;
     for (const auto& [name, records] : byName)
         candidates.push_back(ChooseBySize(records, SizeOf));
@@ -113,7 +115,6 @@ QString Mutator::MutateElement(Sqlite& storage)
         storage.Run("UPDATE element SET content = ? WHERE id = ?", {other.content, any.id});
         return any.name + " holds " + other.name;
     default:
-        std::erase_if(candidates, [](const Record& record) { return record.content.isEmpty(); });
         const Record& record = ChooseBySize(candidates, SizeOf);
         storage.Run("UPDATE element SET content = ? WHERE id = ?", {Mutated(record.content), record.id});
         return "the content of " + record.name;
