@@ -1,6 +1,7 @@
 #include <platform/snmp/SnmpV3Settings.h>
 
 #include <platform/registry/Utility.h>
+#include <platform/snmp/SnmpPacket.h>
 
 namespace {
 
