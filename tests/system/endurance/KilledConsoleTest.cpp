@@ -186,7 +186,7 @@ TEST_F(KilledConsole, WhileItSavesItsDevicesAtTheEnd)
 
 TEST_F(KilledConsole, DuringItsFirstStart)
 {
-    for (const auto& [file, changes] : {std::pair("settings.db", 1), {"settings.db", 3}, {".new-", 2}, {".new-", 4}}) {
+    for (const auto& [file, changes] : {std::pair("settings.db", 1), {"settings.db", 3}, {".new-", 2}, {".new-", 3}}) {
         Registry::Close();
         QDir(DataFolder::Path()).removeRecursively();
         DataFolder::SnmpPath();

@@ -69,7 +69,7 @@ constexpr StoredFormat ProfilesFormat(const char* name)
     return {name, WriteProfiles<Profile, File>, ReadProfiles<Profile, File>, 100};
 }
 
-constexpr StoredFormat Formats[] = {
+constexpr StoredFormat ToolFormats[] = {
     ProfilesFormat<CWalkProfile, CWalkProfile::File>("WalkProfiles"),
     ProfilesFormat<CWalkSwitchProfile, SwitchProfiles>("SwitchProfiles"),
     {"DiscoveryProfile", WriteDiscoveryProfile, ReadDiscoveryProfile, 100},
@@ -78,4 +78,4 @@ constexpr StoredFormat Formats[] = {
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Tools, Mutation, testing::ValuesIn(Formats), Mutation::Name);
+INSTANTIATE_TEST_SUITE_P(Tools, Mutation, testing::ValuesIn(ToolFormats), Mutation::Name);
