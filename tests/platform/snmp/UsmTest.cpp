@@ -6,7 +6,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto V3 = SnmpProtocolVersion::V3;
+using enum SnmpProtocolVersion;
 
 SnmpV3Settings Account(const QString& name, AuthProtocol auth = AuthProtocol::Sha1,
                        PrivProtocol priv = PrivProtocol::Aes128)
@@ -68,8 +68,10 @@ TEST_F(Security, SnmpsimAnswersTripleDesAndReederKeysInEachContext)
         {"3DES", PrivProtocol::TripleDes}, {"AES192", PrivProtocol::Aes192}, {"AES256", PrivProtocol::Aes256}};
     QStringList arguments;
     for (const auto& [cipher, priv] : ciphers) {
-        arguments << "--v3-user=" + cipher << "--v3-auth-key=authsecret" << "--v3-auth-proto=SHA"
-                  << "--v3-priv-key=privsecret" << "--v3-priv-proto=" + cipher;
+        arguments << "--v3-user=" + cipher << "--v3-auth-key=authsecret"
+                  << "--v3-auth-proto=SHA"
+                  << "--v3-priv-key=privsecret"
+                  << "--v3-priv-proto=" + cipher;
     }
     const Snmpsimd simulator({{"red", "1.3.6.1.2.1.1.1.0|4|Red\n"}, {"blue", "1.3.6.1.2.1.1.1.0|4|Blue\n"}}, arguments);
     for (const auto& [cipher, priv] : ciphers) {
@@ -120,7 +122,8 @@ TEST(UsmSession, TakesOnlyAuthenticTimelyRepliesOfTheLevelAskedAndFollowsTheAgen
         V3Message message = header;
         message.engineBoots = boots;
         message.engineTime = time;
-        message.scopedPdu = *SnmpCodec::EncodeScopedPdu({.pduType = type, .requestId = 5, .bindings = {{Oid(oid)}}}, {}, {});
+        message.scopedPdu =
+            *SnmpCodec::EncodeScopedPdu({.pduType = type, .requestId = 5, .bindings = {{Oid(oid)}}}, {}, {});
         EXPECT_TRUE(!encrypted || Usm::Encrypt(PrivProtocol::Aes128, key, 1, message));
         return message;
     };
