@@ -58,8 +58,8 @@ Console::~Console()
 {
     m_traps.Close();
     m_window.DeleteFrames();
-    UnLoadAgents();
     ShutdownPreloadMic();
+    UnLoadAgents();
     ZuCWinApp::Get().Detach();
 }
 

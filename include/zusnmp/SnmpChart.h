@@ -135,7 +135,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void Refresh();
+    /// Brings the scroll bar, the legend and the picture in line with the rows that are shown.
+    void RescaleOnScroll();
     void ScrollTo(int row);
     void OnScrollAction(int action);
     void MakeRoomForRow();

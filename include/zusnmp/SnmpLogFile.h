@@ -4,6 +4,7 @@
 #include <platform/system/UserEvent.h>
 #include <zusnmp/AgentId.h>
 #include <zusnmp/ChartProperties.h>
+#include <zusnmp/LastUpdate.h>
 #include <zusnmp/PollPeriod.h>
 
 #include <QDate>
@@ -38,6 +39,17 @@ public:
     /// when some could not be written; the first of a run of such failures posts an event.
     bool WriteChartData(const CChartProperties& props, std::span<const double> rows);
 
+    /// Makes the data file of a day the open one, for appending; a missing one is created. False for a file that
+    /// is foreign, newer, or has another number of items.
+    bool OpenLogFile(const CChartProperties& props, QDate day);
+
+    /// The open file's stream of a period, created when it is missing, positioned for appending. Null on failure.
+    zuStreamPtr Open5minStream(int period);
+    static bool WritePoll(zuStream& stream, quint32 time, std::span<const double> values);
+
+    /// Stores what was appended to the open file; Close() alone drops it.
+    [[nodiscard]] bool Commit();
+
     /// Writes "Settings.CHT" into the model's log folder unless there is one. False when there is none afterwards.
     static bool CreateLogSettingFile(const CChartProperties& props);
 
@@ -52,6 +64,9 @@ public:
     void Close();
     int ItemCount() const { return m_nItems; }
 
+    /// Checks the open file, and reads its number of items.
+    FileInfo LoadFileInfo();
+
     /// Reads the model of a settings file into m_ChartProps. A file that is missing is no failure, and changes nothing.
     FileInfo LoadLogSettingInfo(const QString& path);
 
@@ -62,6 +77,7 @@ public:
     /// Ends this and every later LoadRawPolls(), from any thread.
     void AbortLoad() { m_bAbortLoad = true; }
 
+    void MakeRoomForPolls(int rows);
     void AddPollToData(const SnmpLogPoll& poll);
     const QList<double>& Polls() const { return m_polls; }
     QList<double> TakePolls() { return std::exchange(m_polls, {}); }
@@ -73,6 +89,9 @@ public:
     bool GetNextPoll(SnmpLogPoll& poll);
     void CloseNextStream() { m_pNextStream.reset(); }
 
+    /// Reads as many values as the poll has. False at the end, and for a record that is cut.
+    static bool ReadPoll(zuStream& stream, SnmpLogPoll& poll);
+
     /// Rewrites a daily data file of the old layout. False leaves it as it was.
     static bool Convert(const QString& path);
 
@@ -81,6 +100,22 @@ public:
     /// Adds the open file's periods below `endPeriod` to its daily statistics. PeriodsPerDay completes the day
     /// and adds it to its month.
     bool UpdateDailyFile(int endPeriod);
+
+    /// Adds the open file's day, from its daily statistics, to its month, unless it is in there.
+    bool UpdateMonthlyFile(const zuStorage& daily) const;
+
+    /// Writes a record into a statistics file: a daily one's five minutes, or a monthly one's two hours.
+    static bool RecordPeriod(zuStorage& file, int index, const tagPollPeriod& period);
+
+    /// The record of a day that is not begun, when the file holds none.
+    static tagLAST_UPDATE_DAILY ReadLastUpdate(const zuStorage& daily);
+
+    /// A monthly statistics file, open for writing. One that does not open is begun anew.
+    struct MonthlyFile {
+        zuStoragePtr storage; ///< Null when it cannot be created either.
+        tagLAST_UPDATE_MONTHLY lastUpdate;
+    };
+    static MonthlyFile GetMonthlyStg(const QString& path);
 
     /// Completes the day of a daily data file, unless it is closed already and `force` is not set.
     static bool TestDailyStatsClosed(const QString& path, bool force = false);
@@ -98,14 +133,14 @@ public:
     static QDate TimeFromPath(const QString& path);
     static QDate MmYyyyFromMonthlyPath(const QString& path);
 
+    /// -1 for a name that is no daily data file's.
+    static int LogPathToDayOfMonth(const QString& path);
+
     CChartProperties m_ChartProps;
 
 private:
     bool WriteDay(const CChartProperties& props, QDate day, std::span<const double> rows);
-    bool OpenLogFile(const CChartProperties& props, QDate day);
-    FileInfo LoadFileInfo();
-    bool RecordPeriod(zuStorage& daily, int period) const;
-    bool UpdateMonthlyFile(const zuStorage& daily) const;
+    bool AddPeriodToDay(zuStorage& daily, int period) const;
     static void DiscardStatistics(const QString& path);
 
     AgentId m_device;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -18,6 +19,18 @@ namespace {
 QWidget* Owner(QWidget* parent)
 {
     return parent ? parent->window() : QApplication::activeWindow();
+}
+
+/// A name without an extension gets that of the first filter, before the user is asked about replacing a file.
+QStringList ChooseFileToSave(QWidget* parent, const QString& title, const QString& start, const QString& filter)
+{
+    const QPointer dialog = new QFileDialog(Owner(parent), title, start, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QRegularExpression(R"(\*\.(\w+))").match(filter).captured(1));
+    const bool chosen = dialog->exec() == QDialog::Accepted && dialog;
+    const QStringList paths = chosen ? dialog->selectedFiles() : QStringList();
+    delete dialog;
+    return paths;
 }
 
 } // namespace
@@ -44,7 +57,7 @@ QStringList DesktopPrompter::ChoosePaths(QWidget* parent, PathKind kind, const Q
     case PathKind::OpenFiles:
         return QFileDialog::getOpenFileNames(Owner(parent), title, start, filter);
     case PathKind::SaveFile:
-        return {QFileDialog::getSaveFileName(Owner(parent), title, start, filter)};
+        return ChooseFileToSave(parent, title, start, filter);
     case PathKind::Folder:
         break;
     }

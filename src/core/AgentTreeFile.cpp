@@ -1,13 +1,13 @@
 #include <zusnmp/AgentTree.h>
 
+#include "core/AgentFiles.h"
+
 #include <platform/mibmodel/AgentPrefNode.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/Documents.h>
 
 namespace {
 
-constexpr int FirstDeviceImage = 35;
-constexpr int GenericIconKind = 36;
 constexpr quint16 FirstTreeId = 1000;
 constexpr quint16 LastTreeId = 1999;
 
@@ -18,18 +18,6 @@ quint16 GetNewId(const QHash<quint16, QTreeWidgetItem*>& taken)
             return id;
     }
     return CAgentNode::NoHostWord;
-}
-
-/// Null when the stream holds no such object.
-template <typename T>
-std::unique_ptr<T> ReadStream(const CompoundElement& stream)
-{
-    try {
-        QByteArray bytes = stream.Data();
-        return CArchive(bytes, CArchive::Load).ReadObject<T>();
-    } catch (const CArchiveException&) {
-        return nullptr;
-    }
 }
 
 bool WriteStream(CompoundElement& storage, const QString& name, const CSerializable& object)
@@ -49,9 +37,7 @@ CAgentTree::CAgentTree(QWidget* parent) : CMibTree(parent)
 
 CAgentTree::Item* CAgentTree::Insert(Item* parent, std::shared_ptr<CAgentNode> device, int position)
 {
-    const int iconKind =
-        device->m_iconKind >= 0 && device->m_iconKind < GenericIconKind ? device->m_iconKind : GenericIconKind;
-    Item* item = InsertLeaf(static_cast<ItemKind>(FirstDeviceImage + iconKind), parent, device->Format(), position);
+    Item* item = InsertLeaf(ImageOfDevice(device->m_iconKind), parent, device->Format(), position);
     SetItemData(item, std::move(device));
     return item;
 }
@@ -73,7 +59,7 @@ void CAgentTree::ClearAgentTree()
 quint32 CAgentTree::GetAgentFileVersion(const CompoundElement& storage)
 {
     const CompoundElement* stream = OpenTreeRootStream(storage, AgentVersionStream);
-    const auto record = stream ? ReadStream<CAgentPrefNode>(*stream) : nullptr;
+    const auto record = stream ? ReadArchivedObject<CAgentPrefNode>(*stream) : nullptr;
     return record ? record->m_version : 0;
 }
 
@@ -133,7 +119,7 @@ void CAgentTree::LoadLevel(Item* parent, const CompoundElement& storage, quint32
 
 void CAgentTree::LoadAgent(Item* parent, const CompoundElement& stream, quint32 fileVersion)
 {
-    const std::shared_ptr<CAgentNode> device = ReadStream<CAgentNode>(stream);
+    const std::shared_ptr<CAgentNode> device = ReadArchivedObject<CAgentNode>(stream);
     if (!device)
         return;
     if (fileVersion < CurrentFileVersion)

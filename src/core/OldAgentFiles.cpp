@@ -1,5 +1,6 @@
 #include "core/OldAgentFiles.h"
 
+#include "core/AgentFiles.h"
 #include "core/Paths.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -10,22 +11,10 @@
 
 namespace {
 
-/// Null when the stream holds something else.
-template <typename T>
-std::unique_ptr<T> ReadObject(const CompoundElement& stream)
-{
-    QByteArray bytes = stream.Data();
-    try {
-        return CArchive(bytes, CArchive::Load).ReadObject<T>();
-    } catch (const CArchiveException&) {
-        return nullptr;
-    }
-}
-
 bool HasReadableVersion(const CompoundFile& file)
 {
     const CompoundElement* stream = OpenTreeRootStream(file, AgentVersionStream);
-    return !stream || ReadObject<CAgentPrefNode>(*stream);
+    return !stream || ReadArchivedObject<CAgentPrefNode>(*stream);
 }
 
 CMyObjList<CAgentNode> ImportAgentFile(const CompoundFile& file)
@@ -34,7 +23,7 @@ CMyObjList<CAgentNode> ImportAgentFile(const CompoundFile& file)
     for (const auto& element : file.Children()) {
         if (element->IsStorage() || element->Name() == AgentVersionStream)
             continue;
-        if (auto device = ReadObject<CAgentNode>(*element))
+        if (auto device = ReadArchivedObject<CAgentNode>(*element))
             devices.push_back(std::move(device));
     }
     return devices;

@@ -45,24 +45,11 @@ std::optional<int> LogFormat::ReadIdentification(zuStream& stream)
     return stream.Good() && QByteArrayView(text.constData()) == Identification ? std::optional(version) : std::nullopt;
 }
 
-zuStreamPtr LogFormat::Open5minStream(zuStorage& file, int period)
+zuStreamPtr LogFormat::OpenPeriodStream(zuStorage& file, int period)
 {
     zuStreamPtr stream = file.OpenStream(PeriodStream(period));
     if (!stream)
         return file.CreateStream(PeriodStream(period));
     stream->SeekToEnd();
     return stream;
-}
-
-void LogFormat::WritePoll(zuStream& stream, quint32 time, std::span<const double> values)
-{
-    stream << time;
-    stream.Write(values.data(), static_cast<qint64>(values.size_bytes()));
-}
-
-bool LogFormat::ReadPoll(zuStream& stream, SnmpLogPoll& poll)
-{
-    const auto bytes = static_cast<qint64>(std::span(poll.values).size_bytes());
-    return stream.Read(&poll.dwTime, sizeof poll.dwTime) == sizeof poll.dwTime &&
-           stream.Read(poll.values.data(), bytes) == bytes;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
 #include <platform/storage/zuStorage.h>
-#include <zusnmp/PollPeriod.h>
 
 #include <QDate>
 
 #include <optional>
-#include <span>
 
 // What the writer, the reader and the converter of trending logs agree on.
 namespace LogFormat {
@@ -33,11 +31,6 @@ std::optional<int> ReadIdentification(zuStream& stream);
 inline constexpr int Version = 2;
 
 /// The stream of a period, created when it is missing, positioned for appending.
-zuStreamPtr Open5minStream(zuStorage& file, int period);
-
-void WritePoll(zuStream& stream, quint32 time, std::span<const double> values);
-
-/// Reads as many values as the poll has. False at the end, and for a record that is cut.
-bool ReadPoll(zuStream& stream, SnmpLogPoll& poll);
+zuStreamPtr OpenPeriodStream(zuStorage& file, int period);
 
 } // namespace LogFormat

@@ -3,6 +3,7 @@
 #include <zusnmp/SnmpLogFile.h>
 
 #include "charts/logs/LogFormat.h"
+#include "charts/model/OldLogLayout.h"
 #include "core/Dates.h"
 #include "core/Paths.h"
 
@@ -16,7 +17,6 @@ using namespace LogFormat;
 
 namespace {
 
-constexpr int HoursPerDay = 24;
 constexpr double TicksPerSecond = 100;
 
 /// What turns the local daylight saving time of that day into standard time.
@@ -44,8 +44,8 @@ void CopyRows(const CompoundFile& old, int items, QDate day, zuStorage& file)
     const auto rowBytes = static_cast<qint64>(std::span(row).size_bytes());
     std::map<int, zuStreamPtr> periods;
 
-    for (int hour = 0; hour < HoursPerDay; ++hour) {
-        const CompoundElement* rows = old.OpenStream(QString::asprintf("%02d", hour));
+    for (const QString& hour : OldLogHourStreams()) {
+        const CompoundElement* rows = old.OpenStream(hour);
         for (zuStream2 in(rows ? rows->Data() : QByteArray()); in.Read(row.data(), rowBytes) == rowBytes;) {
             const std::optional<quint32> time = ToPollTime(row.back(), midnight);
             if (!time)
@@ -53,9 +53,9 @@ void CopyRows(const CompoundFile& old, int items, QDate day, zuStorage& file)
             const int period = std::max(GetSecondsOfDay(*time, Midnight::EndsDay, bias), 0) / SecondsPerPeriod;
             zuStreamPtr& stream = periods[period];
             if (!stream)
-                stream = Open5minStream(file, period);
+                stream = OpenPeriodStream(file, period);
             if (stream)
-                WritePoll(*stream, *time, std::span(row).first(items));
+                CSnmpLogFile::WritePoll(*stream, *time, std::span(row).first(items));
         }
     }
 }

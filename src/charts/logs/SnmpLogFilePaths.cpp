@@ -53,3 +53,9 @@ QDate CSnmpLogFile::MmYyyyFromMonthlyPath(const QString& path)
 {
     return ToDate(NameOf(path).mid(1, MonthLength) + "-01");
 }
+
+int CSnmpLogFile::LogPathToDayOfMonth(const QString& path)
+{
+    const QDate day = TimeFromPath(path);
+    return day.isValid() ? day.day() : -1;
+}

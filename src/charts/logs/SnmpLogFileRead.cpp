@@ -46,7 +46,7 @@ bool CSnmpLogFile::Open(const QString& path)
     m_pStorage = zuStorage::Open(path);
     if (!m_pStorage && Convert(path))
         m_pStorage = zuStorage::Open(path);
-    if (!m_pStorage || LoadFileInfo() != FileInfo::Valid) {
+    if (LoadFileInfo() != FileInfo::Valid) {
         Close();
         return false;
     }
@@ -62,6 +62,8 @@ void CSnmpLogFile::Close()
 
 FileInfo CSnmpLogFile::LoadFileInfo()
 {
+    if (!m_pStorage)
+        return FileInfo::NotALog;
     return ReadFileInfo(*m_pStorage, [this](zuStream& info, int version) {
         const auto items = info.Read<qint32>();
         info.Read<quint32>(); // The day, which the file's name tells too.
@@ -98,6 +100,11 @@ bool CSnmpLogFile::LoadRawPolls(const QString& path, QObject* progressReceiver)
     return !m_pStorage->IsDamaged();
 }
 
+void CSnmpLogFile::MakeRoomForPolls(int rows)
+{
+    m_polls.reserve(m_polls.size() + qsizetype{rows} * (m_nItems + 1));
+}
+
 void CSnmpLogFile::AddPollToData(const SnmpLogPoll& poll)
 {
     std::ranges::copy(poll.values, std::back_inserter(m_polls));
@@ -124,4 +131,11 @@ bool CSnmpLogFile::GetNextPoll(SnmpLogPoll& poll)
 {
     poll.values.resize(m_nItems);
     return m_pNextStream && ReadPoll(*m_pNextStream, poll);
+}
+
+bool CSnmpLogFile::ReadPoll(zuStream& stream, SnmpLogPoll& poll)
+{
+    const auto bytes = static_cast<qint64>(std::span(poll.values).size_bytes());
+    return stream.Read(&poll.dwTime, sizeof poll.dwTime) == sizeof poll.dwTime &&
+           stream.Read(poll.values.data(), bytes) == bytes;
 }

@@ -16,25 +16,8 @@ constexpr int BlocksPerDay = 12;
 constexpr int PeriodsPerBlock = CSnmpLogFile::PeriodsPerDay / BlocksPerDay;
 const QString LastUpdateStream = QStringLiteral("LastUpdate");
 
-struct tagLAST_UPDATE_DAILY {
-    quint8 reserved = 0;
-    quint8 bClosed = 0; ///< The day has been added to its month.
-    std::array<quint8, 2> filler{};
-    qint32 nLastPeriod = -1;
-};
-static_assert(sizeof(tagLAST_UPDATE_DAILY) == 8);
-
-struct tagLAST_UPDATE_MONTHLY {
-    quint8 reserved = 0;
-    quint8 bClosed = 0; ///< The month is over and complete.
-    std::array<quint8, 31> bDayDone{};
-
-    quint8& Done(QDate day) { return bDayDone[day.day() - 1]; }
-};
-static_assert(sizeof(tagLAST_UPDATE_MONTHLY) == 33);
-
 template <typename Record>
-Record ReadLastUpdate(const zuStorage& file)
+Record ReadProgress(const zuStorage& file)
 {
     Record record;
     const zuStreamPtr stream = file.OpenStream(LastUpdateStream);
@@ -75,6 +58,24 @@ tagPollPeriod SumBlock(const zuStorage& daily, int block, int items)
 
 } // namespace
 
+tagLAST_UPDATE_DAILY CSnmpLogFile::ReadLastUpdate(const zuStorage& daily)
+{
+    return ReadProgress<tagLAST_UPDATE_DAILY>(daily);
+}
+
+CSnmpLogFile::MonthlyFile CSnmpLogFile::GetMonthlyStg(const QString& path)
+{
+    MonthlyFile file{OpenStatistics(path), {}};
+    if (file.storage)
+        file.lastUpdate = ReadProgress<tagLAST_UPDATE_MONTHLY>(*file.storage);
+    return file;
+}
+
+bool CSnmpLogFile::RecordPeriod(zuStorage& file, int index, const tagPollPeriod& period)
+{
+    return WriteRecord(file, PeriodStream(index), period);
+}
+
 bool CSnmpLogFile::UpdateDailyFile(int endPeriod)
 {
     const zuStoragePtr daily = m_pStorage && m_nItems > 0 ? OpenStatistics(LogPathToDailyPath(m_szPath)) : nullptr;
@@ -82,10 +83,10 @@ bool CSnmpLogFile::UpdateDailyFile(int endPeriod)
         return false;
 
     const auto lock = m_pStorage->LockForReading();
-    auto record = ReadLastUpdate<tagLAST_UPDATE_DAILY>(*daily);
+    auto record = ReadLastUpdate(*daily);
     record.nLastPeriod = std::max(record.nLastPeriod, -1);
     while (record.nLastPeriod < std::min(endPeriod, PeriodsPerDay) - 1) {
-        if (!RecordPeriod(*daily, ++record.nLastPeriod))
+        if (!AddPeriodToDay(*daily, ++record.nLastPeriod))
             return false;
     }
     if (endPeriod >= PeriodsPerDay) {
@@ -96,23 +97,22 @@ bool CSnmpLogFile::UpdateDailyFile(int endPeriod)
     return CommitWithLastUpdate(*daily, record);
 }
 
-bool CSnmpLogFile::RecordPeriod(zuStorage& daily, int period) const
+bool CSnmpLogFile::AddPeriodToDay(zuStorage& daily, int period) const
 {
     tagPollPeriod figures(m_nItems);
     if (const zuStreamPtr polls = m_pStorage->OpenStream(PeriodStream(period))) {
         for (SnmpLogPoll poll{.values = std::vector<double>(m_nItems)}; ReadPoll(*polls, poll);)
             figures.AddPoll(poll);
     }
-    return !m_pStorage->IsDamaged() && (figures.nPolls == 0 || WriteRecord(daily, PeriodStream(period), figures));
+    return !m_pStorage->IsDamaged() && (figures.nPolls == 0 || RecordPeriod(daily, period, figures));
 }
 
 bool CSnmpLogFile::UpdateMonthlyFile(const zuStorage& daily) const
 {
     const QDate day = TimeFromPath(m_szPath);
-    const zuStoragePtr monthly = day.isValid() ? OpenStatistics(LogPathToMonthlyPath(m_szPath)) : nullptr;
+    auto [monthly, record] = day.isValid() ? GetMonthlyStg(LogPathToMonthlyPath(m_szPath)) : MonthlyFile();
     if (!monthly)
         return false;
-    auto record = ReadLastUpdate<tagLAST_UPDATE_MONTHLY>(*monthly);
     if (record.bClosed || record.Done(day))
         return true;
 
@@ -120,7 +120,7 @@ bool CSnmpLogFile::UpdateMonthlyFile(const zuStorage& daily) const
     tagPollPeriod wholeDay(m_nItems);
     for (int block = 0; block < BlocksPerDay; ++block) {
         const tagPollPeriod sum = SumBlock(daily, block, m_nItems);
-        if (!WriteRecord(*monthly, PeriodStream((day.day() - 1) * BlocksPerDay + block), sum))
+        if (!RecordPeriod(*monthly, (day.day() - 1) * BlocksPerDay + block, sum))
             return false;
         wholeDay.AddPeriod(sum);
     }
@@ -132,7 +132,7 @@ bool CSnmpLogFile::UpdateMonthlyFile(const zuStorage& daily) const
 bool CSnmpLogFile::TestDailyStatsClosed(const QString& path, bool force)
 {
     if (const zuStoragePtr daily = force ? nullptr : zuStorage::Open(LogPathToDailyPath(path));
-        daily && ReadLastUpdate<tagLAST_UPDATE_DAILY>(*daily).bClosed)
+        daily && ReadLastUpdate(*daily).bClosed)
         return true;
     CSnmpLogFile log;
     return log.Open(path) && log.UpdateDailyFile(PeriodsPerDay);
@@ -148,7 +148,7 @@ bool CSnmpLogFile::TestMonthlyStatsClosed(const QString& monthlyPath)
     const bool isOver = nextMonth <= today;
 
     const zuStoragePtr before = zuStorage::Open(monthlyPath);
-    auto record = before ? ReadLastUpdate<tagLAST_UPDATE_MONTHLY>(*before) : tagLAST_UPDATE_MONTHLY();
+    auto record = before ? ReadProgress<tagLAST_UPDATE_MONTHLY>(*before) : tagLAST_UPDATE_MONTHLY();
     if (isOver && record.bClosed)
         return true;
 
@@ -174,7 +174,7 @@ void CSnmpLogFile::DiscardStatistics(const QString& path)
 {
     QFile::remove(Files::Resolve(LogPathToDailyPath(path)));
     if (const zuStoragePtr monthly = zuStorage::Open(LogPathToMonthlyPath(path), StorageMode::ReadWrite)) {
-        auto record = ReadLastUpdate<tagLAST_UPDATE_MONTHLY>(*monthly);
+        auto record = ReadProgress<tagLAST_UPDATE_MONTHLY>(*monthly);
         record.bClosed = record.Done(TimeFromPath(path)) = false;
         CommitWithLastUpdate(*monthly, record);
     }

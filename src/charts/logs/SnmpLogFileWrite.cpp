@@ -47,7 +47,11 @@ bool CSnmpLogFile::WriteChartData(const CChartProperties& props, std::span<const
     bool allWritten = true;
     while (!rows.empty()) {
         const std::span<const double> ofOneDay = TakeRun(rows, rowSize, DayOfRow);
-        const bool written = WriteDay(props, DayOfRow(ofOneDay.first(rowSize)), ofOneDay);
+        const QDate day = DayOfRow(ofOneDay.first(rowSize));
+        const bool written = WriteDay(props, day, ofOneDay);
+        // A step at the change of day. Completing the day is left to the console, which reports a failure.
+        if (written && !rows.empty() && DayOfRow(rows.first(rowSize)) > day)
+            UpdateDailyFile(PeriodOfRow(rows.first(rowSize)));
         Close();
         if (!std::exchange(m_failureReported, !written) && !written)
             PostSnmpEvent(SnmpEventSeverity, EventCode::Error, m_device,
@@ -65,14 +69,14 @@ bool CSnmpLogFile::WriteDay(const CChartProperties& props, QDate day, std::span<
     const size_t rowSize = props.m_Items.size() + 1;
     while (!rows.empty()) {
         std::span<const double> ofOnePeriod = TakeRun(rows, rowSize, PeriodOfRow);
-        const zuStreamPtr stream = Open5minStream(*m_pStorage, PeriodOfRow(ofOnePeriod.first(rowSize)));
+        const zuStreamPtr stream = Open5minStream(PeriodOfRow(ofOnePeriod.first(rowSize)));
         for (; stream && !ofOnePeriod.empty(); ofOnePeriod = ofOnePeriod.subspan(rowSize))
             WritePoll(*stream, TimeOfRow(ofOnePeriod.first(rowSize)), ofOnePeriod.first(rowSize - 1));
     }
     // Rows of a day that is over may come after its statistics were completed.
     if (day < Clock::Now().date())
         DiscardStatistics(m_szPath);
-    return m_pStorage->Commit();
+    return Commit();
 }
 
 bool CSnmpLogFile::OpenLogFile(const CChartProperties& props, QDate day)
@@ -85,13 +89,33 @@ bool CSnmpLogFile::OpenLogFile(const CChartProperties& props, QDate day)
     if (!Files::Exists(m_szPath)) {
         if (Files::CreateFolderPath(props.m_strLogDir) && CreateLogSettingFile(props))
             m_pStorage = CreateLogFile(m_szPath, props.ItemCount(), day);
+        m_nItems = props.ItemCount();
         return m_pStorage != nullptr;
     }
 
     m_pStorage = zuStorage::Open(m_szPath, StorageMode::ReadWrite);
     if (!m_pStorage && Convert(m_szPath))
         m_pStorage = zuStorage::Open(m_szPath, StorageMode::ReadWrite);
-    return m_pStorage && LoadFileInfo() == FileInfo::Valid && m_nItems == props.ItemCount();
+    if (LoadFileInfo() != FileInfo::Valid || m_nItems != props.ItemCount())
+        Close();
+    return m_pStorage != nullptr;
+}
+
+zuStreamPtr CSnmpLogFile::Open5minStream(int period)
+{
+    return m_pStorage ? OpenPeriodStream(*m_pStorage, period) : nullptr;
+}
+
+bool CSnmpLogFile::WritePoll(zuStream& stream, quint32 time, std::span<const double> values)
+{
+    stream << time;
+    stream.Write(values.data(), static_cast<qint64>(values.size_bytes()));
+    return stream.Good();
+}
+
+bool CSnmpLogFile::Commit()
+{
+    return m_pStorage && m_pStorage->Commit();
 }
 
 bool CSnmpLogFile::CreateLogSettingFile(const CChartProperties& props)

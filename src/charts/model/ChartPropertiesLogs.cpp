@@ -2,6 +2,7 @@
 
 #include <zusnmp/ChartProperties.h>
 
+#include "charts/logs/LogFormat.h"
 #include "charts/model/OldLogLayout.h"
 #include "core/Dates.h"
 #include "core/Paths.h"
@@ -19,7 +20,6 @@ constexpr int HoursPerDay = 24;
 constexpr auto ExchangeFileName = "~RqPr~.dat";
 
 // The backslashes keep the compiler from seeing trigraphs.
-constexpr auto DataFiles = "?\?\?\?-?\?-??.CHT";
 constexpr auto DailyStatisticsFiles = "D?\?\?\?-?\?-??.CHT";
 constexpr auto MonthlyStatisticsFiles = "M?\?\?\?-??.CHT";
 
@@ -129,7 +129,7 @@ void CChartProperties::SynchronizeLogs() const
 {
     const auto pathOf = [this](const QString& name) { return Files::Resolve(CombinePath(m_strLogDir, name)); };
     bool deleted = false;
-    for (const QString& name : Files::ListFiles(m_strLogDir, DataFiles)) {
+    for (const QString& name : Files::ListFiles(m_strLogDir, LogFormat::DataFilePattern)) {
         if (HoldsOtherItems(pathOf(name), *this))
             deleted |= QFile::remove(pathOf(name));
     }

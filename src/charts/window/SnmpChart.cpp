@@ -66,7 +66,7 @@ CSnmpChart::~CSnmpChart()
 void CSnmpChart::SetLegend(CButtonStripeLgnd* legend)
 {
     m_pLegend = legend;
-    Refresh();
+    RescaleOnScroll();
 }
 
 void CSnmpChart::InitChart(const CChartProperties& props)
@@ -85,7 +85,7 @@ void CSnmpChart::ReInitChart()
     m_Chart->SetModel(m_Props);
     if (m_Chart->RowCount() == 0)
         m_recorder->SkipRows();
-    Refresh();
+    RescaleOnScroll();
 }
 
 void CSnmpChart::OnViewChange(const ChartSettings& settings)
@@ -174,7 +174,7 @@ void CSnmpChart::AddValues(const CChartProperties& props, std::span<const double
     MakeRoomForRow();
     m_recorder->BeforeRow(now);
     m_Chart->AppendRow(values, static_cast<double>(time));
-    Refresh();
+    RescaleOnScroll();
 }
 
 void CSnmpChart::MakeRoomForRow()
@@ -195,7 +195,7 @@ void CSnmpChart::Clear()
     m_recorder->Flush();
     m_Chart->SetRows({});
     m_recorder->SkipRows();
-    Refresh();
+    RescaleOnScroll();
 }
 
 void CSnmpChart::SetLogging(const CChartProperties& props, bool on)
@@ -235,12 +235,12 @@ void CSnmpChart::SetStationChartDefaults()
 {
     m_Chart->SetTimeLabels(SnmpChart::TimeLabels::None);
     m_Chart->ScrollTo(0);
-    Refresh();
+    RescaleOnScroll();
 }
 
 void CSnmpChart::SetTimeChartDefaults()
 {
     m_Chart->SetTimeLabels(SnmpChart::TimeLabels::TimeOfDay);
     m_Chart->ScrollTo(0);
-    Refresh();
+    RescaleOnScroll();
 }

@@ -39,7 +39,7 @@ void CSnmpChart::ShowLoadedRows(QList<double> rows, int items)
 
     m_Chart->SetRows(std::move(rows));
     m_recorder->SkipRows();
-    Refresh();
+    RescaleOnScroll();
 }
 
 bool CSnmpChart::LoadLogData(const QString& path)
@@ -68,7 +68,7 @@ void CSnmpChart::LoadLogData(const CompoundElement& storage, const QStringList& 
             LoadValues(stream->Data());
     }
     m_recorder->SkipRows();
-    Refresh();
+    RescaleOnScroll();
 }
 
 void CSnmpChart::LoadValues(const QByteArray& records)

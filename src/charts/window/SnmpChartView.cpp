@@ -26,7 +26,7 @@ QSize CSnmpChart::sizeHint() const
     return PreferredSize;
 }
 
-void CSnmpChart::Refresh()
+void CSnmpChart::RescaleOnScroll()
 {
     const QSignalBlocker blocker(m_ScrollBar);
     m_ScrollBar->setRange(0, m_Chart->LastScrollPos());
@@ -62,7 +62,7 @@ void CSnmpChart::resizeEvent(QResizeEvent*)
 void CSnmpChart::ScrollTo(int row)
 {
     m_Chart->ScrollTo(row);
-    Refresh();
+    RescaleOnScroll();
 }
 
 /// A page step keeps one row in view; with Ctrl it goes all the way.

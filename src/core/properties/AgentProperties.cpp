@@ -1,5 +1,6 @@
 // The sheet "Network Device Properties".
 
+#include "core/AgentFiles.h"
 #include "core/Paths.h"
 #include "core/properties/Agent1Page.h"
 #include "core/properties/Agent2Page.h"
@@ -11,11 +12,9 @@
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/TrendingFolders.h>
+#include <zusnmp/ZuRFormView.h>
 
 namespace {
-
-/// The image of a device of icon kind 0 in a MIB tree.
-constexpr int FirstDeviceImage = 35;
 
 enum class AlarmPage { Omitted, Offered };
 
@@ -36,6 +35,15 @@ std::optional<AgentSettings> RunSheet(AgentSettings settings, const AgentSheetOp
     if (alarms)
         settings.m_alarmSchedule = alarms->Schedule();
     return settings;
+}
+
+/// Rows that wait for the log would otherwise be written under the old name, after the folder has left it.
+void FlushChartLogs(const CAgentNode& device)
+{
+    if (const CAgentFrame* frame = FindAgentFrame(device)) {
+        for (ZuRFormView* view : frame->GetViews())
+            view->RunCommand(ViewCommand::FlushLog);
+    }
 }
 
 /// `folder` is the device's place among the folders of its tree.
@@ -63,8 +71,10 @@ bool EditAgent(CAgentNode& device, const AgentSheetOptions& options, QTreeWidget
 
     // A new device has no logs; any under its provisional name are another's.
     const bool renamed = !options.newDevice && !device.m_name.isEmpty() && device.m_name != edited->m_name;
-    if (renamed)
+    if (renamed) {
+        FlushChartLogs(device);
         RenameLogFolder(&tree, folder, device.m_name, edited->m_name);
+    }
     static_cast<AgentSettings&>(device) = *edited;
 
     item.setText(0, device.m_name);
@@ -88,6 +98,6 @@ bool DoPropertiesDialog_AgentNode(CAgentNode& device, const AgentSheetOptions& o
 {
     if (!EditAgent(device, options, tree, item, CMibTree::GetFullPath(item.parent(), '/'), AlarmPage::Omitted))
         return false;
-    CMibTree::SetKind(&item, static_cast<ItemKind>(FirstDeviceImage + device.m_iconKind));
+    CMibTree::SetKind(&item, ImageOfDevice(device.m_iconKind));
     return true;
 }

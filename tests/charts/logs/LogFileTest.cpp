@@ -1,9 +1,15 @@
 #include "support/TestEnvironment.h"
 
+#include <platform/app/ZuCWinApp.h>
 #include <platform/system/Clock.h>
 #include <zusnmp/Documents.h>
+#include <zusnmp/EventRecord.h>
 #include <zusnmp/ReportProperties.h>
 #include <zusnmp/SnmpLogFile.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
 
 #include <gmock/gmock.h>
 
@@ -16,6 +22,30 @@ double At(int month, int day, int hour, int minute = 0)
 {
     return static_cast<double>(QDateTime(QDate(2026, month, day), QTime(hour, minute)).toSecsSinceEpoch());
 }
+
+/// Stands where the console's main window would.
+class Receiver : public QWidget {
+public:
+    Receiver() { ZuCWinApp::Get().Attach({.mainWindow = this}); }
+    ~Receiver() override { ZuCWinApp::Get().Detach(); }
+
+    QStringList TakeTexts()
+    {
+        QApplication::sendPostedEvents(this);
+        return std::exchange(m_texts, {});
+    }
+
+private:
+    void customEvent(QEvent* event) override
+    {
+        if (const auto* logged = SnmpEvent::From(event))
+            m_texts << *logged->payload->text;
+        else if (const auto* progress = LogProgressEvent::From(event))
+            m_texts << QString::number(progress->payload);
+    }
+
+    QStringList m_texts;
+};
 
 class LogFile : public testing::Test {
 protected:
@@ -156,6 +186,69 @@ TEST_F(LogFile, NeverAppendsToAFileOfAnotherKind)
         EXPECT_TRUE(ReadFile(path) == before) << day;
     }
     EXPECT_TRUE(Write({5, 6, At(3, 4, 11)}));
+}
+
+TEST_F(LogFile, ARunOfFailedWritesPostsOneEvent)
+{
+    Receiver console;
+    const auto failure = [this](const char* day) {
+        return "Failed to write the trending log \"" + PathOf(day) + "\".";
+    };
+    WriteFile(m_model.m_strLogDir, "in the folder's place");
+    EXPECT_FALSE(Write({1, At(3, 1, 10), 2, At(3, 2, 10)}));
+    EXPECT_FALSE(Write({3, At(3, 2, 11)}));
+    EXPECT_THAT(console.TakeTexts(), ElementsAre(failure("2026-03-01")));
+
+    QFile::remove(m_model.m_strLogDir);
+    EXPECT_TRUE(Write({4, At(3, 2, 12)}));
+    WriteFile(PathOf("2026-03-03"), "somebody else's");
+    EXPECT_FALSE(Write({5, At(3, 3, 10)}));
+    EXPECT_THAT(console.TakeTexts(), ElementsAre(failure("2026-03-03")));
+    EXPECT_THAT(Load({"2026-03-02"}), ElementsAre(4, At(3, 2, 12)));
+}
+
+TEST_F(LogFile, LoadingReportsItsProgressAndCanBeAborted)
+{
+    Receiver window;
+    ASSERT_TRUE(Write({1, At(3, 7, 8, 20), 2, At(3, 7, 8, 30)}));
+    ASSERT_TRUE(m_log.LoadRawPolls(PathOf("2026-03-07"), &window));
+    EXPECT_THAT(window.TakeTexts(), ElementsAre("102"));
+
+    m_log.AbortLoad();
+    EXPECT_TRUE(m_log.LoadRawPolls(PathOf("2026-03-07")));
+    EXPECT_EQ(m_log.Polls().size(), 4);
+}
+
+TEST_F(LogFile, AConsoleCanWriteAndSumUpADayStepByStep)
+{
+    const QString path = PathOf("2026-03-07");
+    EXPECT_FALSE(m_log.Open5minStream(120));
+    ASSERT_TRUE(m_log.OpenLogFile(m_model, QDate(2026, 3, 7)));
+    for (const int hour : {10, 12}) {
+        ASSERT_TRUE(CSnmpLogFile::WritePoll(*m_log.Open5minStream(hour * 12), static_cast<quint32>(At(3, 7, hour)),
+                                            std::vector<double>{1.0 * hour}));
+    }
+    ASSERT_TRUE(m_log.Commit());
+
+    ASSERT_TRUE(m_log.UpdateDailyFile(121));
+    const tagLAST_UPDATE_DAILY partial = CSnmpLogFile::ReadLastUpdate(*zuStorage::Open(PathOf("D2026-03-07")));
+    EXPECT_EQ(std::pair(partial.nLastPeriod, int{partial.bClosed}), std::pair(120, 0));
+
+    ASSERT_TRUE(m_log.UpdateDailyFile(CSnmpLogFile::PeriodsPerDay));
+    EXPECT_THAT(Statistics("M2026-03", "D7").stats, ElementsAre(Figures{22, 10, 12}));
+    const auto done = CSnmpLogFile::GetMonthlyStg(CSnmpLogFile::LogPathToMonthlyPath(path)).lastUpdate.bDayDone;
+    EXPECT_EQ(std::ranges::find(done, 1) - done.begin() + 1, CSnmpLogFile::LogPathToDayOfMonth(path));
+
+    m_log.MakeRoomForPolls(500);
+    EXPECT_GE(m_log.Polls().capacity(), 1000);
+}
+
+TEST_F(LogFile, TheChangeOfDayAdvancesTheStatisticsOfTheDayBefore)
+{
+    ASSERT_TRUE(Write({1, At(3, 7, 1), 2, At(3, 7, 23), 3, At(3, 8, 2)}));
+    EXPECT_EQ(CSnmpLogFile::ReadLastUpdate(*zuStorage::Open(PathOf("D2026-03-07"))).nLastPeriod, 23);
+    ASSERT_TRUE(CSnmpLogFile::TestDailyStatsClosed(PathOf("2026-03-07")));
+    EXPECT_THAT(Statistics("M2026-03", "D7").stats, ElementsAre(Figures{3, 1, 2}));
 }
 
 TEST_F(LogFile, ConvertsAnOldLogWithoutShiftingLiveLogging)

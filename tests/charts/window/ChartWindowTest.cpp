@@ -207,3 +207,16 @@ TEST_F(ChartWindow, ExportsEveryColumnUnderItsLabel)
     EXPECT_EQ(ReadFile(path).count(','), 600);
     EXPECT_EQ(legend.Buttons().size(), 256);
 }
+
+TEST_F(ChartWindow, PrintsItsPictureOnOnePageUnderTitleAndTime)
+{
+    SetItems({"In"});
+    PollRows(3);
+    Prompted().printToFile = ScratchPath("chart.pdf");
+    chart.OnPrint();
+
+    const QByteArray document = ReadFile(Prompted().printToFile);
+    EXPECT_EQ(document.count("/Type /Page\n"), 1);
+    EXPECT_TRUE(document.contains("/Subtype /Image\n/Width 800\n/Height 400"));
+    EXPECT_TRUE(QByteArray(document).replace('\0', "").contains("Traffic [19-Dec-2026 14:05:10]"));
+}

@@ -19,8 +19,8 @@ CAgentNode FullDevice()
     device.m_id = 5;
     device.m_hostWord = 9;
     device.m_snmpVersion = SnmpVersion::V3;
-    device.m_v3 = {"me", AuthProtocol::Sha1, "auth secret", PrivProtocol::Aes256, "priv secret", false, false, true,
-                   "80 00", 42};
+    device.m_v3 = {
+        "me", AuthProtocol::Sha1, "auth secret", PrivProtocol::Aes256, "priv secret", false, false, true, "80 00", 42};
     device.m_emailAddress = "noc@example.net";
     device.m_phoneNumber = "555";
     device.m_openAtStart = true;
@@ -225,4 +225,22 @@ TEST_F(AgentStore, AnOldFileOfTheWrongFormatIsReportedAndTheOlderOneRead)
     EXPECT_THAT(Restart(), ElementsAre("0 Ancient"));
     EXPECT_THAT(Prompted().TakeMessages(),
                 ElementsAre("Wrong format of agent file " + DataFolder::SnmpPath() + "/Agents.da2"));
+}
+
+TEST_F(AgentStore, PasswordsThatCannotBeProtectedAreReportedAndTheStoredDeviceStays)
+{
+    Restart();
+    CAgentNode device = FullDevice();
+    ASSERT_TRUE(SaveAgentNode(device));
+    const QString keyFile = DataFolder::Path() + "/password.key";
+    const QByteArray key = ReadFile(keyFile);
+
+    WriteFile(keyFile, "damaged");
+    device.m_name = "Bern";
+    EXPECT_FALSE(SaveAgentNode(device));
+    EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("The settings of \"Bern\" could not be saved."));
+
+    WriteFile(keyFile, key);
+    ASSERT_THAT(Restart(), ElementsAre("5 Zürich"));
+    EXPECT_EQ(FindAgent(5)->m_v3.authPassword, "auth secret");
 }

@@ -104,4 +104,21 @@ TEST_F(ChartSettingsTest, RecordingSurvivesARestartAndFollowsTheTrendingFolder)
     EXPECT_FALSE(Files::ListFiles(ScratchPath("moved/__A/Lab~~/__C/Traffic~~"), "2*.CHT").isEmpty());
 }
 
+TEST_F(ChartSettingsTest, RowsThatWaitForTheLogFollowARenamedDevice)
+{
+    Play({Reading{100, 0, 1}, Reading{200, 8, 2}, Reading{300, 16, 3}});
+    device.m_rememberedTabs = {"Charts/Traffic\n1\n1"};
+    Open();
+    WaitForRows(2);
+    ASSERT_TRUE(Pane().Chart().HasLogData());
+
+    OnNextDialog([](QWidget& sheet) {
+        Type(sheet, "name", "Core");
+        Click(sheet, "OK");
+    });
+    console.ChooseFromMenuOf(console.Item("Lab"), "Device Properties...");
+    EXPECT_FALSE(Files::Exists(GetTrendingDir() + "/__A/Lab~~"));
+    EXPECT_FALSE(Files::ListFiles(GetTrendingDir() + "/__A/Core~~/__C/Traffic~~", "2*.CHT").isEmpty());
+}
+
 } // namespace
