@@ -109,16 +109,17 @@ AgentId NextAgentId()
 
 void LoadAgents()
 {
-    if (ProbesKey().GetInt(ImportedValue) != 0) {
-        LoadAgentsFromRegistry();
+    // An import that could not be stored is repeated, but not over what the user has stored since.
+    LoadAgentsFromRegistry();
+    if (ProbesKey().GetInt(ImportedValue) != 0)
         return;
-    }
+
     AgentId id = 0;
     for (std::unique_ptr<CAgentNode>& device : ImportOldAgentFiles()) {
         if (id == NoAgentId)
             break;
         device->m_id = id;
-        AgentMap[id++] = std::move(device);
+        AgentMap.try_emplace(id++, std::move(device));
     }
     SaveAllAgentsToRegistry();
 }

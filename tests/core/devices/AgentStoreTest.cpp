@@ -244,3 +244,16 @@ TEST_F(AgentStore, PasswordsThatCannotBeProtectedAreReportedAndTheStoredDeviceSt
     ASSERT_THAT(Restart(), ElementsAre("5 Zürich"));
     EXPECT_EQ(FindAgent(5)->m_v3.authPassword, "auth secret");
 }
+
+TEST_F(AgentStore, AnImportThatWasNotStoredIsRepeatedWithoutHidingLaterDevices)
+{
+    WriteOldFile("Agents.da2", version, {ArchiveForm(FullDevice())});
+    Restart();
+    probes.SetInt("AgentsWereSavedToRegistry", 0);
+    DeleteAgentRegistryKey(*FindAgent(0));
+    CAgentNode later("Later");
+    later.m_id = NextAgentId();
+    ASSERT_TRUE(SaveAgentNode(later));
+
+    EXPECT_THAT(Restart(), ElementsAre("0 Zürich", "1 Later"));
+}

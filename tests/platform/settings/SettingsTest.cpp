@@ -1,10 +1,13 @@
 #include "support/TestEnvironment.h"
+#include "support/Widgets.h"
 
 #include <platform/registry/PasswordProtection.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/registry/Utility.h>
 #include <platform/system/DataFolder.h>
 #include <platform/system/Files.h>
+
+#include <QDialog>
 
 #include <gmock/gmock.h>
 
@@ -97,6 +100,19 @@ TEST(Utility, ReadsHexPairsAndPlacements)
     EXPECT_TRUE(CUtility::RestoreWindowPlacement(second, "Place"));
     EXPECT_FALSE(CUtility::ReadWindowPlacement(second, "30000,30000,300,200,0"));
     EXPECT_EQ(second.geometry(), first.geometry());
+}
+
+TEST(DesktopPrompts, AFileToSaveGetsTheExtensionOfTheFirstFilter)
+{
+    Prompts::SetPrompter(nullptr);
+    for (const auto& [typed, saved] : {std::pair("chart", "chart.txt"), std::pair("chart.csv", "chart.csv")}) {
+        OnNextDialog([name = typed](QWidget& dialog) {
+            Type(dialog, "fileNameEdit", name);
+            static_cast<QDialog&>(dialog).accept();
+        });
+        EXPECT_EQ(Prompts::SaveFile(nullptr, "Save", ScratchPath(), "Text Files (*.txt);;All Files (*)"),
+                  ScratchPath(saved));
+    }
 }
 
 } // namespace
