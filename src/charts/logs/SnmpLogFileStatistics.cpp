@@ -167,7 +167,7 @@ bool CSnmpLogFile::TestMonthlyStatsClosed(const QString& monthlyPath)
 bool CSnmpLogFile::IsMonthClosed(const QString& monthlyPath)
 {
     const zuStoragePtr monthly = zuStorage::Open(monthlyPath);
-    return monthly && ReadLastUpdate<tagLAST_UPDATE_MONTHLY>(*monthly).bClosed;
+    return monthly && ReadProgress<tagLAST_UPDATE_MONTHLY>(*monthly).bClosed;
 }
 
 void CSnmpLogFile::DiscardStatistics(const QString& path)
