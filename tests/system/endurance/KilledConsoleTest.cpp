@@ -118,7 +118,7 @@ protected:
         const std::filesystem::path copy = ScratchPath("copy").toStdString();
         std::filesystem::remove_all(copy);
         std::filesystem::copy(DataFolder::Path().toStdString(), copy, std::filesystem::copy_options::recursive);
-        for (QDirIterator file(ScratchPath("copy"), {"*.db", "*.CHT", "*.MI?"}, QDir::Files,
+        for (QDirIterator file(ScratchPath("copy"), {"*.db", "*.CHT", "*.MI[CMR]"}, QDir::Files,
                                QDirIterator::Subdirectories);
              file.hasNext();) {
             QString verdict;
