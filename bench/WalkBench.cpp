@@ -1,11 +1,11 @@
 #include "BenchCase.h"
 
-#include "tools/walk/WalkFrm.h"
 #include "tools/walk/WalkStatusDlg.h"
 
 #include <platform/app/Settings.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/WalkFrm.h>
 
 #include <QCoreApplication>
 

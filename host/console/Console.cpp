@@ -11,7 +11,7 @@
 #include <zusnmp/DiscSnmpDevFrm.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/Preload.h>
-#include <zusnmp/Walk.h>
+#include <zusnmp/WalkFrm.h>
 
 namespace {
 

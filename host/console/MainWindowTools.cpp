@@ -9,7 +9,7 @@
 #include <zusnmp/Agents.h>
 #include <zusnmp/DiscSnmpDevFrm.h>
 #include <zusnmp/PadFrame.h>
-#include <zusnmp/Walk.h>
+#include <zusnmp/WalkFrm.h>
 
 #include <QMenuBar>
 #include <QToolBar>

@@ -31,7 +31,7 @@ bool CDiscSnmpDevTaskManager::Start(CIpRangeArray ranges, const CSnmpCredentials
     m_progress = {};
     try {
         for (; m_activeWorkers < workers; ++m_activeWorkers)
-            m_pool.emplace_back([this, stop = m_stop.get_token()] { RunWorker(stop); });
+            m_pool.emplace_back([this, stop = m_stop.get_token()] { DiscoveryTaskProc(stop); });
     } catch (const std::system_error&) {
         // Fewer workers only take longer.
     }
@@ -55,7 +55,7 @@ CDiscSnmpDevTaskManager::Progress CDiscSnmpDevTaskManager::TakeProgress()
     return std::exchange(m_progress, {});
 }
 
-void CDiscSnmpDevTaskManager::RunWorker(const std::stop_token& stop)
+void CDiscSnmpDevTaskManager::DiscoveryTaskProc(const std::stop_token& stop)
 {
     for (auto address = NextAddress(); address && !stop.stop_requested(); address = NextAddress())
         ReportTested(CDiscSnmpDevTask(m_engine, *address).Run(m_credentials, stop));

@@ -37,7 +37,7 @@ public:
     Progress TakeProgress();
 
 private:
-    void RunWorker(const std::stop_token& stop);
+    void DiscoveryTaskProc(const std::stop_token& stop);
     std::optional<quint32> NextAddress();
     void ReportTested(std::optional<CSnmpDevice> device);
     void ReportWorkerEnded();

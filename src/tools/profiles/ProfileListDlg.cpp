@@ -19,8 +19,8 @@ ProfileListDlg::ProfileListDlg(QWidget* parent, ProfileFile file, Texts texts)
 
     connect(m_ui->list, &QTreeWidget::itemSelectionChanged, this, &ProfileListDlg::UpdateButtons);
     connect(m_ui->list, &QTreeWidget::itemDoubleClicked, this, &ProfileListDlg::accept);
-    connect(m_ui->newProfile, &QPushButton::clicked, this, [this] { EditProfile({}); });
-    connect(m_ui->editProfile, &QPushButton::clicked, this, [this] { EditProfile(SelectedName()); });
+    connect(m_ui->newProfile, &QPushButton::clicked, this, &ProfileListDlg::OnNewProfile);
+    connect(m_ui->editProfile, &QPushButton::clicked, this, &ProfileListDlg::OnEditProfile);
     connect(m_ui->deleteProfile, &QPushButton::clicked, this, &ProfileListDlg::OnDeleteProfile);
     connect(m_ui->buttons, &QDialogButtonBox::accepted, this, &ProfileListDlg::accept);
     connect(m_ui->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -55,7 +55,7 @@ void ProfileListDlg::done(int result)
     QDialog::done(result);
 }
 
-void ProfileListDlg::Fill(const QString& selectedName)
+void ProfileListDlg::LoadWalkProfiles(const QString& selectedName)
 {
     ReportList& list = *m_ui->list;
     list.clear();
@@ -68,7 +68,7 @@ void ProfileListDlg::Fill(const QString& selectedName)
 void ProfileListDlg::Store(const CSerializable& profile, const QString& name, const QString& oldName)
 {
     if (m_file.SaveProfileToFile(profile, name, oldName))
-        Fill(name);
+        LoadWalkProfiles(name);
     else
         ReportWriteFailure();
 }
@@ -81,7 +81,7 @@ void ProfileListDlg::OnDeleteProfile()
         return;
     if (!m_file.DeleteProfileFromFile(name))
         ReportWriteFailure();
-    Fill(name);
+    LoadWalkProfiles(name);
 }
 
 void ProfileListDlg::UpdateButtons()

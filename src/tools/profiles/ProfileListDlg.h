@@ -37,13 +37,13 @@ public:
     void done(int result) override;
 
 protected:
-    /// The derived constructor ends with Fill(File().LastProfile()).
+    /// The derived constructor ends with LoadWalkProfiles(File().LastProfile()).
     ProfileListDlg(QWidget* parent, ProfileFile file, Texts texts);
 
     const ProfileFile& File() const { return m_file; }
 
     /// Lists the profiles and selects the one of that name, or the first.
-    void Fill(const QString& selectedName);
+    void LoadWalkProfiles(const QString& selectedName);
 
     /// Writes the profile and lists it; a failure is reported.
     void Store(const CSerializable& profile, const QString& name, const QString& oldName);
@@ -54,6 +54,8 @@ protected:
     virtual void EditProfile(const QString& name) = 0;
 
 private:
+    void OnNewProfile() { EditProfile({}); }
+    void OnEditProfile() { EditProfile(SelectedName()); }
     void OnDeleteProfile();
     void UpdateButtons();
     void ReportWriteFailure();

@@ -19,7 +19,7 @@ CWalkSwitchListDlg::CWalkSwitchListDlg(QWidget* parent)
                       .columnsKey = "WalkSwitchListColumns"})
 {
     Prompts::SetHelpTopic(this, SwitchLocatorHelpTopic);
-    Fill(File().LastProfile());
+    LoadWalkProfiles(File().LastProfile());
 }
 
 QList<QStringList> CWalkSwitchListDlg::LoadRows() const

@@ -1,10 +1,10 @@
 #include <zusnmp/TrapEntryDlg.h>
 
+#include "tools/profiles/ListColumnWidths.h"
 #include "tools/traps/TrapBindingRows.h"
 #include "ui_TrapEntryDlg.h"
 
 #include <platform/app/ZuCWinApp.h>
-#include <platform/registry/RegistryKey.h>
 #include <platform/registry/Utility.h>
 #include <zusnmp/Preload.h>
 
@@ -76,22 +76,14 @@ void CTrapEntryDlg::OnBnClickedConfigureMIBs()
 void CTrapEntryDlg::SaveWindow() const
 {
     CUtility::SaveWindowPlacement(*this, PlacementValue);
-    QStringList widths;
-    for (int column = 0; column < m_ui->bindings->columnCount(); ++column)
-        widths << QString::number(m_ui->bindings->columnWidth(column));
-    RegistryKey::Tarvenor("MIB").SetString(ColumnWidthsValue, widths.join(','));
+    SaveColumnWidthRow(*m_ui->bindings, ColumnWidthsValue, ',');
 }
 
 void CTrapEntryDlg::RestoreWindow()
 {
     CUtility::RestoreWindowPlacement(*this, PlacementValue);
-    const QStringList widths = RegistryKey::Tarvenor("MIB").GetString(ColumnWidthsValue).split(',');
-    const int valueColumn = m_ui->bindings->columnCount() - 1;
-    if (widths.size() > valueColumn && std::ranges::all_of(widths, [](auto& width) { return width.toUShort() > 0; })) {
-        for (int column = 0; column < valueColumn; ++column)
-            m_ui->bindings->setColumnWidth(column, widths[column].toUShort());
-    }
+    LoadColumnWidthRow(*m_ui->bindings, ColumnWidthsValue, ',');
 
     // The last column stretches over the rest, but never gets narrower than this.
-    m_ui->bindings->resizeColumnToContents(valueColumn);
+    m_ui->bindings->resizeColumnToContents(m_ui->bindings->columnCount() - 1);
 }

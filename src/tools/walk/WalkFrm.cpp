@@ -1,4 +1,4 @@
-#include "tools/walk/WalkFrm.h"
+#include <zusnmp/WalkFrm.h>
 
 #include "tools/walk/WalkStatusDlg.h"
 #include "tools/walk/WalkView.h"
@@ -8,7 +8,6 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <platform/widgets/Printing.h>
-#include <zusnmp/Walk.h>
 
 #include <QMenu>
 #include <QToolBar>
@@ -43,64 +42,119 @@ void CWalkFrm::OnClose()
     CUtility::SaveWindowPlacement(*this, PlacementValue);
 }
 
-void CWalkFrm::AddCommand(QWidget& bar, const QString& icon, const QString& text, std::function<void()> run, Rule enabled,
-                          Rule checked)
+void CWalkFrm::OnWalkBtn0()
+{
+    if (Dialog().IsIdle())
+        Dialog().StartWalk();
+}
+
+void CWalkFrm::OnWalkBtn1()
+{
+    Dialog().StopWalk();
+}
+
+void CWalkFrm::OnClear()
+{
+    if (Dialog().HasResults())
+        Dialog().ClearWalkResults();
+}
+
+void CWalkFrm::OnWalkBtn13()
+{
+    if (Dialog().IsIdle())
+        Dialog().EditWalkSettings();
+}
+
+void CWalkFrm::OnWalkBtn5()
+{
+    if (Dialog().IsIdle())
+        Dialog().SetListMode(true);
+}
+
+void CWalkFrm::OnWalkBtn17()
+{
+    if (Dialog().IsIdle())
+        Dialog().SetListMode(false);
+}
+
+void CWalkFrm::OnWalkBtn12()
+{
+    Dialog().SetWalkValue();
+}
+
+void CWalkFrm::OnWalkBtn18()
+{
+    if (Dialog().CanIdentifyNodes())
+        Dialog().IdentifyNodes();
+}
+
+void CWalkFrm::OnWalkSave()
+{
+    if (Dialog().HasResults())
+        Dialog().SaveWalkResults();
+}
+
+void CWalkFrm::OnPrintCurrentData()
+{
+    if (Dialog().HasResults())
+        Dialog().PrintWalkResults();
+}
+
+void CWalkFrm::OnPrintCurrentScreen()
+{
+    PrintWindow(m_view, windowTitle());
+}
+
+void CWalkFrm::OnPrintCurrentScreenToClipboard()
+{
+    CopyToClipboard(m_view);
+}
+
+void CWalkFrm::AddCommand(QWidget& bar, const QString& icon, const QString& text, void (CWalkFrm::*run)(),
+                          const Rule& enabled, const Rule& checked)
 {
     QAction* action = bar.addAction(icon.isEmpty() ? QIcon() : LoadIcon(icon), text);
     action->setCheckable(checked != nullptr);
-    const auto update = [action, enabled, checked] {
-        action->setEnabled(!enabled || enabled());
-        action->setChecked(checked && checked());
+    const auto update = [&walk = Dialog(), action, enabled, checked] {
+        action->setEnabled(!enabled || enabled(walk));
+        action->setChecked(checked && checked(walk));
     };
-    connect(action, &QAction::triggered, this, [run, update] {
-        run();
-        update();
-    });
+    connect(action, &QAction::triggered, this, run);
+    connect(action, &QAction::triggered, action, update); // Also after a click that changed nothing.
     connect(&Dialog(), &CWalkStatusDlg::StateChanged, action, update);
     update();
 }
 
 void CWalkFrm::AddWalkCommands()
 {
-    CWalkStatusDlg* walk = &Dialog();
-    const auto start = [walk] {
-        if (walk->IsIdle())
-            walk->StartWalk();
-    };
+    const Rule noJob = [](const CWalkStatusDlg& walk) { return walk.IsIdle() || walk.IsWalking(); };
     QToolBar& bar = *ToolBar();
-    AddCommand(bar, "start", "Start", start, [walk] { return walk->IsIdle() || walk->IsWalking(); },
-               [walk] { return walk->IsWalking(); });
-    AddCommand(bar, "stop", "Stop", [walk] { walk->StopWalk(); }, {}, [walk] { return !walk->IsWalking(); });
-    AddCommand(bar, "clear", "Clear", [walk] { walk->ClearWalkResults(); },
-               [walk] { return walk->IsIdle() && walk->RowCount() > 0; });
-    AddCommand(bar, "properties", "Settings", [walk] { walk->EditWalkSettings(); }, [walk] { return walk->IsIdle(); });
+    AddCommand(bar, "start", "Start", &CWalkFrm::OnWalkBtn0, noJob, &CWalkStatusDlg::IsWalking);
+    AddCommand(bar, "stop", "Stop", &CWalkFrm::OnWalkBtn1, {}, std::not_fn(&CWalkStatusDlg::IsWalking));
+    AddCommand(bar, "clear", "Clear", &CWalkFrm::OnClear, &CWalkStatusDlg::HasResults);
+    AddCommand(bar, "properties", "Settings", &CWalkFrm::OnWalkBtn13, &CWalkStatusDlg::IsIdle);
 }
 
 void CWalkFrm::AddResultCommands()
 {
-    CWalkStatusDlg* walk = &Dialog();
-    const Rule idle = [walk] { return walk->IsIdle(); };
+    const Rule idle = &CWalkStatusDlg::IsIdle;
     QMenu& view = *AddToolBarMenu(LoadIcon("list"), "View");
-    AddCommand(view, {}, "&List", [walk] { walk->SetListMode(true); }, idle, [walk] { return walk->IsListMode(); });
-    AddCommand(view, {}, "&Tree", [walk] { walk->SetListMode(false); }, idle, [walk] { return !walk->IsListMode(); });
+    AddCommand(view, {}, "&List", &CWalkFrm::OnWalkBtn5, idle, &CWalkStatusDlg::IsListMode);
+    AddCommand(view, {}, "&Tree", &CWalkFrm::OnWalkBtn17, idle, std::not_fn(&CWalkStatusDlg::IsListMode));
 
     QMenu& tools = *AddToolBarMenu(LoadIcon("tools"), "Tools");
-    AddCommand(tools, "set", "Set &Value...", [walk] { walk->SetWalkValue(); }, [walk] { return walk->CanSetValue(); });
-    AddCommand(tools, "find", "&Identify Tree MIB Nodes...", [walk] { walk->IdentifyNodes(); },
-               [walk] { return walk->IsIdle() && !walk->IsListMode() && walk->HasTree(); });
+    AddCommand(tools, "set", "Set &Value...", &CWalkFrm::OnWalkBtn12, &CWalkStatusDlg::CanSetValue);
+    AddCommand(tools, "find", "&Identify Tree MIB Nodes...", &CWalkFrm::OnWalkBtn18, &CWalkStatusDlg::CanIdentifyNodes);
     tools.addSeparator();
-    AddCommand(tools, "save", "Save to &Disk...", [walk] { walk->SaveWalkResults(); },
-               [walk] { return walk->IsIdle() && walk->RowCount() > 0; });
+    AddCommand(tools, "save", "Save to &Disk...", &CWalkFrm::OnWalkSave, &CWalkStatusDlg::HasResults);
 }
 
 void CWalkFrm::AddPrintCommands()
 {
-    CWalkStatusDlg* walk = &Dialog();
     QMenu& print = *AddToolBarMenu(LoadIcon("print"), "Print");
-    AddCommand(print, "print", "Print &Results...", [walk] { walk->PrintWalkResults(); },
-               [walk] { return walk->IsIdle() && walk->RowCount() > 0; });
-    AddCommand(print, {}, "&Print Window...", [this] { PrintWindow(m_view, windowTitle()); });
-    AddCommand(print, "copy", "&Copy Window", [this] { CopyToClipboard(m_view); });
+    AddCommand(print, "print", "Print &Results...", &CWalkFrm::OnPrintCurrentData, &CWalkStatusDlg::HasResults);
+    AddCommand(print, {}, "&Print Window...", &CWalkFrm::OnPrintCurrentScreen);
+    AddCommand(print, "copy", "&Copy Window", &CWalkFrm::OnPrintCurrentScreenToClipboard);
 }
 
 void RegisterWalkDocTemplate()

@@ -26,3 +26,5 @@ public:
     SnmpVersion m_version = SnmpVersion::V1;
     SnmpV3Settings m_v3;
 };
+
+using CWalkProfileArray = std::vector<CWalkProfile>;

@@ -14,7 +14,7 @@ CWalkProfileListDlg::CWalkProfileListDlg(QWidget* parent)
                       .columns = {{"Profile name", 200}, {"IP Address", 110}, {"Initial OID", 150}, {"Comment", 150}},
                       .columnsKey = "WalkProfileListColumns"})
 {
-    Fill(File().LastProfile());
+    LoadWalkProfiles(File().LastProfile());
 }
 
 QList<QStringList> CWalkProfileListDlg::LoadRows() const

@@ -28,7 +28,7 @@ CWalkStatusDlg::CWalkStatusDlg(QWidget* parent)
     m_ui->hint->setForegroundRole(QPalette::Link);
     m_ui->oidBox->setCompleter(nullptr);
     SetUpResults();
-    LoadListColumnWidths(*m_ui->list, ColumnsValue);
+    LoadColumnWidthRow(*m_ui->list, ColumnsValue, ';');
     LoadOidHistory(*m_ui->oidBox);
     FillDeviceBox(RegistryKey::Tarvenor("MIB").GetString(LastProfileValue));
     ApplyWalkProfile(m_ui->deviceBox->currentIndex());
@@ -41,7 +41,7 @@ CWalkStatusDlg::CWalkStatusDlg(QWidget* parent)
 
 CWalkStatusDlg::~CWalkStatusDlg()
 {
-    SaveListColumnWidths(*m_ui->list, ColumnsValue);
+    SaveColumnWidthRow(*m_ui->list, ColumnsValue, ';');
     // They outlive the members, and signal as they empty.
     m_ui->list->disconnect(this);
     m_ui->tree->disconnect(this);
@@ -159,12 +159,12 @@ void CWalkStatusDlg::CollectProgress()
     const MibWalk::Progress progress = m_walk.TakeProgress();
     AppendRows(progress.rows);
     if (progress.end)
-        ShowEnd(*progress.end);
+        WalkFinished(*progress.end);
     else
         emit StateChanged();
 }
 
-void CWalkStatusDlg::ShowEnd(const MibWalk::End& end)
+void CWalkStatusDlg::WalkFinished(const MibWalk::End& end)
 {
     using Kind = MibWalk::End::Kind;
     if (end.kind == Kind::TimedOut)
@@ -175,7 +175,8 @@ void CWalkStatusDlg::ShowEnd(const MibWalk::End& end)
         SetStatus("Finished!", StatusImage::Success);
 
     if (end.kind == Kind::RmonLimit) {
-        Prompts::Error(this, QString("WALK terminated! A maximum allowed number (%1) of RMON objects has been received.")
-                                 .arg(m_rmonLimit));
+        Prompts::Error(this,
+                       QString("WALK terminated! A maximum allowed number (%1) of RMON objects has been received.")
+                           .arg(m_rmonLimit));
     }
 }

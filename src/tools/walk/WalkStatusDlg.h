@@ -33,7 +33,10 @@ public:
     /// Neither a walk nor a job on the tree runs. All commands but StopWalk() need that.
     bool IsIdle() const { return !IsWalking() && !m_job.joinable(); }
     bool IsListMode() const;
-    bool HasTree() const;
+
+    /// There are rows, and nothing works on them.
+    bool HasResults() const { return IsIdle() && RowCount() > 0; }
+    bool CanIdentifyNodes() const { return IsIdle() && !IsListMode() && HasTree(); }
     bool CanSetValue() const;
 
     /// Asks for a device first when none is chosen.
@@ -68,29 +71,31 @@ private:
     std::optional<AsnObjectIdentifier> ReadInitialOid();
     void CollectProgress();
     void AppendRows(const SnmpVarBindList& rows);
-    void ShowEnd(const MibWalk::End& end);
+    void WalkFinished(const MibWalk::End& end);
 
     // The results.
     void SetUpResults();
+    bool HasTree() const;
     static WalkRow RowOf(const Item& row);
     Item* FindRow(const QString& oid) const;
-    const Item* SelectedRow() const;
+    const Item* GetSelectedRow() const;
     void ShowSelectedValue();
     void UpdateValue(const QString& oid, const QString& value);
-    void ShowTreeMenu(const QPoint& position);
+    void OnTreeRClick(const QPoint& position);
     void ShowNodeProperties(const Item* item);
     void WriteWalkListFile(const QString& path);
     void SaveTreeAsCompiledMib();
 
     // The jobs on the tree.
     void StartBuildingTree();
-    void StartJob(const QString& status, std::function<bool(const std::stop_token&)> work, std::function<void()> arrange);
+    void StartJob(const QString& status, std::function<bool(const std::stop_token&)> work,
+                  std::function<void()> arrange);
     void FinishJob();
 
     std::unique_ptr<Ui::WalkStatusDlg> m_ui;
     QString m_statusText = "Idle";
     StatusImage m_image = StatusImage::None;
-    std::vector<CWalkProfile> m_profiles; ///< In the order of the device box.
+    CWalkProfileArray m_profiles; ///< In the order of the device box.
     WalkTarget m_target;
     int m_rmonLimit = 0;
     QTimer m_collectTimer;

@@ -36,7 +36,7 @@ void CWalkStatusDlg::SetUpResults()
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     tree->installEventFilter(this);
-    connect(tree, &QWidget::customContextMenuRequested, this, &CWalkStatusDlg::ShowTreeMenu);
+    connect(tree, &QWidget::customContextMenuRequested, this, &CWalkStatusDlg::OnTreeRClick);
 
     for (QTreeWidget* view : std::initializer_list<QTreeWidget*>{list, tree}) {
         connect(view, &QTreeWidget::itemSelectionChanged, this, &CWalkStatusDlg::ShowSelectedValue);
@@ -66,7 +66,7 @@ bool CWalkStatusDlg::HasTree() const
 
 bool CWalkStatusDlg::CanSetValue() const
 {
-    return IsIdle() && SelectedRow();
+    return IsIdle() && GetSelectedRow();
 }
 
 void CWalkStatusDlg::AppendRows(const SnmpVarBindList& rows)
@@ -96,7 +96,7 @@ QTreeWidgetItem* CWalkStatusDlg::FindRow(const QString& oid) const
 
 /// In the tree, the row from which the selected item was made: a merged definition changes neither its OID nor its
 /// type.
-const QTreeWidgetItem* CWalkStatusDlg::SelectedRow() const
+const QTreeWidgetItem* CWalkStatusDlg::GetSelectedRow() const
 {
     if (IsListMode())
         return m_ui->list->SelectedRow();
@@ -106,7 +106,7 @@ const QTreeWidgetItem* CWalkStatusDlg::SelectedRow() const
 
 void CWalkStatusDlg::ShowSelectedValue()
 {
-    const Item* row = IsWalking() ? nullptr : SelectedRow();
+    const Item* row = IsWalking() ? nullptr : GetSelectedRow();
     m_ui->valueLabel->setText(row ? "Selected item value:" : "Discovered items:");
     m_ui->value->setText(row ? row->text(ValueColumn) : QString());
     m_ui->value->setCursorPosition(0);
@@ -119,7 +119,7 @@ void CWalkStatusDlg::SetListMode(bool listMode)
     m_ui->results->setCurrentWidget(listMode ? static_cast<QWidget*>(m_ui->list) : m_ui->tree);
     m_ui->results->currentWidget()->setFocus();
     setFocusProxy(m_ui->results->currentWidget());
-    if (!listMode && IsIdle() && !HasTree() && RowCount() > 0)
+    if (!listMode && HasResults() && !HasTree())
         StartBuildingTree();
     ShowSelectedValue();
 }
@@ -136,8 +136,8 @@ void CWalkStatusDlg::SetWalkValue()
     if (!CanSetValue())
         return;
     if (IsListMode())
-        m_ui->list->scrollToItem(SelectedRow());
-    CSetWalkDlg(this, m_target, RowOf(*SelectedRow()), std::bind_front(&CWalkStatusDlg::UpdateValue, this)).exec();
+        m_ui->list->scrollToItem(GetSelectedRow());
+    CSetWalkDlg(this, m_target, RowOf(*GetSelectedRow()), std::bind_front(&CWalkStatusDlg::UpdateValue, this)).exec();
 }
 
 void CWalkStatusDlg::UpdateValue(const QString& oid, const QString& value)
@@ -160,7 +160,7 @@ bool CWalkStatusDlg::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void CWalkStatusDlg::ShowTreeMenu(const QPoint& position)
+void CWalkStatusDlg::OnTreeRClick(const QPoint& position)
 {
     Item* item = m_ui->tree->itemAt(position);
     if (!item)

@@ -26,6 +26,7 @@ const CSnmpCredentialElement Secure{"Secure",
 
 void ExpectPrivate(const QString& path)
 {
+    EXPECT_TRUE(ReadFile(path).contains("80 00 01")); // So a text in the clear would be found.
     EXPECT_FALSE(ReadFile(path).contains("secret"));
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
 }

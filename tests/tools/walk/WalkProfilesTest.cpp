@@ -4,8 +4,10 @@
 #include "tools/walk/WalkProfile.h"
 #include "tools/walk/WalkProfileListDlg.h"
 
+#include <platform/system/DataFolder.h>
 #include <zusnmp/Documents.h>
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,6 +40,26 @@ TEST(WalkProfiles, ComeBackWholeWithTheirPasswordsProtected)
     EXPECT_EQ(loaded.m_version, SnmpVersion::V3);
     EXPECT_EQ(loaded.m_v3, profile.m_v3);
     EXPECT_FALSE(ReadFile(file.Path()).contains("secret"));
+}
+
+TEST(WalkProfiles, HideHexKeysAndMakeAnOpenFileTheOwnersAlone)
+{
+    const QByteArray key = "0A 1B 2C 3D 4E 5F 60 71";
+    CWalkProfile profile;
+    profile.m_v3 = {"operator", AuthProtocol::Md5, key, PrivProtocol::Des, key, false};
+    const ProfileFile file = CWalkProfile::File();
+    ASSERT_TRUE(file.RecordLastProfile("Core"));
+    ASSERT_TRUE(QFile::setPermissions(file.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    ASSERT_TRUE(file.SaveProfileToFile(profile, "Core"));
+
+    const QByteArray stored = ReadFile(file.Path());
+    EXPECT_TRUE(stored.contains("operator"));
+    EXPECT_FALSE(stored.contains(key) || stored.contains(QByteArray::fromHex(key)));
+    EXPECT_FALSE(QFile::permissions(file.Path()) & (QFile::ReadGroup | QFile::ReadOther));
+
+    WriteFile(DataFolder::Path() + "/password.key", "damaged");
+    EXPECT_FALSE(file.SaveProfileToFile(profile, "Edge", "Core"));
+    EXPECT_EQ(ReadFile(file.Path()), stored);
 }
 
 TEST(WalkProfiles, ReadTheOldestSchemaAndPassOverADamagedRecord)

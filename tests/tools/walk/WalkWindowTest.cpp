@@ -5,7 +5,6 @@
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
 #include "support/Widgets.h"
-#include "tools/walk/WalkFrm.h"
 #include "tools/walk/WalkStatusDlg.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -13,6 +12,7 @@
 #include <platform/mibmodel/MibNode.h>
 #include <platform/registry/RegistryKey.h>
 #include <zusnmp/PadFrame.h>
+#include <zusnmp/WalkFrm.h>
 
 #include <QComboBox>
 #include <QLabel>
@@ -234,6 +234,54 @@ TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
     EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_EQ(Rows(List()), (QList<QStringList>{{Lab + ".2.0", "Integer", "2"}}));
     EXPECT_EQ(RegistryKey::Tarvenor("MIB").GetString("WalkedOids"), Lab + ".1|" + Lab + ".2");
+}
+
+TEST_F(WalkWindow, IgnoresTheConsolesCommandsWhileItsTreeIsBuilt)
+{
+    Open();
+    EXPECT_EQ(Walk(Lab), "Finished!");
+    frame->OnWalkBtn17();
+    for (const auto command : {&CWalkFrm::OnWalkBtn0, &CWalkFrm::OnClear, &CWalkFrm::OnWalkBtn13, &CWalkFrm::OnWalkBtn5,
+                               &CWalkFrm::OnWalkBtn12, &CWalkFrm::OnWalkBtn18, &CWalkFrm::OnWalkSave})
+        (frame->*command)();
+    EXPECT_EQ(Outcome(), "Finished!");
+    EXPECT_EQ(Count(), "3");
+    EXPECT_TRUE(Tree().isVisible());
+}
+
+TEST_F(WalkWindow, ShowsPropertiesAndSetsAValueFromTheTreesMenu)
+{
+    Open();
+    EXPECT_EQ(Walk(Lab), "Finished!");
+    Trigger(*frame, "Tree");
+    EXPECT_EQ(Outcome(), "Finished!");
+    const auto choose = [&](const QString& entry) {
+        Tree().scrollToItem(TreeItem(Lab + ".2.0"));
+        ChooseFromNextMenu(entry);
+        emit Tree().customContextMenuRequested(Tree().visualItemRect(TreeItem(Lab + ".2.0")).center());
+    };
+
+    OnNextDialog([](QWidget& sheet) { EXPECT_EQ(Find<QLineEdit>(sheet, "oid").text(), Lab + ".2.0"); });
+    choose("MIB Object Properties");
+    OnNextDialog([&](QWidget& dialog) {
+        Type(dialog, "value", "8");
+        Click(dialog, "Set Value");
+        EXPECT_TRUE(WaitUntil([&] { return Find<QLabel>(dialog, "status").text() == "Done."; }));
+    });
+    choose("Set MIB Object Value");
+    EXPECT_EQ(Rows(List()).value(1).value(2), "8");
+    EXPECT_EQ(CMibTree::Data<CMibNode>(TreeItem(Lab + ".2.0"))->m_description, "Walk value=8");
+}
+
+TEST_F(WalkWindow, KeepsItsColumnWidthsOnlyAsAWholeRow)
+{
+    for (const auto& [stored, kept] : {std::pair{"120;60;400", "120;60;"}, {"120;60", "290;80;"}}) {
+        RegistryKey::Tarvenor("MIB").SetString("WalkProfileColumns", stored);
+        Open();
+        delete frame;
+        EXPECT_THAT(RegistryKey::Tarvenor("MIB").GetString("WalkProfileColumns").toStdString(),
+                    testing::MatchesRegex(std::string(kept) + "[0-9]+"));
+    }
 }
 
 TEST_F(WalkWindow, EndsAtTheRmonLimit)
