@@ -57,7 +57,8 @@ void SaveCompiledMib(const LTreeNode& root, const QDir& folder, bool locked)
 {
     CPrefNode settings;
     settings.m_locked = locked;
-    settings.m_description = "MIB-II: the system, its interfaces, and the IP, ICMP, TCP, UDP and SNMP counters.";
+    settings.m_description = "MIB-II: the system, its interfaces, and the IP, ICMP, TCP, UDP and SNMP counters. "
+                             "Also the generic traps.";
 
     const QString path = folder.absoluteFilePath(root.m_name + ".mic");
     const bool written = folder.mkpath(folder.absolutePath()) && WriteCompiledMib(root, path);
@@ -72,8 +73,10 @@ void GenerateCompiledMibs(const QDir& sources, const QDir& stock)
     const std::atomic<bool> cancel = false;
     CompileObserver unattended;
     CMibCompiler compiler({sources.absolutePath(), modules.path()}, unattended, cancel);
-    const std::unique_ptr<LTreeNode> root = compiler.Compile({source});
-    if (!root || compiler.GetLogLines().size() > 1)
+    const QStringList paths = {source, sources.absoluteFilePath("generic-traps-v1.mib"),
+                               sources.absoluteFilePath("generic-traps-v2.mib")};
+    const std::unique_ptr<LTreeNode> root = compiler.Compile(paths);
+    if (!root || compiler.GetLogLines().size() > paths.size())
         throw std::runtime_error(compiler.GetLogLines().join('\n').toStdString());
 
     root->m_name = "rfc1213";

@@ -60,6 +60,26 @@ TEST_F(Preload, ANewConsoleKnowsMibTwo)
         EXPECT_EQ(Describe(oid), expected);
 }
 
+TEST_F(Preload, ANewConsoleKnowsTheGenericTrapsOfBothVersions)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"1.3.6.1.2.1.11.0", {"coldStart"}},
+        {"1.3.6.1.2.1.11.2", {"linkDown", "ifIndex"}},
+        {"1.3.6.1.2.1.11.5", {"egpNeighborLoss", "egpNeighAddr"}},
+        {"1.3.6.1.6.3.1.1.5.1", {"coldStart"}},
+        {"1.3.6.1.6.3.1.1.5.3", {"linkDown", "ifIndex", "ifAdminStatus", "ifOperStatus"}},
+    };
+    for (const auto& [key, expected] : cases) {
+        const auto trap = GetPrecompiledTrap(key);
+        ASSERT_TRUE(trap) << key;
+        QStringList names = {trap->m_name};
+        for (const CMibEnum& variable : trap->m_variables)
+            names << variable.m_label;
+        EXPECT_EQ(names, expected);
+    }
+    EXPECT_TRUE(Describe("1.3.6.1.2.1.11.2.0").startsWith("snmp.snmpOutPkts|")) << "an object with a trap's number";
+}
+
 TEST_F(Preload, TheUsersChoiceIsMergedAndOutlastsARestart)
 {
     CompileObserver unattended;
