@@ -54,9 +54,12 @@ void CompileRun::Cancel()
 
 void CompileRun::Run(const CompilerSettings& settings, const QStringList& sources)
 {
-    CMibCompiler compiler(settings, *this, m_cancel);
-    m_result.outcome = compiler.CompileToFile(sources, m_target);
-    m_result.log = compiler.GetLogLines();
+    {
+        // Freeing all the modules takes a while, and once the end is announced the interface waits for this thread.
+        CMibCompiler compiler(settings, *this, m_cancel);
+        m_result.outcome = compiler.CompileToFile(sources, m_target);
+        m_result.log = compiler.GetLogLines();
+    }
     m_ended = true;
     QCoreApplication::postEvent(&m_window, new CompileStepEvent);
 }
@@ -100,7 +103,8 @@ CompileObserver::Existing CompileRun::AskAboutExistingModule(const QString& ques
         return m_cancel ? Answer::Yes : CYesToAllDlg::Ask(&m_window, "Replace Precompiled MIB Module", question);
     });
     std::future<Answer> answer = ask->get_future();
-    QMetaObject::invokeMethod(&m_window, [ask] { (*ask)(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &m_window, [ask] { (*ask)(); }, Qt::QueuedConnection);
 
     switch (answer.get()) {
     case Answer::Yes:
