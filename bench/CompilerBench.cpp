@@ -7,10 +7,9 @@
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/system/DataFolder.h>
 #include <platform/system/Files.h>
+#include <zusnmp/MibFiles.h>
 #include <zusnmp/OidLookup.h>
 #include <zusnmp/Preload.h>
-
-#include <QFile>
 
 #include <iostream>
 #include <random>
@@ -21,22 +20,40 @@ const QString ResultName = "Bench";
 
 using Visitor = std::function<void(const QString& name, const QString& oid)>;
 
-void ForEachDefinition(const LTreeNode& parent, const QString& prefix, const Visitor& visit)
+void VisitBranches(const std::vector<zuStreamPtr>& elements, const QString& prefix, const Visitor& visit)
 {
-    for (const auto& child : parent.m_children) {
-        if (const auto* trap = child->Data<CTrapNode>()) {
+    for (const zuStreamPtr& element : elements) {
+        if (!element->IsFolder())
+            continue;
+        const std::vector<zuStreamPtr> children = element->Children();
+        const std::optional<MibEntry> entry = ReadMibEntry(*element, children);
+        const CItemData* data = entry ? entry->data.get() : nullptr;
+        if (const auto* trap = dynamic_cast<const CTrapNode*>(data)) {
             visit(trap->m_name, trap->Key());
-        } else if (const auto* object = child->Data<CMibNode>()) {
+        } else if (const auto* object = dynamic_cast<const CMibNode*>(data)) {
             const QString oid = prefix + QString::number(object->m_subId);
             if (!object->m_label.isEmpty())
                 visit(object->m_label, oid);
-            ForEachDefinition(*child, oid + '.', visit);
+            VisitBranches(children, oid + '.', visit);
         }
     }
 }
 
-/// Compiles as the wizard does, and reads the saved file back.
-std::unique_ptr<LTreeNode> CompileAndRead(const QStringList& sources)
+/// Takes the definitions straight from the file: a tree of them all would cost more than the reading.
+bool ReadBack(const QString& path, const Visitor& visit)
+{
+    const zuStoragePtr file = OpenMic(path);
+    if (!file)
+        return false;
+    const auto lock = file->LockForReading();
+    const zuStreamPtr tree = file->OpenStream(MibTreeStorageName);
+    if (tree)
+        VisitBranches(tree->Children(), {}, visit);
+    return tree && !file->IsDamaged();
+}
+
+/// Compiles as the wizard does, and visits what the saved file defines.
+bool CompileAndRead(const QStringList& sources, const Visitor& visit)
 {
     CompilerSettings settings = CompilerSettings::Load();
     const QString target = CombinePath(settings.compiledDir, ResultName + ".mic");
@@ -53,19 +70,16 @@ std::unique_ptr<LTreeNode> CompileAndRead(const QStringList& sources)
     PrintTiming("compile and save", timer);
 
     timer.start();
-    std::unique_ptr<LTreeNode> tree = saved ? ReadCompiledMib(target) : nullptr;
+    const bool read = saved && ReadBack(target, visit);
     PrintTiming("read back", timer);
-    return tree;
+    return read;
 }
 
 int RunCompile(const QStringList& sources)
 {
     if (sources.isEmpty())
         return BenchCase::BadUsage;
-    const std::unique_ptr<LTreeNode> tree = CompileAndRead(sources);
-    if (tree)
-        ForEachDefinition(*tree, {}, PrintRow);
-    return tree ? EXIT_SUCCESS : EXIT_FAILURE;
+    return CompileAndRead(sources, PrintRow) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 /// About the size and shape of the standard MIBs: 300 branches, each with 8 tables of 10 columns.
@@ -92,12 +106,11 @@ QString GenerateSource()
 
 int RunLookup(const QStringList& sources)
 {
-    const std::unique_ptr<LTreeNode> tree = CompileAndRead(sources.isEmpty() ? QStringList(GenerateSource()) : sources);
     std::vector<std::string> oids;
-    if (tree)
-        ForEachDefinition(*tree, {},
-                          [&](const QString&, const QString& oid) { oids.push_back(oid.toStdString() + ".0"); });
-    if (oids.empty() || !RegSavePreloadMics({ResultName}))
+    const bool compiled =
+        CompileAndRead(sources.isEmpty() ? QStringList(GenerateSource()) : sources,
+                       [&](const QString&, const QString& oid) { oids.push_back(oid.toStdString() + ".0"); });
+    if (!compiled || oids.empty() || !RegSavePreloadMics({ResultName}))
         return EXIT_FAILURE;
     std::ranges::shuffle(oids, std::mt19937());
 

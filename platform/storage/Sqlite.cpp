@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace {
 
 constexpr int LockPatienceMs = 5000;
@@ -64,6 +66,10 @@ std::unique_ptr<Sqlite> Sqlite::Open(const QString& path)
     const QFileInfo file(path);
     if (!file.isFile())
         return nullptr;
+
+    // Memory statistics would take one lock, shared by all threads, for every allocation.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
 
     // Readers ask for write access too: only then can they undo what a killed writer left half done.
     sqlite3* connection = nullptr;

@@ -251,7 +251,7 @@ bool CMibCompiler::KeepsExistingModule(const Source& source)
 bool CMibCompiler::AddMibNodes(const Source& source)
 {
     const QByteArray text = ReadSource(source.path).value_or(QByteArray());
-    const int lines = static_cast<int>(text.count('\n')) + !text.endsWith('\n');
+    const int lines = static_cast<int>(std::ranges::count(text, '\n')) + !text.endsWith('\n');
     std::optional<MibModule> module = ModuleParser(ViewOf(text), m_types, m_log).Parse([&](int line) {
         m_observer.OnDetailProgress(line, lines);
         return !m_cancel;
