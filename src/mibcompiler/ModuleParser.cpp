@@ -31,8 +31,8 @@ std::vector<TypeAssignment> ModuleParser::CollectTypes()
             if (first.Is(Imports))
                 ParseImports();
             // After "::=" a brace or a number is a value, and anything else a type.
-            const bool isType = (first.Is(Label) || IsBaseType(first.code)) && Accept(Assign) &&
-                                !m_token.Is(LeftBrace, Number);
+            const bool isType =
+                (first.Is(Label) || IsBaseType(first.code)) && Accept(Assign) && !m_token.Is(LeftBrace, Number);
             if (!isType || SkipSequenceType(first.Text()))
                 continue;
             TypeAssignment assignment = ParseTypeName(first.Text());
@@ -127,19 +127,12 @@ void ModuleParser::ParseDefinition(const QString& label)
         Take();
         return Reading(failure, reader);
     };
-    const auto addObject = [&](const char* failure, ObjectDefinition (ModuleParser::*reader)(const QString&)) {
-        m_module.objects.push_back(read(failure, [&] { return (this->*reader)(label); }));
+    // A macro that defines no value has its keyword for a type.
+    const auto addMacro = [&](const char* failure, ObjectDefinition (ModuleParser::*reader)(const QString&)) {
+        m_module.objects.emplace_back(read(failure, [&] { return (this->*reader)(label); })).type = keyword;
     };
     const auto addTrap = [&](const char* failure, TrapDefinition (ModuleParser::*reader)(const QString&)) {
         m_module.traps.push_back(read(failure, [&] { return (this->*reader)(label); }));
-    };
-    // Of these macros only the place in the tree is kept.
-    const auto addPlace = [&](const char* failure, auto readValue) {
-        OidValue oid = read(failure, [&] {
-            SkipTo(Assign);
-            return readValue();
-        });
-        m_module.objects.push_back({.label = label, .oid = std::move(oid), .type = keyword});
     };
 
     switch (keyword) {
@@ -157,20 +150,19 @@ void ModuleParser::ParseDefinition(const QString& label)
             m_module.objects.push_back({.label = label, .oid = ParseObjectID(label)});
         });
     case ObjectType:
-        return addObject("Bad parse of object type", &ModuleParser::ParseObjectType);
+        return m_module.objects.push_back(read("Bad parse of object type", [&] { return ParseObjectType(label); }));
     case ObjectIdentity:
-        return addObject("Bad parse of OBJECT-IDENTITY", &ModuleParser::ParseObjectIdentity);
+        return addMacro("Bad parse of OBJECT-IDENTITY", &ModuleParser::ParseObjectIdentity);
     case ObjectGroup:
-        return addObject("Bad parse of OBJECT-GROUP", &ModuleParser::ParseObjectGroup);
+        return addMacro("Bad parse of OBJECT-GROUP", &ModuleParser::ParseObjectGroup);
     case ModuleIdentity:
-        return addPlace("Bad parse of module identity",
-                        [&] { return Reading("Bad parse of OID", [&] { return ParseObjectID(label); }); });
+        return addMacro("Bad parse of module identity", &ModuleParser::ParseModuleIdentity);
     case ModuleCompliance:
-        return addPlace("Bad parse of module compliance", [&] { return ParseMacroValue(label); });
+        return addMacro("Bad parse of module compliance", &ModuleParser::ParseCompliance);
     case NotificationGroup:
-        return addPlace("Bad parse of notification group", [&] { return ParseMacroValue(label); });
+        return addMacro("Bad parse of notification group", &ModuleParser::ParseCompliance);
     case AgentCapabilities:
-        return addPlace("Bad parse of agent capabilities", [&] { return ParseObjectID(label, TopLevel::Refused); });
+        return addMacro("Bad parse of agent capabilities", &ModuleParser::ParseAgentCapabilities);
     case TrapType:
         return addTrap("Bad parse of trap type", &ModuleParser::ParseTrapType);
     case NotificationType:

@@ -107,6 +107,9 @@ private:
     // In ModuleParserMacros.cpp.
     ObjectDefinition ParseObjectGroup(const QString& label);
     ObjectDefinition ParseObjectIdentity(const QString& label);
+    ObjectDefinition ParseModuleIdentity(const QString& label);
+    ObjectDefinition ParseCompliance(const QString& label);
+    ObjectDefinition ParseAgentCapabilities(const QString& label);
     TrapDefinition ParseTrapType(const QString& label);
     TrapDefinition ParseNotificationType(const QString& label);
     OidValue ParseEnterprise();

@@ -4,7 +4,7 @@ using enum TokenCode;
 
 ObjectDefinition ModuleParser::ParseObjectGroup(const QString& label)
 {
-    ObjectDefinition group{.label = label, .oid = {}, .type = ObjectGroup};
+    ObjectDefinition group{.label = label, .oid = {}};
     while (!Accept(Assign)) {
         if (Accept(Description))
             group.description = ExpectQuoted("DESCRIPTION").QuotedText();
@@ -17,7 +17,7 @@ ObjectDefinition ModuleParser::ParseObjectGroup(const QString& label)
 
 ObjectDefinition ModuleParser::ParseObjectIdentity(const QString& label)
 {
-    ObjectDefinition identity{.label = label, .oid = {}, .type = ObjectIdentity};
+    ObjectDefinition identity{.label = label, .oid = {}};
     while (!Accept(Assign)) {
         if (Accept(Description))
             identity.description = ExpectQuoted("DESCRIPTION").QuotedText();
@@ -28,6 +28,25 @@ ObjectDefinition ModuleParser::ParseObjectIdentity(const QString& label)
     }
     identity.oid = ParseMacroValue(label);
     return identity;
+}
+
+ObjectDefinition ModuleParser::ParseModuleIdentity(const QString& label)
+{
+    SkipTo(Assign);
+    return {.label = label, .oid = Reading("Bad parse of OID", [&] { return ParseObjectID(label); })};
+}
+
+/// Also reads a NOTIFICATION-GROUP: of both, only the place in the tree is kept.
+ObjectDefinition ModuleParser::ParseCompliance(const QString& label)
+{
+    SkipTo(Assign);
+    return {.label = label, .oid = ParseMacroValue(label)};
+}
+
+ObjectDefinition ModuleParser::ParseAgentCapabilities(const QString& label)
+{
+    SkipTo(Assign);
+    return {.label = label, .oid = ParseObjectID(label, TopLevel::Refused)};
 }
 
 TrapDefinition ModuleParser::ParseTrapType(const QString& label)

@@ -115,7 +115,7 @@ void ModuleParser::ParseOptionalClauses(ObjectDefinition& object)
             ExpectQuoted("REFERENCE");
         } else if (m_token.Is(Index, DefVal, Augments, NumEntries)) {
             // The tokenizer stands right behind the keyword.
-            if (!m_tokenizer.SkipBraceBlock())
+            if (!m_tokenizer.CheckObjectIdentifier())
                 Fail("Bad OID");
             Take();
         } else {

@@ -13,25 +13,82 @@ namespace {
 constexpr size_t TokenLengthLimit = 256;
 
 const std::unordered_map<std::string_view, TokenCode> Keywords = {
-    {"BIT", FirstOfTwoWords}, {"OBJECT", FirstOfTwoWords}, {"OCTET", FirstOfTwoWords}, {"SYNTAX", Syntax},
-    {"SEQUENCE", Sequence}, {"OF", Of}, {"OBJECT-TYPE", ObjectType}, {"MAX-ACCESS", Access}, {"ACCESS", Access},
-    {"read-only", ReadOnly}, {"read-write", ReadWrite}, {"write-only", WriteOnly}, {"not-accessible", NotAccessible},
-    {"STATUS", Status}, {"mandatory", Mandatory}, {"optional", Optional}, {"obsolete", Obsolete}, {"::=", Assign},
-    {"{", LeftBrace}, {"}", RightBrace}, {"(", LeftParenthesis}, {")", RightParenthesis}, {",", Comma},
-    {"DESCRIPTION", Description}, {"INDEX", Index}, {"DEFVAL", DefVal}, {"deprecated", Deprecated}, {"SIZE", Size},
-    {"OBJECT-GROUP", ObjectGroup}, {"AUGMENTS", Augments}, {"MODULE-COMPLIANCE", ModuleCompliance},
-    {"read-create", ReadCreate}, {"UNITS", Units}, {"REFERENCE", Reference}, {"NUM-ENTRIES", NumEntries},
-    {"MODULE-IDENTITY", ModuleIdentity}, {"LAST-UPDATED", LastUpdated}, {"ORGANIZATION", Organization},
-    {"CONTACT-INFO", ContactInfo}, {"current", Current}, {"DEFINITIONS", Definitions}, {"END", End}, {";", Semicolon},
-    {"TRAP-TYPE", TrapType}, {"ENTERPRISE", Enterprise}, {"VARIABLES", Variables},
-    {"accessible-for-notify", AccessibleForNotify}, {"NOTIFICATION-TYPE", NotificationType}, {"OBJECTS", Objects},
-    {"OBJECT-IDENTITY", ObjectIdentity}, {"NOTIFICATIONS", Notifications}, {"NOTIFICATION-GROUP", NotificationGroup},
-    {"IMPORTS", Imports}, {"EXPORTS", Exports}, {"BEGIN", Begin}, {"AGENT-CAPABILITIES", AgentCapabilities},
-    {"FROM", From}, {"OBJECTIDENTIFIER", ObjectIdentifier}, {"OCTETSTRING", OctetString}, {"INTEGER", Integer},
-    {"NetworkAddress", NetworkAddress}, {"IpAddress", IpAddress}, {"Counter", Counter}, {"COUNTER", Counter},
-    {"Gauge", Gauge}, {"TimeTicks", TimeTicks}, {"Opaque", Opaque}, {"NULL", Null}, {"BITSTRING", BitString},
-    {"NsapAddress", NsapAddress}, {"Counter64", Counter64}, {"Integer64", Counter64}, {"UInteger32", UInteger32},
-    {"Integer32", Integer32}, {"Counter32", Counter32}, {"BITS", Bits},
+    {"BIT", FirstOfTwoWords},
+    {"OBJECT", FirstOfTwoWords},
+    {"OCTET", FirstOfTwoWords},
+    {"SYNTAX", Syntax},
+    {"SEQUENCE", Sequence},
+    {"OF", Of},
+    {"OBJECT-TYPE", ObjectType},
+    {"MAX-ACCESS", Access},
+    {"ACCESS", Access},
+    {"read-only", ReadOnly},
+    {"read-write", ReadWrite},
+    {"write-only", WriteOnly},
+    {"not-accessible", NotAccessible},
+    {"STATUS", Status},
+    {"mandatory", Mandatory},
+    {"optional", Optional},
+    {"obsolete", Obsolete},
+    {"::=", Assign},
+    {"{", LeftBrace},
+    {"}", RightBrace},
+    {"(", LeftParenthesis},
+    {")", RightParenthesis},
+    {",", Comma},
+    {"DESCRIPTION", Description},
+    {"INDEX", Index},
+    {"DEFVAL", DefVal},
+    {"deprecated", Deprecated},
+    {"SIZE", Size},
+    {"OBJECT-GROUP", ObjectGroup},
+    {"AUGMENTS", Augments},
+    {"MODULE-COMPLIANCE", ModuleCompliance},
+    {"read-create", ReadCreate},
+    {"UNITS", Units},
+    {"REFERENCE", Reference},
+    {"NUM-ENTRIES", NumEntries},
+    {"MODULE-IDENTITY", ModuleIdentity},
+    {"LAST-UPDATED", LastUpdated},
+    {"ORGANIZATION", Organization},
+    {"CONTACT-INFO", ContactInfo},
+    {"current", Current},
+    {"DEFINITIONS", Definitions},
+    {"END", End},
+    {";", Semicolon},
+    {"TRAP-TYPE", TrapType},
+    {"ENTERPRISE", Enterprise},
+    {"VARIABLES", Variables},
+    {"accessible-for-notify", AccessibleForNotify},
+    {"NOTIFICATION-TYPE", NotificationType},
+    {"OBJECTS", Objects},
+    {"OBJECT-IDENTITY", ObjectIdentity},
+    {"NOTIFICATIONS", Notifications},
+    {"NOTIFICATION-GROUP", NotificationGroup},
+    {"IMPORTS", Imports},
+    {"EXPORTS", Exports},
+    {"BEGIN", Begin},
+    {"AGENT-CAPABILITIES", AgentCapabilities},
+    {"FROM", From},
+    {"OBJECTIDENTIFIER", ObjectIdentifier},
+    {"OCTETSTRING", OctetString},
+    {"INTEGER", Integer},
+    {"NetworkAddress", NetworkAddress},
+    {"IpAddress", IpAddress},
+    {"Counter", Counter},
+    {"COUNTER", Counter},
+    {"Gauge", Gauge},
+    {"TimeTicks", TimeTicks},
+    {"Opaque", Opaque},
+    {"NULL", Null},
+    {"BITSTRING", BitString},
+    {"NsapAddress", NsapAddress},
+    {"Counter64", Counter64},
+    {"Integer64", Counter64},
+    {"UInteger32", UInteger32},
+    {"Integer32", Integer32},
+    {"Counter32", Counter32},
+    {"BITS", Bits},
 };
 
 enum class CharClass : quint8 { Word, Blank, Punctuation, Colon, Quote };
@@ -86,7 +143,7 @@ Token Tokenizer::GetToken(Join join)
 {
     for (SkipBlanksAndComments(); !AtEnd(); SkipBlanksAndComments()) {
         if (ClassOf(m_text[m_position]) == CharClass::Quote)
-            return ReadQuotedString();
+            return ParseQuotedString();
 
         const std::string_view word = ReadWord();
         if (word.size() < TokenLengthLimit) {
@@ -95,13 +152,14 @@ Token Tokenizer::GetToken(Join join)
         }
         const QString start = Token{Label, word.substr(0, TokenLengthLimit - 1)}.Text();
         m_log.AddListLineError(
-            QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)), m_line);
+            QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)),
+            m_line);
         SkipRestOfLine();
     }
     return {};
 }
 
-bool Tokenizer::SkipBraceBlock()
+bool Tokenizer::CheckObjectIdentifier()
 {
     SkipBlanksAndComments();
     if (AtEnd() || m_text[m_position] != '{')
@@ -136,7 +194,7 @@ void Tokenizer::SkipRestOfLine()
     m_position = std::min(m_text.find('\n', m_position), m_text.size());
 }
 
-Token Tokenizer::ReadQuotedString()
+Token Tokenizer::ParseQuotedString()
 {
     const size_t start = m_position + 1;
     const size_t end = m_text.find('"', start);

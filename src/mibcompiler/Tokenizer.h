@@ -18,7 +18,7 @@ public:
     Token GetToken(Join join = Join::Words);
 
     /// Passes over a block in braces, in which nothing but braces counts. False when none starts here or it never ends.
-    bool SkipBraceBlock();
+    bool CheckObjectIdentifier();
 
     int Line() const { return m_line; }
 
@@ -26,7 +26,7 @@ private:
     bool AtEnd() const { return m_position == m_text.size(); }
     void SkipBlanksAndComments();
     void SkipRestOfLine();
-    Token ReadQuotedString();
+    Token ParseQuotedString();
     std::string_view ReadWord();
     Token JoinNextWord(std::string_view first);
 
