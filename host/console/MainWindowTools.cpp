@@ -33,7 +33,7 @@ void MainWindow::CreateToolsMenu()
     AddTool("SNMP MIB &Walker", "walk", Button::OnToolBar, AddWalkChildWindow);
     AddTool("&Switch Station Locator...", "switch", Button::OnToolBar, [this] { SwitchStationsFrame::Open(this); });
     AddTool("Dis&cover SNMP Devices...", "discovery", Button::OnToolBar, AddDiscSnmpDevChildWindow);
-    AddTool("&Trending Logs", "record", Button::OnToolBar, TrendingLogsFrame::Show);
+    AddTool("&Trending Logs", "chart", Button::OnToolBar, TrendingLogsFrame::Show);
     AddTool("Trending &Data Manager...", "clear", Button::None, OnTreeAgent_SnmpLogManager);
     AddTool("&Reset All Alarm Counters", "refresh", Button::None, ResetAlarmCounters);
 }

@@ -92,7 +92,7 @@ TrendingLogsFrame::TrendingLogsFrame()
     : m_devices(NewTree("loggedDevices", "Devices")), m_logs(NewTree("logs", "Logs")), m_view(new LogView)
 {
     setWindowTitle("Trending Logs");
-    SetIcon(LoadIcon("record"));
+    SetIcon(LoadIcon("chart"));
 
     auto* trees = new QSplitter(Qt::Vertical);
     trees->addWidget(m_devices);
