@@ -89,7 +89,7 @@ CMibTree& CPadFrame::GetRequestsTree() const
 QAction* CPadFrame::MakeCommand(const QString& icon, const QString& text, void (CPadView::*command)(), Rule rule)
 {
     auto* action = new QAction(icon.isEmpty() ? QIcon() : LoadIcon(icon), text, this);
-    connect(action, &QAction::triggered, this, [this, command] { (m_activeView->*command)(); });
+    connect(action, &QAction::triggered, this, [this, command] { std::invoke(command, m_activeView); });
     if (rule)
         m_rules.append({action, std::move(rule)});
     return action;

@@ -243,7 +243,7 @@ TEST_F(WalkWindow, IgnoresTheConsolesCommandsWhileItsTreeIsBuilt)
     frame->OnWalkBtn17();
     for (const auto command : {&CWalkFrm::OnWalkBtn0, &CWalkFrm::OnClear, &CWalkFrm::OnWalkBtn13, &CWalkFrm::OnWalkBtn5,
                                &CWalkFrm::OnWalkBtn12, &CWalkFrm::OnWalkBtn18, &CWalkFrm::OnWalkSave})
-        (frame->*command)();
+        std::invoke(command, frame);
     EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_EQ(Count(), "3");
     EXPECT_TRUE(Tree().isVisible());
