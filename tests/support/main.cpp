@@ -1,3 +1,4 @@
+#include "support/TestApplication.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
 #include "support/Widgets.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     qputenv("TARVENOR_HOME", runtimeFolder.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication application(argc, argv);
+    const TestApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
     static const QtMessageHandler print =
