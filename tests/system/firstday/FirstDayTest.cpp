@@ -139,6 +139,7 @@ protected:
         Chart();
         OnNextDialog([](QWidget& question) { Click(question, "Yes"); });
         Trigger(console.OpenDevice("bakery"), "Collect SNMP Trending Data");
+        ASSERT_TRUE(WaitUntil([this] { return Chart().HasLogData(); }));
     }
 
     void SetHeat(const QString& degrees)
