@@ -65,8 +65,6 @@ QString RunSnmpTool(const QString& program, const QStringList& arguments)
     const QTemporaryDir folder;
     QProcess process;
     process.setProcessEnvironment(IsolatedEnvironment(folder.path()));
-    // With a modifier Qt uses fork(); its faster way shares memory with the child, which confuses ThreadSanitizer.
-    process.setChildProcessModifier([] {});
     process.start(program, arguments);
     if (!process.waitForFinished(LimitMs) || process.exitCode() != 0)
         throw std::runtime_error(program.toStdString() + " failed: " + process.readAllStandardError().toStdString());
