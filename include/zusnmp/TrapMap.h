@@ -4,6 +4,8 @@
 
 #include <platform/mibmodel/TrapNode.h>
 
+#include <QHashFunctions>
+
 #include <memory>
 #include <unordered_map>
 

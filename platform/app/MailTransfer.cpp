@@ -85,7 +85,8 @@ QByteArray ServerUrl(const MailSettings& account)
 
 size_t ReadMessage(char* buffer, size_t size, size_t count, void* message)
 {
-    return static_cast<size_t>(static_cast<QBuffer*>(message)->read(buffer, static_cast<qint64>(size * count)));
+    return static_cast<size_t>(
+        static_cast<QBuffer*>(message)->read(buffer, static_cast<qint64>(size) * static_cast<qint64>(count)));
 }
 
 int AbortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)

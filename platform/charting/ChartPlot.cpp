@@ -71,7 +71,7 @@ ChartPlot::ChartPlot(const QRect& area, const ChartPicture& picture, const QFont
     for (const double tick : m_axis.Ticks())
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(ValueAxis::Label(tick)));
 
-    m_front = QRectF(area).adjusted(labelWidth + LabelMargin, metrics.height() / 2 - m_depth.y(), -m_depth.x(),
+    m_front = QRectF(area).adjusted(labelWidth + LabelMargin, metrics.height() / 2.0 - m_depth.y(), -m_depth.x(),
                                     -metrics.height() - LabelMargin);
 }
 

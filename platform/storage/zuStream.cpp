@@ -122,7 +122,7 @@ bool zuStream::CopyChild(const zuStream& source)
             folder = CreateFolder(source.Name());
         return folder && folder->CopyFolder(source);
     }
-    const QByteArray content = source.Content();
+    const QByteArray& content = source.Content();
     const zuStreamPtr stream = CreateStream(source.Name());
     if (stream)
         stream->ReplaceContent(content);

@@ -60,6 +60,7 @@ bool IsShown(const LTreeNode& node)
 std::vector<const CAgentNode*> AgentsByName()
 {
     std::vector<const CAgentNode*> devices;
+    devices.reserve(AgentMap.size());
     for (const auto& [id, device] : AgentMap)
         devices.push_back(device.get());
     std::ranges::stable_sort(devices, NameSortsBefore, &CAgentNode::m_name);

@@ -65,7 +65,7 @@ bool IsMirUsedByAgent(const QString& text)
 void RenameMirInAgents(const QString& oldText, const QString& newText)
 {
     // A copy, since a caller may well pass a device's own text.
-    const QString renamed = oldText;
+    const QString renamed = oldText; // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto& [id, device] : AgentMap) {
         if (SameText(device->m_deviceType, renamed)) {
             device->m_deviceType = newText;
@@ -77,8 +77,9 @@ void RenameMirInAgents(const QString& oldText, const QString& newText)
 bool IsMirOpenInAgentFrame(const QString& path)
 {
     const QString name = RequestFileBaseName(path);
-    return !FramesWithDeviceType([&](const QString& type) { return SameText(RequestFileBaseName(type), name); })
-                .isEmpty();
+    return !FramesWithDeviceType([&](const QString& type) {
+                return SameText(RequestFileBaseName(type), name);
+            }).isEmpty();
 }
 
 void RefreshAgentFramesUsingMir(const QString& savedPath, const QString& newText, const QWidget* skip)

@@ -12,6 +12,7 @@ namespace {
 std::vector<const MibModule*> ModulesOf(const std::vector<TreeBuilder::Input>& inputs)
 {
     std::vector<const MibModule*> modules;
+    modules.reserve(inputs.size());
     for (const TreeBuilder::Input& input : inputs)
         modules.push_back(input.module);
     return modules;

@@ -43,6 +43,8 @@ CChItPr::CChItPr(const CChItPr& other) : ChartItemSettings(other), m_pMibNode(ot
 
 CChItPr& CChItPr::operator=(const CChItPr& other)
 {
+    if (this == &other)
+        return *this;
     ChartItemSettings::operator=(other);
     m_bValid = true;
     ResetAlarmCounters();

@@ -13,6 +13,8 @@ CChartProperties::CChartProperties(const CChartProperties& other)
 
 CChartProperties& CChartProperties::operator=(const CChartProperties& other)
 {
+    if (this == &other)
+        return *this;
     ChartSettings::operator=(other);
     m_strTitle = other.m_strTitle;
     SetColorList(other.m_Items);

@@ -1,5 +1,6 @@
 #include "CtrlRectTrackerList.h"
 
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): the base cannot be copied; the controls are cloned instead.
 CCtrlRectTrackerList::CCtrlRectTrackerList(const CCtrlRectTrackerList& other) : CMyObjList<CCtrlRectTracker>()
 {
     for (const auto& control : other)

@@ -3,14 +3,13 @@
 #include "ControlPainter.h"
 #include "LiveControl.h"
 #include "core/LogFont.h"
+#include "core/Reversed.h"
 #include "pages/EnumBmp2Page.h"
 
 #include <zusnmp/NodeDialogs.h>
 
 #include <QApplication>
 #include <QContextMenuEvent>
-
-#include <ranges>
 
 QScrollArea* MakeFormScrollArea(QWidget* form)
 {
@@ -121,7 +120,7 @@ void FormCanvas::paintEvent(QPaintEvent*)
 
 void FormCanvas::contextMenuEvent(QContextMenuEvent* event)
 {
-    for (const auto& control : m_controls | std::views::reverse) {
+    for (const auto& control : Reversed(m_controls)) {
         if (control->m_kind == ControlKind::EnumBitmap && control->m_rect.contains(event->pos())) {
             PropertySheet sheet("Control Properties", this);
             sheet.AddPage<CEnumBmp2Page>(*control);

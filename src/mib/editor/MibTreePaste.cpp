@@ -109,7 +109,7 @@ bool CMibTree::AfterPastedItem(Item* item, bool ontoRequest, const QString& prog
     Item* request = item->parent();
     CMibNode& node = *Data<CMibNode>(item);
     auto answer = QMessageBox::Yes;
-    if (node.m_label.isEmpty() && !CMibObjectDlg::DefineName(this, node)) {
+    if (node.m_label.isEmpty() && !CMibObjectDlg::DefineName(this, node)) { // NOLINT(bugprone-branch-clone)
         answer = QMessageBox::No;
     } else if (IsChartRequest(request)) {
         node.m_absolute = false;

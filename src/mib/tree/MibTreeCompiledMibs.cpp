@@ -7,7 +7,7 @@
 #include <platform/registry/RegistryKey.h>
 
 #include <algorithm>
-#include <ranges>
+#include <numeric>
 
 using Item = CMibTree::Item;
 
@@ -40,9 +40,15 @@ QList<Item*> ReadLevel(const zuStream& storage)
 /// Where the child with that sub-identifier is or belongs. A column of a table may have thousands.
 int WalkPosition(const Item& parent, quint32 subId)
 {
-    const auto positions = std::views::iota(0, parent.childCount());
-    const auto subIdAt = [&](int position) { return LeadingNumber(parent.child(position)->text(0)); };
-    return static_cast<int>(std::ranges::lower_bound(positions, quint64{subId}, {}, subIdAt) - positions.begin());
+    int first = 0;
+    for (int end = parent.childCount(); first < end;) {
+        const int middle = std::midpoint(first, end);
+        if (LeadingNumber(parent.child(middle)->text(0)) < quint64{subId})
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    return first;
 }
 
 void MergeThisNode(CMibNode definition, Item* item)

@@ -9,6 +9,7 @@
 #include <platform/widgets/Icons.h>
 
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTextBlock>
 
 using Outcome = CMibCompiler::Outcome;

@@ -23,6 +23,7 @@ void CollectExpanded(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& expanded)
 void CWalkStatusDlg::StartBuildingTree()
 {
     std::vector<WalkRow> rows;
+    rows.reserve(RowCount());
     for (int i = 0; i < RowCount(); ++i)
         rows.push_back(RowOf(*m_ui->list->topLevelItem(i)));
 
@@ -51,7 +52,9 @@ void CWalkStatusDlg::IdentifyNodes()
     Item* current = m_ui->tree->currentItem();
     m_detachedRoot.reset(m_ui->tree->takeTopLevelItem(0));
 
-    const auto merge = [this, file](const std::stop_token&) { return file && MergeCompiledMib(*file, *m_detachedRoot); };
+    const auto merge = [this, file](const std::stop_token&) {
+        return file && MergeCompiledMib(*file, *m_detachedRoot);
+    };
     StartJob("Identifying nodes...", merge, [this, expanded, current] {
         for (Item* item : expanded)
             item->setExpanded(true);

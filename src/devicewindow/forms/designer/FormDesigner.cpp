@@ -1,6 +1,7 @@
 #include "FormDesigner.h"
 
 #include "core/LogFont.h"
+#include "core/Reversed.h"
 #include "devicewindow/forms/ControlPainter.h"
 #include "devicewindow/forms/FormLayout.h"
 #include "devicewindow/forms/pages/ControlProperties.h"
@@ -12,7 +13,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <ranges>
+#include <span>
 
 namespace {
 
@@ -25,7 +26,7 @@ QFont FormFont()
 
 std::optional<CMibNode> LastRememberedMibNode()
 {
-    for (const QTreeWidgetItem* item : CPadView::m_DraggedItems | std::views::reverse) {
+    for (const QTreeWidgetItem* item : Reversed(CPadView::m_DraggedItems)) {
         if (std::optional<CMibNode> node = DetachedMibNode(item))
             return node;
     }
@@ -116,7 +117,7 @@ void FormDesigner::DrawDrag(QPainter& painter) const
         return;
     const std::vector<CCtrlRectTracker*> selection = m_editor.Selection();
     const QPoint offset = dragged.topLeft() - selection.front()->m_rect.topLeft();
-    for (const CCtrlRectTracker* other : selection | std::views::drop(1))
+    for (const CCtrlRectTracker* other : std::span(selection).subspan(1))
         painter.drawRect(other->m_rect.translated(offset).adjusted(0, 0, -1, -1));
 }
 

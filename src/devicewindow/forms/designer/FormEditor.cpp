@@ -1,5 +1,6 @@
 #include "FormEditor.h"
 
+#include "core/Reversed.h"
 #include "devicewindow/forms/FormLayout.h"
 
 #include <platform/app/Settings.h>
@@ -7,8 +8,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-
-#include <ranges>
 
 namespace {
 
@@ -54,7 +53,7 @@ CCtrlRectTracker* FormEditor::Current() const
 std::vector<CCtrlRectTracker*> FormEditor::Selection() const
 {
     std::vector<CCtrlRectTracker*> selection;
-    for (const auto& control : Controls() | std::views::reverse) {
+    for (const auto& control : Reversed(Controls())) {
         if (control->m_selected)
             selection.push_back(control.get());
     }
@@ -64,7 +63,7 @@ std::vector<CCtrlRectTracker*> FormEditor::Selection() const
 CCtrlRectTracker* FormEditor::ControlAt(const QPoint& point) const
 {
     CCtrlRectTracker* passive = nullptr;
-    for (const auto& control : Controls() | std::views::reverse) {
+    for (const auto& control : Reversed(Controls())) {
         if (control->HitTest(point) == zuCRectTracker::Hit::Nothing)
             continue;
         if (!control->IsPassive())

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <QFontMetrics>
+
 /// The selection and the editing commands of the forms designer. A command that changes something is one undo step.
 class FormEditor {
 public:
