@@ -106,7 +106,7 @@ void FormEditor::SelectNeighbour(bool forward)
     if (controls.empty())
         return;
     if (Current())
-        std::ranges::rotate(controls, forward ? controls.begin() + 1 : controls.end() - 1);
+        std::rotate(controls.begin(), forward ? controls.begin() + 1 : controls.end() - 1, controls.end());
     Select(*controls.back(), false);
 }
 
