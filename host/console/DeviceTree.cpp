@@ -42,10 +42,14 @@ private:
     const QIcon m_folder = LoadIcon("folder");
     const QIcon m_openFolder = LoadIcon("folder-open");
     const QHash<int, QIcon> m_images{
-        {RootImage, LoadIcon("discovery")},           {DeviceImage, LoadIcon("device")},
-        {ImageOf(ItemKind::List), LoadIcon("list")},  {ImageOf(ItemKind::Table), LoadIcon("table")},
-        {ImageOf(ItemKind::Chart), LoadIcon("chart")}, {ImageOf(ItemKind::Form), LoadIcon("form")},
-        {ImageOf(ItemKind::Trap), LoadIcon("trap")},  {ImageOf(ItemKind::Expression), LoadIcon("expression")},
+        {RootImage, LoadIcon("discovery")},
+        {DeviceImage, LoadIcon("device")},
+        {ImageOf(ItemKind::List), LoadIcon("list")},
+        {ImageOf(ItemKind::Table), LoadIcon("table")},
+        {ImageOf(ItemKind::Chart), LoadIcon("chart")},
+        {ImageOf(ItemKind::Form), LoadIcon("form")},
+        {ImageOf(ItemKind::Trap), LoadIcon("trap")},
+        {ImageOf(ItemKind::Expression), LoadIcon("expression")},
     };
 };
 

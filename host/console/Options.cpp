@@ -88,7 +88,8 @@ bool Store(const SnmpPreferences& snmp)
            Settings::DefaultSnmpVersion.Set(snmp.defaultVersion) && Settings::SnmpTimeout.Set(snmp.timeout) &&
            Settings::SnmpRetries.Set(snmp.retries) && Settings::MibSourceEditor.Set(snmp.sourceEditor) &&
            Settings::ChartBuffer.Set(snmp.chartBuffer) &&
-           Settings::StopCompilingOnError.Set(snmp.stopCompilingOnError) && Settings::MaxRmonObjects.Set(snmp.rmonLimit);
+           Settings::StopCompilingOnError.Set(snmp.stopCompilingOnError) &&
+           Settings::MaxRmonObjects.Set(snmp.rmonLimit);
 }
 
 template <typename Form>

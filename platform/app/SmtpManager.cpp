@@ -47,5 +47,6 @@ void CSmtpManager::SendQueued(const std::stop_token& stop)
 void CSmtpManager::ReportFailure(const QString& recipients, const QString& reason)
 {
     const QString description = QString("An e-mail to %1 was not sent: %2").arg(recipients, reason);
-    QMetaObject::invokeMethod(this, [this, description] { emit Failed(description); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, description] { emit Failed(description); }, Qt::QueuedConnection);
 }

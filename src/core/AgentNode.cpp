@@ -18,8 +18,7 @@ CAgentNode::CAgentNode(QString name, QString address, QString community, QString
 CAgentNode::CAgentNode(const CAgentNode& other)
     : AgentSettings(other), CItemData(other), CSerializable(other), m_id(other.m_id), m_hostWord(other.m_hostWord),
       m_placementKey(other.m_placementKey), m_openAtStart(other.m_openAtStart), m_rememberedTabs(other.m_rememberedTabs)
-{
-}
+{}
 
 CAgentNode& CAgentNode::operator=(const CAgentNode& other)
 {

@@ -10,12 +10,27 @@ struct DefaultConvention {
 };
 
 constexpr DefaultConvention DefaultConventions[] = {
-    {"MacAddress", OctetString}, {"DisplayString", OctetString}, {"PhysAddress", PhysAddress}, {"TruthValue", Integer},
-    {"TestAndIncr", Integer}, {"AutonomousType", ObjectIdentifier}, {"InstancePointer", ObjectIdentifier},
-    {"VariablePointer", ObjectIdentifier}, {"RowPointer", ObjectIdentifier}, {"RowStatus", Integer},
-    {"TimeStamp", TimeTicks}, {"Unsigned32", Integer}, {"TimeInterval", Integer}, {"DateAndTime", OctetString},
-    {"StorageType", Integer}, {"TDomain", ObjectIdentifier}, {"TAddress", OctetString}, {"SnmpUDPAddress", OctetString},
-    {"SnmpOSIAddress", OctetString}, {"SnmpNBPAddress", OctetString}, {"SnmpIPXAddress", OctetString},
+    {"MacAddress", OctetString},
+    {"DisplayString", OctetString},
+    {"PhysAddress", PhysAddress},
+    {"TruthValue", Integer},
+    {"TestAndIncr", Integer},
+    {"AutonomousType", ObjectIdentifier},
+    {"InstancePointer", ObjectIdentifier},
+    {"VariablePointer", ObjectIdentifier},
+    {"RowPointer", ObjectIdentifier},
+    {"RowStatus", Integer},
+    {"TimeStamp", TimeTicks},
+    {"Unsigned32", Integer},
+    {"TimeInterval", Integer},
+    {"DateAndTime", OctetString},
+    {"StorageType", Integer},
+    {"TDomain", ObjectIdentifier},
+    {"TAddress", OctetString},
+    {"SnmpUDPAddress", OctetString},
+    {"SnmpOSIAddress", OctetString},
+    {"SnmpNBPAddress", OctetString},
+    {"SnmpIPXAddress", OctetString},
     {"Gauge32", Gauge},
 };
 
@@ -26,10 +41,22 @@ struct DefaultNode {
 };
 
 constexpr DefaultNode DefaultNodes[] = {
-    {"null", 0, "ccitt"}, {"org", 3, "iso"}, {"dod", 6, "org"}, {"internet", 1, "dod"}, {"directory", 1, "internet"},
-    {"mgmt", 2, "internet"}, {"mib-2", 1, "mgmt"}, {"transmission", 10, "mib-2"}, {"experimental", 3, "internet"},
-    {"private", 4, "internet"}, {"security", 5, "internet"}, {"snmpV2", 6, "internet"}, {"enterprises", 1, "private"},
-    {"snmpDomains", 1, "snmpV2"}, {"snmpProxys", 2, "snmpV2"}, {"snmpModules", 3, "snmpV2"},
+    {"null", 0, "ccitt"},
+    {"org", 3, "iso"},
+    {"dod", 6, "org"},
+    {"internet", 1, "dod"},
+    {"directory", 1, "internet"},
+    {"mgmt", 2, "internet"},
+    {"mib-2", 1, "mgmt"},
+    {"transmission", 10, "mib-2"},
+    {"experimental", 3, "internet"},
+    {"private", 4, "internet"},
+    {"security", 5, "internet"},
+    {"snmpV2", 6, "internet"},
+    {"enterprises", 1, "private"},
+    {"snmpDomains", 1, "snmpV2"},
+    {"snmpProxys", 2, "snmpV2"},
+    {"snmpModules", 3, "snmpV2"},
 };
 
 MibModule MakeBuiltInModule()

@@ -43,7 +43,7 @@ CCollectDatesPage::CCollectDatesPage(LoggingSchedule& schedule)
     m_ui->keepPolling->setChecked(schedule.flags & LoggingSchedule::KeepPolling);
     ShowTime(*m_ui->beginHour, *m_ui->beginMinute, schedule.begin);
     ShowTime(*m_ui->endHour, *m_ui->endMinute, schedule.end);
-    for (int day = 0; QCheckBox* box : DayBoxes())
+    for (int day = 0; QCheckBox * box : DayBoxes())
         box->setChecked(schedule.weekDays & (1 << day++));
 
     const bool wholeDay = schedule.begin == 0 && schedule.end == LoggingSchedule::LastMinute;

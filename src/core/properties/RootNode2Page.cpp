@@ -50,7 +50,8 @@ public:
         }
         // Queued: the message box takes the focus, which would end the edit a second time.
         QWidget* view = editor->parentWidget();
-        QMetaObject::invokeMethod(view, [view, refusal] { Prompts::Error(view, refusal); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            view, [view, refusal] { Prompts::Error(view, refusal); }, Qt::QueuedConnection);
     }
 };
 

@@ -12,8 +12,6 @@
 #include <functional>
 #include <optional>
 
-
-
 // The compiled-MIB file. Its storages mirror the OID tree, so that a branch is read without the rest: each holds
 // its own record in a first stream, and then a storage for each child. All of this may run on any thread.
 

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QTimer>
 
-
 class QTreeWidgetItem;
 
 namespace Ui {

@@ -20,8 +20,8 @@ bool CheckNameOfNewFile(QLineEdit& field, const QString& folder, const QString& 
     if (name.isEmpty())
         return RefuseInput(&field, "Please type in a name.");
     if (Files::Exists(CombinePath(folder, name + extension))) {
-        return RefuseInput(&field,
-                           QString("A %1 with the same name already exists.\nPlease choose a different name.").arg(kind));
+        return RefuseInput(
+            &field, QString("A %1 with the same name already exists.\nPlease choose a different name.").arg(kind));
     }
     return true;
 }

@@ -61,8 +61,8 @@ bool CSelectMibsPage::validatePage()
 
 void CSelectMibsPage::OnAdd()
 {
-    const QStringList chosen = Prompts::OpenFiles(this, "Select MIBs to Compile", m_folder,
-                                                  "MIB Sources (*.mib *.MIB);;All Files (*)");
+    const QStringList chosen =
+        Prompts::OpenFiles(this, "Select MIBs to Compile", m_folder, "MIB Sources (*.mib *.MIB);;All Files (*)");
     QSet<QString> listed;
     for (const QString& path : PathsOf(*m_ui->files))
         listed.insert(path.toLower());

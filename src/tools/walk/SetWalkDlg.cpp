@@ -77,12 +77,14 @@ void CSetWalkDlg::ProcessSetReply(const SNMP_PACKET& reply)
     if (binding.name == m_sentOid)
         m_listener(oid, value);
     else
-        Prompts::Message(this, QMessageBox::NoIcon, "Returned OID is different from the initial OID: " + oid, QMessageBox::Ok);
+        Prompts::Message(this, QMessageBox::NoIcon, "Returned OID is different from the initial OID: " + oid,
+                         QMessageBox::Ok);
 }
 
 void CSetWalkDlg::OnSetTimeout(const SnmpFailure& failure)
 {
-    const QString text = failure.Explain(QString("SNMP WALK: SET request to \"%1\" timed out.").arg(m_target.addressText));
+    const QString text =
+        failure.Explain(QString("SNMP WALK: SET request to \"%1\" timed out.").arg(m_target.addressText));
     PostSnmpEvent(SnmpEventSeverity, EventCode::TimedOut, NoAgentId, text);
     SetState("Timed out.");
     Prompts::Message(this, QMessageBox::NoIcon, text, QMessageBox::Ok);

@@ -33,7 +33,8 @@ protected:
         Clock::Freeze(QDateTime(QDate(2026, 3, 15), QTime(12, 0)));
         for (const char* name : {"2026-02-11.HST", "2026-02-12.HST", "2026-13-01.HST"})
             WriteFile(m_device + name, QByteArray(1024, 'x'));
-        for (const char* name : {"2026-02-11", "2026-02-12", "2026-03-01", "D2026-02-11", "M2026-01", "M2026-02", "Settings"})
+        for (const char* name :
+             {"2026-02-11", "2026-02-12", "2026-03-01", "D2026-02-11", "M2026-01", "M2026-02", "Settings"})
             WriteFile(m_chart + name + ".CHT", QByteArray(1024, 'x'));
     }
 

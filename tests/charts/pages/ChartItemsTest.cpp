@@ -1,5 +1,5 @@
-#include "charts/pages/ChartItemColorListCtrl.h"
 #include "charts/pages/Chart1Page.h"
+#include "charts/pages/ChartItemColorListCtrl.h"
 #include "core/Paths.h"
 #include "mib/editor/ChartEditing.h"
 #include "support/EditorGestures.h"
@@ -88,7 +88,8 @@ protected:
         CMibTree::SetItemData(item, expression);
         for (const QString& variable : variables) {
             const int number = item->childCount();
-            auto object = std::make_shared<CMibNode>(ColumnObject(QChar('a' + number), QString("1.3.9.%1").arg(number)));
+            auto object =
+                std::make_shared<CMibNode>(ColumnObject(QChar('a' + number), QString("1.3.9.%1").arg(number)));
             object->m_instance = variable;
             tree->Insert(ItemKind::MibObject, item, object);
         }
@@ -331,5 +332,6 @@ TEST_F(ChartItemEditing, AnAddedObjectGoesStraightIntoTheWizard)
     Prompted().AnswerNext(QMessageBox::No);
     EXPECT_TRUE(add("Finish"));
     EXPECT_EQ(Chart().m_Items.back()->m_strSource, "errors[10.1.2.3]");
-    EXPECT_EQ(std::tuple(Chart().m_Items.back()->m_nColor, Chart().m_Items.back()->m_pMibNode), std::tuple(11, nullptr));
+    EXPECT_EQ(std::tuple(Chart().m_Items.back()->m_nColor, Chart().m_Items.back()->m_pMibNode),
+              std::tuple(11, nullptr));
 }

@@ -81,9 +81,9 @@ TEST_F(RootNodeProperties, SubtypesAreEditedByTheRulesAndWritten)
     });
     ASSERT_TRUE(DoPropertiesDialog_RootNode(nullptr, root, true));
 
-    EXPECT_THAT(Prompted().TakeMessages(),
-                ElementsAre(NameRuleMessage(),
-                            "An item with the name \"x\"\nalready exists. Please choose a different name."));
+    EXPECT_THAT(
+        Prompted().TakeMessages(),
+        ElementsAre(NameRuleMessage(), "An item with the name \"x\"\nalready exists. Please choose a different name."));
     const SettingsAndSubtypes stored = GetSettingsAndSubtypes(*OpenMir(root.m_path));
     EXPECT_EQ(stored.settings.value().m_author, "Ada");
     EXPECT_EQ(Outline(*stored.subtypes), "9(New subtype,New subtype1," + QString(30, 'L') + ",X,x),10(x),Edge(x)");

@@ -1,5 +1,5 @@
-#include "core/AgentStore.h"
 #include "core/RequestFiles.h"
+#include "core/AgentStore.h"
 #include "core/RqLoader.h"
 #include "devicewindow/forms/FormNode.h"
 #include "mib/files/DeviceTypeFile.h"
@@ -165,7 +165,8 @@ TEST_F(DeviceTypeFile, ObjectsAreLoadedWhenTheRequestIsOpened)
 
 TEST_F(DeviceTypeFile, SingleRecordIsSavedUnlessLockedMissingOrDamaged)
 {
-    root.AddChild(ItemKind::ChartsFolder, "Charts").AddChild(ItemKind::Chart, "C", std::make_shared<CChartProperties>());
+    root.AddChild(ItemKind::ChartsFolder, "Charts")
+        .AddChild(ItemKind::Chart, "C", std::make_shared<CChartProperties>());
     root.AddChild(ItemKind::FormsFolder, "Forms").AddChild(ItemKind::Form, "F", std::make_shared<CFormNode>());
     ASSERT_TRUE(WriteDeviceType(root, path));
     CChartProperties chart;

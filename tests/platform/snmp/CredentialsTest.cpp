@@ -11,13 +11,22 @@
 
 namespace {
 
-const SnmpV3Settings WithKeys{"ann", AuthProtocol::Md5, "00 11 22 33 44 55 66 77", PrivProtocol::Des,
-                              "88 99 AA BB CC DD EE FF", false, false, true, "80 00 01", 20};
+const SnmpV3Settings WithKeys{"ann",
+                              AuthProtocol::Md5,
+                              "00 11 22 33 44 55 66 77",
+                              PrivProtocol::Des,
+                              "88 99 AA BB CC DD EE FF",
+                              false,
+                              false,
+                              true,
+                              "80 00 01",
+                              20};
 
 QStringList EnabledFields(const QWidget& widget)
 {
     QStringList enabled;
-    for (const char* name : {"userName", "contextEngineId", "authPassword", "privProtocol", "privPassword", "timeWindow"}) {
+    for (const char* name :
+         {"userName", "contextEngineId", "authPassword", "privProtocol", "privPassword", "timeWindow"}) {
         if (Find<QWidget>(widget, name).isEnabled())
             enabled << name;
     }
@@ -52,9 +61,12 @@ TEST(Credentials, AreRefusedWithTheirFirstFault)
         {&SnmpV3Settings::userName, QString(257, 'u'), "User Name cannot be longer than 256 characters."},
         {&SnmpV3Settings::contextEngineId, "8", "Context Engine ID is not a HEX string."},
         {&SnmpV3Settings::contextEngineId, QString("00 ").repeated(256), ""},
-        {&SnmpV3Settings::contextEngineId, QString("00 ").repeated(257), "Context Engine ID cannot be longer than 256 characters."},
-        {&SnmpV3Settings::authPassword, "00 11 22 33 44 55 66", "Authentication Password must be at least 8 characters long."},
-        {&SnmpV3Settings::privPassword, "secret", "Privacy Password must be a HEX string when the key localization is turned off."},
+        {&SnmpV3Settings::contextEngineId, QString("00 ").repeated(257),
+         "Context Engine ID cannot be longer than 256 characters."},
+        {&SnmpV3Settings::authPassword, "00 11 22 33 44 55 66",
+         "Authentication Password must be at least 8 characters long."},
+        {&SnmpV3Settings::privPassword, "secret",
+         "Privacy Password must be a HEX string when the key localization is turned off."},
     };
     for (const auto& [field, text, message] : cases) {
         SnmpV3Settings settings = WithKeys;

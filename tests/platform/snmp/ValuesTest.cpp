@@ -55,7 +55,8 @@ TEST(SnmpValues, ATextThatIsNoValueOfTheTypeIsRefused)
         {AsnType::Gauge32, {"-1", "4294967296"}},
         {AsnType::Counter64, {"18446744073709551616"}},
         {AsnType::IpAddress, {"10.0.0", "10.0.0.256", "10.0.0.+1", "router"}},
-        {AsnType::ObjectIdentifier, {"", "1..3", "1.3.", "3.1", "1.40", "1.3.4294967296", "1" + QString(".1").repeated(128)}},
+        {AsnType::ObjectIdentifier,
+         {"", "1..3", "1.3.", "3.1", "1.40", "1.3.4294967296", "1" + QString(".1").repeated(128)}},
         {AsnType::Opaque, {"text", "0x123"}},
         {AsnType::Null, {"5"}},
     };
