@@ -117,10 +117,9 @@ bool Files::Copy(const QString& from, const QString& to, Existing existing)
            });
 }
 
-bool Files::WriteWhole(const QString& path, const QByteArray& content)
+bool Files::WriteWhole(const QString& path, const QByteArray& content, Existing existing)
 {
-    return WriteBeside(path, Existing::Replace,
-                       [&content](QFile& file) { return file.write(content) == content.size(); });
+    return WriteBeside(path, existing, [&content](QFile& file) { return file.write(content) == content.size(); });
 }
 
 bool Files::IsPlainName(const QString& name)

@@ -30,7 +30,7 @@ bool CreateFolderPath(const QString& path);
 [[nodiscard]] bool Copy(const QString& from, const QString& to, Existing existing = Existing::Keep);
 
 /// Writes an owner-only file beside `path` and renames it over it.
-[[nodiscard]] bool WriteWhole(const QString& path, const QByteArray& content);
+[[nodiscard]] bool WriteWhole(const QString& path, const QByteArray& content, Existing existing = Existing::Replace);
 
 /// Whether a name from outside can be joined to a folder without leaving it.
 bool IsPlainName(const QString& name);
