@@ -9,8 +9,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QTemporaryFile>
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using testing::ElementsAre;
 
@@ -119,6 +122,33 @@ TEST(Files, IgnoreLetterCaseAndNeverReplaceUnasked)
     EXPECT_EQ(ReadFile(ScratchPath("Types/Router.MIR")), "switch");
     EXPECT_THAT(QDir(ScratchPath("Types")).entryList(QDir::Files | QDir::Hidden),
                 ElementsAre("Router.MIR", "Switch.MIR"));
+}
+
+TEST(Files, AWholeWriteRemovesOnlyWhatKilledWritersLeftBesideIt)
+{
+    const QString folder = ScratchPath("Types");
+    const auto age = [](const QString& path) {
+        std::filesystem::last_write_time(path.toStdString(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    ASSERT_TRUE(Files::CreateFolderPath(folder));
+    const std::unique_ptr<QTemporaryFile> alive = Files::NewFileBeside(folder + "/Router.mir");
+    ASSERT_TRUE(alive);
+    age(alive->fileName());
+    const QStringList kept = {".tarvenor.new-Fresh1", ".tarvenor.new-Folder", ".tarvenor.new-1234567", ".new-Other1",
+                              "alive"};
+    for (const QString name : {".tarvenor.new-Stale1", ".tarvenor.new-1234567", ".new-Other1"}) {
+        WriteFile(folder + '/' + name, "left");
+        age(folder + '/' + name);
+    }
+    WriteFile(folder + "/.tarvenor.new-Fresh1", "being written");
+    ASSERT_TRUE(QDir(folder).mkdir(".tarvenor.new-Folder"));
+    age(folder + "/.tarvenor.new-Folder");
+
+    ASSERT_TRUE(Files::WriteWhole(folder + "/Switch.mir", "switch"));
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.replace(left.indexOf(QFileInfo(alive->fileName()).fileName()), "alive");
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept + QStringList{"Switch.mir"}));
 }
 
 TEST(Utility, ReadsHexPairsAndPlacements)
