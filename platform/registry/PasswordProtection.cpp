@@ -173,7 +173,9 @@ std::optional<QByteArray> Transform(Direction direction, const QByteArray& nonce
 
 QString ProtectPassword(const QString& clear)
 {
-    if (clear.isEmpty() || UserKey::Get().IsUnopened(clear))
+    if (clear.isEmpty())
+        return {};
+    if (UserKey::Get().IsUnopened(clear))
         return clear;
     const QByteArray nonce = RandomBytes(NonceBytes);
     QByteArray tag(TagBytes, '\0');
