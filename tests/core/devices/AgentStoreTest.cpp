@@ -7,6 +7,9 @@
 #include <platform/system/DataFolder.h>
 #include <zusnmp/Agents.h>
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -235,14 +238,37 @@ TEST_F(AgentStore, PasswordsThatCannotBeProtectedAreReportedAndTheStoredDeviceSt
     const QString keyFile = DataFolder::Path() + "/password.key";
     const QByteArray key = ReadFile(keyFile);
 
-    WriteFile(keyFile, "damaged");
+    QFile::remove(keyFile);
+    QDir().mkpath(keyFile); // Exists, and cannot be read.
     device.m_name = "Bern";
     EXPECT_FALSE(SaveAgentNode(device));
     EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("The settings of \"Bern\" could not be saved."));
 
+    QDir(keyFile).removeRecursively();
     WriteFile(keyFile, key);
     ASSERT_THAT(Restart(), ElementsAre("5 Zürich"));
     EXPECT_EQ(FindAgent(5)->m_v3.authPassword, "auth secret");
+}
+
+TEST_F(AgentStore, PasswordsThatCannotBeReadSurviveTheNextSaveOfTheirDevice)
+{
+    Restart();
+    ASSERT_TRUE(SaveAgentNode(FullDevice()));
+    const QString keyFile = DataFolder::Path() + "/password.key";
+    const QByteArray key = ReadFile(keyFile);
+
+    QFile::remove(keyFile);
+    ASSERT_THAT(Restart(), ElementsAre("5 Zürich"));
+    CAgentNode device = *FindAgent(5);
+    device.m_name = "Bern";
+    ASSERT_TRUE(SaveAgentNode(device));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Prompted().TakeMessages().size(), 1);
+
+    WriteFile(keyFile, key);
+    ASSERT_THAT(Restart(), ElementsAre("5 Bern"));
+    EXPECT_EQ(FindAgent(5)->m_v3.authPassword, "auth secret");
+    EXPECT_EQ(FindAgent(5)->m_v3.privPassword, "priv secret");
 }
 
 TEST_F(AgentStore, AnImportThatWasNotStoredIsRepeatedWithoutHidingLaterDevices)

@@ -98,3 +98,11 @@ TEST(Credentials, TheWidgetEnablesWhatAppliesAndMasksKeys)
     EXPECT_FALSE(widget.Validate());
     EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Authentication Password must be at least 8 characters long."});
 }
+
+TEST(Credentials, TheWidgetKeepsAPasswordLongerThanOneCanType)
+{
+    SnmpCredentialsWidget widget;
+    const SnmpV3Settings stored{.authProtocol = AuthProtocol::Sha1, .authPassword = QString(400, 'a')};
+    widget.SetCredentials(SnmpVersion::V3, {}, stored);
+    EXPECT_EQ(widget.V3Settings().authPassword, stored.authPassword);
+}

@@ -7,6 +7,7 @@
 #include <platform/system/DataFolder.h>
 #include <zusnmp/Documents.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,7 +58,9 @@ TEST(WalkProfiles, HideHexKeysAndMakeAnOpenFileTheOwnersAlone)
     EXPECT_FALSE(stored.contains(key) || stored.contains(QByteArray::fromHex(key)));
     EXPECT_FALSE(QFile::permissions(file.Path()) & (QFile::ReadGroup | QFile::ReadOther));
 
-    WriteFile(DataFolder::Path() + "/password.key", "damaged");
+    const QString keyFile = DataFolder::Path() + "/password.key";
+    QFile::remove(keyFile);
+    QDir().mkpath(keyFile); // Exists, and cannot be read.
     EXPECT_FALSE(file.SaveProfileToFile(profile, "Edge", "Core"));
     EXPECT_EQ(ReadFile(file.Path()), stored);
 }
