@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
+#include "support/Widgets.h"
 
-#include <platform/app/ZuCWinApp.h>
 #include <platform/system/Clock.h>
 #include <zusnmp/Documents.h>
 #include <zusnmp/EventRecord.h>
@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QWidget>
 
 #include <gmock/gmock.h>
 
@@ -23,12 +22,8 @@ double At(int month, int day, int hour, int minute = 0)
     return static_cast<double>(QDateTime(QDate(2026, month, day), QTime(hour, minute)).toSecsSinceEpoch());
 }
 
-/// Stands where the console's main window would.
-class Receiver : public QWidget {
+class Receiver : public MainWindowStandIn {
 public:
-    Receiver() { ZuCWinApp::Get().Attach({.mainWindow = this}); }
-    ~Receiver() override { ZuCWinApp::Get().Detach(); }
-
     QStringList TakeTexts()
     {
         QApplication::sendPostedEvents(this);
