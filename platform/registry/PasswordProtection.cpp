@@ -103,9 +103,9 @@ public:
         m_unopened.insert(stored);
         if (std::exchange(m_toldUnopened, true))
             return;
-        TellUser(QString("Stored passwords could not be read, because the key file\n%1\nis missing or damaged, or "
-                         "is not the one they were protected with.\nThey are kept as they are stored until you type "
-                         "new ones.")
+        TellUser(QString("Stored passwords or community strings could not be read, because the key file\n%1\nis "
+                         "missing or damaged, or is not the one they were protected with.\nThey are kept as they "
+                         "are stored until you type new ones.")
                      .arg(KeyPath()));
     }
 

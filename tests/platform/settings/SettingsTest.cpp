@@ -82,7 +82,7 @@ TEST(PasswordProtection, KeepsWhatItCannotOpenAndTellsTheUserOnce)
 
     QCoreApplication::processEvents();
     EXPECT_EQ(Prompted().TakeMessages(),
-              QStringList{"Stored passwords could not be read, because the key file\n" + keyPath +
+              QStringList{"Stored passwords or community strings could not be read, because the key file\n" + keyPath +
                           "\nis missing or damaged, or is not the one they were "
                           "protected with.\nThey are kept as they are stored until you "
                           "type new ones."});
