@@ -9,6 +9,7 @@
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <mutex>
@@ -122,16 +123,45 @@ private:
         std::optional<QByteArray> key = std::nullopt;
     };
 
-    static KeyFile Read()
+    /// What identifies the file's content without reading it: a key is read again only when this changes.
+    struct Identity {
+        QString path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+
+        bool operator==(const Identity& other) const
+        {
+            return path == other.path && device == other.device && inode == other.inode && size == other.size &&
+                   modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+        }
+    };
+
+    static std::optional<Identity> IdentityOf(const QString& path)
     {
-        QFile file(KeyPath());
-        if (!file.exists())
+        struct stat status {};
+        if (stat(QFile::encodeName(path).constData(), &status) != 0)
+            return std::nullopt;
+        return Identity{path, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    }
+
+    KeyFile Read()
+    {
+        const QString path = KeyPath();
+        const std::optional<Identity> identity = IdentityOf(path);
+        if (!identity)
             return {};
+        if (m_read && m_read->first == *identity)
+            return m_read->second;
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {.exists = true};
         const QByteArray key = file.read(KeyBytes + 1);
         const bool sound = key.size() == KeyBytes;
-        return {.exists = true, .damaged = !sound, .key = sound ? std::optional(key) : std::nullopt};
+        const KeyFile read{.exists = true, .damaged = !sound, .key = sound ? std::optional(key) : std::nullopt};
+        m_read.emplace(*identity, read);
+        return read;
     }
 
     static bool SetAside()
@@ -146,6 +176,7 @@ private:
     }
 
     std::mutex m_mutex;
+    std::optional<std::pair<Identity, KeyFile>> m_read; ///< The file last read, as it was then.
     std::set<QString> m_unopened;
     bool m_toldUnopened = false;
 };
