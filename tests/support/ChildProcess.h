@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+#include <optional>
+#include <utility>
+
+/// Owns a file descriptor and closes it with itself; -1 is none.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int descriptor) : m_descriptor(descriptor) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    ~FileDescriptor() { Reset(); }
+
+    int Get() const { return m_descriptor; }
+    explicit operator bool() const { return m_descriptor >= 0; }
+    void Reset(int descriptor = -1);
+
+private:
+    int m_descriptor = -1;
+};
+
+/// A program that a test runs beside itself, with pipes for its standard input and output. It is killed with its
+/// object.
+///
+/// QProcess starts a program through a clone() that shares our memory until the program is executed, and
+/// ThreadSanitizer's interceptor for clone() then does the new process's bookkeeping in our own state: afterwards
+/// it no longer sees the locks of the thread that started the program, and takes every new thread for one started
+/// after a fork. fork() it handles, so the tests start their programs here.
+class ChildProcess {
+public:
+    enum class ErrorOutput { Inherited, Merged, Separate };
+
+    /// Whom a daemon runs as when we are root.
+    static constexpr uid_t Nobody = 65534;
+
+    struct Options {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        /// Empty for our own.
+        QString workingDirectory;
+        ErrorOutput errors = ErrorOutput::Inherited;
+        /// Runs as nobody when we are root, and is killed when the thread that started it ends.
+        bool asDaemon = false;
+    };
+
+    /// `program` is a path or a name on the PATH. A program that cannot be started throws.
+    ChildProcess(const QString& program, const QStringList& arguments, const Options& options);
+    ~ChildProcess();
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// All of its standard output so far, its errors too when merged, after waiting up to `waitMs` for more.
+    QByteArray Output(int waitMs = 0);
+    /// Its separate error output so far.
+    QByteArray Errors() const { return m_errors; }
+
+    void CloseInput();
+    bool Running();
+
+    /// Reads all of its output and waits for it to end. Its exit code, or nothing when it is still running after
+    /// `limitMs` or was ended by a signal.
+    std::optional<int> Finish(int limitMs);
+
+    void Kill();
+
+private:
+    /// Reads what the pipes hold after waiting up to `waitMs`. False once both have ended.
+    bool Collect(int waitMs);
+    void Reap(int options);
+
+    pid_t m_pid = -1;
+    /// As waitpid() gives it, once it has ended.
+    std::optional<int> m_status;
+    FileDescriptor m_input;
+    FileDescriptor m_outputPipe;
+    FileDescriptor m_errorPipe;
+    QByteArray m_output;
+    QByteArray m_errors;
+};
