@@ -96,23 +96,6 @@ bool RunUnprivilegedUntilParentEnds()
     _exit(CannotExecute);
 }
 
-/// Reads what the pipe holds, and closes it at its end.
-void Drain(FileDescriptor& pipe, QByteArray& into)
-{
-    std::array<char, ReadSize> buffer{};
-    while (pipe) {
-        const ssize_t count = read(pipe.Get(), buffer.data(), buffer.size());
-        if (count > 0)
-            into.append(buffer.data(), count);
-        else if (count == 0)
-            pipe.Reset();
-        else if (errno == EAGAIN)
-            return;
-        else if (errno != EINTR)
-            ThrowSystemError("read");
-    }
-}
-
 } // namespace
 
 FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept
@@ -141,9 +124,6 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
     Pipe input = MakePipe();
     Pipe output = MakePipe();
     Pipe errors = options.errors == ErrorOutput::Separate ? MakePipe() : Pipe{};
-    MakeNonBlocking(output.read);
-    if (errors.read)
-        MakeNonBlocking(errors.read);
     const int errorTarget = options.errors == ErrorOutput::Merged ? output.write.Get() : errors.write.Get();
     const ChildPlan plan{file.constData(),
                          argumentTexts.Get(),
@@ -162,8 +142,9 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
 
     // The child's ends close here with the pipes.
     m_input = std::move(input.write);
-    m_outputPipe = std::move(output.read);
-    m_errorPipe = std::move(errors.read);
+    m_output.Watch(std::move(output.read));
+    if (errors.read)
+        m_errors.Watch(std::move(errors.read));
 }
 
 ChildProcess::~ChildProcess()
@@ -174,7 +155,13 @@ ChildProcess::~ChildProcess()
 QByteArray ChildProcess::Output(int waitMs)
 {
     Collect(waitMs);
-    return m_output;
+    return m_output.data;
+}
+
+QByteArray ChildProcess::Errors()
+{
+    Collect(0);
+    return m_errors.data;
 }
 
 void ChildProcess::CloseInput()
@@ -194,10 +181,16 @@ std::optional<int> ChildProcess::Finish(int limitMs)
     while (Collect(static_cast<int>(limit.remainingTime())) || Running()) {
         if (limit.hasExpired())
             return std::nullopt;
-        if (!m_outputPipe && !m_errorPipe)
+        if (!m_output.Open() && !m_errors.Open())
             poll(nullptr, 0, EndPollMs);
     }
     return WIFEXITED(*m_status) ? std::optional(WEXITSTATUS(*m_status)) : std::nullopt;
+}
+
+void ChildProcess::Terminate()
+{
+    if (Running())
+        kill(m_pid, SIGTERM);
 }
 
 void ChildProcess::Kill()
@@ -209,15 +202,15 @@ void ChildProcess::Kill()
 
 bool ChildProcess::Collect(int waitMs)
 {
-    if (!m_outputPipe && !m_errorPipe)
+    if (!m_output.Open() && !m_errors.Open())
         return false;
     // poll() passes over the negative descriptor of a pipe that is not there.
-    std::array<pollfd, 2> pipes{pollfd{m_outputPipe.Get(), POLLIN, 0}, pollfd{m_errorPipe.Get(), POLLIN, 0}};
+    std::array<pollfd, 2> pipes{pollfd{m_output.pipe.Get(), POLLIN, 0}, pollfd{m_errors.pipe.Get(), POLLIN, 0}};
     if (poll(pipes.data(), pipes.size(), waitMs) < 0 && errno != EINTR)
         ThrowSystemError("poll");
-    Drain(m_outputPipe, m_output);
-    Drain(m_errorPipe, m_errors);
-    return m_outputPipe || m_errorPipe;
+    m_output.Drain();
+    m_errors.Drain();
+    return m_output.Open() || m_errors.Open();
 }
 
 void ChildProcess::Reap(int options)
@@ -229,5 +222,29 @@ void ChildProcess::Reap(int options)
             m_status = status;
         else if (ended == 0 || errno != EINTR)
             return;
+    }
+}
+
+void ChildProcess::Stream::Watch(FileDescriptor end)
+{
+    pipe = std::move(end);
+    MakeNonBlocking(pipe);
+    notifier = std::make_unique<QSocketNotifier>(pipe.Get(), QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] { Drain(); });
+}
+
+void ChildProcess::Stream::Drain()
+{
+    std::array<char, ReadSize> buffer{};
+    while (pipe) {
+        const ssize_t count = read(pipe.Get(), buffer.data(), buffer.size());
+        if (count > 0) {
+            data.append(buffer.data(), count);
+        } else if (count < 0 && errno == EAGAIN) {
+            return;
+        } else if (count == 0 || errno != EINTR) {
+            notifier->setEnabled(false);
+            pipe.Reset();
+        }
     }
 }

@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QProcessEnvironment>
+#include <QSocketNotifier>
 #include <QString>
 #include <QStringList>
 
 #include <sys/types.h>
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -27,8 +29,8 @@ private:
     int m_descriptor = -1;
 };
 
-/// A program that a test runs beside itself, with pipes for its standard input and output. It is killed with its
-/// object.
+/// A program that a test runs beside itself, with pipes for its standard input and output, which the event loop
+/// reads as it runs. It is killed with its object.
 ///
 /// QProcess starts a program through a clone() that shares our memory until the program is executed, and
 /// ThreadSanitizer's interceptor for clone() then does the new process's bookkeeping in our own state: afterwards
@@ -45,7 +47,7 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         /// Empty for our own.
         QString workingDirectory;
-        ErrorOutput errors = ErrorOutput::Inherited;
+        ErrorOutput errors = ErrorOutput::Separate;
         /// Runs as nobody when we are root, and is killed when the thread that started it ends.
         bool asDaemon = false;
     };
@@ -60,7 +62,7 @@ public:
     /// All of its standard output so far, its errors too when merged, after waiting up to `waitMs` for more.
     QByteArray Output(int waitMs = 0);
     /// Its separate error output so far.
-    QByteArray Errors() const { return m_errors; }
+    QByteArray Errors();
 
     void CloseInput();
     bool Running();
@@ -69,9 +71,24 @@ public:
     /// `limitMs` or was ended by a signal.
     std::optional<int> Finish(int limitMs);
 
+    /// Asks it to end.
+    void Terminate();
+    /// Ends it and waits for that.
     void Kill();
 
 private:
+    /// One of its outputs, read until it ends.
+    struct Stream {
+        void Watch(FileDescriptor end);
+        /// Takes what the pipe holds, and closes it at its end.
+        void Drain();
+        bool Open() const { return static_cast<bool>(pipe); }
+
+        FileDescriptor pipe;
+        std::unique_ptr<QSocketNotifier> notifier;
+        QByteArray data;
+    };
+
     /// Reads what the pipes hold after waiting up to `waitMs`. False once both have ended.
     bool Collect(int waitMs);
     void Reap(int options);
@@ -80,8 +97,6 @@ private:
     /// As waitpid() gives it, once it has ended.
     std::optional<int> m_status;
     FileDescriptor m_input;
-    FileDescriptor m_outputPipe;
-    FileDescriptor m_errorPipe;
-    QByteArray m_output;
-    QByteArray m_errors;
+    Stream m_output;
+    Stream m_errors;
 };

@@ -8,7 +8,7 @@
 /// A real SMTP server (aiosmtpd) on a free loopback port, for as long as this lives.
 class MailServer {
 public:
-    MailServer() : m_process("/usr/bin/python3", {"-c", Script}, {})
+    MailServer() : m_process("/usr/bin/python3", {"-c", Script}, ForwardedErrors())
     {
         if (!WaitUntil([this] { return !Lines().isEmpty(); }))
             throw std::runtime_error("the mail server did not start");
@@ -41,6 +41,13 @@ public:
 
 private:
     static constexpr int EndMs = 30'000;
+
+    static ChildProcess::Options ForwardedErrors()
+    {
+        ChildProcess::Options options;
+        options.errors = ChildProcess::ErrorOutput::Inherited;
+        return options;
+    }
 
     /// The port, then a line for each message.
     QList<QByteArray> Lines()

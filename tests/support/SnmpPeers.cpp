@@ -55,7 +55,6 @@ QString RunSnmpTool(const QString& program, const QStringList& arguments)
     const QTemporaryDir folder;
     ChildProcess::Options options;
     options.environment = IsolatedEnvironment(folder.path());
-    options.errors = ChildProcess::ErrorOutput::Separate;
     ChildProcess tool(program, arguments, options);
     if (tool.Finish(LimitMs) != 0)
         throw std::runtime_error(program.toStdString() + " failed: " + tool.Errors().toStdString());
