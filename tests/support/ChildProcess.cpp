@@ -75,23 +75,24 @@ struct ChildPlan {
     int input;
     int output;
     int errors; // or -1 to keep ours
-    bool asDaemon;
+    bool asNobody;
+    pid_t parent;
 };
 
-/// snmpsimd will not run as root. A change of user clears the signal, so it comes first.
-bool RunUnprivilegedUntilParentEnds()
+/// A change of user clears the signal, so it comes first.
+bool RunUntilParentEnds(const ChildPlan& plan)
 {
-    if (getuid() == 0 && (setgid(ChildProcess::Nobody) != 0 || setuid(ChildProcess::Nobody) != 0))
+    if (plan.asNobody && getuid() == 0 && (setgid(ChildProcess::Nobody) != 0 || setuid(ChildProcess::Nobody) != 0))
         return false;
-    return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0;
+    // A parent that ended before the signal was asked for sends none.
+    return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == plan.parent;
 }
 
 [[noreturn]] void RunChild(const ChildPlan& plan)
 {
     const bool redirected = dup2(plan.input, STDIN_FILENO) >= 0 && dup2(plan.output, STDOUT_FILENO) >= 0 &&
                             (plan.errors < 0 || dup2(plan.errors, STDERR_FILENO) >= 0);
-    if (redirected && (!plan.workingDirectory || chdir(plan.workingDirectory) == 0) &&
-        (!plan.asDaemon || RunUnprivilegedUntilParentEnds()))
+    if (redirected && (!plan.workingDirectory || chdir(plan.workingDirectory) == 0) && RunUntilParentEnds(plan))
         execve(plan.program, plan.arguments, plan.environment);
     _exit(CannotExecute);
 }
@@ -132,7 +133,8 @@ ChildProcess::ChildProcess(const QString& program, const QStringList& arguments,
                          input.read.Get(),
                          output.write.Get(),
                          errorTarget,
-                         options.asDaemon};
+                         options.asNobody,
+                         getpid()};
 
     m_pid = fork();
     if (m_pid < 0)

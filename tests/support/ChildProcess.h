@@ -30,7 +30,7 @@ private:
 };
 
 /// A program that a test runs beside itself, with pipes for its standard input and output, which the event loop
-/// reads as it runs. It is killed with its object.
+/// reads as it runs. It is killed with its object, or when the thread that started it ends.
 ///
 /// QProcess starts a program through a clone() that shares our memory until the program is executed, and
 /// ThreadSanitizer's interceptor for clone() then does the new process's bookkeeping in our own state: afterwards
@@ -40,7 +40,7 @@ class ChildProcess {
 public:
     enum class ErrorOutput { Inherited, Merged, Separate };
 
-    /// Whom a daemon runs as when we are root.
+    /// Whom a program runs as when it may not run as root.
     static constexpr uid_t Nobody = 65534;
 
     struct Options {
@@ -48,8 +48,8 @@ public:
         /// Empty for our own.
         QString workingDirectory;
         ErrorOutput errors = ErrorOutput::Separate;
-        /// Runs as nobody when we are root, and is killed when the thread that started it ends.
-        bool asDaemon = false;
+        /// Runs as Nobody when we are root.
+        bool asNobody = false;
     };
 
     /// `program` is a path or a name on the PATH. A program that cannot be started throws.

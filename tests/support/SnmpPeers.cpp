@@ -123,11 +123,12 @@ void SnmpDaemon::Start(const QString& program, const QStringList& arguments, con
 
 bool SnmpDaemon::Launch()
 {
+    // snmpsimd will not run as root, and the others run as it does.
     m_child.emplace(m_program, QStringList(m_arguments).replaceInStrings("{target}", Target()),
                     ChildProcess::Options{.environment = IsolatedEnvironment(Folder() + "/state"),
                                           .workingDirectory = Folder(),
                                           .errors = ChildProcess::ErrorOutput::Merged,
-                                          .asDaemon = true});
+                                          .asNobody = true});
     for (const QDeadlineTimer limit(LimitMs); !Output().contains(m_readyText); m_child->Output(ReadyPollMs)) {
         if (!m_child->Running() || limit.hasExpired()) {
             Stop();
