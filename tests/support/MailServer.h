@@ -1,27 +1,24 @@
 #pragma once
 
+#include "support/ChildProcess.h"
 #include "support/Waiting.h"
 
 #include <platform/app/MailSettings.h>
 
-#include <QProcess>
-
 /// A real SMTP server (aiosmtpd) on a free loopback port, for as long as this lives.
 class MailServer {
 public:
-    MailServer()
+    MailServer() : m_process("/usr/bin/python3", {"-c", Script}, ForwardedErrors())
     {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start("/usr/bin/python3", {"-c", Script});
-        if (!WaitUntil([this] { return m_process.canReadLine(); }))
+        if (!WaitUntil([this] { return !Lines().isEmpty(); }))
             throw std::runtime_error("the mail server did not start");
-        m_port = m_process.readLine().trimmed();
+        m_port = Lines().first();
     }
 
     ~MailServer()
     {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished();
+        m_process.CloseInput();
+        m_process.Finish(EndMs);
     }
 
     MailSettings Account() const
@@ -36,12 +33,30 @@ public:
     /// The subject and the text of each message so far.
     QStringList Messages()
     {
-        while (m_process.canReadLine())
-            m_messages << m_process.readLine();
-        return m_messages;
+        QStringList messages;
+        for (const QByteArray& line : Lines().sliced(1))
+            messages << line;
+        return messages;
     }
 
 private:
+    static constexpr int EndMs = 30'000;
+
+    static ChildProcess::Options ForwardedErrors()
+    {
+        ChildProcess::Options options;
+        options.errors = ChildProcess::ErrorOutput::Inherited;
+        return options;
+    }
+
+    /// The port, then a line for each message.
+    QList<QByteArray> Lines()
+    {
+        QList<QByteArray> lines = m_process.Output().split('\n');
+        lines.removeLast(); // not ended yet
+        return lines;
+    }
+
     /// It ends with its standard input.
     static constexpr auto Script = R"(
 import asyncio, email, email.policy, sys
@@ -62,7 +77,6 @@ async def main():
 asyncio.run(main())
 )";
 
-    QProcess m_process;
+    ChildProcess m_process;
     QString m_port;
-    QStringList m_messages;
 };

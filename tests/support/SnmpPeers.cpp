@@ -9,17 +9,15 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include <sys/prctl.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <stdexcept>
 
 namespace {
 
 constexpr int LimitMs = 60'000;
+constexpr int ReadyPollMs = 100;
 constexpr int PortAttempts = 5;
-constexpr uid_t Nobody = 65534;
 
 /// Keeps the programs away from the machine's own SNMP configuration and state.
 QProcessEnvironment IsolatedEnvironment(const QString& folder)
@@ -35,14 +33,6 @@ QString Locate(const QString& program)
 {
     const QString path = QStandardPaths::findExecutable(program, {"/usr/sbin", "/usr/bin"});
     return path.isEmpty() ? program : path;
-}
-
-/// snmpsimd will not run as root. A change of user clears the signal, so it comes first.
-void RunUnprivilegedUntilParentEnds()
-{
-    if (getuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
-        _exit(EXIT_FAILURE);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
 }
 
 } // namespace
@@ -63,22 +53,18 @@ AsnObjectIdentifier Oid(const QString& text)
 QString RunSnmpTool(const QString& program, const QStringList& arguments)
 {
     const QTemporaryDir folder;
-    QProcess process;
-    process.setProcessEnvironment(IsolatedEnvironment(folder.path()));
-    process.start(program, arguments);
-    if (!process.waitForFinished(LimitMs) || process.exitCode() != 0)
-        throw std::runtime_error(program.toStdString() + " failed: " + process.readAllStandardError().toStdString());
-    return process.readAllStandardOutput();
+    ChildProcess::Options options;
+    options.environment = IsolatedEnvironment(folder.path());
+    ChildProcess tool(program, arguments, options);
+    if (tool.Finish(LimitMs) != 0)
+        throw std::runtime_error(program.toStdString() + " failed: " + tool.Errors().toStdString());
+    return QString::fromUtf8(tool.Output());
 }
 
 SnmpDaemon::SnmpDaemon(SnmpEndpoint endpoint) : m_endpoint(endpoint)
 {
-    if (getuid() == 0 && chown(qPrintable(Folder()), Nobody, Nobody) != 0)
+    if (getuid() == 0 && chown(qPrintable(Folder()), ChildProcess::Nobody, ChildProcess::Nobody) != 0)
         throw std::runtime_error("the daemon's folder cannot be handed over");
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.setProcessEnvironment(IsolatedEnvironment(Folder() + "/state"));
-    m_process.setWorkingDirectory(Folder());
-    m_process.setChildProcessModifier(RunUnprivilegedUntilParentEnds);
 }
 
 SnmpDaemon::~SnmpDaemon()
@@ -93,17 +79,13 @@ QString SnmpDaemon::Target() const
 
 QString SnmpDaemon::Output()
 {
-    if (m_process.isOpen()) {
-        m_process.waitForReadyRead(0);
-        m_output += m_process.readAll();
-    }
-    return m_output;
+    return m_child ? QString::fromUtf8(m_child->Output()) : QString();
 }
 
 void SnmpDaemon::Stop()
 {
-    m_process.kill();
-    m_process.waitForFinished(LimitMs);
+    if (m_child)
+        m_child->Kill();
 }
 
 void SnmpDaemon::Restart()
@@ -111,7 +93,7 @@ void SnmpDaemon::Restart()
     Stop();
     QDir(Folder() + "/state").removeRecursively();
     if (!Launch())
-        throw std::runtime_error(m_program.toStdString() + " did not start again: " + m_output.toStdString());
+        throw std::runtime_error(m_program.toStdString() + " did not start again: " + Output().toStdString());
 }
 
 QString SnmpDaemon::Provide(const QString& name, const QByteArray& content) const
@@ -136,15 +118,19 @@ void SnmpDaemon::Start(const QString& program, const QStringList& arguments, con
         if (Launch())
             return;
     }
-    throw std::runtime_error(program.toStdString() + " did not start: " + m_output.toStdString());
+    throw std::runtime_error(program.toStdString() + " did not start: " + Output().toStdString());
 }
 
 bool SnmpDaemon::Launch()
 {
-    m_output.clear();
-    m_process.start(m_program, QStringList(m_arguments).replaceInStrings("{target}", Target()));
-    for (const QDeadlineTimer limit(LimitMs); !Output().contains(m_readyText); m_process.waitForReadyRead(100)) {
-        if (m_process.state() == QProcess::NotRunning || limit.hasExpired()) {
+    // snmpsimd will not run as root, and the others run as it does.
+    m_child.emplace(m_program, QStringList(m_arguments).replaceInStrings("{target}", Target()),
+                    ChildProcess::Options{.environment = IsolatedEnvironment(Folder() + "/state"),
+                                          .workingDirectory = Folder(),
+                                          .errors = ChildProcess::ErrorOutput::Merged,
+                                          .asNobody = true});
+    for (const QDeadlineTimer limit(LimitMs); !Output().contains(m_readyText); m_child->Output(ReadyPollMs)) {
+        if (!m_child->Running() || limit.hasExpired()) {
             Stop();
             return false;
         }

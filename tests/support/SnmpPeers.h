@@ -1,11 +1,13 @@
 #pragma once
 
+#include "support/ChildProcess.h"
+
 #include <platform/snmp/SnmpPacket.h>
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <map>
+#include <optional>
 
 constexpr quint32 Loopback = 0x7F000001;
 
@@ -55,8 +57,7 @@ private:
     QString m_program;
     QStringList m_arguments;
     QString m_readyText;
-    QProcess m_process;
-    QByteArray m_output;
+    std::optional<ChildProcess> m_child;
 };
 
 /// snmpd with the communities "public" and "private", the second of which may set sysContact.0 and sysLocation.0.

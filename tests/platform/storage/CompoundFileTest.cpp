@@ -1,8 +1,7 @@
+#include "support/ChildProcess.h"
 #include "support/TestEnvironment.h"
 
 #include <platform/storage/CompoundFile.h>
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -20,14 +19,15 @@ QString WriteSample()
 
 TEST(CompoundFiles, AreReadByAnotherImplementation)
 {
-    QProcess python;
-    python.start("/usr/bin/python3", {"-c",
-                                      "import olefile, sys\n"
-                                      "f = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
-                                      "print(f.openstream('Short').read(), f.get_size('Folder/L\\xe4ngere'))",
-                                      WriteSample()});
-    ASSERT_TRUE(python.waitForFinished());
-    EXPECT_EQ(python.readAllStandardOutput().trimmed(), "b'hello' 9000") << python.readAllStandardError().data();
+    ChildProcess python("/usr/bin/python3",
+                        {"-c",
+                         "import olefile, sys\n"
+                         "f = olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+                         "print(f.openstream('Short').read(), f.get_size('Folder/L\\xe4ngere'))",
+                         WriteSample()},
+                        {});
+    ASSERT_EQ(python.Finish(30'000), 0) << python.Errors().data();
+    EXPECT_EQ(python.Output().trimmed(), "b'hello' 9000");
 }
 
 TEST(CompoundFiles, AreChangedAndReadAgain)

@@ -1,4 +1,5 @@
 #include "console/EventList.h"
+#include "support/ChildProcess.h"
 #include "support/RunningConsole.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -39,9 +39,11 @@ bool HasMenu(const MainWindow& window, const QString& title)
     return std::ranges::any_of(window.menuBar()->actions(), [&](QAction* menu) { return menu->text() == title; });
 }
 
-void StartProgram(QProcess& process, const QStringList& arguments = {})
+constexpr int EndMs = 30'000;
+
+ChildProcess StartProgram(const QStringList& arguments = {})
 {
-    process.start(QApplication::applicationDirPath() + "/../host/tarvenor", arguments);
+    return ChildProcess(QApplication::applicationDirPath() + "/../host/tarvenor", arguments, {});
 }
 
 } // namespace
@@ -152,25 +154,20 @@ TEST(Console, TheActiveFrameLendsItsMenusAndMayKeepTheConsoleOpen)
 
 TEST(Program, RunsOncePerDataFolderAndShutsDownInOrderOnSigterm)
 {
-    QProcess first;
-    StartProgram(first, {"--demo", "--agent-port", QString::number(RunningConsole::FreePort()), "--trap-port",
-                         QString::number(RunningConsole::FreePort())});
+    ChildProcess first = StartProgram({"--demo", "--agent-port", QString::number(RunningConsole::FreePort()),
+                                       "--trap-port", QString::number(RunningConsole::FreePort())});
     ASSERT_TRUE(WaitUntil([] { return QFileInfo(DataFolder::Path() + "/console.lock").size() > 0; }));
 
-    QProcess second;
-    StartProgram(second);
-    ASSERT_TRUE(second.waitForFinished());
-    EXPECT_EQ(second.exitCode(), 1);
-    EXPECT_TRUE(second.readAllStandardError().contains("already running"));
+    ChildProcess second = StartProgram();
+    EXPECT_EQ(second.Finish(EndMs), 1);
+    EXPECT_TRUE(second.Errors().contains("already running"));
 
-    StartProgram(second, {"--version"});
-    ASSERT_TRUE(second.waitForFinished());
-    EXPECT_TRUE(second.readAllStandardOutput().startsWith("tarvenor "));
+    ChildProcess version = StartProgram({"--version"});
+    EXPECT_EQ(version.Finish(EndMs), 0);
+    EXPECT_TRUE(version.Output().startsWith("tarvenor "));
 
-    first.terminate();
-    ASSERT_TRUE(first.waitForFinished());
-    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().constData();
+    first.Terminate();
+    ASSERT_EQ(first.Finish(EndMs), 0) << first.Errors().constData();
 
     const RunningConsole console;
     ASSERT_EQ(GetAgentFrames().size(), 1);

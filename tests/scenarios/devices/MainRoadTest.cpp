@@ -1,6 +1,8 @@
 // From "New Device" to the cells of a list and a table, against Debian's snmpd and checked with its snmpwalk.
 
+#include "support/ChildProcess.h"
 #include "support/RunningConsole.h"
+#include "support/SnmpPeers.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
 #include "support/Widgets.h"
@@ -10,7 +12,6 @@
 #include <zusnmp/ListRequestView.h>
 
 #include <QComboBox>
-#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -30,26 +31,23 @@ protected:
                                              "sysLocation Rack 7\n");
         qputenv("MIBS", "");
         qputenv("SNMP_PERSISTENT_DIR", ScratchPath("agent").toLocal8Bit());
-        agent.start("/usr/sbin/snmpd", {"-f", "-C", "-c", ScratchPath("snmpd.conf"), "-I", "-smux", "-Lf", "/dev/null",
-                                        "-p", ScratchPath("pid"), Address()});
+        agent.emplace("/usr/sbin/snmpd",
+                      QStringList{"-f", "-C", "-c", ScratchPath("snmpd.conf"), "-I", "-smux", "-Lf", "/dev/null", "-p",
+                                  ScratchPath("pid"), Address()},
+                      ChildProcess::Options{});
         ASSERT_TRUE(WaitUntil([] { return QFile::exists(ScratchPath("pid")); }));
     }
 
-    void TearDown() override
-    {
-        agent.kill();
-        agent.waitForFinished();
-    }
+    void TearDown() override { agent.reset(); }
 
     QString Address() const { return "127.0.0.1:" + QString::number(port); }
 
     /// The values below an OID.
     QStringList Walk(const QString& oid) const
     {
-        QProcess walk;
-        walk.start("snmpwalk", {"-v2c", "-c", "reader", "-Oqvn", Address(), oid});
-        walk.waitForFinished();
-        return QString(walk.readAllStandardOutput()).remove('"').split('\n', Qt::SkipEmptyParts);
+        return RunSnmpTool("snmpwalk", {"-v2c", "-c", "reader", "-Oqvn", Address(), oid})
+            .remove('"')
+            .split('\n', Qt::SkipEmptyParts);
     }
 
     static void ChooseDeviceType(QWidget& sheet, const QString& type)
@@ -126,7 +124,7 @@ protected:
     }
 
     const quint16 port = RunningConsole::FreePort();
-    QProcess agent;
+    std::optional<ChildProcess> agent;
     RunningConsole console{port};
 };
 

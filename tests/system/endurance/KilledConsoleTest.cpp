@@ -4,6 +4,7 @@
 
 #include "core/AgentStore.h"
 #include "storage/Sqlite.h"
+#include "support/ChildProcess.h"
 #include "support/RunningConsole.h"
 #include "support/ScriptedAgent.h"
 #include "support/TestEnvironment.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QProcess>
 
 #include <gmock/gmock.h>
 
@@ -98,16 +98,16 @@ protected:
     void Start()
     {
         Registry::Close();
-        program.start(QApplication::applicationDirPath() + "/../host/tarvenor",
-                      {"--trap-port", QString::number(RunningConsole::FreePort())});
+        program.emplace(QApplication::applicationDirPath() + "/../host/tarvenor",
+                        QStringList{"--trap-port", QString::number(RunningConsole::FreePort())},
+                        ChildProcess::Options{});
     }
 
     void Kill()
     {
-        program.kill();
-        program.waitForFinished();
-        EXPECT_TRUE(program.exitStatus() == QProcess::CrashExit || program.exitCode() == 0)
-            << program.readAllStandardError().constData();
+        program->Kill();
+        // Ended by the signal, or on its own without a failure.
+        EXPECT_EQ(program->Finish(0).value_or(0), 0) << program->Errors().constData();
     }
 
     int UpTo(int limit) { return 1 + static_cast<int>(random() % limit); }
@@ -148,7 +148,7 @@ protected:
     }
 
     ScriptedAgent agent;
-    QProcess program;
+    std::optional<ChildProcess> program;
     std::mt19937 random{9};
     std::array<QList<double>, LoggingDevices> logged;
 };
@@ -176,7 +176,7 @@ TEST_F(KilledConsole, WhileItSavesItsDevicesAtTheEnd)
         Start();
         ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() >= requests + LoggingDevices; }));
         const WriteWatch writes;
-        program.terminate();
+        program->Terminate();
         ASSERT_TRUE(writes.Wait("", UpTo(LoggingDevices)));
         Kill();
         ExpectNothingLost();
