@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -79,10 +80,11 @@ struct ChildPlan {
     pid_t parent;
 };
 
-/// A change of user clears the signal, so it comes first.
+/// A change of user clears the signal, so it comes first. Of root's groups the child keeps none.
 bool RunUntilParentEnds(const ChildPlan& plan)
 {
-    if (plan.asNobody && getuid() == 0 && (setgid(ChildProcess::Nobody) != 0 || setuid(ChildProcess::Nobody) != 0))
+    if (plan.asNobody && getuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(ChildProcess::Nobody) != 0 || setuid(ChildProcess::Nobody) != 0))
         return false;
     // A parent that ended before the signal was asked for sends none.
     return prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && getppid() == plan.parent;
