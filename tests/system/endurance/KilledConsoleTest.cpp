@@ -161,7 +161,8 @@ TEST_F(KilledConsole, WhileItLogs)
     for (int round = 0; round < 3; ++round) {
         const WriteWatch writes;
         Start();
-        ASSERT_TRUE(writes.Wait(round == 0 ? ".new-" : ".CHT", UpTo(4 * LoggingDevices)));
+        ASSERT_TRUE(writes.Wait(round == 0 ? ".new-" : ".CHT", UpTo(4 * LoggingDevices)))
+            << program->Errors().constData();
         Kill();
         ExpectNothingLost();
     }
@@ -177,7 +178,7 @@ TEST_F(KilledConsole, WhileItSavesItsDevicesAtTheEnd)
         ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() >= requests + LoggingDevices; }));
         const WriteWatch writes;
         program->Terminate();
-        ASSERT_TRUE(writes.Wait("", UpTo(LoggingDevices)));
+        ASSERT_TRUE(writes.Wait("", UpTo(LoggingDevices))) << program->Errors().constData();
         Kill();
         ExpectNothingLost();
     }
@@ -196,7 +197,7 @@ TEST_F(KilledConsole, DuringItsFirstStart)
         Start();
         const bool started = writes.Wait(file, changes);
         Kill();
-        ASSERT_TRUE(started);
+        ASSERT_TRUE(started) << program->Errors().constData();
 
         const RunningConsole console;
         EXPECT_THAT(Prompted().messages, testing::IsEmpty());
