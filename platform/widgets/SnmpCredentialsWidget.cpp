@@ -4,12 +4,44 @@
 
 #include <platform/system/Prompts.h>
 
+#include <QFormLayout>
+
+#include <algorithm>
+
 namespace {
 
 /// A stored number that the list lacks shows as its first entry.
 void Choose(QComboBox* list, int index)
 {
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
+}
+
+/// The labels of a form's rows; rows that span both columns have none.
+QList<QWidget*> Labels(const QFormLayout& form)
+{
+    QList<QWidget*> labels;
+    for (int row = 0; row < form.rowCount(); ++row)
+        if (const QLayoutItem* label = form.itemAt(row, QFormLayout::LabelRole); label && label->widget())
+            labels.append(label->widget());
+    return labels;
+}
+
+/// The width that the form gives its label column: the widest label, or the width that a label is held to.
+int LabelColumnWidth(const QFormLayout& form)
+{
+    int widest = 0;
+    for (const QWidget* label : Labels(form))
+        widest = std::max({widest, label->sizeHint().width(), label->minimumWidth()});
+    return widest;
+}
+
+/// Where the form's fields begin, in the coordinates of `window`.
+int FieldColumnX(const QFormLayout& form, const QWidget& window)
+{
+    for (int row = 0; row < form.rowCount(); ++row)
+        if (const QLayoutItem* field = form.itemAt(row, QFormLayout::FieldRole))
+            return form.parentWidget()->mapTo(&window, field->geometry().topLeft()).x();
+    return 0;
 }
 
 } // namespace
@@ -87,6 +119,35 @@ bool SnmpCredentialsWidget::Validate()
     if (!fault.isEmpty())
         Prompts::Error(this, fault);
     return fault.isEmpty();
+}
+
+void SnmpCredentialsWidget::AlignWith(QFormLayout& host)
+{
+    m_host = &host;
+}
+
+void SnmpCredentialsWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    AlignFields();
+}
+
+/// The fields of a form move by as much as its label column widens, so that each form is widened by the distance
+/// between its fields and those furthest to the right.
+void SnmpCredentialsWidget::AlignFields()
+{
+    QList<QFormLayout*> forms{m_ui->form, m_ui->securityForm};
+    if (m_host)
+        forms.append(m_host);
+    const QWidget& frame = *window();
+    int furthest = 0;
+    for (const QFormLayout* form : forms)
+        furthest = std::max(furthest, FieldColumnX(*form, frame));
+    for (QFormLayout* form : forms) {
+        const int width = LabelColumnWidth(*form) + furthest - FieldColumnX(*form, frame);
+        for (QWidget* label : Labels(*form))
+            label->setMinimumWidth(width);
+    }
 }
 
 void SnmpCredentialsWidget::UpdateFields()

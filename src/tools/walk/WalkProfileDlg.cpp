@@ -15,6 +15,7 @@ CWalkProfileDlg::CWalkProfileDlg(QWidget* parent, const CWalkProfile& profile)
     m_ui->initialOid->setText(profile.m_initialOid.isEmpty() ? "1.3.6.1.2.1" : profile.m_initialOid);
     m_ui->comment->setText(profile.m_comment);
     m_ui->credentials->SetCredentials(profile.m_version, profile.m_community, profile.m_v3);
+    m_ui->credentials->AlignWith(*m_ui->form);
     m_ui->chooseDevice->setVisible(m_openingName.isEmpty());
     m_ui->name->setFocus();
 

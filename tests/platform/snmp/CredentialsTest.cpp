@@ -1,11 +1,16 @@
 #include "support/TestEnvironment.h"
+#include "support/Waiting.h"
 #include "support/Widgets.h"
 
 #include <platform/widgets/EditHex.h>
 #include <platform/widgets/SnmpCredentialsWidget.h>
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,12 @@ QStringList EnabledFields(const QWidget& widget)
             enabled << name;
     }
     return enabled;
+}
+
+/// Where a field begins in its window.
+int FieldX(const QWidget& window, const QString& name)
+{
+    return Find<QWidget>(window, name).mapTo(&window, QPoint()).x();
 }
 
 } // namespace
@@ -97,4 +108,27 @@ TEST(Credentials, TheWidgetEnablesWhatAppliesAndMasksKeys)
     EXPECT_FALSE(key.displayText().contains("0A"));
     EXPECT_FALSE(widget.Validate());
     EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Authentication Password must be at least 8 characters long."});
+}
+
+TEST(Credentials, TheFieldsLineUpWithThoseOfTheHostForm)
+{
+    // A host label shorter than the widget's, and one longer than all of them.
+    for (const QString& hostLabel : {QString("IP:"), QString(60, 'w') + ':'}) {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* host = new QFormLayout;
+        auto* address = new QLineEdit;
+        address->setObjectName("address");
+        host->addRow(hostLabel, address);
+        column->addLayout(host);
+        auto* credentials = new SnmpCredentialsWidget;
+        credentials->AlignWith(*host);
+        column->addWidget(credentials);
+        window.show();
+        DeliverEvents();
+
+        const int x = FieldX(window, "address");
+        for (const char* field : {"version", "community", "userName", "contextEngineId", "timeWindow"})
+            EXPECT_EQ(FieldX(window, field), x) << field << " beside " << hostLabel.size() << " characters";
+    }
 }
