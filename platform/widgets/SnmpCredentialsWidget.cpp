@@ -133,21 +133,26 @@ void SnmpCredentialsWidget::showEvent(QShowEvent* event)
 }
 
 /// The fields of a form move by as much as its label column widens, so that each form is widened by the distance
-/// between its fields and those furthest to the right.
+/// between its fields and those furthest to the right. The window widens as much, lest the fields get narrower; this
+/// happens before it first appears, since the children are shown before their window.
 void SnmpCredentialsWidget::AlignFields()
 {
     QList<QFormLayout*> forms{m_ui->form, m_ui->securityForm};
     if (m_host)
         forms.append(m_host);
-    const QWidget& frame = *window();
+    QWidget& frame = *window();
     int furthest = 0;
     for (const QFormLayout* form : forms)
         furthest = std::max(furthest, FieldColumnX(*form, frame));
+    int widening = 0;
     for (QFormLayout* form : forms) {
-        const int width = LabelColumnWidth(*form) + furthest - FieldColumnX(*form, frame);
+        const int shift = furthest - FieldColumnX(*form, frame);
+        const int width = LabelColumnWidth(*form) + shift;
+        widening = std::max(widening, shift);
         for (QWidget* label : Labels(*form))
             label->setMinimumWidth(width);
     }
+    frame.resize(frame.width() + widening, frame.height());
 }
 
 void SnmpCredentialsWidget::UpdateFields()

@@ -128,7 +128,11 @@ TEST(Credentials, TheFieldsLineUpWithThoseOfTheHostForm)
         DeliverEvents();
 
         const int x = FieldX(window, "address");
-        for (const char* field : {"version", "community", "userName", "contextEngineId", "timeWindow"})
-            EXPECT_EQ(FieldX(window, field), x) << field << " beside " << hostLabel.size() << " characters";
+        for (const char* name : {"address", "version", "community", "userName", "contextEngineId", "timeWindow"}) {
+            const auto& field = Find<QWidget>(window, name);
+            EXPECT_EQ(FieldX(window, name), x) << name << " beside " << hostLabel.size() << " characters";
+            EXPECT_GE(field.width(), field.sizeHint().width())
+                << name << " beside " << hostLabel.size() << " characters";
+        }
     }
 }
