@@ -5,8 +5,11 @@
 #include <platform/system/Prompts.h>
 
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -35,13 +38,15 @@ int LabelColumnWidth(const QFormLayout& form)
     return widest;
 }
 
-/// Where the form's fields begin, in the coordinates of `window`.
-int FieldColumnX(const QFormLayout& form, const QWidget& window)
+/// Where the form's fields begin, from the left edge of its label column.
+int FieldOffset(const QFormLayout& form)
 {
-    for (int row = 0; row < form.rowCount(); ++row)
-        if (const QLayoutItem* field = form.itemAt(row, QFormLayout::FieldRole))
-            return form.parentWidget()->mapTo(&window, field->geometry().topLeft()).x();
-    return 0;
+    QWidget& holder = *form.parentWidget();
+    const int spacing = form.horizontalSpacing();
+    return LabelColumnWidth(form) +
+           (spacing >= 0 ? spacing
+                         : holder.style()->combinedLayoutSpacing(QSizePolicy::Label, QSizePolicy::LineEdit,
+                                                                 Qt::Horizontal, nullptr, &holder));
 }
 
 } // namespace
@@ -132,27 +137,26 @@ void SnmpCredentialsWidget::showEvent(QShowEvent* event)
     AlignFields();
 }
 
-/// The fields of a form move by as much as its label column widens, so that each form is widened by the distance
-/// between its fields and those furthest to the right. The window widens as much, lest the fields get narrower; this
-/// happens before it first appears, since the children are shown before their window.
+/// The host's labels, like this widget's own, begin at its left edge, and those in the group as far in as the frame
+/// and margins of the group. A form's fields move by as much as its label column widens, so each form is widened by
+/// the distance between its fields and those furthest to the right. The window then widens as far as the fields
+/// need; this happens before it first appears, since the children are shown before their window.
 void SnmpCredentialsWidget::AlignFields()
 {
-    QList<QFormLayout*> forms{m_ui->form, m_ui->securityForm};
+    const int groupInset = m_ui->security->contentsMargins().left() + m_ui->securityForm->contentsMargins().left();
+    std::vector<std::pair<QFormLayout*, int>> forms{{m_ui->form, 0}, {m_ui->securityForm, groupInset}};
     if (m_host)
-        forms.append(m_host);
-    QWidget& frame = *window();
+        forms.emplace_back(m_host, 0);
     int furthest = 0;
-    for (const QFormLayout* form : forms)
-        furthest = std::max(furthest, FieldColumnX(*form, frame));
-    int widening = 0;
-    for (QFormLayout* form : forms) {
-        const int shift = furthest - FieldColumnX(*form, frame);
-        const int width = LabelColumnWidth(*form) + shift;
-        widening = std::max(widening, shift);
+    for (const auto& [form, inset] : forms)
+        furthest = std::max(furthest, inset + FieldOffset(*form));
+    for (const auto& [form, inset] : forms) {
+        const int width = LabelColumnWidth(*form) + furthest - inset - FieldOffset(*form);
         for (QWidget* label : Labels(*form))
             label->setMinimumWidth(width);
     }
-    frame.resize(frame.width() + widening, frame.height());
+    QWidget& frame = *window();
+    frame.resize(frame.size().expandedTo(frame.sizeHint()));
 }
 
 void SnmpCredentialsWidget::UpdateFields()
