@@ -57,7 +57,7 @@ public:
 
     QString Format() const { return m_name; }
 
-    /// Throws std::runtime_error when the passwords cannot be protected.
+    /// Throws std::runtime_error when the community or the passwords cannot be protected.
     void Save(zuStream& stream) const;
 
     /// False for a record that is not a device's or ends early.

@@ -2,16 +2,21 @@
 
 #include <platform/system/DataFolder.h>
 #include <platform/system/Files.h>
+#include <platform/system/Prompts.h>
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -41,26 +46,149 @@ QByteArray RandomBytes(int count)
     return bytes;
 }
 
-/// A key file that exists is never replaced, whatever it holds: that would lose every stored password.
-std::optional<QByteArray> UserKey()
+QString KeyPath()
 {
-    static std::mutex mutex;
-    const std::scoped_lock lock(mutex);
-    QFile file(DataFolder::Path() + "/password.key");
-    if (!file.exists() && !Files::WriteWhole(file.fileName(), RandomBytes(KeyBytes)))
-        return std::nullopt;
-    const QByteArray key = file.open(QIODevice::ReadOnly) ? file.read(KeyBytes + 1) : QByteArray();
-    return key.size() == KeyBytes ? std::optional(key) : std::nullopt;
+    return DataFolder::Path() + "/password.key";
 }
+
+/// Later, on the interface thread: a loader or a worker must not wait for the user.
+void TellUser(const QString& text)
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            application, [text] { Prompts::Warning(nullptr, text); }, Qt::QueuedConnection);
+}
+
+/// The first name of the form "password.key.damaged", "password.key.damaged-2", ... that is free.
+QString AsidePath()
+{
+    QString path = KeyPath() + ".damaged";
+    for (int number = 2; Files::Exists(path); ++number)
+        path = KeyPath() + ".damaged-" + QString::number(number);
+    return path;
+}
+
+/// The key and what is known about the values that it cannot open. A key file that exists is never replaced:
+/// one of the wrong size is renamed aside before a new key is made, and only when a new secret must be protected.
+class UserKey {
+public:
+    static UserKey& Get()
+    {
+        static UserKey key;
+        return key;
+    }
+
+    std::optional<QByteArray> ForReading()
+    {
+        const std::scoped_lock lock(m_mutex);
+        return Read().key;
+    }
+
+    std::optional<QByteArray> ForWriting()
+    {
+        const std::scoped_lock lock(m_mutex);
+        const KeyFile file = Read();
+        if (file.key || (file.exists && !file.damaged)) // Sound, or there but unreadable: left as it is.
+            return file.key;
+        if (file.damaged && !SetAside())
+            return std::nullopt;
+        if (!Files::WriteWhole(KeyPath(), RandomBytes(KeyBytes), Files::Existing::Keep))
+            return std::nullopt;
+        return Read().key;
+    }
+
+    /// Remembers a stored value that could not be opened, so that writing it again keeps it as it is.
+    void KeepUnopened(const QString& stored)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_unopened.insert(stored);
+        if (std::exchange(m_toldUnopened, true))
+            return;
+        TellUser(QString("Stored passwords or community strings could not be read, because the key file\n%1\nis "
+                         "missing or damaged, or is not the one they were protected with.\nThey are kept as they "
+                         "are stored until you type new ones.")
+                     .arg(KeyPath()));
+    }
+
+    bool IsUnopened(const QString& text)
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_unopened.contains(text);
+    }
+
+private:
+    struct KeyFile {
+        bool exists = false;
+        bool damaged = false; ///< Read, but of the wrong size.
+        std::optional<QByteArray> key = std::nullopt;
+    };
+
+    /// What identifies the file's content without reading it: a key is read again only when this changes.
+    struct Identity {
+        QString path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{};
+
+        bool operator==(const Identity& other) const
+        {
+            return path == other.path && device == other.device && inode == other.inode && size == other.size &&
+                   modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+        }
+    };
+
+    static std::optional<Identity> IdentityOf(const QString& path)
+    {
+        struct stat status {};
+        if (stat(QFile::encodeName(path).constData(), &status) != 0)
+            return std::nullopt;
+        return Identity{path, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    }
+
+    KeyFile Read()
+    {
+        const QString path = KeyPath();
+        const std::optional<Identity> identity = IdentityOf(path);
+        if (!identity)
+            return {};
+        if (m_read && m_read->first == *identity)
+            return m_read->second;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {.exists = true};
+        const QByteArray key = file.read(KeyBytes + 1);
+        const bool sound = key.size() == KeyBytes;
+        const KeyFile read{.exists = true, .damaged = !sound, .key = sound ? std::optional(key) : std::nullopt};
+        m_read.emplace(*identity, read);
+        return read;
+    }
+
+    static bool SetAside()
+    {
+        const QString aside = AsidePath();
+        if (!Files::Rename(KeyPath(), aside))
+            return false;
+        TellUser(QString("The key file\n%1\nwas damaged. It was kept as\n%2\nand a new key protects the passwords "
+                         "typed from now on.")
+                     .arg(KeyPath(), aside));
+        return true;
+    }
+
+    std::mutex m_mutex;
+    std::optional<std::pair<Identity, KeyFile>> m_read; ///< The file last read, as it was then.
+    std::set<QString> m_unopened;
+    bool m_toldUnopened = false;
+};
 
 /// Encrypting fills `tag`; decrypting checks it.
 std::optional<QByteArray> Transform(Direction direction, const QByteArray& nonce, QByteArray text, QByteArray& tag)
 {
-    const std::optional<QByteArray> key = UserKey();
+    const bool encrypt = direction == Direction::Encrypt;
+    const std::optional<QByteArray> key = encrypt ? UserKey::Get().ForWriting() : UserKey::Get().ForReading();
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
                                                                                 EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* context = owner.get();
-    const bool encrypt = direction == Direction::Encrypt;
     unsigned char* data = WritableBytes(text);
     int length = 0;
     const bool done = key && context &&
@@ -78,6 +206,8 @@ QString ProtectPassword(const QString& clear)
 {
     if (clear.isEmpty())
         return {};
+    if (UserKey::Get().IsUnopened(clear))
+        return clear;
     const QByteArray nonce = RandomBytes(NonceBytes);
     QByteArray tag(TagBytes, '\0');
     const std::optional<QByteArray> cipher = Transform(Direction::Encrypt, nonce, clear.toUtf8(), tag);
@@ -91,9 +221,14 @@ QString UnprotectPassword(const QString& stored)
     if (!stored.startsWith(Prefix))
         return stored;
     const QByteArray bytes = QByteArray::fromBase64(stored.sliced(Prefix.size()).toLatin1());
-    if (bytes.size() <= NonceBytes + TagBytes)
-        return {};
-    QByteArray tag = bytes.last(TagBytes);
-    const QByteArray cipher = bytes.sliced(NonceBytes).chopped(TagBytes);
-    return QString::fromUtf8(Transform(Direction::Decrypt, bytes.first(NonceBytes), cipher, tag).value_or(""));
+    std::optional<QByteArray> clear;
+    if (bytes.size() > NonceBytes + TagBytes) {
+        QByteArray tag = bytes.last(TagBytes);
+        const QByteArray cipher = bytes.sliced(NonceBytes).chopped(TagBytes);
+        clear = Transform(Direction::Decrypt, bytes.first(NonceBytes), cipher, tag);
+    }
+    if (clear)
+        return QString::fromUtf8(*clear);
+    UserKey::Get().KeepUnopened(stored);
+    return stored;
 }

@@ -36,11 +36,6 @@ std::optional<QByteArray> CUtility::StringToHex(const QString& text)
     return IsHexString(text) ? std::optional(QByteArray::fromHex(text.toLatin1())) : std::nullopt;
 }
 
-QString CUtility::HexToString(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toHex(' ').toUpper());
-}
-
 QString CUtility::WriteWindowPlacement(const QWidget& window)
 {
     const bool knowsNormal = window.isWindow() && window.isMaximized() && window.normalGeometry().isValid();

@@ -132,11 +132,6 @@ bool Sqlite::BelongsTo(qint32 applicationId)
            belongs;
 }
 
-bool Sqlite::IsReadOnly() const
-{
-    return sqlite3_db_readonly(m_connection, "main") != 0;
-}
-
 bool Sqlite::InTransaction() const
 {
     return sqlite3_get_autocommit(m_connection) == 0;

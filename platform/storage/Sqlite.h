@@ -46,7 +46,6 @@ public:
     /// Whether the file carries this application id.
     bool BelongsTo(qint32 applicationId);
 
-    bool IsReadOnly() const;
     bool InTransaction() const;
     qint64 LastInsertedId() const;
     int ChangedRows() const;

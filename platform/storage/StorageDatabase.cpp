@@ -52,8 +52,10 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path)
     auto database = std::make_shared<StorageDatabase>();
     database->m_path = Files::Resolve(path);
     database->m_writable = true;
-    database->m_newFile = std::make_unique<QTemporaryFile>(QFileInfo(database->m_path).absolutePath() + "/.new-XXXXXX");
-    if (IsWriteProtected(database->m_path) || !database->m_newFile->open())
+    if (IsWriteProtected(database->m_path))
+        return nullptr;
+    database->m_newFile = Files::NewFileBeside(database->m_path);
+    if (!database->m_newFile)
         return nullptr;
 
     database->m_sqlite = Sqlite::Open(database->m_newFile->fileName());

@@ -57,11 +57,9 @@ QStringList DesktopPrompter::ChoosePaths(QWidget* parent, PathKind kind, const Q
     case PathKind::OpenFiles:
         return QFileDialog::getOpenFileNames(Owner(parent), title, start, filter);
     case PathKind::SaveFile:
-        return ChooseFileToSave(parent, title, start, filter);
-    case PathKind::Folder:
         break;
     }
-    return {QFileDialog::getExistingDirectory(Owner(parent), title, start)};
+    return ChooseFileToSave(parent, title, start, filter);
 }
 
 std::optional<QColor> DesktopPrompter::ChooseColor(QWidget* parent, const QColor& current)

@@ -2,12 +2,16 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Files::Existing;
@@ -15,6 +19,36 @@ using Files::Existing;
 namespace {
 
 constexpr qint64 CopyChunkBytes = 1 << 20;
+
+// A new file is named by QTemporaryFile from this template, which no other program is likely to use, and is locked
+// at once.
+constexpr auto NewFilePrefix = ".tarvenor.new-";
+constexpr auto NewFileTemplate = "XXXXXX";
+constexpr auto NewFilePattern = ".tarvenor.new-??????";
+
+/// Longer than the moment between the creation of a new file and its lock.
+constexpr std::time_t StaleAfterSeconds = 60;
+
+/// Removes a file that a killed writer left: a plain file of this user, named as a new file, untouched for a while
+/// and locked by no writer that is still alive. A writer only ever uses a new file that it has just created itself.
+void RemoveIfStale(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor = open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    const auto closer = qScopeGuard([descriptor] { close(descriptor); });
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid() &&
+        status.st_mtime < std::time(nullptr) - StaleAfterSeconds && flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        unlink(name);
+}
+
+void RemoveStaleNewFiles(const QString& folder)
+{
+    for (const QString& name : QDir(folder).entryList({NewFilePattern}, QDir::Files | QDir::Hidden | QDir::System))
+        RemoveIfStale(folder + '/' + name);
+}
 
 QString SpellingOnDisk(const QString& folder, const QString& name)
 {
@@ -50,11 +84,11 @@ bool Move(const QString& from, const QString& to, Existing existing)
 bool WriteBeside(const QString& path, Existing existing, const std::function<bool(QFile&)>& write)
 {
     const QString target = Files::Resolve(path);
-    QTemporaryFile file(QFileInfo(target).absolutePath() + "/.new-XXXXXX");
-    if (!file.open() || !write(file) || !file.flush() || fsync(file.handle()) != 0 ||
-        !Move(file.fileName(), target, existing))
+    const std::unique_ptr<QTemporaryFile> file = Files::NewFileBeside(target);
+    if (!file || !write(*file) || !file->flush() || fsync(file->handle()) != 0 ||
+        !Move(file->fileName(), target, existing))
         return false;
-    file.setAutoRemove(false);
+    file->setAutoRemove(false);
     return true;
 }
 
@@ -117,10 +151,19 @@ bool Files::Copy(const QString& from, const QString& to, Existing existing)
            });
 }
 
-bool Files::WriteWhole(const QString& path, const QByteArray& content)
+std::unique_ptr<QTemporaryFile> Files::NewFileBeside(const QString& target)
 {
-    return WriteBeside(path, Existing::Replace,
-                       [&content](QFile& file) { return file.write(content) == content.size(); });
+    const QString folder = QFileInfo(target).absolutePath();
+    RemoveStaleNewFiles(folder);
+    auto file = std::make_unique<QTemporaryFile>(folder + '/' + NewFilePrefix + NewFileTemplate);
+    if (!file->open() || flock(file->handle(), LOCK_EX | LOCK_NB) != 0)
+        return nullptr;
+    return file;
+}
+
+bool Files::WriteWhole(const QString& path, const QByteArray& content, Existing existing)
+{
+    return WriteBeside(path, existing, [&content](QFile& file) { return file.write(content) == content.size(); });
 }
 
 bool Files::IsPlainName(const QString& name)

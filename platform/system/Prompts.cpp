@@ -82,11 +82,6 @@ QString Prompts::SaveFile(QWidget* parent, const QString& title, const QString& 
     return Current().ChoosePaths(parent, PathKind::SaveFile, title, start, filter).value(0);
 }
 
-QString Prompts::ChooseFolder(QWidget* parent, const QString& title, const QString& start)
-{
-    return Current().ChoosePaths(parent, PathKind::Folder, title, start, {}).value(0);
-}
-
 std::optional<QColor> Prompts::ChooseColor(QWidget* parent, const QColor& current)
 {
     return Current().ChooseColor(parent, current);

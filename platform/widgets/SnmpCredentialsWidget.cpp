@@ -19,6 +19,14 @@ void Choose(QComboBox* list, int index)
     list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
 }
 
+/// A stored password that could not be opened is shown as it is stored, which may be longer than one can type;
+/// cut, it would be saved as a new password.
+void SetWholeText(QLineEdit* edit, const QString& text)
+{
+    edit->setMaxLength(std::max(edit->maxLength(), static_cast<int>(text.size())));
+    edit->setText(text);
+}
+
 /// The labels of a form's rows; rows that span both columns have none.
 QList<QWidget*> Labels(const QFormLayout& form)
 {
@@ -86,8 +94,8 @@ void SnmpCredentialsWidget::SetCredentials(SnmpVersion version, const QString& c
     m_ui->community->setText(community);
     m_ui->userName->setText(v3.userName);
     m_ui->contextEngineId->setText(v3.contextEngineId);
-    m_ui->authPassword->setText(v3.authPassword);
-    m_ui->privPassword->setText(v3.privPassword);
+    SetWholeText(m_ui->authPassword, v3.authPassword);
+    SetWholeText(m_ui->privPassword, v3.privPassword);
 }
 
 SnmpVersion SnmpCredentialsWidget::Version() const

@@ -1,9 +1,9 @@
 #include "StockDeviceType.h"
 
+#include "core/EnterpriseFile.h"
 #include "mib/files/CompiledMibFile.h"
 #include "mib/files/DeviceTypeFile.h"
 #include "mibcompiler/MibCompiler.h"
-#include "tools/traps/EnterpriseFile.h"
 
 #include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/RootNode.h>

@@ -28,10 +28,14 @@ std::shared_ptr<CAgentNode> NewAgent(const QString& name)
     return device;
 }
 
-void AddToStore(const std::shared_ptr<CAgentNode>& device)
+/// Stores a new device and selects its item, which it gives.
+QTreeWidgetItem* AddToStore(QTreeWidget& tree, const std::shared_ptr<CAgentNode>& device)
 {
     AgentMap[device->m_id] = device;
     SaveAgentNode(*device);
+    QTreeWidgetItem* item = InsertAgentItem(*device);
+    tree.setCurrentItem(item);
+    return item;
 }
 
 SnmpVersion KnownVersion(SnmpVersion version)
@@ -87,10 +91,7 @@ QTreeWidgetItem* OnTreeAgent_NewAgent(QTreeWidget& tree)
 
     // The name that the user chose has a place of its own.
     provisional.reset();
-    AddToStore(device);
-    QTreeWidgetItem* item = InsertAgentItem(*device);
-    tree.setCurrentItem(item);
-    return item;
+    return AddToStore(tree, device);
 }
 
 QTreeWidgetItem* OnTreeAgent_AddDiscoveredAgent(QTreeWidget& tree, const CSnmpDevice& found)
@@ -108,10 +109,7 @@ QTreeWidgetItem* OnTreeAgent_AddDiscoveredAgent(QTreeWidget& tree, const CSnmpDe
     device->m_v3 = found.Credential.V3;
     device->m_deviceType = DiscoverySettings::DeviceType.Get();
 
-    AddToStore(device);
-    QTreeWidgetItem* item = InsertAgentItem(*device);
-    tree.setCurrentItem(item);
-    return item;
+    return AddToStore(tree, device);
 }
 
 bool OnTreeAgent_Properties(QTreeWidget& tree, QTreeWidgetItem& item)

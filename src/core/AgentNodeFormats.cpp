@@ -10,11 +10,13 @@ constexpr quint16 CurrentVersion = 7;
 constexpr qint32 Reserved = 0;
 
 // Both forms write numbers and texts alike, so what they share is written once, for a zuStream or a CArchive.
+// The stream form of the settings keeps the community protected, as it keeps the passwords; device files carry it
+// in the clear, as they always have.
 
 template <typename Record>
-void WriteNames(Record& record, const CAgentNode& device)
+void WriteNames(Record& record, const CAgentNode& device, const QString& storedCommunity)
 {
-    record << device.m_hostWord << device.m_address << device.m_community << device.m_name << device.m_deviceType
+    record << device.m_hostWord << device.m_address << storedCommunity << device.m_name << device.m_deviceType
            << device.m_comment << static_cast<quint16>(device.m_iconKind) << device.m_emailAddress
            << device.m_phoneNumber << device.m_placementKey << static_cast<quint16>(device.m_openAtStart);
 }
@@ -68,7 +70,7 @@ void ReadBlock(zuStream& stream, Block& block)
 void Store(CArchive& archive, const CAgentNode& device)
 {
     archive << static_cast<quint16>(device.m_snmpVersion) << Reserved;
-    WriteNames(archive, device);
+    WriteNames(archive, device, device.m_community);
     archive.WriteCount(static_cast<quint32>(device.m_rememberedTabs.size()));
     for (const QString& tab : device.m_rememberedTabs)
         archive << tab;
@@ -100,7 +102,7 @@ void Restore(CArchive& archive, CAgentNode& device)
 void CAgentNode::Save(zuStream& stream) const
 {
     stream << Magic << CurrentVersion << Reserved << m_id << static_cast<quint16>(m_snmpVersion);
-    WriteNames(stream, *this);
+    WriteNames(stream, *this, ProtectPassword(m_community));
     stream << static_cast<quint16>(m_rememberedTabs.size());
     for (const QString& tab : m_rememberedTabs)
         stream << tab;
@@ -120,6 +122,7 @@ bool CAgentNode::Load(zuStream& stream)
         stream >> m_id;
     m_snmpVersion = static_cast<SnmpVersion>(stream.Read<quint16>());
     ReadNames(stream, *this);
+    m_community = UnprotectPassword(m_community);
     for (auto left = stream.Read<quint16>(); left > 0 && stream.Good(); --left)
         m_rememberedTabs << stream.Read<QString>();
     if (version > 2)

@@ -31,9 +31,8 @@ std::optional<QString> FormatDayName(const QString& name)
     return name.count('-') > 1 ? Format(name, LeadingNumber(name.section('-', -1)), "dd-MMM-yyyy") : name;
 }
 
-int GetSecondsOfDay(quint32 time, Midnight midnight, int daylightBias)
+int GetSecondsOfDay(quint32 time, int daylightBias)
 {
     const QDateTime local = QDateTime::fromSecsSinceEpoch(time);
-    const int seconds = QTime(0, 0).secsTo(local.time()) + (daylightBias && local.isDaylightTime() ? daylightBias : 0);
-    return seconds == 0 && midnight == Midnight::EndsDay ? SecondsPerDay : seconds;
+    return QTime(0, 0).secsTo(local.time()) + (daylightBias && local.isDaylightTime() ? daylightBias : 0);
 }

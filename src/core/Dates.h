@@ -12,7 +12,5 @@ std::optional<QString> FormatMonthName(const QString& name);
 /// "2009-03-07" is shown as "07-Mar-2009". A name without two '-' stays as it is; one that is no date gives nothing.
 std::optional<QString> FormatDayName(const QString& name);
 
-enum class Midnight { StartsDay, EndsDay };
-
 /// The local time of day in seconds, with `daylightBias` added while daylight saving time is in force.
-int GetSecondsOfDay(quint32 time, Midnight midnight = Midnight::StartsDay, int daylightBias = 0);
+int GetSecondsOfDay(quint32 time, int daylightBias = 0);

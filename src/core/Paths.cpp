@@ -24,11 +24,6 @@ qsizetype EndOfFileName(const QString& text)
 
 } // namespace
 
-QString ToBackslashes(const QString& path)
-{
-    return QString(path).replace('/', '\\');
-}
-
 QString CombinePath(const QString& folder, const QString& name)
 {
     QString path = Files::ToNative(folder);

@@ -2,9 +2,6 @@
 
 #include <QString>
 
-/// The form in which sub-folders are stored inside a relative path.
-QString ToBackslashes(const QString& path);
-
 /// The native path of `name` in `folder`. Either may use either separator; an empty folder gives the name.
 QString CombinePath(const QString& folder, const QString& name);
 

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-void InsertSorted(QStringList& list, const QString& text)
-{
-    const auto firstGreater = std::ranges::find_if(list, [&text](const QString& element) { return element > text; });
-    list.insert(firstGreater, text);
-}
-
 int FindSubstringInArray(const QStringList& list, const QString& prefix)
 {
     const auto found = std::ranges::find_if(list, [&](const QString& element) { return element.startsWith(prefix); });

@@ -4,9 +4,6 @@
 
 // All comparisons here regard letter case.
 
-/// Inserts behind the last element that is not greater.
-void InsertSorted(QStringList& list, const QString& text);
-
 /// The index of the first element that begins with `prefix`, or -1.
 int FindSubstringInArray(const QStringList& list, const QString& prefix);
 

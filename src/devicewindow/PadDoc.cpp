@@ -5,6 +5,7 @@
 #include "core/Paths.h"
 #include "core/RequestFiles.h"
 #include "core/RqLoader.h"
+#include "devicewindow/RequestSettings.h"
 #include "devicewindow/forms/EditFormView.h"
 #include "devicewindow/requests/ChartPane.h"
 #include "devicewindow/requests/ReplyTexts.h"
@@ -111,7 +112,11 @@ void CPadDoc::UpdateRequest(LTreeNode& request)
     if (const auto* form = request.Data<CFormNode>()) {
         UpdateOpenForm(path, *form);
     } else if (const auto* chart = request.Data<CChartProperties>()) {
-        if (CRqLoader::SaveChartProperties(GetFullRequestPath(path), *chart) == CRqLoader::SaveResult::Locked) {
+        const QString fullPath = GetFullRequestPath(path);
+        const CRqLoader::SaveResult result = CRqLoader::SaveChartProperties(fullPath, *chart);
+        if (result == CRqLoader::SaveResult::Saved)
+            PassChartToEditor(fullPath, *chart);
+        if (result == CRqLoader::SaveResult::Locked) {
             Prompts::Error(m_frame,
                            QString("The chart settings cannot be saved because the device type \"%1\" is locked.")
                                .arg(m_agent->m_deviceType));

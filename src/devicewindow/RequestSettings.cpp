@@ -5,6 +5,7 @@
 #include "core/RequestFiles.h"
 #include "core/RqLoader.h"
 #include "core/dialogs/SaveMirAsDlg.h"
+#include "devicewindow/forms/FormNode.h"
 
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
@@ -23,12 +24,27 @@ namespace {
 
 using SaveResult = CRqLoader::SaveResult;
 
+using EditorUpdate = std::function<void(CMibTree& editor, QTreeWidgetItem* request)>;
+
 /// What differs between a chart's settings and a form's.
 struct ChangedSettings {
     QString lockedQuestion; ///< With %1 for the device type.
     std::function<SaveResult(const QString& path)> save;
     std::function<void(const CPadDoc& other)> passOn;
+    std::function<void(const QString& path)> passOnToEditor;
 };
+
+void UpdateEditor(const QString& fullRequestPath, const EditorUpdate& update)
+{
+    const CPadFrame* editor = CPadFrame::OpenEditor();
+    if (!editor)
+        return;
+    CMibTree& tree = editor->GetRequestsTree();
+    const auto [file, place] = SplitFileAndPlace(fullRequestPath);
+    QTreeWidgetItem* root = tree.FindRequestFileRoot(file);
+    if (QTreeWidgetItem* request = root ? CMibTree::GetRequestByPath(root, place) : nullptr)
+        update(tree, request);
+}
 
 void ReportFailure(const ZuRFormView& view)
 {
@@ -106,13 +122,16 @@ void SaveAsNewDeviceType(ZuRFormView& view, const ChangedSettings& settings)
 void SaveSettings(ZuRFormView& view, const ChangedSettings& settings)
 {
     const CPadDoc& document = *view.GetDocument();
-    const SaveResult result = settings.save(document.GetFullRequestPath(view.GetRequestPath()));
+    const QString path = document.GetFullRequestPath(view.GetRequestPath());
+    const SaveResult result = settings.save(path);
     if (result == SaveResult::Locked) {
         SaveAsNewDeviceType(view, settings);
         return;
     }
     if (result == SaveResult::Failed)
         ReportFailure(view);
+    else
+        settings.passOnToEditor(path);
 
     for (const CAgentFrame* frame : GetAgentFrames()) {
         const CPadDoc& other = frame->GetDocument();
@@ -131,7 +150,8 @@ void SaveChartSettings(ZuRFormView& view, const CChartProperties& chart)
     SaveSettings(view, {"The chart settings cannot be saved because the device type \"%1\" is locked.\n"
                         "Do you want to save it as a new device type?",
                         [&](const QString& path) { return CRqLoader::SaveChartProperties(path, stored); },
-                        [&](const CPadDoc& other) { other.UpdateOpenChart(view.GetRequestPath(), stored); }});
+                        [&](const CPadDoc& other) { other.UpdateOpenChart(view.GetRequestPath(), stored); },
+                        [&](const QString& path) { PassChartToEditor(path, stored); }});
 }
 
 void SaveFormSettings(ZuRFormView& view, const CFormNode& form)
@@ -139,5 +159,22 @@ void SaveFormSettings(ZuRFormView& view, const CFormNode& form)
     SaveSettings(view, {"The form settings cannot be saved because the device type \"%1\" is locked.\n"
                         "Do you want to save it as a new device type?",
                         [&](const QString& path) { return CRqLoader::SaveFormProperties(path, form); },
-                        [&](const CPadDoc& other) { other.UpdateOpenForm(view.GetRequestPath(), form); }});
+                        [&](const CPadDoc& other) { other.UpdateOpenForm(view.GetRequestPath(), form); },
+                        [&](const QString& path) {
+                            UpdateEditor(path, [&](CMibTree&, QTreeWidgetItem* request) {
+                                // A device window changes only how a form polls; its controls are the editor's.
+                                if (auto* edited = CMibTree::Data<CFormNode>(request))
+                                    edited->m_polling = form.m_polling;
+                            });
+                        }});
+}
+
+void PassChartToEditor(const QString& fullRequestPath, const CChartProperties& chart)
+{
+    UpdateEditor(fullRequestPath, [&](CMibTree& editor, QTreeWidgetItem* request) {
+        if (CMibTree::Data<CChartProperties>(request)) {
+            CMibTree::SetItemData(request, std::make_shared<CChartProperties>(chart));
+            editor.SyncExprNodes(request);
+        }
+    });
 }

@@ -53,12 +53,6 @@ void ScriptedAgent::Misbehave(Fault fault, int count)
     m_faults.emplace_back(fault, count);
 }
 
-void ScriptedAgent::Behave()
-{
-    const std::scoped_lock lock(m_mutex);
-    m_faults.clear();
-}
-
 void ScriptedAgent::ReleaseDelayed()
 {
     const std::scoped_lock lock(m_mutex);

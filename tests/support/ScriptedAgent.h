@@ -39,7 +39,6 @@ public:
 
     /// Applies to the next `count` requests, after the faults that are already waiting.
     void Misbehave(Fault fault, int count = 1);
-    void Behave();
     void ReleaseDelayed();
 
     /// Requests with more bindings are answered tooBig.

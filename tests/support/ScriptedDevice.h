@@ -13,6 +13,8 @@
 #include <platform/mibmodel/RootNode.h>
 #include <platform/widgets/ReportList.h>
 #include <zusnmp/ListRequestView.h>
+#include <zusnmp/MibTree.h>
+#include <zusnmp/PadFrame.h>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,18 @@ protected:
     }
 
     qsizetype CountEvents(const QString& part) { return console.Events().filter(part).size(); }
+
+    /// The root of "Rig" in the MIB editor, which has read all of it.
+    QTreeWidgetItem* LoadTypeInEditor()
+    {
+        Open();
+        CMibTree& tree = CPadFrame::ShowEditor().GetRequestsTree();
+        const QString path = GetFullRequestFilePath("Rig");
+        QTreeWidgetItem* root = tree.FindRequestFileRoot(path);
+        if (!root)
+            root = tree.LoadMirFile(nullptr, path);
+        return root && tree.LoadAllRequests(root) ? root : nullptr;
+    }
 
     ScriptedAgent agent;
     RunningConsole console{agent.Port()};

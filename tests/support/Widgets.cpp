@@ -1,5 +1,7 @@
 #include "support/Widgets.h"
 
+#include <platform/app/ZuCWinApp.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -220,4 +222,14 @@ void CheckNoWindowIsExpected()
 {
     EXPECT_TRUE(std::exchange(WindowScript::Instance().dialogs, {}).empty()) << "an expected dialog never opened";
     EXPECT_TRUE(std::exchange(WindowScript::Instance().menus, {}).empty()) << "an expected menu never opened";
+}
+
+MainWindowStandIn::MainWindowStandIn()
+{
+    ZuCWinApp::Get().Attach({.mainWindow = this});
+}
+
+MainWindowStandIn::~MainWindowStandIn()
+{
+    ZuCWinApp::Get().Detach();
 }

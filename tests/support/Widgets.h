@@ -63,3 +63,10 @@ void Screenshot(QWidget& widget, const QString& name);
 
 /// For main(): fails the test if a dialog or menu is still expected.
 void CheckNoWindowIsExpected();
+
+/// Stands where the console's main window would, receiving what the module posts to it, for as long as it lives.
+class MainWindowStandIn : public QWidget {
+public:
+    MainWindowStandIn();
+    ~MainWindowStandIn() override;
+};

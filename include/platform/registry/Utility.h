@@ -15,9 +15,6 @@ public:
     static bool IsHexString(const QString& text);
     static std::optional<QByteArray> StringToHex(const QString& text);
 
-    /// "0A 1B 2C"
-    static QString HexToString(const QByteArray& bytes);
-
     /// A window's normal rectangle and whether it is maximised, as a text.
     static QString WriteWindowPlacement(const QWidget& window);
 

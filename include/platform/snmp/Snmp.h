@@ -50,7 +50,6 @@ public:
     using Completion = std::function<void(Outcome)>;
 
     static constexpr quint16 DefaultAgentPort = 161;
-    static constexpr quint16 DefaultTrapPort = 162;
 
     /// The engine that the device windows share, or null. Its owner sets it; its destructor clears it.
     static CSnmp* m_pSnmpManager;

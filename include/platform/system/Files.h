@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include <memory>
+
+class QTemporaryFile;
+
 /// Files as the module sees them: either separator is accepted, letter case does not matter in a
 /// look-up, and nothing is replaced unless the caller says so.
 namespace Files {
@@ -29,8 +33,12 @@ bool CreateFolderPath(const QString& path);
 /// The copy is writable, and appears only when it is complete.
 [[nodiscard]] bool Copy(const QString& from, const QString& to, Existing existing = Existing::Keep);
 
+/// An open, owner-only file beside `target`, into which a whole new version of it is written before it is renamed
+/// over it. It stays locked while it is open. Making one first removes what killed writers left in that folder.
+std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target);
+
 /// Writes an owner-only file beside `path` and renames it over it.
-[[nodiscard]] bool WriteWhole(const QString& path, const QByteArray& content);
+[[nodiscard]] bool WriteWhole(const QString& path, const QByteArray& content, Existing existing = Existing::Replace);
 
 /// Whether a name from outside can be joined to a folder without leaving it.
 bool IsPlainName(const QString& name);

@@ -11,7 +11,7 @@ class QPrinter;
 /// All that the program asks of the user or the desktop outside its own windows. Tests put another in its place.
 class Prompter {
 public:
-    enum class PathKind { OpenFile, OpenFiles, SaveFile, Folder };
+    enum class PathKind { OpenFile, OpenFiles, SaveFile };
 
     virtual ~Prompter() = default;
 
@@ -49,7 +49,6 @@ QMessageBox::StandardButton YesNoCancel(QWidget* parent, const QString& text, co
 QString OpenFile(QWidget* parent, const QString& title, const QString& start, const QString& filter);
 QStringList OpenFiles(QWidget* parent, const QString& title, const QString& start, const QString& filter);
 QString SaveFile(QWidget* parent, const QString& title, const QString& start, const QString& filter);
-QString ChooseFolder(QWidget* parent, const QString& title, const QString& start);
 std::optional<QColor> ChooseColor(QWidget* parent, const QColor& current);
 std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current);
 bool SetUpPrinter(QWidget* parent, QPrinter& printer);

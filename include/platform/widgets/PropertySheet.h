@@ -46,7 +46,6 @@ public:
 
     void AdoptPage(PropertyPage* page);
     void SetActivePage(PropertyPage* page);
-    PropertyPage* ActivePage() const { return m_active; }
 
     void ShowApplyButton();
     void EnableApplyButton(bool enabled);

@@ -36,6 +36,15 @@ std::optional<quint32> ToPollTime(double stored, qint64 midnight)
     return static_cast<quint32>(midnight + static_cast<quint32>(stored / TicksPerSecond) % SecondsPerDay);
 }
 
+/// Every row goes to a period that readers reach: midnight and the rest of the first five minutes to the first
+/// one, and a row of a later day to the last, after the rows of the file's own day.
+int PeriodOf(quint32 time, QDate day, int bias)
+{
+    if (QDateTime::fromSecsSinceEpoch(time).date() > day)
+        return CSnmpLogFile::PeriodsPerDay - 1;
+    return std::max(GetSecondsOfDay(time, bias), 0) / SecondsPerPeriod;
+}
+
 void CopyRows(const CompoundFile& old, int items, QDate day, zuStorage& file)
 {
     const qint64 midnight = day.startOfDay().toSecsSinceEpoch();
@@ -50,7 +59,7 @@ void CopyRows(const CompoundFile& old, int items, QDate day, zuStorage& file)
             const std::optional<quint32> time = ToPollTime(row.back(), midnight);
             if (!time)
                 continue;
-            const int period = std::max(GetSecondsOfDay(*time, Midnight::EndsDay, bias), 0) / SecondsPerPeriod;
+            const int period = PeriodOf(*time, day, bias);
             zuStreamPtr& stream = periods[period];
             if (!stream)
                 stream = OpenPeriodStream(file, period);

@@ -20,7 +20,6 @@ public:
     /// `item` is the form request in `tree`, with its MIB objects loaded. It must outlive the document.
     CEditFormDoc(const QString& title, const CFormNode& form, CMibTree& tree, QTreeWidgetItem* item);
 
-    const QString& GetTitle() const { return m_title; }
     CMibTree& Tree() const { return m_tree; }
     QTreeWidgetItem* Item() const { return m_item; }
     CCtrlRectTrackerList& Controls() { return m_controls; }

@@ -20,11 +20,8 @@ public:
     /// From Start() until Stop(), or until the polls are used up.
     bool IsRunning() const { return m_phase != Phase::Stopped; }
 
-    /// These take effect with the next wait, which lasts at least a second.
+    /// Takes effect with the next wait, which lasts at least a second.
     void SetInterval(int seconds) { m_interval = seconds; }
-    void SetReplyTimeout(int seconds) { m_replyTimeout = seconds; }
-
-    int GetPollsLeft() const { return m_pollsLeft; }
     void SetPollsLeft(int polls) { m_pollsLeft = polls; }
 
     /// A cycle is over and has used up a poll. The pacer stops when that was the last.

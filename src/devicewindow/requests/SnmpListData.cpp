@@ -100,16 +100,3 @@ CSnmpListData::Reading CSnmpListData::ToReading(const SnmpVarBindList& bindings)
         reading[index] = ToNumber(bindings[index].value);
     return reading;
 }
-
-void CSnmpListDataArray::Build(const CSnmpListArray& lists)
-{
-    clear();
-    for (const auto& list : lists)
-        emplace_back(*list);
-}
-
-void CSnmpListDataArray::ResetAll()
-{
-    for (CSnmpListData& data : *this)
-        data.Reset();
-}

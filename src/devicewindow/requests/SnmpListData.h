@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicewindow/requests/RequestDataArray.h"
 #include "devicewindow/requests/SnmpList.h"
 
 /// The last two readings of a list, and the values that follow from them: an absolute object's value as it is,
@@ -46,9 +47,4 @@ private:
     std::vector<double> m_values;
 };
 
-class CSnmpListDataArray : public std::vector<CSnmpListData> {
-public:
-    /// Replaces the content by an element for each list.
-    void Build(const CSnmpListArray& lists);
-    void ResetAll();
-};
+using CSnmpListDataArray = RequestDataArray<CSnmpListData, CSnmpListArray>;

@@ -43,16 +43,3 @@ bool CSnmpTableData::UpdateCells(const SnmpVarBindList& bindings)
     }
     return updated;
 }
-
-void CSnmpTableDataArray::Build(const CSnmpTableArray& tables)
-{
-    clear();
-    for (const auto& table : tables)
-        emplace_back(*table);
-}
-
-void CSnmpTableDataArray::ResetAll()
-{
-    for (CSnmpTableData& data : *this)
-        data.Reset();
-}

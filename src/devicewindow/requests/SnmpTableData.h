@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicewindow/requests/RequestDataArray.h"
 #include "devicewindow/requests/SnmpTable.h"
 #include "devicewindow/requests/TableWalk.h"
 
@@ -39,9 +40,4 @@ private:
     QList<QStringList> m_rows;
 };
 
-class CSnmpTableDataArray : public std::vector<CSnmpTableData> {
-public:
-    /// Replaces the content by an element for each table.
-    void Build(const CSnmpTableArray& tables);
-    void ResetAll();
-};
+using CSnmpTableDataArray = RequestDataArray<CSnmpTableData, CSnmpTableArray>;

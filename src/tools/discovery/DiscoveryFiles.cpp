@@ -50,7 +50,7 @@ CSnmpCredentialElement ReadCredential(const zuStream& folder, const char* nameEn
 {
     return {.Name = Text(folder, nameEntry),
             .SnmpVer = SnmpVersion(quint16(Number(folder, "SnmpVer"))),
-            .Community = Text(folder, "Community"),
+            .Community = UnprotectPassword(Text(folder, "Community")),
             .V3 = {.userName = Text(folder, "UserName"),
                    .authProtocol = ReadProtocol(folder, "AuthProto", AuthProtocol::Sha1),
                    .authPassword = UnprotectPassword(Text(folder, "AuthPwd")),
@@ -74,7 +74,7 @@ void WriteCredential(zuStream& folder, const char* nameEntry, const CSnmpCredent
     folder.SetEntry("PrivProto", qint64(v3.privProtocol));
     folder.SetEntry("SecurityModel", SnmpV3Settings::UserBasedSecurityModel);
     folder.SetEntry("AuthPwd", ProtectPassword(v3.authPassword));
-    folder.SetEntry("Community", credential.Community);
+    folder.SetEntry("Community", ProtectPassword(credential.Community));
     folder.SetEntry("ContextEngineId", v3.contextEngineId);
     folder.SetEntry("PrivPwd", ProtectPassword(v3.privPassword));
     folder.SetEntry("UserName", v3.userName);
@@ -170,7 +170,7 @@ bool Save(const QString& path, void (*write)(zuStream&, const Content&), const C
         return false;
     try {
         write(*file, content);
-    } catch (const std::runtime_error&) { // From AddFolder(), or for a password that cannot be protected.
+    } catch (const std::runtime_error&) { // From AddFolder(), or for a secret that cannot be protected.
         return false;
     }
     return file->Commit();

@@ -29,14 +29,6 @@ void ReadIfSound(const CompoundElement& stream, const std::function<void(CArchiv
     }
 }
 
-void SerializePassword(CArchive& archive, QString& password)
-{
-    if (archive.IsStoring())
-        archive << ProtectPassword(password);
-    else
-        password = UnprotectPassword(archive.Read<QString>());
-}
-
 } // namespace
 
 ProfileFile::ProfileFile(const QString& fileName)
@@ -108,9 +100,17 @@ bool ProfileFile::Change(const std::function<bool(CompoundFile&)>& change) const
     const auto file = Files::Exists(m_path) ? OpenDoc(m_path) : CreateDoc(m_path);
     try {
         return file && change(*file) && file->Commit();
-    } catch (const std::runtime_error&) { // From the archive, or for a password that cannot be protected.
+    } catch (const std::runtime_error&) { // From the archive, or for a secret that cannot be protected.
         return false;
     }
+}
+
+void SerializeProtected(CArchive& archive, QString& secret)
+{
+    if (archive.IsStoring())
+        archive << ProtectPassword(secret);
+    else
+        secret = UnprotectPassword(archive.Read<QString>());
 }
 
 void SerializeProfileSecurity(CArchive& archive, int schema, SnmpV3Settings& v3)
@@ -120,9 +120,9 @@ void SerializeProfileSecurity(CArchive& archive, int schema, SnmpV3Settings& v3)
     quint32 securityModel = SnmpV3Settings::UserBasedSecurityModel;
     archive.Exchange(securityModel, v3.userName);
     archive.ExchangeAs<quint32>(v3.authProtocol);
-    SerializePassword(archive, v3.authPassword);
+    SerializeProtected(archive, v3.authPassword);
     archive.ExchangeAs<quint32>(v3.privProtocol);
-    SerializePassword(archive, v3.privPassword);
+    SerializeProtected(archive, v3.privPassword);
     if (schema >= 2)
         archive.ExchangeAs<quint32>(v3.autoDiscoverEngineId);
     archive.Exchange(v3.contextEngineId);

@@ -66,5 +66,8 @@ private:
     QString m_path;
 };
 
+/// A community or a password, stored protected.
+void SerializeProtected(CArchive& archive, QString& secret);
+
 /// The SNMPv3 fields with which the record of a profile ends. Schema 0 has none, and schema 1 lacks auto-discovery.
 void SerializeProfileSecurity(CArchive& archive, int schema, SnmpV3Settings& v3);

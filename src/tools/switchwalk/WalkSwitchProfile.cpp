@@ -9,7 +9,9 @@ const ArchiveClass CWalkSwitchProfile::Class = ArchiveClass::Of<CWalkSwitchProfi
 void CWalkSwitchProfile::Serialize(CArchive& archive)
 {
     archive.ExchangeAs<quint16>(m_version);
-    archive.Exchange(m_aliasList, m_address, m_community, m_name, m_hostPeriod);
+    archive.Exchange(m_aliasList, m_address);
+    SerializeProtected(archive, m_community);
+    archive.Exchange(m_name, m_hostPeriod);
     archive.ExchangeAs<quint32>(m_hostPeriodOn);
     archive.Exchange(m_hostValue);
     SerializeProfileSecurity(archive, archive.GetObjectSchema(Class.schema), m_v3);

@@ -10,7 +10,9 @@ ProfileFile CWalkProfile::File()
 void CWalkProfile::Serialize(CArchive& archive)
 {
     archive.ExchangeAs<quint16>(m_version);
-    archive.Exchange(m_initialOid, m_address, m_community, m_comment);
+    archive.Exchange(m_initialOid, m_address);
+    SerializeProtected(archive, m_community);
+    archive.Exchange(m_comment);
     SerializeProfileSecurity(archive, archive.GetObjectSchema(Class.schema), m_v3);
 }
 

@@ -1,6 +1,6 @@
 #include "support/TestEnvironment.h"
+#include "support/Widgets.h"
 
-#include <platform/app/ZuCWinApp.h>
 #include <platform/system/Clock.h>
 #include <zusnmp/Documents.h>
 #include <zusnmp/EventRecord.h>
@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QWidget>
 
 #include <gmock/gmock.h>
 
@@ -23,12 +22,8 @@ double At(int month, int day, int hour, int minute = 0)
     return static_cast<double>(QDateTime(QDate(2026, month, day), QTime(hour, minute)).toSecsSinceEpoch());
 }
 
-/// Stands where the console's main window would.
-class Receiver : public QWidget {
+class Receiver : public MainWindowStandIn {
 public:
-    Receiver() { ZuCWinApp::Get().Attach({.mainWindow = this}); }
-    ~Receiver() override { ZuCWinApp::Get().Detach(); }
-
     QStringList TakeTexts()
     {
         QApplication::sendPostedEvents(this);
@@ -270,6 +265,24 @@ TEST_F(LogFile, ConvertsAnOldLogWithoutShiftingLiveLogging)
 
     ASSERT_TRUE(Write({1, At(7, 2, 10)}));
     EXPECT_TRUE(zuStorage::Open(PathOf("2026-07-02"))->OpenStream("P120"));
+}
+
+TEST_F(LogFile, AConvertedOldLogKeepsItsRowsAtMidnightInTimeOrder)
+{
+    QDir().mkpath(m_model.m_strLogDir);
+    for (const int month : {1, 7}) { // Without and with daylight saving time.
+        const QString name = QString("2026-%1-10").arg(month, 2, 10, QChar('0'));
+        const std::unique_ptr<CompoundFile> old = CreateDoc(PathOf(name));
+        CArchive(old->CreateStream("ChartProp")->Data(), CArchive::Store).WriteObject(&m_model);
+        CArchive(old->CreateStream("00")->Data(), CArchive::Store)
+            << 1.0 << At(month, 10, 0) << 2.0 << At(month, 10, 1);
+        CArchive(old->CreateStream("23")->Data(), CArchive::Store)
+            << 3.0 << At(month, 10, 23, 55) << 4.0 << At(month, 11, 0);
+        ASSERT_TRUE(old->Commit());
+        EXPECT_THAT(Load({name}), ElementsAre(1, At(month, 10, 0), 2, At(month, 10, 1), 3, At(month, 10, 23, 55), 4,
+                                              At(month, 11, 0)))
+            << name.toStdString();
+    }
 }
 
 TEST(ReportSettings, OlderSchemasGetTheirDefaults)

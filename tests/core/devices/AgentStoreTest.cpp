@@ -7,6 +7,9 @@
 #include <platform/system/DataFolder.h>
 #include <zusnmp/Agents.h>
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -34,6 +37,30 @@ QByteArray StreamForm(const CAgentNode& device)
 {
     zuStream2 stream;
     device.Save(stream);
+    return stream.Detach();
+}
+
+/// A record of device 12, "Old", written before the stream form protected its community.
+QByteArray ClearStreamForm(quint16 version)
+{
+    zuStream2 stream;
+    stream << quint16{0xFC06} << version;
+    if (version > 1)
+        stream << qint32{77};
+    if (version > 0)
+        stream << quint16{12};
+    stream << quint16{1} << quint16{3} << QString("host") << QString("public") << QString("Old") << QString("T")
+           << QString() << quint16{0} << QString() << QString() << QString() << quint16{0} << quint16{0};
+    if (version > 2)
+        stream.WriteBytes(QByteArray::fromHex("000000000000 3C00 7800 0200 01000000"));
+    if (version > 3) {
+        stream << 3 << QString("user") << 1 << QString("clear") << 0 << QString();
+        if (version > 6)
+            stream << 1;
+        stream << QString("engine") << 1 << 0 << 151;
+    }
+    if (version > 4)
+        stream.WriteBytes(QByteArray(1560, 0));
     return stream.Detach();
 }
 
@@ -75,12 +102,12 @@ protected:
 
 } // namespace
 
-TEST(AgentNode, TheStreamFormKeepsAllHidesThePasswordsAndIsRefusedWhenCut)
+TEST(AgentNode, TheStreamFormKeepsAllHidesTheSecretsAndIsRefusedWhenCut)
 {
     const CAgentNode device = FullDevice();
     const QByteArray bytes = StreamForm(device);
     EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("06FC 0700 00000000 0500 0200 0900")));
-    EXPECT_FALSE(bytes.contains("secret"));
+    EXPECT_FALSE(bytes.contains("secret") || bytes.contains("context"));
 
     const zuStoragePtr storage = zuStorage::Create(ScratchPath("device"));
     EXPECT_EQ(CAgentNode::GetAgentProperties(*storage), nullptr);
@@ -97,32 +124,17 @@ TEST(AgentNode, TheStreamFormKeepsAllHidesThePasswordsAndIsRefusedWhenCut)
     }
 }
 
-TEST(AgentNode, ReadsTheOlderStreamForms)
+TEST(AgentNode, ReadsTheOlderStreamFormsAndTheirClearSecrets)
 {
-    for (quint16 version = 0; version < 7; ++version) {
-        zuStream2 stream;
-        stream << quint16{0xFC06} << version;
-        if (version > 1)
-            stream << qint32{77};
-        if (version > 0)
-            stream << quint16{12};
-        stream << quint16{1} << quint16{3} << QString("host") << QString("public") << QString("Old") << QString("T")
-               << QString() << quint16{0} << QString() << QString() << QString() << quint16{0} << quint16{0};
-        if (version > 2)
-            stream.WriteBytes(QByteArray::fromHex("000000000000 3C00 7800 0200 01000000"));
-        if (version > 3) {
-            stream << 3 << QString("user") << 1 << QString("clear") << 0 << QString() << QString("engine") << 1 << 0
-                   << 151;
-        }
-        if (version > 4)
-            stream.WriteBytes(QByteArray(1560, 0));
-        stream.Seek(0);
+    for (quint16 version = 0; version <= 7; ++version) {
+        zuStream2 stream(ClearStreamForm(version));
 
         SCOPED_TRACE(version);
         CAgentNode device;
         ASSERT_TRUE(device.Load(stream));
         EXPECT_TRUE(stream.AtEnd());
         EXPECT_EQ(device.m_name, "Old");
+        EXPECT_EQ(device.m_community, "public");
         EXPECT_EQ(device.m_id, version > 0 ? 12 : 0);
         EXPECT_EQ(device.m_loggingSchedule.end, version > 2 ? 120 : 1439);
         EXPECT_EQ(device.m_v3.authPassword, version > 3 ? "clear" : "");
@@ -136,6 +148,7 @@ TEST(AgentNode, TheArchiveFormCarriesAllButTheIdAndEngineDiscovery)
     CAgentNode device = FullDevice();
     QByteArray bytes = ArchiveForm(device);
     EXPECT_FALSE(bytes.contains("secret"));
+    EXPECT_TRUE(bytes.contains("context")); // Device files have always carried the community in the clear.
     const auto loaded = CArchive(bytes, CArchive::Load).ReadObject<CAgentNode>();
 
     device.m_v3.autoDiscoverEngineId = true;
@@ -235,14 +248,53 @@ TEST_F(AgentStore, PasswordsThatCannotBeProtectedAreReportedAndTheStoredDeviceSt
     const QString keyFile = DataFolder::Path() + "/password.key";
     const QByteArray key = ReadFile(keyFile);
 
-    WriteFile(keyFile, "damaged");
+    QFile::remove(keyFile);
+    QDir().mkpath(keyFile); // Exists, and cannot be read.
     device.m_name = "Bern";
     EXPECT_FALSE(SaveAgentNode(device));
     EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("The settings of \"Bern\" could not be saved."));
 
+    QDir(keyFile).removeRecursively();
     WriteFile(keyFile, key);
     ASSERT_THAT(Restart(), ElementsAre("5 Zürich"));
     EXPECT_EQ(FindAgent(5)->m_v3.authPassword, "auth secret");
+}
+
+TEST_F(AgentStore, AClearCommunityIsStoredProtectedFromTheNextSaveOn)
+{
+    Restart();
+    const RegistryKey key = probes.SubKey("Probe65548");
+    key.SetBinary("SnmpAgentProperties", ClearStreamForm(7));
+    ASSERT_THAT(Restart(), ElementsAre("12 Old"));
+    EXPECT_EQ(FindAgent(12)->m_community, "public");
+
+    SaveAgentToRegistry(12, false);
+    EXPECT_FALSE(key.GetBinary("SnmpAgentProperties").value().contains("public"));
+    ASSERT_THAT(Restart(), ElementsAre("12 Old"));
+    EXPECT_EQ(FindAgent(12)->m_community, "public");
+}
+
+TEST_F(AgentStore, SecretsThatCannotBeReadSurviveTheNextSaveOfTheirDevice)
+{
+    Restart();
+    ASSERT_TRUE(SaveAgentNode(FullDevice()));
+    const QString keyFile = DataFolder::Path() + "/password.key";
+    const QByteArray key = ReadFile(keyFile);
+
+    QFile::remove(keyFile);
+    ASSERT_THAT(Restart(), ElementsAre("5 Zürich"));
+    CAgentNode device = *FindAgent(5);
+    EXPECT_FALSE(device.m_community.isEmpty());
+    device.m_name = "Bern";
+    ASSERT_TRUE(SaveAgentNode(device));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Prompted().TakeMessages().size(), 1);
+
+    WriteFile(keyFile, key);
+    ASSERT_THAT(Restart(), ElementsAre("5 Bern"));
+    EXPECT_EQ(FindAgent(5)->m_v3.authPassword, "auth secret");
+    EXPECT_EQ(FindAgent(5)->m_v3.privPassword, "priv secret");
+    EXPECT_EQ(FindAgent(5)->m_community, "context");
 }
 
 TEST_F(AgentStore, AnImportThatWasNotStoredIsRepeatedWithoutHidingLaterDevices)

@@ -1,4 +1,5 @@
-#include <platform/app/ZuCWinApp.h>
+#include "support/Widgets.h"
+
 #include <zusnmp/EventRecord.h>
 #include <zusnmp/TrapEntry.h>
 
@@ -8,11 +9,8 @@
 
 namespace {
 
-class Receiver : public QWidget {
+class Receiver : public MainWindowStandIn {
 public:
-    Receiver() { ZuCWinApp::Get().Attach({.mainWindow = this}); }
-    ~Receiver() override { ZuCWinApp::Get().Detach(); }
-
     std::vector<std::unique_ptr<EventRecord>> records;
 
 private:

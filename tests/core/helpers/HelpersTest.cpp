@@ -56,7 +56,7 @@ TEST(Dates, NameLogsAndTimesOfDay)
     EXPECT_FALSE(FormatDayName("2009-13-07"));
     const auto midnight = static_cast<quint32>(QDate(2026, 1, 5).startOfDay().toSecsSinceEpoch());
     EXPECT_EQ(GetSecondsOfDay(midnight), 0);
-    EXPECT_EQ(GetSecondsOfDay(midnight, Midnight::EndsDay), SecondsPerDay);
+    EXPECT_EQ(GetSecondsOfDay(midnight - 1), SecondsPerDay - 1);
 }
 
 TEST(LogFont, HasItsTextForm)

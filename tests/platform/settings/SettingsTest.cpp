@@ -7,9 +7,13 @@
 #include <platform/system/DataFolder.h>
 #include <platform/system/Files.h>
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QTemporaryFile>
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using testing::ElementsAre;
 
@@ -58,14 +62,47 @@ TEST(PasswordProtection, HidesTheSecretUnderTheUsersOwnKey)
     EXPECT_NE(stored, ProtectPassword("sécret"));
     EXPECT_EQ(UnprotectPassword(stored), "sécret");
     EXPECT_EQ(UnprotectPassword("never protected"), "never protected");
-    EXPECT_EQ(UnprotectPassword(stored.chopped(6)), "");
+    EXPECT_TRUE(IsOwnerOnly(DataFolder::Path() + "/password.key"));
+}
 
-    const QString key = DataFolder::Path() + "/password.key";
-    EXPECT_TRUE(IsOwnerOnly(key));
-    WriteFile(key, QByteArray(32, 'k'));
-    EXPECT_EQ(UnprotectPassword(stored), "");
-    WriteFile(key, "damaged");
-    EXPECT_THROW(ProtectPassword("secret"), std::runtime_error);
+TEST(PasswordProtection, KeepsWhatItCannotOpenAndTellsTheUserOnce)
+{
+    const QString stored = ProtectPassword("sécret");
+    const QString keyPath = DataFolder::Path() + "/password.key";
+    const QByteArray key = ReadFile(keyPath);
+
+    QFile::remove(keyPath);
+    EXPECT_EQ(UnprotectPassword(stored), stored);
+    EXPECT_FALSE(QFile::exists(keyPath));
+    WriteFile(keyPath, QByteArray(32, 'k'));
+    EXPECT_EQ(UnprotectPassword(stored), stored);
+    EXPECT_EQ(UnprotectPassword(stored.chopped(6)), stored.chopped(6));
+    EXPECT_EQ(ProtectPassword(stored), stored);
+    EXPECT_NE(ProtectPassword("$tp1$typed"), "$tp1$typed");
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Prompted().TakeMessages(),
+              QStringList{"Stored passwords or community strings could not be read, because the key file\n" + keyPath +
+                          "\nis missing or damaged, or is not the one they were "
+                          "protected with.\nThey are kept as they are stored until you "
+                          "type new ones."});
+    WriteFile(keyPath, key);
+    EXPECT_EQ(UnprotectPassword(ProtectPassword(UnprotectPassword(stored))), "sécret");
+}
+
+TEST(PasswordProtection, ADamagedKeyIsKeptAsideBeforeANewOneIsMade)
+{
+    const QString keyPath = DataFolder::Path() + "/password.key";
+    for (const QString aside : {".damaged", ".damaged-2"}) {
+        WriteFile(keyPath, "damaged " + aside.toUtf8());
+        EXPECT_EQ(UnprotectPassword(ProtectPassword("secret")), "secret");
+        EXPECT_EQ(ReadFile(keyPath + aside), "damaged " + aside.toUtf8());
+        EXPECT_EQ(ReadFile(keyPath).size(), 32);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Prompted().TakeMessages(),
+                  QStringList{"The key file\n" + keyPath + "\nwas damaged. It was kept as\n" + keyPath + aside +
+                              "\nand a new key protects the passwords typed from now on."});
+    }
 }
 
 TEST(Files, IgnoreLetterCaseAndNeverReplaceUnasked)
@@ -85,6 +122,33 @@ TEST(Files, IgnoreLetterCaseAndNeverReplaceUnasked)
     EXPECT_EQ(ReadFile(ScratchPath("Types/Router.MIR")), "switch");
     EXPECT_THAT(QDir(ScratchPath("Types")).entryList(QDir::Files | QDir::Hidden),
                 ElementsAre("Router.MIR", "Switch.MIR"));
+}
+
+TEST(Files, AWholeWriteRemovesOnlyWhatKilledWritersLeftBesideIt)
+{
+    const QString folder = ScratchPath("Types");
+    const auto age = [](const QString& path) {
+        std::filesystem::last_write_time(path.toStdString(),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    ASSERT_TRUE(Files::CreateFolderPath(folder));
+    const std::unique_ptr<QTemporaryFile> alive = Files::NewFileBeside(folder + "/Router.mir");
+    ASSERT_TRUE(alive);
+    age(alive->fileName());
+    const QStringList kept = {".tarvenor.new-Fresh1", ".tarvenor.new-Folder", ".tarvenor.new-1234567", ".new-Other1",
+                              "alive"};
+    for (const QString name : {".tarvenor.new-Stale1", ".tarvenor.new-1234567", ".new-Other1"}) {
+        WriteFile(folder + '/' + name, "left");
+        age(folder + '/' + name);
+    }
+    WriteFile(folder + "/.tarvenor.new-Fresh1", "being written");
+    ASSERT_TRUE(QDir(folder).mkdir(".tarvenor.new-Folder"));
+    age(folder + "/.tarvenor.new-Folder");
+
+    ASSERT_TRUE(Files::WriteWhole(folder + "/Switch.mir", "switch"));
+    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.replace(left.indexOf(QFileInfo(alive->fileName()).fileName()), "alive");
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept + QStringList{"Switch.mir"}));
 }
 
 TEST(Utility, ReadsHexPairsAndPlacements)

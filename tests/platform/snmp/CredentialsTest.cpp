@@ -110,6 +110,14 @@ TEST(Credentials, TheWidgetEnablesWhatAppliesAndMasksKeys)
     EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Authentication Password must be at least 8 characters long."});
 }
 
+TEST(Credentials, TheWidgetKeepsAPasswordLongerThanOneCanType)
+{
+    SnmpCredentialsWidget widget;
+    const SnmpV3Settings stored{.authProtocol = AuthProtocol::Sha1, .authPassword = QString(400, 'a')};
+    widget.SetCredentials(SnmpVersion::V3, {}, stored);
+    EXPECT_EQ(widget.V3Settings().authPassword, stored.authPassword);
+}
+
 TEST(Credentials, TheFieldsLineUpWithThoseOfTheHostForm)
 {
     // A host label shorter than the widget's, and one longer than all of them.

@@ -364,6 +364,35 @@ TEST_F(ChartWizardOnSwitch, WalksAgainOnlyForAnotherDeviceOrAfterAFailure)
     });
 }
 
+TEST_F(ChartWizardOnSwitch, CountsTheInterfacesAsTheyComeAndListsNoneOfAnEmptyTable)
+{
+    agent.Set("1.3.6.1.2.1.1.3.0", AsnAny::TimeTicks(1), "empty");
+    agent.Intercept([this, first = true](SNMP_PACKET&) mutable {
+        if (std::exchange(first, false))
+            agent.Misbehave(ScriptedAgent::Fault::Delay); // The reply after the first row.
+        return true;
+    });
+    RunWizard([this] {
+        Next();
+        EnterDevice();
+        Next();
+        EXPECT_TRUE(WaitUntil([this] { return Status() == "Please wait... Found 1 interfaces..."; }))
+            << Status().toStdString();
+        agent.ReleaseDelayed();
+        AwaitWalk();
+        EXPECT_EQ(Rows(List("interfaces")).size(), 3);
+        Back();
+        EXPECT_EQ(Status(), "");
+
+        Find<QComboBox>(*wizard, "version").setCurrentText("SNMPv1");
+        Type(*wizard, "community", "empty");
+        Walk();
+        EXPECT_EQ(Page(), "Select Interfaces (Ports)");
+        EXPECT_EQ(List("interfaces").topLevelItemCount(), 0);
+        NextIsRefused("You must select at least one entry");
+    });
+}
+
 TEST_F(ChartWizardOnSwitch, AMissingTemplateIsReported)
 {
     ASSERT_TRUE(QFile::remove(DataFolder::SnmpPath() + "/ChartWizard.dat"));
@@ -401,12 +430,20 @@ TEST_F(ChartWizardTest, EveryStockExpressionSuitsARealAgentWalkedWithSnmpV3)
             Back(3);
         }
         Choose({Own, "Packets in"});
+        Next(3);
+        EXPECT_TRUE(Rows(List("dropped")).isEmpty());
+        Back(3);
+
+        // The walk has read no object outside the interface table, so the expression cannot be computed from it.
+        Choose({Own, "Uptime in days"});
         Next();
         Click(*wizard, "appendDescription");
         Next(2);
+        EXPECT_THAT(Rows(List("dropped")), ElementsAre(QStringList{"1", "lo"}));
+        ItemAt(List("dropped"), {"1"}).setCheckState(0, Qt::Unchecked);
         Click(*wizard, "Finish");
     });
-    EXPECT_THAT(Series(Chart()), ElementsAre("Port lo: Packets in i=1"));
+    EXPECT_THAT(Series(Chart()), ElementsAre("Port lo: Uptime in days i=1"));
 }
 
 } // namespace

@@ -36,6 +36,15 @@ TEST_F(ChartSettingsTest, AreSavedAndReachTheOtherWindowsOfTheType)
     EXPECT_EQ(StoredInterval("Lab"), 30);
 }
 
+TEST_F(ChartSettingsTest, ReachTheMibEditorSoThatItsNextSaveKeepsThem)
+{
+    QTreeWidgetItem* root = LoadTypeInEditor();
+    ASSERT_TRUE(root);
+    SaveChartSettings(RunRequest(Path), changed);
+    ASSERT_TRUE(CPadFrame::OpenEditor()->GetRequestsTree().SaveRequestsToFile(root));
+    EXPECT_EQ(StoredInterval("Lab"), 30);
+}
+
 TEST_F(ChartSettingsTest, ALockedTypeIsSavedUnderANewNameForAllItsDevices)
 {
     type.Data<CRootNode>()->m_locked = true;

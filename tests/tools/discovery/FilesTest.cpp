@@ -23,6 +23,7 @@ const CSnmpCredentialElement Secure{"Secure",
                                      .hexEngineId = true,
                                      .contextEngineId = "80 00 01",
                                      .timeWindow = 90}};
+const CSnmpCredentialElement Public{"Zulu", SnmpVersion::V2c, "public secret"};
 
 void ExpectPrivate(const QString& path)
 {
@@ -33,9 +34,9 @@ void ExpectPrivate(const QString& path)
 
 } // namespace
 
-TEST(DiscoveryFiles, TheProfileKeepsItsOrderAndHidesItsPasswords)
+TEST(DiscoveryFiles, TheProfileKeepsItsOrderAndHidesItsCommunitiesAndPasswords)
 {
-    DiscoveryProfile profile{.credentials = {{"Zulu", SnmpVersion::V2c, "z"}, Secure, {"Alpha"}}};
+    DiscoveryProfile profile{.credentials = {Public, Secure, {"Alpha"}}};
     for (quint32 host = 1; host <= 12; ++host)
         profile.ranges.push_back({0x7F000000 + host, 0x7F000014});
     ASSERT_TRUE(SaveProfile(profile));
@@ -51,13 +52,13 @@ TEST(DiscoveryFiles, TheProfileKeepsItsOrderAndHidesItsPasswords)
 TEST(DiscoveryFiles, DevicesComeBackWithTheirCredentials)
 {
     const CSnmpDeviceArray devices{{0x7F0000C8, "core", "1.3.6.1.4.1.32473", true, "Line 1\nLine 2", Secure},
-                                   {0x7F000002}};
+                                   {0x7F000002, {}, {}, false, {}, Public}};
     ASSERT_TRUE(SaveDevices(devices));
     EXPECT_EQ(LoadDevices(), devices);
     ExpectPrivate(DevicesPath());
 }
 
-TEST(DiscoveryFiles, ReadsClearPasswordsMissingEntriesAndRepeatedAddresses)
+TEST(DiscoveryFiles, ReadsClearSecretsMissingEntriesAndRepeatedAddresses)
 {
     ASSERT_TRUE(SaveDevices({}));
     const zuStoragePtr file = zuStorage::Create(DevicesPath());
@@ -65,6 +66,7 @@ TEST(DiscoveryFiles, ReadsClearPasswordsMissingEntriesAndRepeatedAddresses)
         const zuStreamPtr folder = file->CreateFolder(name);
         folder->SetEntry("dwIp", qint32(0xC800007F));
         folder->SetEntry("AuthPwd", QString(name));
+        folder->SetEntry("Community", QString(name) + " community");
     }
     ASSERT_TRUE(file->Commit());
 
@@ -72,6 +74,7 @@ TEST(DiscoveryFiles, ReadsClearPasswordsMissingEntriesAndRepeatedAddresses)
     ASSERT_EQ(devices.size(), 1u);
     EXPECT_EQ(devices[0].Address, 0x7F0000C8u);
     EXPECT_EQ(devices[0].Credential.V3.authPassword, "one");
+    EXPECT_EQ(devices[0].Credential.Community, "one community");
     EXPECT_EQ(devices[0].Credential.SnmpVer, SnmpVersion::V1);
 }
 

@@ -33,12 +33,11 @@ bool WaitForStatus(const QWidget& frame, const QString& part)
     return WaitUntil([&] { return Status(frame).contains(part); });
 }
 
-TEST(SwitchProfiles, KeepTheirStoredFormAndHideTheirPasswords)
+TEST(SwitchProfiles, KeepTheirStoredFormAndHideTheirCommunityAndPasswords)
 {
-    const auto record = [](const char* schema) {
+    const auto start = [](const char* schema) {
         return QByteArray::fromHex("ffff") + QByteArray::fromHex(schema) + QByteArray::fromHex("1200") +
-               "CWalkSwitchProfile" + QByteArray::fromHex("0100") + "\003sw1\011127.0.0.1\006public\004Core" +
-               QByteArray::fromHex("1e000000 01000000 18000000");
+               "CWalkSwitchProfile" + QByteArray::fromHex("0100") + "\003sw1\011127.0.0.1";
     };
     CWalkSwitchProfile profile = LocalSwitch();
     profile.m_aliasList = "sw1";
@@ -52,13 +51,13 @@ TEST(SwitchProfiles, KeepTheirStoredFormAndHideTheirPasswords)
     ASSERT_TRUE(SwitchProfiles().SaveProfileToFile(profile, "Core"));
     EXPECT_EQ(Stored("Core"), profile);
     EXPECT_EQ(Stored("Core").m_v3, profile.m_v3);
-    EXPECT_FALSE(ReadFile(path).contains("secret"));
+    EXPECT_FALSE(ReadFile(path).contains("secret") || ReadFile(path).contains("public"));
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
 
     const auto file = CompoundFile::Open(path);
     QByteArray& bytes = file->OpenStream("Core")->Data();
-    EXPECT_TRUE(bytes.startsWith(record("0200")));
-    bytes = record("0000");
+    EXPECT_TRUE(bytes.startsWith(start("0200")));
+    bytes = start("0000") + "\006public\004Core" + QByteArray::fromHex("1e000000 01000000 18000000");
     ASSERT_TRUE(file->Commit());
     EXPECT_EQ(Stored("Core"), profile);
     EXPECT_EQ(Stored("Core").m_v3, SnmpV3Settings());

@@ -7,6 +7,8 @@
 #include <platform/system/DataFolder.h>
 #include <zusnmp/Documents.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,10 +27,11 @@ QStringList StoredNames()
 
 } // namespace
 
-TEST(WalkProfiles, ComeBackWholeWithTheirPasswordsProtected)
+TEST(WalkProfiles, ComeBackWholeWithTheirCommunityAndPasswordsProtected)
 {
     CWalkProfile profile;
     profile.m_address = "127.0.0.9";
+    profile.m_community = "context secret";
     profile.m_version = SnmpVersion::V3;
     profile.m_v3 = {
         "ann", AuthProtocol::Sha1, "authsecret", PrivProtocol::Aes256, "privsecret", true, false, true, "80 01", 9};
@@ -38,8 +41,31 @@ TEST(WalkProfiles, ComeBackWholeWithTheirPasswordsProtected)
     const CWalkProfile loaded = file.LoadProfile<CWalkProfile>("Core").value();
     EXPECT_EQ(loaded.DeviceText(), "Core (127.0.0.9)");
     EXPECT_EQ(loaded.m_version, SnmpVersion::V3);
+    EXPECT_EQ(loaded.m_community, profile.m_community);
     EXPECT_EQ(loaded.m_v3, profile.m_v3);
     EXPECT_FALSE(ReadFile(file.Path()).contains("secret"));
+}
+
+TEST(WalkProfiles, KeepACommunityThatCannotBeReadWhenSavedAgain)
+{
+    CWalkProfile profile;
+    profile.m_community = "public secret";
+    const ProfileFile file = CWalkProfile::File();
+    ASSERT_TRUE(file.SaveProfileToFile(profile, "Core"));
+    const QString keyFile = DataFolder::Path() + "/password.key";
+    const QByteArray key = ReadFile(keyFile);
+
+    QFile::remove(keyFile);
+    CWalkProfile unread = file.LoadProfile<CWalkProfile>("Core").value();
+    EXPECT_FALSE(unread.m_community.isEmpty());
+    unread.m_comment = "changed";
+    ASSERT_TRUE(file.SaveProfileToFile(unread, "Core", "Core"));
+    EXPECT_FALSE(ReadFile(file.Path()).contains("secret"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Prompted().TakeMessages().size(), 1);
+
+    WriteFile(keyFile, key);
+    EXPECT_EQ(file.LoadProfile<CWalkProfile>("Core").value().m_community, "public secret");
 }
 
 TEST(WalkProfiles, HideHexKeysAndMakeAnOpenFileTheOwnersAlone)
@@ -57,7 +83,9 @@ TEST(WalkProfiles, HideHexKeysAndMakeAnOpenFileTheOwnersAlone)
     EXPECT_FALSE(stored.contains(key) || stored.contains(QByteArray::fromHex(key)));
     EXPECT_FALSE(QFile::permissions(file.Path()) & (QFile::ReadGroup | QFile::ReadOther));
 
-    WriteFile(DataFolder::Path() + "/password.key", "damaged");
+    const QString keyFile = DataFolder::Path() + "/password.key";
+    QFile::remove(keyFile);
+    QDir().mkpath(keyFile); // Exists, and cannot be read.
     EXPECT_FALSE(file.SaveProfileToFile(profile, "Edge", "Core"));
     EXPECT_EQ(ReadFile(file.Path()), stored);
 }

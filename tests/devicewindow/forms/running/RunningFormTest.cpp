@@ -419,4 +419,23 @@ TEST_F(RunningForm, ChangedSettingsApplyAtOnceAndAreSaved)
     EXPECT_EQ(stored.m_controls.at(1)->m_caption, "name") << "what the device sent is not part of the form";
 }
 
+TEST_F(RunningForm, ChangedSettingsReachTheMibEditorSoThatItsNextSaveKeepsThem)
+{
+    layout.AddValues({Name});
+    Run();
+    QTreeWidgetItem* root = LoadTypeInEditor();
+    ASSERT_TRUE(root);
+    OnNextDialog([](QWidget& dialog) {
+        Type(dialog, "frequency", "30");
+        Click(dialog, "OK");
+    });
+    view->RunCommand(ViewCommand::Settings);
+    ASSERT_TRUE(CPadFrame::OpenEditor()->GetRequestsTree().SaveRequestsToFile(root));
+
+    console.Restart();
+    const CFormNode& stored = dynamic_cast<CEditFormView&>(console.RunRequest("Lab", "Forms/Panel")).GetFormNode();
+    EXPECT_EQ(stored.m_polling.frequency, 30);
+    EXPECT_EQ(stored.m_controls.size(), form->m_controls.size());
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include <zusnmp/TrapEntry.h>
 
+#include "core/EnterpriseFile.h"
 #include "core/Paths.h"
-#include "tools/traps/EnterpriseFile.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/archive/Archive.h>
