@@ -37,6 +37,23 @@ void PropertySheet::AdoptPage(PropertyPage* page)
     m_tabs->addTab(page, page->windowTitle());
     if (page->HelpTopic() != 0 && !m_buttons->button(QDialogButtonBox::Help))
         m_buttons->addButton(QDialogButtonBox::Help);
+    PutButtonsBehind(*page);
+}
+
+/// A page joins the focus chain behind the buttons, which Tab must reach after its fields.
+void PropertySheet::PutButtonsBehind(const QWidget& page)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* next = page.nextInFocusChain(); page.isAncestorOf(next); next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            previous = next;
+    }
+    if (!previous)
+        return;
+    for (QAbstractButton* button : m_buttons->buttons()) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void PropertySheet::SetActivePage(PropertyPage* page)

@@ -4,7 +4,12 @@
 
 #include <platform/system/Prompts.h>
 
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QStyle>
+
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -20,6 +25,36 @@ void SetWholeText(QLineEdit* edit, const QString& text)
 {
     edit->setMaxLength(std::max(edit->maxLength(), static_cast<int>(text.size())));
     edit->setText(text);
+}
+
+/// The labels of a form's rows; rows that span both columns have none.
+QList<QWidget*> Labels(const QFormLayout& form)
+{
+    QList<QWidget*> labels;
+    for (int row = 0; row < form.rowCount(); ++row)
+        if (const QLayoutItem* label = form.itemAt(row, QFormLayout::LabelRole); label && label->widget())
+            labels.append(label->widget());
+    return labels;
+}
+
+/// The width that the form gives its label column: the widest label, or the width that a label is held to.
+int LabelColumnWidth(const QFormLayout& form)
+{
+    int widest = 0;
+    for (const QWidget* label : Labels(form))
+        widest = std::max({widest, label->sizeHint().width(), label->minimumWidth()});
+    return widest;
+}
+
+/// Where the form's fields begin, from the left edge of its label column.
+int FieldOffset(const QFormLayout& form)
+{
+    QWidget& holder = *form.parentWidget();
+    const int spacing = form.horizontalSpacing();
+    return LabelColumnWidth(form) +
+           (spacing >= 0 ? spacing
+                         : holder.style()->combinedLayoutSpacing(QSizePolicy::Label, QSizePolicy::LineEdit,
+                                                                 Qt::Horizontal, nullptr, &holder));
 }
 
 } // namespace
@@ -97,6 +132,39 @@ bool SnmpCredentialsWidget::Validate()
     if (!fault.isEmpty())
         Prompts::Error(this, fault);
     return fault.isEmpty();
+}
+
+void SnmpCredentialsWidget::AlignWith(QFormLayout& host)
+{
+    m_host = &host;
+}
+
+void SnmpCredentialsWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    AlignFields();
+}
+
+/// The host's labels, like this widget's own, begin at its left edge, and those in the group as far in as the frame
+/// and margins of the group. A form's fields move by as much as its label column widens, so each form is widened by
+/// the distance between its fields and those furthest to the right. The window then widens as far as the fields
+/// need; this happens before it first appears, since the children are shown before their window.
+void SnmpCredentialsWidget::AlignFields()
+{
+    const int groupInset = m_ui->security->contentsMargins().left() + m_ui->securityForm->contentsMargins().left();
+    std::vector<std::pair<QFormLayout*, int>> forms{{m_ui->form, 0}, {m_ui->securityForm, groupInset}};
+    if (m_host)
+        forms.emplace_back(m_host, 0);
+    int furthest = 0;
+    for (const auto& [form, inset] : forms)
+        furthest = std::max(furthest, inset + FieldOffset(*form));
+    for (const auto& [form, inset] : forms) {
+        const int width = LabelColumnWidth(*form) + furthest - inset - FieldOffset(*form);
+        for (QWidget* label : Labels(*form))
+            label->setMinimumWidth(width);
+    }
+    QWidget& frame = *window();
+    frame.resize(frame.size().expandedTo(frame.sizeHint()));
 }
 
 void SnmpCredentialsWidget::UpdateFields()

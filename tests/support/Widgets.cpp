@@ -197,6 +197,20 @@ void ChooseFromNextMenu(const QString& nameOrText)
     });
 }
 
+QStringList TabStops(QWidget& start)
+{
+    QStringList stops;
+    for (QWidget* next = start.nextInFocusChain(); next != &start; next = next->nextInFocusChain()) {
+        // Tab passes over a widget that hands its focus on, as it does.
+        if (!(next->focusPolicy() & Qt::TabFocus) || next->focusProxy() || !next->isVisibleTo(start.window()) ||
+            !next->isEnabled())
+            continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(next);
+        stops << (button && next->objectName().isEmpty() ? button->text().remove('&') : next->objectName());
+    }
+    return stops;
+}
+
 void Screenshot(QWidget& widget, const QString& name)
 {
     const QString folder = qEnvironmentVariable("ZUSNMP_SCREENSHOTS");

@@ -55,6 +55,9 @@ void OnNextMenu(std::function<void(QMenu&)> use);
 /// Chooses an entry of the next popup menu.
 void ChooseFromNextMenu(const QString& nameOrText);
 
+/// The widgets that Tab reaches in turn after `start`, until it comes back: by object name, or by text for a button.
+QStringList TabStops(QWidget& start);
+
 /// Saves a picture of the widget as $ZUSNMP_SCREENSHOTS/<name>.png when that variable is set.
 void Screenshot(QWidget& widget, const QString& name);
 

@@ -57,6 +57,7 @@ protected:
 
 private:
     PropertyPage* PageAt(int index) const;
+    void PutButtonsBehind(const QWidget& page);
     void OnTabChanged(int index);
     void Activate(PropertyPage* page);
     void ShowHelp() const;

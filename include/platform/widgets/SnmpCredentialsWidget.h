@@ -3,9 +3,12 @@
 #include <platform/snmp/SnmpPacket.h>
 #include <platform/snmp/SnmpV3Settings.h>
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
+
+class QFormLayout;
 
 namespace Ui {
 class SnmpCredentialsWidget;
@@ -32,8 +35,17 @@ public:
     /// With SNMPv3 chosen, shows the first fault of the settings in an error box and returns false.
     bool Validate();
 
+    /// Lines all fields up, those in the group included, with the fields of `host`, a form above this widget in the
+    /// same column. The labels are widened each time the widget is shown, once the layouts have placed them.
+    void AlignWith(QFormLayout& host);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void UpdateFields();
+    void AlignFields();
 
     std::unique_ptr<Ui::SnmpCredentialsWidget> m_ui;
+    QPointer<QFormLayout> m_host;
 };

@@ -8,7 +8,8 @@
 
 namespace {
 
-/// So that the buttons stay under the mouse from page to page.
+/// So that the buttons stay under the mouse from page to page. It is not a minimum, which would keep the wizard from
+/// growing for a page that a larger font makes taller.
 constexpr QSize RoomForEveryPage(560, 480);
 
 } // namespace
@@ -16,7 +17,7 @@ constexpr QSize RoomForEveryPage(560, 480);
 WzPropSheet::WzPropSheet(const QString& title, QWidget* parent) : QWizard(parent)
 {
     setWindowTitle(title);
-    setMinimumSize(RoomForEveryPage);
+    resize(RoomForEveryPage);
     setWizardStyle(ClassicStyle);
     setOptions(HaveHelpButton | NoBackButtonOnStartPage);
     connect(this, &QWizard::helpRequested, this, &WzPropSheet::ShowHelp);

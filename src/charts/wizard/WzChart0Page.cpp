@@ -33,6 +33,7 @@ CWzChart0Page::CWzChart0Page(const StockExpressions& stock) : m_ui(std::make_uni
     const CWalkSwitchProfile last = LoadLastWizardDevice();
     m_ui->address->setText(last.m_address);
     m_ui->credentials->SetCredentials(last.m_version, last.m_community, last.m_v3);
+    m_ui->credentials->AlignWith(*m_ui->deviceForm);
 
     connect(m_ui->chooseDevice, &QPushButton::clicked, this, &CWzChart0Page::TakeExistingDevice);
     connect(&m_progressTimer, &QTimer::timeout, this, &CWzChart0Page::OnTimer);

@@ -35,9 +35,7 @@ CAgent1Page::CAgent1Page(AgentSettings& settings, const AgentSheetOptions& optio
     m_ui->comment->setText(settings.m_comment);
     m_ui->comment->setCursorPosition(0);
     m_ui->credentials->SetCredentials(settings.m_snmpVersion, settings.m_community, settings.m_v3);
-    // Lines the fields of the two forms up.
-    for (QLabel* label : m_ui->credentials->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        label->setMinimumWidth(m_ui->addressLabel->sizeHint().width());
+    m_ui->credentials->AlignWith(*m_ui->fields);
     connect(m_ui->chooseDeviceType, &QToolButton::clicked, this, &CAgent1Page::ChooseDeviceType);
 
     setEnabled(options.editable);

@@ -12,6 +12,7 @@ CDlgSnmpCredential::CDlgSnmpCredential(QWidget* parent, const CSnmpCredentialEle
     m_ui->setupUi(this);
     m_ui->name->setText(credential.Name);
     m_ui->credentials->SetCredentials(credential.SnmpVer, credential.Community, credential.V3);
+    m_ui->credentials->AlignWith(*m_ui->fields);
     m_ui->name->setFocus();
 }
 

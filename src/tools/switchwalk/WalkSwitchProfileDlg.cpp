@@ -22,6 +22,7 @@ CWalkSwitchProfileDlg::CWalkSwitchProfileDlg(CWalkSwitchProfile& profile)
     m_ui->address->setText(profile.m_address);
     m_ui->aliasList->setText(profile.m_aliasList);
     m_ui->credentials->SetCredentials(profile.m_version, profile.m_community, profile.m_v3);
+    m_ui->credentials->AlignWith(*m_ui->identity);
     m_ui->hideUplink->setChecked(profile.m_hostValue != CWalkSwitchProfile::NoHostValue);
     m_ui->uplink->setValue(profile.m_hostValue);
     m_ui->repeat->setChecked(profile.m_hostPeriodOn);

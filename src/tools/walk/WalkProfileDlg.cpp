@@ -14,7 +14,9 @@ CWalkProfileDlg::CWalkProfileDlg(QWidget* parent, const CWalkProfile& profile)
     m_ui->address->setText(profile.m_address);
     m_ui->initialOid->setText(profile.m_initialOid.isEmpty() ? "1.3.6.1.2.1" : profile.m_initialOid);
     m_ui->comment->setText(profile.m_comment);
+    m_ui->comment->setCursorPosition(0); // A long comment shows its beginning.
     m_ui->credentials->SetCredentials(profile.m_version, profile.m_community, profile.m_v3);
+    m_ui->credentials->AlignWith(*m_ui->form);
     m_ui->chooseDevice->setVisible(m_openingName.isEmpty());
     m_ui->name->setFocus();
 
@@ -55,6 +57,7 @@ void CWalkProfileDlg::TakeExistingDevice()
         m_ui->name->setText(device->m_name);
         m_ui->address->setText(device->m_address);
         m_ui->comment->setText(device->m_comment);
+        m_ui->comment->setCursorPosition(0);
         m_ui->credentials->SetCredentials(device->m_snmpVersion, device->m_community, device->m_v3);
     }
 }

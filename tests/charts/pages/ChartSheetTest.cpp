@@ -1,5 +1,7 @@
 #include "charts/pages/Chart1Page.h"
 #include "charts/pages/ChartItemColorListCtrl.h"
+#include "charts/pages/WzPropPage.h"
+#include "charts/pages/WzPropSheet.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
 #include "support/Widgets.h"
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -141,4 +144,19 @@ TEST_F(ChartSheet, ACheckMarkAloneIsAChangeAndThereAreAtMost999)
     }));
     EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Please uncheck some other items first!"});
     EXPECT_EQ(std::tuple(chart.m_Items[0]->m_bChecked, chart.m_Items[1]->m_bChecked), std::tuple(true, false));
+}
+
+TEST(ChartWizardSheet, GrowsForAPageTallerThanItsUsualRoom)
+{
+    WzPropSheet wizard("Wizard");
+    wizard.addPage(new CWzPropPage);
+    auto* tall = new CWzPropPage;
+    auto* fields = new QVBoxLayout(tall);
+    for (int row = 0; row < 30; ++row)
+        fields->addWidget(new QLineEdit);
+    wizard.addPage(tall);
+    wizard.show();
+    wizard.next();
+    DeliverEvents();
+    EXPECT_GE(tall->height(), tall->minimumSizeHint().height());
 }

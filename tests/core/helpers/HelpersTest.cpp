@@ -12,6 +12,8 @@
 #include <platform/system/HelpWindow.h>
 #include <platform/widgets/PropertySheet.h>
 
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 
@@ -135,6 +137,18 @@ TEST(PropertySheet, KeepsTheUserOnARefusingPage)
     Click(sheet, "OK");
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
     EXPECT_THAT((std::array{pages[0]->applied, pages[1]->applied, pages[2]->applied}), ElementsAre(1, 1, 0));
+}
+
+TEST(PropertySheet, TabGoesThroughThePageBeforeTheButtons)
+{
+    struct Page : PropertyPage {
+        explicit Page(const char* name) { (new QLineEdit(this))->setObjectName(name); }
+    };
+    PropertySheet sheet("Sheet");
+    sheet.AddPage<Page>("first");
+    sheet.AddPage<Page>("second");
+    sheet.show();
+    EXPECT_THAT(TabStops(Find<QTabBar>(sheet)), ElementsAre("first", "OK", "Cancel"));
 }
 
 } // namespace

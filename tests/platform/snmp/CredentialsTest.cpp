@@ -1,11 +1,16 @@
 #include "support/TestEnvironment.h"
+#include "support/Waiting.h"
 #include "support/Widgets.h"
 
 #include <platform/widgets/EditHex.h>
 #include <platform/widgets/SnmpCredentialsWidget.h>
 
 #include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,12 @@ QStringList EnabledFields(const QWidget& widget)
             enabled << name;
     }
     return enabled;
+}
+
+/// Where a field begins in its window.
+int FieldX(const QWidget& window, const QString& name)
+{
+    return Find<QWidget>(window, name).mapTo(&window, QPoint()).x();
 }
 
 } // namespace
@@ -105,4 +116,31 @@ TEST(Credentials, TheWidgetKeepsAPasswordLongerThanOneCanType)
     const SnmpV3Settings stored{.authProtocol = AuthProtocol::Sha1, .authPassword = QString(400, 'a')};
     widget.SetCredentials(SnmpVersion::V3, {}, stored);
     EXPECT_EQ(widget.V3Settings().authPassword, stored.authPassword);
+}
+
+TEST(Credentials, TheFieldsLineUpWithThoseOfTheHostForm)
+{
+    // A host label shorter than the widget's, and one longer than all of them.
+    for (const QString& hostLabel : {QString("IP:"), QString(60, 'w') + ':'}) {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* host = new QFormLayout;
+        auto* address = new QLineEdit;
+        address->setObjectName("address");
+        host->addRow(hostLabel, address);
+        column->addLayout(host);
+        auto* credentials = new SnmpCredentialsWidget;
+        credentials->AlignWith(*host);
+        column->addWidget(credentials);
+        window.show();
+        DeliverEvents();
+
+        const int x = FieldX(window, "address");
+        for (const char* name : {"address", "version", "community", "userName", "contextEngineId", "timeWindow"}) {
+            const auto& field = Find<QWidget>(window, name);
+            EXPECT_EQ(FieldX(window, name), x) << name << " beside " << hostLabel.size() << " characters";
+            EXPECT_GE(field.width(), field.sizeHint().width())
+                << name << " beside " << hostLabel.size() << " characters";
+        }
+    }
 }
