@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <mutex>
 
@@ -16,6 +17,30 @@ namespace {
 constexpr qint64 MaxFileBytes = qint64{512} << 20;
 constexpr int MaxDepth = 200;
 constexpr QByteArrayView Signature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+
+/// Whether the root entry of a compound file has siblings, which the format forbids. The library would take each of
+/// them for another root, and never free it. A file whose root entry cannot be found is left to the library.
+bool RootHasSiblings(const QByteArray& bytes)
+{
+    constexpr qsizetype SectorShiftAt = 0x1E;
+    constexpr qsizetype FirstDirectorySectorAt = 0x30;
+    constexpr qsizetype SiblingsAt = 0x44; // in a directory entry: the left sibling, then the right one
+    constexpr int MostSectorShift = 16;
+    constexpr quint32 NoStream = 0xFFFFFFFF;
+    constexpr qsizetype Word = sizeof(quint32);
+    if (bytes.size() < FirstDirectorySectorAt + Word)
+        return false;
+    const int shift = qFromLittleEndian<quint16>(bytes.constData() + SectorShiftAt);
+    if (shift > MostSectorShift)
+        return false;
+    // The header takes the place of sector -1.
+    const qint64 sector = qFromLittleEndian<quint32>(bytes.constData() + FirstDirectorySectorAt);
+    const qint64 siblings = ((sector + 1) << shift) + SiblingsAt;
+    if (siblings + 2 * Word > bytes.size())
+        return false;
+    return qFromLittleEndian<quint32>(bytes.constData() + siblings) != NoStream ||
+           qFromLittleEndian<quint32>(bytes.constData() + siblings + Word) != NoStream;
+}
 
 template <typename T>
 using GPointer = std::unique_ptr<T, decltype([](T* object) { g_object_unref(object); })>;
@@ -88,6 +113,8 @@ std::unique_ptr<CompoundFile> CompoundFile::Open(const QString& path)
         file.peek(Signature.size()) != Signature)
         return nullptr;
     const QByteArray bytes = file.readAll();
+    if (RootHasSiblings(bytes))
+        return nullptr;
 
     const auto lock = EnterLibrary();
     const GPointer<GsfInput> input(

@@ -3,6 +3,8 @@
 
 #include <platform/storage/CompoundFile.h>
 
+#include <QtEndian>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,6 +57,18 @@ TEST(CompoundFiles, AreRefusedWhenCutOrForeign)
         WriteFile(path, content);
         EXPECT_FALSE(CompoundFile::Open(path)) << content.size();
     }
+}
+
+TEST(CompoundFiles, AreRefusedWhenTheirRootHasSiblings)
+{
+    const QString path = WriteSample();
+    QByteArray content = ReadFile(path);
+    // The root is the first entry of the directory, whose first sector the header names. The header is sector -1.
+    const qint64 leftSiblingOfRoot = (qFromLittleEndian<quint32>(content.constData() + 0x30) + 1) * 512 + 0x44;
+    ASSERT_EQ(content.mid(leftSiblingOfRoot, 4), QByteArray(4, '\xFF'));
+    content[leftSiblingOfRoot] = 1;
+    WriteFile(path, content);
+    EXPECT_FALSE(CompoundFile::Open(path));
 }
 
 } // namespace

@@ -1,16 +1,23 @@
 // The console's program is killed in the middle of its writes, again and again in one data folder.
 
 #include "LoggedRows.h"
+#include "saver/EditorSaves.h"
 
 #include "core/AgentStore.h"
+#include "mib/files/CompiledMibFile.h"
 #include "storage/Sqlite.h"
 #include "support/ChildProcess.h"
+#include "support/EditorGestures.h"
 #include "support/RunningConsole.h"
 #include "support/ScriptedAgent.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
+#include "support/Widgets.h"
 
 #include <platform/system/DataFolder.h>
+#include <zusnmp/MibTree.h>
+#include <zusnmp/PadFrame.h>
+#include <zusnmp/Requests.h>
 
 #include <QApplication>
 #include <QDirIterator>
@@ -43,8 +50,9 @@ public:
     WriteWatch& operator=(const WriteWatch&) = delete;
     ~WriteWatch() { close(m_descriptor); }
 
-    /// Until files with that text in their names have changed `count` times. False when the changes stop before.
-    bool Wait(const QByteArray& part, int count) const
+    /// Until files with one of those texts in their names have changed `count` times. False when the changes stop
+    /// before.
+    bool Wait(std::initializer_list<QByteArrayView> parts, int count) const
     {
         constexpr int PatienceMs = 60'000;
         alignas(inotify_event) char events[4096];
@@ -53,7 +61,8 @@ public:
             for (const char* next = events; next < events + size;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(next);
                 next += sizeof *event;
-                count -= QByteArray(next, event->len).contains(part);
+                const QByteArrayView name(next, qstrnlen(next, event->len));
+                count -= std::ranges::any_of(parts, [&](QByteArrayView part) { return name.contains(part); });
                 next += event->len;
             }
         }
@@ -68,6 +77,33 @@ private:
 
     const int m_descriptor = inotify_init1(IN_CLOEXEC);
 };
+
+int CountNodes(const LTreeNode& node)
+{
+    int count = 1;
+    for (const auto& child : node.m_children)
+        count += CountNodes(*child);
+    return count;
+}
+
+/// The generations of lists that the saver has added to a device type, which must follow one another from the first.
+int CountGenerations(const QString& deviceType)
+{
+    LTreeNode top;
+    EXPECT_TRUE(LoadRequests(top, deviceType, true)) << qPrintable(deviceType);
+    QList<int> generations;
+    const std::function<void(const LTreeNode&)> collect = [&](const LTreeNode& node) {
+        if (node.m_name.startsWith(EditorSaves::ListPrefix))
+            generations << node.m_name.mid(EditorSaves::ListPrefix.size()).toInt();
+        for (const auto& child : node.m_children)
+            collect(*child);
+    };
+    collect(top);
+    std::ranges::sort(generations);
+    for (int index = 0; index < generations.size(); ++index)
+        EXPECT_EQ(generations[index], index + 1) << qPrintable(deviceType);
+    return static_cast<int>(generations.size());
+}
 
 class KilledConsole : public testing::Test {
 protected:
@@ -103,6 +139,17 @@ protected:
                         ChildProcess::Options{});
     }
 
+    /// Starts the console that saves in the MIB editor until it is killed.
+    void StartSaver()
+    {
+        Registry::Close();
+        ChildProcess::Options options;
+        options.environment.insert(EditorSaves::HomeVariable, DataFolder::Path());
+        // Unread, a pipe could fill up and stop the saving.
+        options.errors = ChildProcess::ErrorOutput::Inherited;
+        program.emplace(QApplication::applicationDirPath() + "/mib_editor_saver", QStringList{}, options);
+    }
+
     void Kill()
     {
         program->Kill();
@@ -112,14 +159,19 @@ protected:
 
     int UpTo(int limit) { return 1 + static_cast<int>(random() % limit); }
 
-    /// Looks at a copy, so that what the kill left behind is still there for the program's next start.
-    void ExpectNothingLost()
+    /// A copy of the data folder, so that what a kill left behind is still there for the program's next start.
+    static QString CopyDataFolder()
     {
-        const std::filesystem::path copy = ScratchPath("copy").toStdString();
-        std::filesystem::remove_all(copy);
-        std::filesystem::copy(DataFolder::Path().toStdString(), copy, std::filesystem::copy_options::recursive);
-        for (QDirIterator file(ScratchPath("copy"), {"*.db", "*.CHT", "*.MI[CMR]"}, QDir::Files,
-                               QDirIterator::Subdirectories);
+        const QString copy = ScratchPath("copy");
+        std::filesystem::remove_all(copy.toStdString());
+        std::filesystem::copy(DataFolder::Path().toStdString(), copy.toStdString(),
+                              std::filesystem::copy_options::recursive);
+        return copy;
+    }
+
+    static void ExpectIntactStorages(const QString& folder)
+    {
+        for (QDirIterator file(folder, {"*.db", "*.CHT", "*.MI[CMR]"}, QDir::Files, QDirIterator::Subdirectories);
              file.hasNext();) {
             QString verdict;
             Sqlite::Open(file.next())->Run("PRAGMA integrity_check", {}, [&](const auto& row) {
@@ -127,8 +179,13 @@ protected:
             });
             EXPECT_EQ(verdict, "ok") << qPrintable(file.filePath());
         }
+    }
 
-        const QString trending = GetTrendingDir().replace(DataFolder::Path(), ScratchPath("copy"));
+    void ExpectNothingLost()
+    {
+        const QString copy = CopyDataFolder();
+        ExpectIntactStorages(copy);
+        const QString trending = GetTrendingDir().replace(DataFolder::Path(), copy);
         for (int device = 0; device < LoggingDevices; ++device) {
             const QList<double> rows = LoggedRows(trending, Name(device));
             EXPECT_EQ(rows.mid(0, logged[device].size()), logged[device]);
@@ -161,7 +218,7 @@ TEST_F(KilledConsole, WhileItLogs)
     for (int round = 0; round < 3; ++round) {
         const WriteWatch writes;
         Start();
-        ASSERT_TRUE(writes.Wait(round == 0 ? ".new-" : ".CHT", UpTo(4 * LoggingDevices)))
+        ASSERT_TRUE(writes.Wait({round == 0 ? ".new-" : ".CHT"}, UpTo(4 * LoggingDevices)))
             << program->Errors().constData();
         Kill();
         ExpectNothingLost();
@@ -178,7 +235,7 @@ TEST_F(KilledConsole, WhileItSavesItsDevicesAtTheEnd)
         ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() >= requests + LoggingDevices; }));
         const WriteWatch writes;
         program->Terminate();
-        ASSERT_TRUE(writes.Wait("", UpTo(LoggingDevices))) << program->Errors().constData();
+        ASSERT_TRUE(writes.Wait({""}, UpTo(LoggingDevices))) << program->Errors().constData();
         Kill();
         ExpectNothingLost();
     }
@@ -195,7 +252,7 @@ TEST_F(KilledConsole, DuringItsFirstStart)
         WriteFile(DataFolder::Path() + "/console.lock", {});
         const WriteWatch writes;
         Start();
-        const bool started = writes.Wait(file, changes);
+        const bool started = writes.Wait({file}, changes);
         Kill();
         ASSERT_TRUE(started) << program->Errors().constData();
 
@@ -207,4 +264,44 @@ TEST_F(KilledConsole, DuringItsFirstStart)
             EXPECT_TRUE(ReadFile(DataFolder::SnmpPath() + '/' + name) == ReadFile(each.filePath())) << qPrintable(name);
         }
     }
+}
+
+TEST_F(KilledConsole, WhileTheMibEditorSaves)
+{
+    {
+        const RunningConsole installsTheStockFiles;
+    }
+    const QString folder = GetCompiledDir();
+    const QString compiledMib = CombinePath(folder, EditorSaves::CompiledMib);
+    ASSERT_TRUE(QFile::copy(compiledMib, CombinePath(folder, EditorSaves::Copy)));
+    const int objects = CountNodes(*ReadCompiledMib(compiledMib));
+    int generations = 0;
+    for (int round = 0; round < 4; ++round) {
+        const WriteWatch writes;
+        StartSaver();
+        ASSERT_TRUE(writes.Wait({".MI", ".mi", ".new-"}, UpTo(80)));
+        Kill();
+
+        const QString copy = CopyDataFolder();
+        ExpectIntactStorages(copy);
+        const QString copiedFolder = QString(folder).replace(DataFolder::Path(), copy);
+        const int saved = CountGenerations(CombinePath(copiedFolder, EditorSaves::DeviceType));
+        EXPECT_GE(saved, generations) << "a save was undone";
+        generations = saved;
+        for (const QString& name : {EditorSaves::CompiledMib, EditorSaves::Copy}) {
+            const std::unique_ptr<LTreeNode> compiled = ReadCompiledMib(CombinePath(copiedFolder, name));
+            EXPECT_EQ(compiled ? CountNodes(*compiled) : 0, objects) << qPrintable(name);
+        }
+    }
+    EXPECT_GT(generations, 0);
+
+    Registry::Close();
+    const RunningConsole console;
+    const CPadFrame& editor = CPadFrame::ShowEditor();
+    const QString lastList = EditorSaves::ListPrefix + QString::number(generations);
+    ItemAt(editor.GetRequestsTree(), {EditorSaves::RootText(EditorSaves::DeviceType), "Lists", lastList});
+    for (const QString& name : {EditorSaves::CompiledMib, EditorSaves::Copy})
+        ObjectAt(ItemAt(editor.GetMibTree(), {EditorSaves::RootText(name)}), "sysDescr");
+    EXPECT_THAT(Prompted().messages, testing::IsEmpty());
+    delete CPadFrame::OpenEditor();
 }
