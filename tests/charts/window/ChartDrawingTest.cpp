@@ -3,6 +3,7 @@
 #include "support/Widgets.h"
 
 #include <QBoxLayout>
+#include <QStyle>
 
 #include <cmath>
 
@@ -140,9 +141,9 @@ TEST_F(ChartDrawing, FollowsALightOrDarkPalette)
         shown->AddValues(model, values, 0);
     }
 
+    // The light one is the style's own, not the desktop's, which may be dark.
     for (const bool dark : {false, true}) {
-        if (dark)
-            window.setPalette(DarkPalette());
+        window.setPalette(dark ? DarkPalette() : window.style()->standardPalette());
         for (int type = 0; type < TypeCount; ++type) {
             shown->SetChartType(static_cast<ChartType>(type));
             EXPECT_EQ(qGray(shown->grab().toImage().pixel(1, 1)) < 128, dark);
