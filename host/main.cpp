@@ -78,8 +78,6 @@ int main(int argc, char** argv)
     const Arguments arguments = ParseArguments(argc, argv);
 
     const QApplication application(argc, argv);
-    // Titles message boxes, and is added to the title of every other window on the desktop's task list.
-    QGuiApplication::setApplicationDisplayName("Tarvenor");
     ExitOnTerminationSignals();
     QLockFile lock(DataFolder::Path() + "/console.lock");
     if (!LockDataFolder(lock))
