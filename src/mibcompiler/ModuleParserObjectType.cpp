@@ -41,7 +41,6 @@ void ModuleParser::ParseSyntaxConstraints(ObjectDefinition& object)
     case ObjectIdentifier:
     case NetworkAddress:
     case IpAddress:
-    case Opaque:
     case Null:
     case NsapAddress:
         break;
@@ -53,6 +52,7 @@ void ModuleParser::ParseSyntaxConstraints(ObjectDefinition& object)
         break;
     case PhysAddress:
     case OctetString:
+    case Opaque: // An opaque value is a string of the octets that wrap it, and may be limited in size.
         SkipSizeConstraint();
         break;
     case Integer:

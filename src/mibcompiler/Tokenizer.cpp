@@ -164,9 +164,14 @@ bool Tokenizer::CheckObjectIdentifier()
     SkipBlanksAndComments();
     if (AtEnd() || m_text[m_position] != '{')
         return false;
-    for (qsizetype depth = 0; !AtEnd();) {
-        const char c = m_text[m_position++];
-        m_line += c == '\n';
+    for (qsizetype depth = 0; !AtEnd(); SkipBlanksAndComments()) {
+        const char c = m_text[m_position];
+        if (ClassOf(c) == CharClass::Quote) {
+            if (ParseQuotedString().Is(EndOfFile))
+                return false;
+            continue;
+        }
+        ++m_position;
         depth += (c == '{') - (c == '}');
         if (depth == 0)
             return true;
@@ -182,11 +187,20 @@ void Tokenizer::SkipBlanksAndComments()
             m_line += c == '\n';
             ++m_position;
         } else if (c == '-' && m_text.substr(m_position).starts_with("--")) {
-            SkipRestOfLine();
+            SkipComment();
         } else {
             break;
         }
     }
+}
+
+/// A comment ends at the next "--" on its line, or with the line.
+void Tokenizer::SkipComment()
+{
+    const size_t start = m_position + 2;
+    const size_t lineEnd = std::min(m_text.find('\n', start), m_text.size());
+    const size_t close = m_text.substr(0, lineEnd).find("--", start);
+    m_position = close == std::string_view::npos ? lineEnd : close + 2;
 }
 
 void Tokenizer::SkipRestOfLine()

@@ -17,7 +17,8 @@ public:
 
     Token GetToken(Join join = Join::Words);
 
-    /// Passes over a block in braces, in which nothing but braces counts. False when none starts here or it never ends.
+    /// Passes over a block in braces; braces in its strings and comments do not count. False when none starts here or
+    /// it never ends.
     bool CheckObjectIdentifier();
 
     int Line() const { return m_line; }
@@ -25,6 +26,7 @@ public:
 private:
     bool AtEnd() const { return m_position == m_text.size(); }
     void SkipBlanksAndComments();
+    void SkipComment();
     void SkipRestOfLine();
     Token ParseQuotedString();
     std::string_view ReadWord();

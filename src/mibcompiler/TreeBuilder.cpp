@@ -5,6 +5,7 @@
 
 #include <platform/mibmodel/MibNode.h>
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -77,16 +78,16 @@ void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
     if (input.own)
         Want(*place);
 
-    // A compiled MIB has room for one object at each OID.
+    // The selected modules may give one OID several names, and all of them are kept. Of the imported modules only
+    // the first name counts, unless a selected module names the place itself.
     Content& content = m_contents[place];
-    if (content.object && content.object->label == object.label) {
-        content.objectIsOwn |= input.own;
-    } else if (!content.object || (input.own && !content.objectIsOwn)) {
-        content.object = &object;
-        content.objectIsOwn = input.own;
+    if (std::ranges::find(content.objects, object.label, &ObjectDefinition::label) != content.objects.end()) {
+        content.objectsAreOwn |= input.own;
+    } else if (content.objects.empty() || (input.own && !content.objectsAreOwn)) {
+        content.objects = {&object};
+        content.objectsAreOwn = input.own;
     } else if (input.own) {
-        m_log.AddListLine(QString("Warning: \"%1\" is left out, because \"%2\" has the same OID (%3)")
-                              .arg(object.label, content.object->label, place->Oid()));
+        content.objects.push_back(&object);
     }
 }
 
@@ -141,8 +142,8 @@ void TreeBuilder::Want(const Place& place)
 QString TreeBuilder::LabelOf(const Place& place)
 {
     const Content& content = m_contents[&place];
-    if (content.object)
-        return content.object->label;
+    if (!content.objects.empty())
+        return content.objects.front()->label;
     return place.depth == 1 ? OidResolver::RootLabel(place.subId) : content.stepLabel;
 }
 
@@ -166,15 +167,20 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
 {
     int warnings = 0;
     int undecoded = 0;
+    size_t items = 0;
     for (const Place* child : place.children) {
-        if (const ObjectDefinition* object = m_contents[child].object; object && object->type == TokenCode::Label) {
+        const std::vector<const ObjectDefinition*>& objects = m_contents[child].objects;
+        items += std::max<size_t>(objects.size(), 1);
+        for (const ObjectDefinition* object : objects) {
+            if (object->type != TokenCode::Label)
+                continue;
             ++undecoded;
             m_log.AddListLine(QString("  - undecoded LABEL \"%1\" (child of %2). Possibly unrecognized SYNTAX clause.")
                                   .arg(object->label, place.Oid()));
         }
         warnings += CheckAbandonedLabels(*child);
     }
-    if (undecoded == 0 || place.children.size() < 2)
+    if (undecoded == 0 || items < 2)
         return warnings;
 
     const bool several = undecoded > 1;
@@ -186,19 +192,30 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
 void TreeBuilder::DoSubtree(const Place& place, LTreeNode& node)
 {
     for (const Place* child : place.children) {
-        const Content& content = m_contents[child];
-        if (!content.wanted)
-            continue;
-        const auto data = std::make_shared<CMibNode>(LabelOf(*child), child->subId);
-        if (const ObjectDefinition* object = content.object) {
-            data->m_type = MibTypeOfToken(static_cast<qint32>(object->type));
-            data->m_access = object->access;
-            data->m_convention = object->convention;
-            data->m_description = object->description;
-            data->m_enums = object->enums;
-        }
-        DoSubtree(*child, node.AddChild(ItemKind::Folder, {}, data));
+        if (m_contents[child].wanted)
+            DoSubtree(*child, AddNames(*child, node));
     }
     for (CTrapNode& trap : m_contents[&place].traps)
         node.AddChild(ItemKind::Trap, {}, std::make_shared<CTrapNode>(std::move(trap)));
+}
+
+/// Gives the node of the first name, below which the rest of the subtree goes.
+LTreeNode& TreeBuilder::AddNames(const Place& place, LTreeNode& parent)
+{
+    const std::vector<const ObjectDefinition*>& objects = m_contents[&place].objects;
+    if (objects.empty())
+        return parent.AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(LabelOf(place), place.subId));
+
+    LTreeNode* first = nullptr;
+    for (const ObjectDefinition* object : objects) {
+        const auto data = std::make_shared<CMibNode>(object->label, place.subId);
+        data->m_type = MibTypeOfToken(static_cast<qint32>(object->type));
+        data->m_access = object->access;
+        data->m_convention = object->convention;
+        data->m_description = object->description;
+        data->m_enums = object->enums;
+        LTreeNode& node = parent.AddChild(ItemKind::Folder, {}, data);
+        first = first ? first : &node;
+    }
+    return *first;
 }

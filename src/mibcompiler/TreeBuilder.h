@@ -33,8 +33,9 @@ private:
 
     /// What the modules put in one place.
     struct Content {
-        const ObjectDefinition* object = nullptr;
-        bool objectIsOwn = false;
+        /// The names of the place, the first of which leads to what lies below it.
+        std::vector<const ObjectDefinition*> objects;
+        bool objectsAreOwn = false;
         QString stepLabel; ///< Its name in OID values that lead through it.
         std::vector<CTrapNode> traps;
         bool wanted = false; ///< It is, or leads to, a definition of a selected module.
@@ -48,6 +49,7 @@ private:
     void ReportUnlinked();
     int CheckAbandonedLabels(const Place& place);
     void DoSubtree(const Place& place, LTreeNode& node);
+    LTreeNode& AddNames(const Place& place, LTreeNode& parent);
 
     std::vector<Input> m_inputs;
     CompileLog& m_log;

@@ -29,6 +29,7 @@ protected:
         const Outcome outcome = compiler.CompileToFile(sources, target);
         log = compiler.GetLogLines();
         objects.clear();
+        names.clear();
         traps.clear();
         if (const auto root = ReadCompiledMib(target))
             Collect(*root, {});
@@ -46,8 +47,9 @@ protected:
     Existing existing = Existing::Recompile;
     QStringList questions;
     QStringList log;
-    QMap<QString, CMibNode> objects; ///< By OID.
-    QMap<QString, CTrapNode> traps;  ///< By name.
+    QMap<QString, CMibNode> objects; ///< By OID, the first of its names.
+    QMap<QString, QStringList> names;
+    QMap<QString, CTrapNode> traps; ///< By name.
 
 private:
     void Collect(const LTreeNode& parent, const QString& prefix)
@@ -57,7 +59,8 @@ private:
                 traps[trap->m_name] = *trap;
             } else {
                 const QString oid = prefix + QString::number(child->Data<CMibNode>()->m_subId);
-                objects[oid] = *child->Data<CMibNode>();
+                names[oid] << child->Data<CMibNode>()->m_label;
+                objects.insert(oid, objects.value(oid, *child->Data<CMibNode>()));
                 Collect(*child, oid + '.');
             }
         }
@@ -157,21 +160,36 @@ TEST_F(Compiler, AsksBeforeItReplacesAModule)
 
 TEST_F(Compiler, NoDefinitionDisappearsWithoutALine)
 {
-    QString body = Node("lab", "enterprises 9") + Node("twin", "enterprises 9") + Node("orphan", "nobody 4") +
-                   Node("hen", "egg 1") + Node("egg", "hen 1") + Object("odd", "Unheard", "lab 1") +
+    QString body = Node("lab", "enterprises 9") + Node("orphan", "nobody 4") + Node("hen", "egg 1") +
+                   Node("egg", "hen 1") + Object("odd", "Unheard", "lab 1") +
                    "lost TRAP-TYPE ENTERPRISE nobody ::= 1\nkept TRAP-TYPE ENTERPRISE lab ::= 2\n";
     for (int link = 20'000; link > 0; --link)
         body += Node(QString("n%1").arg(link), QString("n%1 1").arg(link - 1));
     EXPECT_EQ(Compile({WriteSource("LAB", body + Node("n0", "lab 2"))}), Outcome::Remarks);
 
     for (const char* line :
-         {"Warning: \"twin\" is left out, because \"lab\" has the same OID (1.3.6.1.4.1.9)",
-          "orphan ::= { nobody 4 } (type=1)", "hen ::= { egg 1 } (type=1)", "n20000 ::= { n19999 1 } (type=1)",
+         {"orphan ::= { nobody 4 } (type=1)", "hen ::= { egg 1 } (type=1)", "n20000 ::= { n19999 1 } (type=1)",
           "  - undecoded LABEL \"odd\" (child of 1.3.6.1.4.1.9). Possibly unrecognized SYNTAX clause.",
           "Warning: 1 undecoded LABEL, child of 1.3.6.1.4.1.9",
           "Can't locate trap enterprise \"nobody\" for trap \"lost\""})
         EXPECT_TRUE(log.contains(line)) << line;
     EXPECT_THAT(traps.keys(), ElementsAre("kept"));
+}
+
+TEST_F(Compiler, KeepsEveryNameOfAnOid)
+{
+    const QString body = "IMPORTS sysName FROM RFC1213-MIB;\n" + Node("lab", "enterprises 9") +
+                         Node("twin", "enterprises 9") + Node("below", "twin 1") + Node("under", "lab 2") +
+                         Object("column", "Integer32", "below 1") + Object("hostName", "DisplayString", "system 5") +
+                         Object("other", "Gauge", "system 5");
+    EXPECT_EQ(Compile({WriteSource("LAB", body)}), Outcome::Clean) << qPrintable(log.join('\n'));
+
+    EXPECT_THAT(names[Enterprises + "9"], ElementsAre("lab", "twin"));
+    EXPECT_THAT(names[Enterprises + "9.1"], ElementsAre("below"));
+    EXPECT_EQ(LabelAt("9.1.1"), "column");
+    EXPECT_EQ(LabelAt("9.2"), "under");
+    EXPECT_THAT(names["1.3.6.1.2.1.1.5"], ElementsAre("hostName", "other")) << "a selected module names it itself";
+    EXPECT_EQ(objects["1.3.6.1.2.1.1.5"].m_type, MibType::OctetString);
 }
 
 TEST_F(Compiler, ABadFileLeavesTheOthersAlone)

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 using testing::ElementsAre;
 
 namespace {
@@ -38,13 +40,49 @@ TEST(Tokenizer, CutsJoinsAndCountsLines)
         codes.push_back(static_cast<int>(token.code));
     }
 
-    ASSERT_THAT(codes, ElementsAre(1, 28, 1, 30, 132, 29, 1, 29, 1, 35, 1));
-    EXPECT_EQ(tokens[5].Value(), 10);
-    EXPECT_EQ(tokens[7].Value(), -5);
-    EXPECT_EQ(tokens[9].QuotedText(), "one two");
+    ASSERT_THAT(codes, ElementsAre(1, 28, 1, 30, 132, 134, 29, 1, 29, 1, 35, 1));
+    EXPECT_EQ(tokens[6].Value(), 10);
+    EXPECT_EQ(tokens[8].Value(), -5);
+    EXPECT_EQ(tokens[10].QuotedText(), "one two");
     EXPECT_EQ(tokenizer.Line(), 5);
     EXPECT_THAT(log.Lines(),
                 ElementsAre("Compiler error: token too long (" + QString(255, 'w') + "...): >256 on line 4"));
+}
+
+TEST(Tokenizer, SkipsABlockButNotWhatItsStringsAndCommentsHold)
+{
+    const std::tuple<std::string, bool, int> cases[] = {
+        {R"({ "}" } next)", true, 1},          {R"({ "--" } next)", true, 1}, {"{ { a } -- } \n } next", true, 2},
+        {"{ \"a\n}\" -- }\n } next", true, 3}, {R"({ "} next)", false, 1},    {"{ -- }", false, 1},
+    };
+    for (const auto& [text, closed, line] : cases) {
+        CompileLog log;
+        Tokenizer tokenizer(text, log);
+        EXPECT_EQ(tokenizer.CheckObjectIdentifier(), closed) << text;
+        EXPECT_EQ(tokenizer.GetToken().Text(), closed ? "next" : "") << text;
+        EXPECT_EQ(tokenizer.Line(), line) << text;
+    }
+}
+
+TEST(ModuleParser, ReadsWhatEndsAComment)
+{
+    const auto [module, log] = Parse(R"(
+        probe OBJECT IDENTIFIER ::= { iso 9 }
+        p1 OBJECT IDENTIFIER ::= { probe 1 } -- first -- p2 OBJECT IDENTIFIER ::= { probe 2 }
+        limited OBJECT-TYPE SYNTAX Integer32 -- (0..10) -- MAX-ACCESS read-only STATUS current
+            DEFVAL { "}" } ::= { probe 3 }
+        dashed OBJECT-TYPE SYNTAX OCTET STRING MAX-ACCESS read-only STATUS current DEFVAL { "--" } ::= { probe 4 }
+        wrapped OBJECT-TYPE SYNTAX Opaque (SIZE (0..64)) MAX-ACCESS read-only STATUS current ::= { probe 5 }
+        ---- p6 OBJECT IDENTIFIER ::= { probe 6 } -- p7 OBJECT IDENTIFIER ::= { probe 7 })");
+
+    ASSERT_TRUE(module) << qPrintable(log.join('\n'));
+    QStringList labels;
+    for (const ObjectDefinition& object : module->objects)
+        labels << object.label;
+    EXPECT_THAT(labels, ElementsAre("probe", "p1", "p2", "limited", "dashed", "wrapped", "p6"));
+    EXPECT_EQ(module->objects[3].type, TokenCode::Integer32);
+    EXPECT_EQ(module->objects[5].type, TokenCode::Opaque);
+    EXPECT_EQ(module->objects[5].access, MibAccess::ReadOnly);
 }
 
 TEST(ModuleParser, KeepsWhatDefinitionsSay)

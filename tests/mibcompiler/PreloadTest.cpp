@@ -84,8 +84,9 @@ TEST_F(Preload, TheUsersChoiceIsMergedAndOutlastsARestart)
 {
     CompileObserver unattended;
     const std::atomic<bool> cancel = false;
-    const QString source = WriteSource("LAB", Object("labLoad", "Gauge", "system 99") +
-                                                  "hot TRAP-TYPE ENTERPRISE system DESCRIPTION \"Too hot.\" ::= 4");
+    const QString source =
+        WriteSource("LAB", Object("labLoad", "Gauge", "system 99") + Object("labAlias", "Counter", "system 99") +
+                               "hot TRAP-TYPE ENTERPRISE system DESCRIPTION \"Too hot.\" ::= 4");
     CMibCompiler(CompilerSettings::Load(), unattended, cancel)
         .CompileToFile({source}, CombinePath(GetCompiledDir(), "Lab.mic"));
     WriteFile(CombinePath(GetCompiledDir(), "Broken.mic"), "not a compiled MIB");

@@ -11,6 +11,8 @@
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWizard>
 
@@ -126,9 +128,28 @@ TEST_F(Wizard, GoesBackForMissingImports)
     EXPECT_TRUE(HasResult());
 
     Run([&](QWizard& wizard) {
-        OnNextDialog([](QWidget& question) { Click(question, "Yes"); });
+        OnNextDialog([](QWidget& question) {
+            const auto& text = Find<QLabel>(question, "text");
+            EXPECT_GE(text.height(), text.heightForWidth(text.width())) << "every line of the question shows";
+            Screenshot(question, "replace-module");
+            Click(question, "Yes");
+        });
         Start(wizard, {base}, "Again");
         EXPECT_EQ(WaitForLog(wizard).value(1), " - Skipping compilation of the existing MIB module \"BASE\".");
+    });
+
+    // Told to go on without them, a run that then fails still lets the user add them.
+    const QString needy = WriteSource("NEEDY", "IMPORTS far FROM FAR;\n" + Object("near", "Gauge", "far 1"));
+    const QString faulty = WriteSource("FAULTY", "x MACRO");
+    Run([&](QWizard& wizard) {
+        Prompted().AnswerNext(QMessageBox::No);
+        Start(wizard, {needy, faulty}, "Needy");
+        EXPECT_EQ(WaitForLog(wizard).last(), "Compilation failed.");
+        EXPECT_THAT(Ways(wizard), ElementsAre("< Back"));
+        Screenshot(wizard, "compile-missing-imports");
+        Click(wizard, "< Back");
+        EXPECT_TRUE(Find<QLineEdit>(wizard, "compiledMibName").isVisible());
+        wizard.reject();
     });
 }
 

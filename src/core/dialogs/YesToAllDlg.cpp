@@ -4,12 +4,20 @@
 
 #include <QPushButton>
 
+namespace {
+
+/// The width at which the question wraps; the dialog grows to the height of its lines.
+constexpr int TextWidthInCharacters = 64;
+
+} // namespace
+
 CYesToAllDlg::CYesToAllDlg(QWidget* parent, const QString& title, const QString& text) : QDialog(parent)
 {
     Ui::YesToAllDlg ui;
     ui.setupUi(this);
     setWindowTitle(title);
     ui.text->setText(QString(text).remove('\r'));
+    ui.text->setMinimumWidth(ui.text->fontMetrics().averageCharWidth() * TextWidthInCharacters);
 
     const auto addButton = [&](const QString& caption, QDialogButtonBox::ButtonRole role, Answer answer) {
         connect(ui.buttons->addButton(caption, role), &QPushButton::clicked, this, [this, answer] {

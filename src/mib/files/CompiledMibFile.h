@@ -29,7 +29,8 @@ struct SaveControl {
 /// Writes the tree below `root`, whose name is the title and whose CRootNode, if any, gives the textual conventions
 /// and the modules. Nodes hold a CMibNode, a CTrapNode or, for a named folder, nothing. An object whose OID text is
 /// set, and is not just its place in the tree, stands for a chain of placeholders. Siblings with one sub-identifier
-/// are one object, the first. A save that fails or is cancelled gives false and leaves an earlier file whole.
+/// are further names of one OID, each with its own subtree. A save that fails or is cancelled gives false and leaves
+/// an earlier file whole.
 [[nodiscard]] bool WriteCompiledMib(const LTreeNode& root, const QString& path, const SaveControl& control = {});
 
 /// The whole file as WriteCompiledMib() takes it, or null.
@@ -41,6 +42,9 @@ struct MibEntry {
     QString text;
     std::shared_ptr<CItemData> data; ///< Null for a named folder.
 };
+
+/// Whether a storage of that name holds a further object of a sub-identifier that an earlier sibling has ("09").
+bool IsFurtherObjectName(const QString& storageName);
 
 /// Nothing for a storage without a readable record.
 std::optional<MibEntry> ReadMibEntry(const zuStream& storage);

@@ -58,6 +58,12 @@ zuStreamPtr OpenPathElement(const zuStream& parent, const QString& name)
 
 } // namespace
 
+bool IsFurtherObjectName(const QString& storageName)
+{
+    return storageName.size() > 1 && storageName.startsWith(u'0') &&
+           std::ranges::all_of(storageName, [](QChar c) { return c.isDigit(); });
+}
+
 std::optional<MibEntry> ReadMibEntry(const zuStream& storage, const std::vector<zuStreamPtr>& elements)
 {
     const auto first = std::ranges::find_if_not(elements, &zuStream::IsFolder);

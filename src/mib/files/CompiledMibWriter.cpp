@@ -51,6 +51,7 @@ struct Branch {
     zuStreamPtr storage;
     QString oid;
     std::map<QString, std::unique_ptr<Branch>> children{};
+    bool holdsObject = false; ///< Rather than a link of a chain, which objects of its number share.
 };
 
 class TreeWriter {
@@ -114,10 +115,23 @@ private:
                    [&](zuStream& stream) { trap.Save(stream); });
     }
 
+    static Branch* AddLink(Branch& parent, const CMibNode& link)
+    {
+        return Add(parent, QString::number(link.m_subId), MibRecordStreamName,
+                   [&](zuStream& stream) { link.Save(stream); });
+    }
+
     static Branch* AddObject(Branch& parent, const CMibNode& object)
     {
-        return Add(parent, QString::number(object.m_subId), MibRecordStreamName,
-                   [&](zuStream& stream) { object.Save(stream); });
+        QString name = QString::number(object.m_subId);
+        // A further name of one OID: as with traps, readers take the number from the record.
+        for (auto known = parent.children.find(name); known != parent.children.end() && known->second->holdsObject;
+             known = parent.children.find(name))
+            name.prepend(u'0');
+        Branch* branch = Add(parent, name, MibRecordStreamName, [&](zuStream& stream) { object.Save(stream); });
+        if (branch)
+            branch->holdsObject = true;
+        return branch;
     }
 
     static Branch* AddObjectOrChain(Branch& parent, const CMibNode& object)
@@ -134,7 +148,7 @@ private:
 
         Branch* branch = &parent;
         for (const CMibNode& link : SplitChain(object)) {
-            if (branch = AddObject(*branch, link); !branch)
+            if (branch = AddLink(*branch, link); !branch)
                 break;
         }
         return branch;

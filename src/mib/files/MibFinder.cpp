@@ -30,6 +30,8 @@ QString LocationOf(const zuStream& storage, const QString& parentLocation)
         element.remove(0, 1);
         while (element.startsWith(u'0'))
             element.remove(0, 1);
+    } else if (IsFurtherObjectName(element)) {
+        element.setNum(element.toUInt());
     }
     return parentLocation.isEmpty() ? element : parentLocation + u'.' + element;
 }

@@ -24,16 +24,20 @@ bool IsListedBefore(const MibEntry& a, const MibEntry& b)
 
 QList<Item*> ReadLevel(const zuStream& storage)
 {
-    std::vector<MibEntry> entries;
+    std::vector<std::pair<MibEntry, QString>> entries;
     for (const zuStreamPtr& element : storage.Children()) {
         if (auto entry = element->IsFolder() ? ReadMibEntry(*element) : std::nullopt)
-            entries.push_back(std::move(*entry));
+            entries.emplace_back(std::move(*entry), element->Name());
     }
-    std::ranges::stable_sort(entries, IsListedBefore);
+    std::ranges::stable_sort(entries, IsListedBefore, [](const auto& entry) -> const MibEntry& { return entry.first; });
 
     QList<Item*> items;
-    for (const MibEntry& entry : entries)
-        items << new CMibTreeItem(entry.kind, entry.text, entry.data);
+    for (const auto& [entry, name] : entries) {
+        auto* item = new CMibTreeItem(entry.kind, entry.text, entry.data);
+        if (IsFurtherObjectName(name))
+            item->m_storageName = name;
+        items << item;
+    }
     return items;
 }
 
@@ -183,7 +187,8 @@ void CMibTree::MergeMibObjects(const zuStream& storage, Item* item)
         if (name.contains(u'.')) {
             if (const auto chain = ReadObject(*element))
                 merged = WalkMergePath(*chain, item);
-        } else if (SortsAsNumber(name)) {
+        } else if (SortsAsNumber(name) && !IsFurtherObjectName(name)) {
+            // The first name of an OID is the one that a walk shows.
             merged = GetChildBy_ulSubId(item, name.toUInt());
             if (auto definition = merged ? ReadObject(*element) : std::nullopt)
                 MergeThisNode(std::move(*definition), merged);

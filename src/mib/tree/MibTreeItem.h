@@ -27,6 +27,7 @@ public:
     LTreeNode* m_node = nullptr; ///< When set, it holds the data.
     bool m_deferred = false;     ///< The content of this folder or request is still in the file only.
     bool m_damaged = false;      ///< Some of its content could not be read.
+    QString m_storageName;       ///< Of a further name of its OID, whose storage is not named by the number alone.
 
 private:
     ItemKind m_kind;

@@ -1,6 +1,7 @@
 #include <zusnmp/MibTree.h>
 
 #include "core/RequestFiles.h"
+#include "mib/tree/MibTreeItem.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
@@ -51,7 +52,9 @@ QString CMibTree::GetItemPath(const Item* item)
 
     QStringList elements;
     for (; item != rootItem; item = item->parent()) {
-        if (const auto* object = Data<CMibNode>(item))
+        if (const auto* further = CMibTreeItem::From(item); further && !further->m_storageName.isEmpty())
+            elements.prepend(further->m_storageName);
+        else if (const auto* object = Data<CMibNode>(item))
             elements.prepend(PathElement(*object));
         else if (IsFolderItem(item))
             elements.prepend(item->text(0));

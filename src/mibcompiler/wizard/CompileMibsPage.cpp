@@ -79,6 +79,7 @@ void CCompileMibsPage::StartRun()
         m_ui->steps->itemAt(index)->widget()->hide();
     m_ui->log->clear();
     m_outcome.reset();
+    m_backForImports = false;
     m_run = std::make_unique<CompileRun>(*this, m_order.sources, TargetPath());
     m_progressTimer.start(ProgressInterval);
     ShowProgress();
@@ -96,7 +97,7 @@ void CCompileMibsPage::CancelRun()
 
 bool CCompileMibsPage::isComplete() const
 {
-    return m_outcome && m_outcome != Outcome::MissingImports;
+    return m_outcome && !m_backForImports;
 }
 
 /// A run that failed ends the wizard.
@@ -158,7 +159,7 @@ void CCompileMibsPage::ShowRunning(bool running)
     m_ui->log->setVisible(!running);
     m_ui->editSource->setEnabled(!running);
     emit completeChanged();
-    wizard()->button(QWizard::BackButton)->setEnabled(m_outcome == Outcome::MissingImports);
+    wizard()->button(QWizard::BackButton)->setEnabled(m_backForImports);
 }
 
 void CCompileMibsPage::FinishRun()
@@ -166,6 +167,7 @@ void CCompileMibsPage::FinishRun()
     m_progressTimer.stop();
     const CompileRun::Result result = std::exchange(m_run, nullptr)->Wait();
     m_outcome = result.outcome;
+    m_backForImports = result.importsMissing && !Succeeded(result.outcome);
     Prompts::Beep();
     if (CMibCompiler::WasSaved(result.outcome))
         m_order.showCompiledMib(TargetPath());

@@ -45,4 +45,5 @@ private:
     QTimer m_progressTimer;
     std::unique_ptr<CompileRun> m_run; ///< Null unless one is under way.
     std::optional<CMibCompiler::Outcome> m_outcome;
+    bool m_backForImports = false; ///< The run failed, and the modules that it missed may be added.
 };

@@ -58,6 +58,7 @@ void CompileRun::Run(const CompilerSettings& settings, const QStringList& source
         // Freeing all the modules takes a while, and once the end is announced the interface waits for this thread.
         CMibCompiler compiler(settings, *this, m_cancel);
         m_result.outcome = compiler.CompileToFile(sources, m_target);
+        m_result.importsMissing = !compiler.MissingImports().isEmpty();
         m_result.log = compiler.GetLogLines();
     }
     m_ended = true;

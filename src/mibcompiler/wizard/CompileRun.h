@@ -24,6 +24,7 @@ public:
 
     struct Result {
         CMibCompiler::Outcome outcome = CMibCompiler::Outcome::NotSaved;
+        bool importsMissing = false; ///< Modules that the sources import were neither compiled nor selected.
         QStringList log;
     };
 

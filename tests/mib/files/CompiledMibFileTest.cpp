@@ -80,11 +80,12 @@ TEST_F(CompiledMibFile, NamesakesDoNotReplaceEachOther)
     AddTrap(alias, "first", 1);
     AddTrap(alias, "second", 1);
     AddObject(alias, "placed", 9, "1.9");
+    AddObject(AddObject(alias, "twin", 9), "below", 1);
     ASSERT_TRUE(WriteCompiledMib(root, path));
 
     EXPECT_THAT(Texts(*ReadCompiledMib(path)),
                 ElementsAre("1 - iso", " 3 - org", "  6", "   1 - a", "  7 - other.extra", "   2 - b", " 1 - first",
-                            " 1 - second", " 9 - placed"));
+                            " 1 - second", " 9 - placed", " 9 - twin", "  1 - below"));
     EXPECT_TRUE(GetStorageByPath(path + "/1.3.6/1"));
     EXPECT_FALSE(GetStorageByPath(path + "/1.3.8"));
 }

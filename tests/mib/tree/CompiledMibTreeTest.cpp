@@ -1,5 +1,6 @@
 #include "TreeTest.h"
 
+#include "mib/editor/BranchCopy.h"
 #include "mib/files/CompiledMibFile.h"
 #include "mib/tree/TreeFindDlg.h"
 #include "support/Waiting.h"
@@ -95,6 +96,7 @@ TEST_F(CompiledMibTree, ChainEndsBeforeAnObjectWithAValue)
 
 TEST_F(CompiledMibTree, WalkedItemsTakeDefinitionsAndKeepValues)
 {
+    Add(org, "alsoTen", 10);
     ASSERT_TRUE(WriteCompiledMib(source, path));
     Item* root = tree.Insert(ItemKind::CompiledMib, nullptr, "Walk");
     Item* unknown = tree.InsertWalkItem(root, "1.3.11.0");
@@ -163,6 +165,29 @@ TEST_F(CompiledMibTree, FindSearchesTheFileAndRemembersItsTexts)
     EXPECT_TRUE(Search(dialog, "n").isEmpty());
     Find<QCheckBox>(dialog, "trapsOnly").click();
     EXPECT_THAT(Search(dialog, "n"), ElementsAre(QStringList{"ten", "1.3.10"}, QStringList{"inner", "1.3.10.1"}));
+}
+
+TEST_F(CompiledMibTree, AFurtherNameOfAnOidKeepsABranchOfItsOwn)
+{
+    Add(Add(org, "alias", 9), "kid", 1);
+    Item* root = Open();
+    Expand(root);
+    EXPECT_THAT(Expand(root->child(0)),
+                ElementsAre("9 - nine", "9 - alias", "10 - ten", "0 - linkTrap", "7 - linkTrap", "12 - linkTrap"));
+    Item* alias = root->child(0)->child(1);
+    EXPECT_EQ(CMibTree::GetItemPath(alias), path + "/1.3/09");
+    EXPECT_THAT(Expand(alias), ElementsAre("1 - kid"));
+    EXPECT_EQ(CMibTree::GetMibPath(alias->child(0)), "1.3.9.1");
+    {
+        CTreeFindDlg dialog(root, nullptr);
+        dialog.show();
+        EXPECT_THAT(Search(dialog, "kid"), ElementsAre(QStringList{"kid", "1.3.9.1"}));
+        Click(dialog, "Cancel");
+    }
+
+    ASSERT_TRUE(DeleteBranch(alias));
+    EXPECT_FALSE(GetStorageByPath(path + "/1.3/09"));
+    EXPECT_TRUE(GetStorageByPath(path + "/1.3/9"));
 }
 
 TEST_F(CompiledMibTree, LargeFileIsReadByBranchAndItsSearchStops)
