@@ -122,6 +122,17 @@ TEST_F(ListsAndTables, ASilentDeviceGivesARowAnEventAndALogLine)
     EXPECT_TRUE(Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] Table request \"Ports\" timed out"));
 }
 
+TEST_F(ListsAndTables, ATimeOutTellsOfTheRepliesThatCouldNotBeUsed)
+{
+    Settings::SnmpTimeout.Set(1);
+    agent.Intercept([](SNMP_PACKET& reply) { return ++reply.requestId, true; });
+
+    const QString unusable = "Replies arrived that could not be used: 1 with a wrong request id.";
+    EXPECT_THAT(Column(Result(RunRequest("Lists/Facts")), 0),
+                ElementsAre("Request submitted", "Request timed out", unusable));
+    EXPECT_EQ(CountEvents("List request \"Facts\" timed out. " + unusable), 1);
+}
+
 TEST_F(ListsAndTables, AnInvalidAddressIsReportedAndNothingWaits)
 {
     device.m_address = "255.255.255.255";

@@ -209,6 +209,8 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
         {[](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::GenErr, true; },
          "Failed! The device answered genErr at index 0 (unknown)."},
         {[](SNMP_PACKET&) { return false; }, "Timed Out!"},
+        {[](SNMP_PACKET& reply) { return ++reply.requestId, true; },
+         "Timed Out! Replies arrived that could not be used: 2 with a wrong request id."},
     };
     for (const auto& [spoil, status] : cases) {
         agent.Intercept(
@@ -217,6 +219,9 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
         EXPECT_EQ(Count(), "2");
     }
     EXPECT_TRUE(console.WaitForEvent("SNMP WALK: Request to \"127.0.0.1\" timed out."));
+    EXPECT_TRUE(console.WaitForEvent(
+        "SNMP WALK: Request to \"127.0.0.1\" timed out. Replies arrived that could not be used: 2 with a wrong "
+        "request id."));
 }
 
 TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
