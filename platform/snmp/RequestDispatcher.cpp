@@ -5,6 +5,7 @@
 namespace {
 
 using Reason = SnmpFailure::Reason;
+using Unusable = SnmpFailure::Unusable;
 using SteadyClock = std::chrono::steady_clock;
 
 /// Discovery, the clock and the other key extension take three; an agent that asks for more never stops.
@@ -152,8 +153,12 @@ void RequestDispatcher::OnDatagram(const UdpSocket::Datagram& datagram)
         Request* request = Find(packet->requestId, datagram.sender, packet->version);
         if (request && packet->pduType == PduType::Response)
             Succeed(*request, std::move(*packet));
+        else if (request)
+            request->Count(Unusable::NotAResponse);
     } else if (const std::optional<V3Message> message = SnmpCodec::DecodeV3(datagram.bytes)) {
         OnV3Message(*message, datagram);
+    } else {
+        CountFromPeer(datagram.sender, Unusable::Undecodable);
     }
 }
 
@@ -177,6 +182,8 @@ void RequestDispatcher::OnV3Message(const V3Message& message, const UdpSocket::D
             OnKeyRefused(*request, UsmSession::ExtensionOf(message));
         else
             Fail(*request, *reason);
+    } else {
+        request->Count(std::get<UsmSession::Ignore>(verdict).why);
     }
 }
 
@@ -191,9 +198,29 @@ void RequestDispatcher::OnKeyRefused(Request& request, KeyExtension extension)
 RequestDispatcher::Request* RequestDispatcher::Find(quint32 wireId, SnmpEndpoint sender, SnmpProtocolVersion version)
 {
     const auto found = m_requests.find(wireId);
-    if (found == m_requests.end() || found->second.packet.peer != sender || found->second.packet.version != version)
+    if (found == m_requests.end()) {
+        for (auto& [id, request] : m_requests) {
+            if (request.packet.peer == sender)
+                request.Count(request.packet.version == version ? Unusable::WrongRequestId : Unusable::WrongVersion);
+        }
         return nullptr;
-    return &found->second;
+    }
+    Request& request = found->second;
+    if (request.packet.peer != sender)
+        request.Count(Unusable::WrongSender);
+    else if (request.packet.version != version)
+        request.Count(Unusable::WrongVersion);
+    else
+        return &request;
+    return nullptr;
+}
+
+void RequestDispatcher::CountFromPeer(SnmpEndpoint sender, Unusable kind)
+{
+    for (auto& [id, request] : m_requests) {
+        if (request.packet.peer == sender)
+            request.Count(kind);
+    }
 }
 
 RequestDispatcher::Request& RequestDispatcher::Register(Request request)
@@ -260,7 +287,7 @@ void RequestDispatcher::Fail(Request& request, Reason reason)
 {
     const Request ended = Unregister(request);
     DropSession(ended); // The agent may have been replaced: the next request starts afresh.
-    ended.completion(SnmpFailure{ended.callerId, reason});
+    ended.completion(SnmpFailure{ended.callerId, reason, ended.unusable});
 }
 
 std::shared_ptr<UsmSession> RequestDispatcher::SessionFor(const Request& request) const

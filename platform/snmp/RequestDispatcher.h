@@ -49,6 +49,9 @@ private:
         std::optional<KeyExtension> refusedExtension{};
         bool probing = false;
         int steps = 0;
+        SnmpFailure::UnusableCounts unusable{};
+
+        void Count(SnmpFailure::Unusable kind) { ++unusable[size_t(kind)]; }
 
         Time NextDue() const { return otherKeyAt.value_or(deadline); }
     };
@@ -59,7 +62,9 @@ private:
     void OnDatagram(const UdpSocket::Datagram& datagram);
     void OnV3Message(const V3Message& message, const UdpSocket::Datagram& datagram);
     void OnKeyRefused(Request& request, KeyExtension extension);
+    /// The request that the message answers. When there is none, what it might have answered counts it as unusable.
     Request* Find(quint32 wireId, SnmpEndpoint sender, SnmpProtocolVersion version);
+    void CountFromPeer(SnmpEndpoint sender, SnmpFailure::Unusable kind);
 
     Request& Register(Request request);
     Request Unregister(Request& request);

@@ -251,8 +251,27 @@ bool CSnmp::IsChartType(AsnType type)
            type == AsnType::TimeTicks || type == AsnType::Counter64 || type == AsnType::UInteger32;
 }
 
-QString SnmpFailure::Explanation() const
+namespace {
+
+/// "Replies arrived that could not be used: 2 undecodable, 1 with a wrong request id."; empty when none did.
+QString DescribeUnusable(const SnmpFailure::UnusableCounts& counts)
 {
+    static constexpr std::array<const char*, size_t(SnmpFailure::Unusable::Kinds)> Kinds{
+        "undecodable",         "with a wrong request id",    "from another address or port", "in another SNMP version",
+        "of another PDU type", "that failed authentication",
+    };
+    QStringList parts;
+    for (size_t kind = 0; kind < Kinds.size(); ++kind) {
+        if (counts[kind] > 0)
+            parts << QString("%1 %2").arg(counts[kind]).arg(Kinds[kind]);
+    }
+    return parts.isEmpty() ? QString() : "Replies arrived that could not be used: " + parts.join(", ") + '.';
+}
+
+/// The reason's sentence; empty for a plain time-out.
+QString ReasonText(SnmpFailure::Reason reason)
+{
+    using Reason = SnmpFailure::Reason;
     switch (reason) {
     case Reason::Timeout:
         break;
@@ -278,7 +297,17 @@ QString SnmpFailure::Explanation() const
     return {};
 }
 
+} // namespace
+
+QString SnmpFailure::Explanation() const
+{
+    const QString why = ReasonText(reason);
+    const QString unusableReplies = DescribeUnusable(unusable);
+    return why.isEmpty() || unusableReplies.isEmpty() ? why + unusableReplies : why + ' ' + unusableReplies;
+}
+
 QString SnmpFailure::Explain(const QString& text) const
 {
-    return reason == Reason::Timeout ? text : text + ' ' + Explanation();
+    const QString explanation = Explanation();
+    return explanation.isEmpty() ? text : text + ' ' + explanation;
 }

@@ -7,6 +7,7 @@
 namespace {
 
 using Reason = SnmpFailure::Reason;
+using Unusable = SnmpFailure::Unusable;
 
 constexpr qint32 MaxEngineNumber = std::numeric_limits<qint32>::max();
 
@@ -61,8 +62,10 @@ QByteArray UsmSession::EncodeProbe(quint32 requestId)
 UsmSession::Verdict UsmSession::JudgeProbeAnswer(const V3Message& message, Time now)
 {
     const std::optional<SNMP_PACKET> pdu = SnmpCodec::DecodeScopedPdu(message.scopedPdu);
-    if (!pdu || pdu->pduType != PduType::Report || message.engineId.isEmpty())
-        return Ignore{};
+    if (!pdu)
+        return Ignore{Unusable::Undecodable};
+    if (pdu->pduType != PduType::Report || message.engineId.isEmpty())
+        return Ignore{Unusable::NotAResponse};
     AdoptEngine(message, now);
     return Resend{Reason::Rejected};
 }
@@ -92,18 +95,21 @@ UsmSession::Verdict UsmSession::Judge(const V3Message& message, QByteArrayView d
 {
     const bool isOurs = message.engineId == m_engineId && message.userName == m_user.name;
     if (message.authenticated && !(isOurs && Usm::Verify(m_user.authProtocol, m_authKey, message, datagram)))
-        return Ignore{};
+        return Ignore{Unusable::FailedAuthentication};
     std::optional<SNMP_PACKET> pdu = OpenPdu(message);
     if (!pdu)
-        return Ignore{};
+        return Ignore{Unusable::Undecodable};
     if (pdu->pduType == PduType::Report)
         return JudgeReport(message, *pdu, now);
 
     const bool hasLevelAsked = message.authenticated == Authenticates() && message.encrypted == Encrypts();
-    if (pdu->pduType != PduType::Response || pdu->requestId != RequestIdOf(message) || !isOurs || !hasLevelAsked)
-        return Ignore{};
-    if (message.authenticated && !CheckTimeliness(message, timeWindow, now))
-        return Ignore{};
+    if (pdu->pduType != PduType::Response)
+        return Ignore{Unusable::NotAResponse};
+    if (pdu->requestId != RequestIdOf(message))
+        return Ignore{Unusable::WrongRequestId};
+    // Timeliness is part of authentication: a reply from outside the window may be a replay.
+    if (!isOurs || !hasLevelAsked || (message.authenticated && !CheckTimeliness(message, timeWindow, now)))
+        return Ignore{Unusable::FailedAuthentication};
     m_answeredExtension = ExtensionOf(message);
     return std::move(*pdu);
 }

@@ -18,7 +18,10 @@ public:
 
     static constexpr quint32 MaxRequestId = 0x3FFFFFFF;
 
-    struct Ignore {};
+    /// The message is not to be used, for this reason.
+    struct Ignore {
+        SnmpFailure::Unusable why;
+    };
 
     /// The session has learnt something; the request is to be sent anew.
     struct Resend {

@@ -4,6 +4,7 @@
 #include <platform/snmp/SnmpV3Settings.h>
 #include <platform/system/UserEvent.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -27,10 +28,24 @@ struct SnmpFailure {
         Ignored, ///< An SNMPv3 agent told its engine ID and then kept silent.
     };
 
+    /// What was wrong with a datagram that came for a request, from its agent or with its id, and was not used.
+    enum class Unusable {
+        Undecodable,
+        WrongRequestId,
+        WrongSender,
+        WrongVersion,
+        NotAResponse,
+        FailedAuthentication,
+        Kinds ///< Their number.
+    };
+    using UnusableCounts = std::array<int, size_t(Unusable::Kinds)>;
+
     quint32 requestId = 0;
     Reason reason = Reason::Timeout;
+    UnusableCounts unusable{}; ///< Of each kind, what arrived while the request was out.
 
-    /// A sentence to show behind the caller's own "timed out" text; empty for a plain time-out.
+    /// Sentences to show behind the caller's own "timed out" text; empty for a plain time-out in which nothing
+    /// unusable arrived.
     QString Explanation() const;
 
     /// `text`, followed by the explanation when there is one.

@@ -1,5 +1,7 @@
 #include "devicewindow/requests/DeviceSession.h"
 
+#include "devicewindow/requests/ReplyTexts.h"
+
 #include <platform/app/Settings.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/PadDoc.h>
@@ -33,7 +35,7 @@ DeviceSession::SendResult DeviceSession::Send(PduType type, SnmpVarBindList bind
                              .peer = {*address, engine ? engine->AgentPort() : CSnmp::DefaultAgentPort},
                              .requestId = ++CSnmp::m_iNewRequestID,
                              .bindings = std::move(bindings)};
-    m_expected.AddToExpectedPacketIDs(packet.requestId);
+    Expect(packet);
     if (!engine || !engine->SendSnmpPacket2(packet, Settings::SnmpTimeout.Get(), Settings::SnmpRetries.Get(), this,
                                             agent->m_v3Params)) {
         // Not at once: a requester that answers a time-out by sending again would spin.
@@ -44,9 +46,17 @@ DeviceSession::SendResult DeviceSession::Send(PduType type, SnmpVarBindList bind
     return SendResult::Sent;
 }
 
+void DeviceSession::Expect(const SNMP_PACKET& request)
+{
+    m_expected.AddToExpectedPacketIDs(request.requestId);
+    m_asked[request.requestId] = {request.pduType, request.bindings};
+    std::erase_if(m_asked, [this](const auto& entry) { return !m_expected.IsExpectedPacketID(entry.first); });
+}
+
 void DeviceSession::Cancel()
 {
     m_expected.ResetExpectedPacketIDs();
+    m_asked.clear();
     if (CSnmp::m_pSnmpManager)
         CSnmp::m_pSnmpManager->ForgetNotifyWnd(this);
 }
@@ -71,9 +81,15 @@ void DeviceSession::OnSnmpMsgRecv(const SNMP_PACKET& reply)
     if (!m_document.GetAgent() || !(refused || m_expected.IsExpectedPacketID(reply.requestId)))
         return;
 
+    const std::map<quint32, Asked> asked = std::exchange(m_asked, {});
     m_expected.ResetExpectedPacketIDs();
-    if (refused)
+    if (refused) {
         emit Refused(reply);
+        return;
+    }
+    const Asked& request = asked.at(reply.requestId); // Each expected id has its entry.
+    if (const QString mismatch = DescribeMismatch(request.type, request.bindings, reply.bindings); !mismatch.isEmpty())
+        emit Misanswered(mismatch);
     else
         emit Replied(reply);
 }

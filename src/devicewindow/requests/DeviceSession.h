@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <map>
+
 class CPadDoc;
 
 /// One requester's conversation with the device of a device window. It addresses requests with the device's
@@ -37,6 +39,10 @@ signals:
 
     /// The reply has an error status.
     void Refused(const SNMP_PACKET& reply);
+
+    /// The reply does not answer what was asked, for the reason given; it is not to be shown.
+    void Misanswered(const QString& reason);
+
     void TimedOut(const SnmpFailure& failure);
 
 protected:
@@ -46,6 +52,14 @@ private:
     void OnSnmpMsgRecv(const SNMP_PACKET& reply);
     void OnMsgTimeout(const SnmpFailure& failure);
 
+    struct Asked {
+        PduType type;
+        SnmpVarBindList bindings;
+    };
+
+    void Expect(const SNMP_PACKET& request);
+
     const CPadDoc& m_document;
     ExpectedPacketIds m_expected;
+    std::map<quint32, Asked> m_asked; ///< Of each expected id.
 };

@@ -15,5 +15,10 @@ using ObjectFinder = std::function<const CMibNode*(const QString& oid)>;
 /// the OID when `findObject` knows it.
 QString DescribeErrorReply(const SNMP_PACKET& reply, const ObjectFinder& findObject = {});
 
+/// Why the bindings of a reply do not answer those that were asked; empty when they do. A GET or SET is answered by
+/// the names asked, in their order; a GETNEXT by as many bindings, none of them noSuchObject or noSuchInstance, which
+/// only a GET may give.
+QString DescribeMismatch(PduType type, const SnmpVarBindList& asked, const SnmpVarBindList& answered);
+
 /// The local time as logs and printouts show it: "07-Mar-2009 14:05:09".
 QString LogTimeText();

@@ -20,6 +20,10 @@ RequestPoller::RequestPoller(const CPadDoc& document, PduType type)
             SendNext();
     });
     connect(&m_session, &DeviceSession::Refused, this, &RequestPoller::OnRefused);
+    connect(&m_session, &DeviceSession::Misanswered, this, [this](const QString& reason) {
+        SetBusy(false);
+        emit Failed(reason);
+    });
     connect(&m_session, &DeviceSession::TimedOut, this, [this](const SnmpFailure& failure) {
         SetBusy(false);
         emit TimedOut(failure);

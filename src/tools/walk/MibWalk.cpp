@@ -31,8 +31,8 @@ SNMP_PACKET WalkTarget::Request(PduType type, quint16 port, SnmpVarBind binding)
 struct MibWalk::Run {
     Run(const WalkTarget& target, int rmonLimit) : target(target), rmonLeft(rmonLimit) {}
 
-    /// Why the reply ends the walk; nothing when its first binding is the next row.
-    std::optional<End> Judge(const SNMP_PACKET& reply);
+    /// Why the reply to the GETNEXT after `asked` ends the walk; nothing when its first binding is the next row.
+    std::optional<End> Judge(const AsnObjectIdentifier& asked, const SNMP_PACKET& reply);
 
     const WalkTarget target;
     const quint16 port = quint16(Settings::AgentPort.Get());
@@ -48,7 +48,7 @@ struct MibWalk::Run {
     Progress progress;
 };
 
-std::optional<MibWalk::End> MibWalk::Run::Judge(const SNMP_PACKET& reply)
+std::optional<MibWalk::End> MibWalk::Run::Judge(const AsnObjectIdentifier& asked, const SNMP_PACKET& reply)
 {
     if (reply.errorStatus == SnmpError::NoSuchName) // How SNMPv1 says that nothing follows.
         return End{};
@@ -56,6 +56,8 @@ std::optional<MibWalk::End> MibWalk::Run::Judge(const SNMP_PACKET& reply)
         return End{Kind::Failed, "The device answered " + DescribeErrorReply(reply) + '.'};
     if (reply.bindings.empty())
         return End{Kind::Failed, "The device answered without an object."};
+    if (const QString mismatch = DescribeMismatch(PduType::GetNext, {{asked}}, reply.bindings); !mismatch.isEmpty())
+        return End{Kind::Failed, mismatch};
 
     const auto& [oid, value] = reply.bindings.front();
     if (value.IsException() || !OidStartsWith(oid, target.initialOid))
@@ -110,20 +112,20 @@ SnmpVarBindList MibWalk::Stop()
 
 void MibWalk::SendWalkRequest(const std::shared_ptr<Run>& run, const AsnObjectIdentifier& after)
 {
-    const auto onOutcome = [this, run](CSnmp::Outcome outcome) {
+    const auto onOutcome = [this, run, after](CSnmp::Outcome outcome) {
         if (const auto* failure = std::get_if<SnmpFailure>(&outcome))
             OnSnmpTimeout(*run, *failure);
         else if (!run->stopped)
-            ProcessWalkReply(run, std::get<SNMP_PACKET>(std::move(outcome)));
+            ProcessWalkReply(run, after, std::get<SNMP_PACKET>(std::move(outcome)));
     };
     const SNMP_PACKET request = run->target.Request(PduType::GetNext, run->port, {after});
     if (!m_engine.Send(request, run->timeout, run->retries, run->target.v3, this, onOutcome))
         OnSnmpTimeout(*run, {request.requestId, SnmpFailure::Reason::NotSent});
 }
 
-void MibWalk::ProcessWalkReply(const std::shared_ptr<Run>& run, SNMP_PACKET reply)
+void MibWalk::ProcessWalkReply(const std::shared_ptr<Run>& run, const AsnObjectIdentifier& asked, SNMP_PACKET reply)
 {
-    if (std::optional<End> end = run->Judge(reply))
+    if (std::optional<End> end = run->Judge(asked, reply))
         return Finish(*run, std::move(*end));
     const AsnObjectIdentifier oid = reply.bindings.front().name;
     {

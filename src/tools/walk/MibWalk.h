@@ -54,7 +54,7 @@ private:
     struct Run;
 
     void SendWalkRequest(const std::shared_ptr<Run>& run, const AsnObjectIdentifier& after);
-    void ProcessWalkReply(const std::shared_ptr<Run>& run, SNMP_PACKET reply);
+    void ProcessWalkReply(const std::shared_ptr<Run>& run, const AsnObjectIdentifier& asked, SNMP_PACKET reply);
     void OnSnmpTimeout(Run& run, const SnmpFailure& failure);
     void Finish(Run& run, End end);
 

@@ -108,4 +108,36 @@ TEST(ReplyTexts, AnErrorNamesItsBindingOnlyWhenThereIsOne)
     }
 }
 
+TEST(ReplyTexts, AReplyAnswersTheNamesAskedOrSaysHowItDoesNot)
+{
+    const SnmpVarBindList asked{Binding("1.3.9.1.0"), Binding("1.3.9.2.0")};
+    const SnmpVarBindList swapped{asked[1], asked[0]};
+    SnmpVarBindList noSuchObject = asked;
+    noSuchObject[1].value = AsnAny::Empty(AsnType::NoSuchObject);
+    SnmpVarBindList noSuchInstance = asked;
+    noSuchInstance[0].value = AsnAny::Empty(AsnType::NoSuchInstance);
+    SnmpVarBindList endOfMib = asked;
+    endOfMib[1].value = AsnAny::Empty(AsnType::EndOfMibView);
+    const struct {
+        PduType type;
+        SnmpVarBindList answered;
+        QString mismatch;
+    } cases[] = {
+        {PduType::Get, asked, ""},
+        {PduType::Set, asked, ""},
+        {PduType::Get, noSuchObject, ""},
+        {PduType::Get, swapped, "The reply names 1.3.9.2.0 where 1.3.9.1.0 was asked."},
+        {PduType::Set, {asked[0], Binding("1.3.9.3.0")}, "The reply names 1.3.9.3.0 where 1.3.9.2.0 was asked."},
+        {PduType::Get, {asked[0]}, "The reply holds 1 value where 2 were asked."},
+        {PduType::Get, {asked[0], asked[1], asked[1]}, "The reply holds 3 values where 2 were asked."},
+        {PduType::GetNext, swapped, ""},
+        {PduType::GetNext, endOfMib, ""},
+        {PduType::GetNext, {}, "The reply holds 0 values where 2 were asked."},
+        {PduType::GetNext, noSuchObject, "The device answered the GETNEXT after 1.3.9.2.0 with noSuchObject."},
+        {PduType::GetNext, noSuchInstance, "The device answered the GETNEXT after 1.3.9.1.0 with noSuchInstance."},
+    };
+    for (const auto& [type, answered, mismatch] : cases)
+        EXPECT_EQ(DescribeMismatch(type, asked, answered), mismatch) << int(type) << " " << answered.size();
+}
+
 } // namespace

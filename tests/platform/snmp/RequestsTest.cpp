@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include "snmp/SnmpCodec.h"
 #include "support/ScriptedAgent.h"
 
 #include <platform/snmp/SnmpRequestWnd.h>
@@ -106,6 +107,36 @@ TEST_F(Requests, TakeNoReplyFromAnotherSenderOrWithAnotherIdVersionOrType)
     });
     EXPECT_EQ(TextOf(Ask(request)), "Lab");
     agent.Intercept({});
+}
+
+TEST_F(Requests, ThatTimeOutTellWhatArrivedFromTheAgentButCouldNotBeUsed)
+{
+    ScriptedAgent otherPort;
+    agent.Intercept([&](const SNMP_PACKET& reply) {
+        std::vector<SNMP_PACKET> forged(3, reply);
+        ++forged[0].requestId;
+        forged[1].version = V1;
+        forged[2].pduType = PduType::Get;
+        for (const SNMP_PACKET& packet : forged)
+            agent.Send(packet);
+        otherPort.Send(reply);
+        agent.SendBytes(SnmpCodec::Encode(reply).value().chopped(3), reply.peer);
+        agent.SendBytes("not SNMP", reply.peer);
+        return false;
+    });
+    EXPECT_EQ(std::get<SnmpFailure>(Ask(request, {}, 1, 0)).Explain("Request timed out."),
+              "Request timed out. Replies arrived that could not be used: 2 undecodable, 1 with a wrong request id, "
+              "1 from another address or port, 1 in another SNMP version, 1 of another PDU type.");
+
+    // What comes from one agent says nothing of a request to another.
+    agent.Intercept({});
+    otherPort.Intercept([&](SNMP_PACKET& reply) {
+        ++reply.requestId;
+        agent.Send(reply);
+        agent.SendBytes("not SNMP", reply.peer);
+        return false;
+    });
+    EXPECT_EQ(TextOf(Ask(Request(otherPort.Endpoint(), V2c), {}, 1, 0)), "No reply.");
 }
 
 TEST_F(Requests, OfAForgottenWindowDeliverNothing)

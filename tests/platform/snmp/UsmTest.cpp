@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 
+#include "snmp/UdpSocket.h"
 #include "snmp/UsmSession.h"
 
 using namespace std::chrono_literals;
@@ -19,6 +20,47 @@ struct Security : EngineTest {
     {
         return TextOf(Ask(Request(agent.Endpoint(), V3), settings.InitSNMPv3Params(context), 2, 1));
     }
+};
+
+/// An SNMPv3 agent that tells its engine ID and clock, and then signs every response under a key of its own.
+class ForgingAgent {
+public:
+    ForgingAgent()
+    {
+        EXPECT_FALSE(m_socket.Bind({Loopback, 0}));
+        m_thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    SnmpEndpoint Endpoint() const { return m_socket.Local(); }
+
+private:
+    void Run(const std::stop_token& stop)
+    {
+        const std::stop_callback wake(stop, [this] { m_socket.Wake(); });
+        while (!stop.stop_requested()) {
+            const auto datagram = m_socket.Receive();
+            const auto message = datagram ? SnmpCodec::DecodeV3(datagram->bytes) : std::nullopt;
+            const auto pdu = message ? SnmpCodec::DecodeScopedPdu(message->scopedPdu) : std::nullopt;
+            if (pdu)
+                m_socket.Send(Answer(*message, *pdu), datagram->sender);
+        }
+    }
+
+    static QByteArray Answer(V3Message message, SNMP_PACKET pdu)
+    {
+        const bool probe = message.engineId.isEmpty();
+        pdu.pduType = probe ? PduType::Report : PduType::Response;
+        if (probe)
+            pdu.bindings = {{Oid("1.3.6.1.6.3.15.1.1.4.0"), AsnAny::Counter32(1)}};
+        message.engineId = "forger";
+        message.engineBoots = 1;
+        message.engineTime = 100;
+        message.scopedPdu = SnmpCodec::EncodeScopedPdu(pdu, message.engineId, {}).value();
+        return probe ? SnmpCodec::EncodeV3(message) : Usm::Sign(AuthProtocol::Sha1, QByteArray(20, 'x'), message);
+    }
+
+    UdpSocket m_socket;
+    std::jthread m_thread;
 };
 
 } // namespace
@@ -89,6 +131,15 @@ TEST_F(Security, WrongCredentialsEndWithTheirReason)
     EXPECT_THAT(Describe(snmpd, Account("ann", AuthProtocol::Sha1, PrivProtocol::Aes256)),
                 testing::AnyOf(TextOf(Reason::WrongPrivacy), TextOf(Reason::Ignored)));
     EXPECT_EQ(Describe(snmpd, Account("ann")), "Lab");
+}
+
+TEST_F(Security, ATimeOutTellsOfRepliesThatFailedAuthentication)
+{
+    const ForgingAgent agent;
+    const SNMPv3_PARAMS params = Account("ann", AuthProtocol::Sha1, PrivProtocol::None).InitSNMPv3Params({});
+    const auto outcome = Ask(Request(agent.Endpoint(), V3), params, 1, 1);
+    EXPECT_THAT(std::get<SnmpFailure>(outcome).Explanation().toStdString(),
+                testing::EndsWith("Replies arrived that could not be used: 2 that failed authentication."));
 }
 
 TEST_F(Security, BelongsToEachTargetAndSurvivesItsRestart)

@@ -122,6 +122,33 @@ TEST_F(ListsAndTables, ASilentDeviceGivesARowAnEventAndALogLine)
     EXPECT_TRUE(Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] Table request \"Ports\" timed out"));
 }
 
+TEST_F(ListsAndTables, ATimeOutTellsOfTheRepliesThatCouldNotBeUsed)
+{
+    Settings::SnmpTimeout.Set(1);
+    agent.Intercept([](SNMP_PACKET& reply) { return ++reply.requestId, true; });
+
+    const QString unusable = "Replies arrived that could not be used: 1 with a wrong request id.";
+    EXPECT_THAT(Column(Result(RunRequest("Lists/Facts")), 0),
+                ElementsAre("Request submitted", "Request timed out", unusable));
+    EXPECT_EQ(CountEvents("List request \"Facts\" timed out. " + unusable), 1);
+}
+
+TEST_F(ListsAndTables, AReplyForOtherObjectsOrAnExceptionInAWalkIsAnError)
+{
+    agent.Intercept([](SNMP_PACKET& reply) { return std::swap(reply.bindings[0].name, reply.bindings[1].name), true; });
+    EXPECT_THAT(Column(Result(RunRequest("Lists/Facts")), 0),
+                ElementsAre("Request submitted", "The reply names 1.3.9.2.1.2.2 where 1.3.9.1.0 was asked."));
+
+    agent.Intercept([](SNMP_PACKET& reply) {
+        if (reply.bindings[0].name == Oid("1.3.9.2.1.1.2"))
+            reply.bindings[1].value = AsnAny::Empty(AsnType::NoSuchObject);
+        return true;
+    });
+    EXPECT_THAT(Column(Result(RunRequest("Tables/Ports")), 0),
+                ElementsAre("Request submitted", "eth1",
+                            "The device answered the GETNEXT after 1.3.9.2.1.2.1 with noSuchObject."));
+}
+
 TEST_F(ListsAndTables, AnInvalidAddressIsReportedAndNothingWaits)
 {
     device.m_address = "255.255.255.255";

@@ -123,6 +123,20 @@ TEST_F(RunningChart, AnErrorReplyIsReportedOnceAndPollingGoesOn)
     EXPECT_EQ(CountEvents("at index 1 (1.3.9.1.0, load)"), 1);
 }
 
+TEST_F(RunningChart, AReplyForAnotherObjectIsReportedOnceAndNotCharted)
+{
+    agent.Intercept([answers = 0](SNMP_PACKET& reply) mutable {
+        SnmpVarBind& load = reply.bindings.front();
+        load.value = AsnAny::Integer(answers < 2 ? 99 : 5);
+        if (answers++ < 2)
+            load.name = Oid("1.3.9.9.0");
+        return true;
+    });
+
+    EXPECT_EQ(WaitForRows(1).front().front(), 5);
+    EXPECT_EQ(CountEvents("The reply names 1.3.9.9.0 where 1.3.9.1.0 was asked."), 1);
+}
+
 TEST_F(RunningChart, ManyObjectsAreReadInSeveralPacketsThatShrinkWhenTooBig)
 {
     model->m_Items.clear();

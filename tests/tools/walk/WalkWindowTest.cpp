@@ -208,7 +208,13 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
          "Failed! The device answered without an object."},
         {[](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::GenErr, true; },
          "Failed! The device answered genErr at index 0 (unknown)."},
+        {[](SNMP_PACKET& reply) { return reply.bindings[0].value = AsnAny::Empty(AsnType::NoSuchObject), true; },
+         "Failed! The device answered the GETNEXT after " + Lab + ".2.0 with noSuchObject."},
+        {[](SNMP_PACKET& reply) { return reply.bindings[0].value = AsnAny::Empty(AsnType::NoSuchInstance), true; },
+         "Failed! The device answered the GETNEXT after " + Lab + ".2.0 with noSuchInstance."},
         {[](SNMP_PACKET&) { return false; }, "Timed Out!"},
+        {[](SNMP_PACKET& reply) { return ++reply.requestId, true; },
+         "Timed Out! Replies arrived that could not be used: 2 with a wrong request id."},
     };
     for (const auto& [spoil, status] : cases) {
         agent.Intercept(
@@ -217,6 +223,9 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
         EXPECT_EQ(Count(), "2");
     }
     EXPECT_TRUE(console.WaitForEvent("SNMP WALK: Request to \"127.0.0.1\" timed out."));
+    EXPECT_TRUE(console.WaitForEvent(
+        "SNMP WALK: Request to \"127.0.0.1\" timed out. Replies arrived that could not be used: 2 with a wrong "
+        "request id."));
 }
 
 TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)

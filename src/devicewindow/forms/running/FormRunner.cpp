@@ -12,6 +12,7 @@ FormRunner::FormRunner(const CPadDoc& document, const QString& name, std::unique
 {
     connect(&m_session, &DeviceSession::Replied, this, &FormRunner::ShowResults);
     connect(&m_session, &DeviceSession::Refused, this, &FormRunner::OnErrorReply);
+    connect(&m_session, &DeviceSession::Misanswered, this, &FormRunner::Fail);
     connect(&m_session, &DeviceSession::TimedOut, this, &FormRunner::OnMsgTimeout);
     connect(&m_pacer, &CRequestPacingThread::NextRequest, this, &FormRunner::OnNextRequest);
 

@@ -353,6 +353,22 @@ TEST_F(RunningForm, SetThatFailsSaysSoAndUnfreezes)
     EXPECT_EQ(Count(PduType::Get), 1);
 }
 
+TEST_F(RunningForm, AReplyForOtherObjectsIsAnErrorAndReachesNoControl)
+{
+    layout.AddValues({Name, Limit});
+    agent.Intercept([](SNMP_PACKET& reply) { return std::swap(reply.bindings[0].name, reply.bindings[1].name), true; });
+    Run();
+    EXPECT_NE(Edit("name").text(), "40");
+
+    Type(*view, "name", "core");
+    Type(*view, "limit", "80");
+    agent.Intercept([](SNMP_PACKET& reply) { return reply.bindings.pop_back(), true; });
+    Press("Set List");
+    EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("The reply names 1.3.9.2.0 where 1.3.9.1.0 was asked.",
+                                                       "The reply holds 1 value where 2 were asked."));
+    EXPECT_EQ(Prompted().beeps, 0);
+}
+
 TEST_F(RunningForm, FormWithoutObjectsSaysSoAndStaysIdle)
 {
     Start();
