@@ -1,6 +1,7 @@
 #include "EditFormView.h"
 
 #include "FormCanvas.h"
+#include "core/RequestFiles.h"
 #include "devicewindow/RequestSettings.h"
 #include "devicewindow/requests/ReplyTexts.h"
 #include "mib/tree/RequestTree.h"
@@ -9,6 +10,7 @@
 #include "running/SetRequest.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/AgentNode.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/PadDoc.h>
 
@@ -216,8 +218,10 @@ void CEditFormView::DoSnmpSet(const CCtrlRectTracker& button)
 
 void CEditFormView::OnFormProperties()
 {
-    // A locked device type takes the change too: saving offers to make a new type of it.
-    if (!m_form.DoPropertiesDlg(this, false, false))
+    // Read-only while the device type is locked. A type that is locked while the dialog is open refuses the change
+    // when it is saved, which then offers to make a new type of it.
+    const CAgentNode* device = GetDocument()->GetAgent();
+    if (!m_form.DoPropertiesDlg(this, device && IsRequestFileLocked(device->m_deviceType), false))
         return;
     SetPollingSettings(m_form.m_polling);
     SaveFormSettings(*this, m_form);

@@ -6,7 +6,9 @@
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/system/Clock.h>
 #include <platform/widgets/DialPctSmall.h>
+#include <zusnmp/PadView.h>
 
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QTest>
 
@@ -381,12 +383,28 @@ TEST_F(RunningForm, ExplainsItsObjectsAndPictures)
     EXPECT_THAT(Prompted().helpTopics, IsEmpty());
 }
 
-TEST_F(RunningForm, SettingsOfALockedTypeGoIntoANewOne)
+TEST_F(RunningForm, SettingsOfALockedTypeAreOnlyShown)
 {
     type.Data<CRootNode>()->m_locked = true;
     layout.AddValues({Name});
     Run();
     OnNextDialog([](QWidget& dialog) {
+        Screenshot(dialog, "form-properties-locked");
+        EXPECT_FALSE(Find<QWidget>(dialog, "frequency").isEnabled());
+        EXPECT_FALSE(Find<QWidget>(dialog, "snapshot").isEnabled());
+        EXPECT_FALSE(Find<QDialogButtonBox>(dialog).button(QDialogButtonBox::Ok)->isEnabled());
+    });
+    view->RunCommand(ViewCommand::Settings);
+    EXPECT_THAT(Prompted().messages, IsEmpty());
+    EXPECT_EQ(device.m_deviceType, "Rig");
+}
+
+TEST_F(RunningForm, SettingsOfATypeLockedMeanwhileGoIntoANewOne)
+{
+    layout.AddValues({Name});
+    Run();
+    OnNextDialog([](QWidget& dialog) {
+        ASSERT_TRUE(CPadView::SetLock(GetFullRequestFilePath("Rig"), true));
         Type(dialog, "frequency", "30");
         Click(dialog, "OK");
     });
