@@ -58,6 +58,18 @@ void CEditFormView::AdoptRunner(std::unique_ptr<FormRunner> runner)
     });
     connect(m_runner.get(), &FormRunner::Failed, this,
             [this](const QString& message) { Prompts::Error(this, message, m_form.m_title); });
+    connect(m_runner.get(), &FormRunner::SetTimedOut, this, &CEditFormView::ReportSetTimeout);
+}
+
+void CEditFormView::ReportSetTimeout(const SnmpFailure& failure)
+{
+    // A device window has its event log for it; the SET dialog has only its user, who waits for the answer.
+    if (m_hosted) {
+        Prompts::Error(this, failure.Explain("Request timed out"), m_form.m_title);
+        return;
+    }
+    const QString text = QString("SET of form request \"%1\" timed out").arg(GetRequestPath());
+    GetDocument()->AddLogLine(LogImage::Warning, failure.Explain(text));
 }
 
 void CEditFormView::SetPollingSettings(const PollingSettings& settings)
