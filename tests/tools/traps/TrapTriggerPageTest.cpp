@@ -131,8 +131,8 @@ protected:
         return server.Messages().size() > delivered;
     }
 
-    CSmtpManager sender;
     QStringList failures;
+    CSmtpManager sender;
     CAlarmResponse response;
     const RegistryKey general = RegistryKey::Tarvenor("General");
 };
