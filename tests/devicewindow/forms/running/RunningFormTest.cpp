@@ -357,24 +357,6 @@ TEST_F(RunningForm, SetThatFailsSaysSoAndUnfreezes)
     EXPECT_EQ(Count(PduType::Get), 1);
 }
 
-TEST_F(RunningForm, SetDialogOfAListSaysThatItsSetTimedOut)
-{
-    AddRequest(lists, ItemKind::List, "Facts", {Name});
-    CListRequestView& list = RunRequest("Lists/Facts");
-    ASSERT_EQ(Result(list).value(3).value(1), "name");
-    list.GetListCtrl().setCurrentItem(list.GetListCtrl().topLevelItem(3));
-    Settings::SnmpTimeout.Set(1);
-    agent.Misbehave(Fault::Drop);
-    OnNextDialog([&](QWidget& dialog) {
-        Click(dialog, "SET");
-        ASSERT_TRUE(WaitUntil([&] { return !Prompted().messages.isEmpty(); }));
-        EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("Request timed out"));
-        EXPECT_FALSE(Find<QLineEdit>(dialog).isReadOnly());
-    });
-    Trigger(Open(), "Perform SNMP SET on Selected Row...");
-    EXPECT_EQ(CountEvents("Form request \"Lists/Facts\" timed out."), 1);
-}
-
 TEST_F(RunningForm, FormWithoutObjectsSaysSoAndStaysIdle)
 {
     Start();
@@ -401,6 +383,24 @@ TEST_F(RunningForm, ExplainsItsObjectsAndPictures)
     Edit("name").setFocus();
     QTest::keyClick(&Edit("name"), Qt::Key_F1);
     EXPECT_THAT(Prompted().helpTopics, IsEmpty());
+}
+
+TEST_F(RunningForm, SetDialogOfAListSaysThatItsSetTimedOut)
+{
+    AddRequest(lists, ItemKind::List, "Facts", {Name});
+    CListRequestView& list = RunRequest("Lists/Facts");
+    ASSERT_EQ(Result(list).value(3).value(1), "name");
+    list.GetListCtrl().setCurrentItem(list.GetListCtrl().topLevelItem(3));
+    Settings::SnmpTimeout.Set(1);
+    agent.Misbehave(Fault::Drop);
+    OnNextDialog([&](QWidget& dialog) {
+        Click(dialog, "SET");
+        ASSERT_TRUE(WaitUntil([&] { return !Prompted().messages.isEmpty(); }));
+        EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("Request timed out"));
+        EXPECT_FALSE(Find<QLineEdit>(dialog).isReadOnly());
+    });
+    Trigger(Open(), "Perform SNMP SET on Selected Row...");
+    EXPECT_EQ(CountEvents("Form request \"Lists/Facts\" timed out."), 1);
 }
 
 TEST_F(RunningForm, SettingsOfALockedTypeAreOnlyShown)
