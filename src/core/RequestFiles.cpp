@@ -2,8 +2,10 @@
 
 #include "core/AgentStore.h"
 
+#include <platform/mibmodel/PrefNode.h>
 #include <platform/system/Files.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/MibFiles.h>
 
 #include <QDir>
 
@@ -55,6 +57,13 @@ FileAndPlace SplitRequestPath(const QString& text)
 QString RequestFileBaseName(const QString& text)
 {
     return Files::ToNative(SplitRequestPath(text).file).section(u'/', -1);
+}
+
+bool IsRequestFileLocked(const QString& text)
+{
+    const zuStoragePtr file = OpenMir(GetFullRequestFilePath(text));
+    CPrefNode settings;
+    return file && settings.LoadFileProperties(*file) && settings.m_locked;
 }
 
 bool IsMirUsedByAgent(const QString& text)

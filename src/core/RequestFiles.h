@@ -16,6 +16,9 @@ FileAndPlace SplitRequestPath(const QString& text);
 /// The name of the file, without folder and extension.
 QString RequestFileBaseName(const QString& text);
 
+/// Whether the file of this device type is locked for editing, as the MIB editor shows it.
+bool IsRequestFileLocked(const QString& text);
+
 /// Whether some device has this device-type text.
 bool IsMirUsedByAgent(const QString& text);
 void RenameMirInAgents(const QString& oldText, const QString& newText);

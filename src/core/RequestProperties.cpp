@@ -7,23 +7,14 @@
 #include "devicewindow/requests/RequestNodeDlg.h"
 #include "mib/tree/RequestTree.h"
 
-#include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/TrapNode.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/ChartProperties.h>
-#include <zusnmp/MibFiles.h>
 #include <zusnmp/NodeDialogs.h>
 #include <zusnmp/PadDoc.h>
 #include <zusnmp/PadFrame.h>
 
 namespace {
-
-bool HasLockedType(const CAgentNode& device)
-{
-    const zuStoragePtr file = OpenMir(GetFullRequestFilePath(device.m_deviceType));
-    CPrefNode settings;
-    return file && settings.LoadFileProperties(*file) && settings.m_locked;
-}
 
 void ShowListProperties(QWidget* parent, const CAgentNode& device, const LTreeNode& request)
 {
@@ -43,7 +34,7 @@ bool RunDialog(QWidget* parent, const CAgentNode& device, const LTreeNode& reque
         return chart->DoPropertiesDialog(parent);
     }
     if (auto* form = request.Data<CFormNode>())
-        return form->DoPropertiesDlg(parent, HasLockedType(device), false);
+        return form->DoPropertiesDlg(parent, IsRequestFileLocked(device.m_deviceType), false);
     if (auto* trap = request.Data<CTrapNode>())
         DoPropertiesDialog_TrapNode(parent, *trap);
     else if (request.m_kind == ItemKind::List || request.m_kind == ItemKind::Table)

@@ -78,6 +78,7 @@ public:
 
     QString Convert(QStringView infix)
     {
+        m_infix = infix;
         for (infix = SkipBlanks(infix); !infix.isEmpty();)
             infix = SkipBlanks(infix.sliced(TakeToken(infix)));
         if (EmitToParenthesis())
@@ -87,8 +88,13 @@ public:
         return m_postfix;
     }
 
+    /// Where a '+' or '-' was read as an operator, though it stands where an operand belongs: after an operator or a
+    /// comma. As positions in the text, in the order read.
+    const QList<qsizetype>& LoneSigns() const { return m_loneSigns; }
+
 private:
-    enum class Previous { Opening, Operator, Operand };
+    /// A sign is one only at the start and after "(".
+    enum class Previous { Opening, Operator, Operand, Comma };
 
     /// The result is the token's length.
     qsizetype TakeToken(QStringView text)
@@ -96,6 +102,7 @@ private:
         if (text.front() == ',') {
             if (!EmitToParenthesis())
                 throw ExpressionError("underflow");
+            m_previous = Previous::Comma;
             return 1;
         }
         if (const QStringView operand = LeadingOperand(text); !operand.isEmpty()) {
@@ -104,6 +111,8 @@ private:
             return operand.size();
         }
         const ExpressionOperator& found = LeadingOperator(text);
+        if (IsSign(found) && (m_previous == Previous::Operator || m_previous == Previous::Comma))
+            m_loneSigns.push_back(text.data() - m_infix.data());
         TakeOperator(found);
         return found.name.size();
     }
@@ -132,6 +141,8 @@ private:
         }
     }
 
+    static bool IsSign(const ExpressionOperator& written) { return written.name == u"-" || written.name == u"+"; }
+
     static const ExpressionOperator& AsSign(const ExpressionOperator& written)
     {
         if (written.name == u"-")
@@ -159,9 +170,11 @@ private:
     void Emit(QStringView token) { m_postfix.append(token).append(' '); }
 
     const ExpressionVariables& m_variables;
+    QStringView m_infix;
     BoundedStack<const ExpressionOperator*> m_pending;
     Previous m_previous = Previous::Opening;
     QString m_postfix;
+    QList<qsizetype> m_loneSigns;
 };
 
 double ParseNumber(QStringView token, QStringView rest)
@@ -201,6 +214,51 @@ double Run(QStringView postfix, const auto& valueOf, const auto& apply)
     return stack.Pop();
 }
 
+/// Just behind the ")" that closes the "(" at `open`; -1 when none does.
+qsizetype AfterClosingParenthesis(QStringView text, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype at = open; at < text.size(); ++at) {
+        if (text[at] == '(')
+            ++depth;
+        else if (text[at] == ')' && --depth == 0)
+            return at + 1;
+    }
+    return -1;
+}
+
+/// Where the operand behind the sign at `sign` ends: a number, a name, or a call or parenthesis with all that it
+/// encloses. -1 when no operand follows.
+qsizetype SignedOperandEnd(QStringView text, qsizetype sign)
+{
+    const qsizetype start = text.size() - SkipBlanks(text.sliced(sign + 1)).size();
+    if (start == text.size())
+        return -1;
+    if (text[start] == '(')
+        return AfterClosingParenthesis(text, start);
+    const QStringView word = LeadingRun(text.sliced(start), IsInNumber(text[start]) ? IsInNumber : IsInWord);
+    if (word.isEmpty())
+        return -1;
+    const qsizetype end = start + word.size();
+    const qsizetype next = text.size() - SkipBlanks(text.sliced(end)).size();
+    return next < text.size() && text[next] == '(' ? AfterClosingParenthesis(text, next) : end;
+}
+
+/// The text with each of those signs and its operand put in parentheses; empty when that cannot be done.
+QString WithSignsEnclosed(QString text, const QList<qsizetype>& signs)
+{
+    if (signs.isEmpty())
+        return {};
+    // From the last, so that the earlier positions stay where they are.
+    for (auto sign = signs.crbegin(); sign != signs.crend(); ++sign) {
+        const qsizetype end = SignedOperandEnd(text, *sign);
+        if (end < 0)
+            return {};
+        text.insert(end, ')').insert(*sign, '(');
+    }
+    return text;
+}
+
 QString MessageFor(const QString& key)
 {
     if (key == "underflow" || key == "opndst")
@@ -236,8 +294,9 @@ double EvaluatePostfix(const QString& postfix, const ExpressionVariables& variab
 
 ValidatedExpression ValidateExpression(const QString& infix, const ExpressionVariables& variables)
 {
+    Converter converter(variables);
     try {
-        const QString postfix = InfixToPostfix(infix, variables);
+        const QString postfix = converter.Convert(infix);
         if (postfix.size() >= MaxExpressionLength) {
             return {{},
                     QString("Expression contains more than maximum allowed characters (%1).").arg(MaxExpressionLength)};
@@ -248,6 +307,14 @@ ValidatedExpression ValidateExpression(const QString& infix, const ExpressionVar
             [](const ExpressionOperator&, double, double) { return 0.0; });
         return {postfix, {}};
     } catch (const ExpressionError& error) {
+        // "2*-3" reads as "2 * 3 -". When the signs meant are what the user forgot, say how to write them.
+        const QString enclosed = WithSignsEnclosed(infix, converter.LoneSigns());
+        if (!enclosed.isEmpty() && ValidateExpression(enclosed, variables)) {
+            return {{},
+                    QString("Invalid expression: a sign is read as one only at the start or right after \"(\". "
+                            "Write \"%1\" instead.")
+                        .arg(enclosed)};
+        }
         return {{}, MessageFor(error.Key())};
     }
 }

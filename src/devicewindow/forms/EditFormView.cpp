@@ -1,6 +1,7 @@
 #include "EditFormView.h"
 
 #include "FormCanvas.h"
+#include "core/RequestFiles.h"
 #include "devicewindow/RequestSettings.h"
 #include "devicewindow/requests/ReplyTexts.h"
 #include "mib/tree/RequestTree.h"
@@ -9,6 +10,7 @@
 #include "running/SetRequest.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/AgentNode.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/PadDoc.h>
 
@@ -56,6 +58,18 @@ void CEditFormView::AdoptRunner(std::unique_ptr<FormRunner> runner)
     });
     connect(m_runner.get(), &FormRunner::Failed, this,
             [this](const QString& message) { Prompts::Error(this, message, m_form.m_title); });
+    connect(m_runner.get(), &FormRunner::SetTimedOut, this, &CEditFormView::ReportSetTimeout);
+}
+
+void CEditFormView::ReportSetTimeout(const SnmpFailure& failure)
+{
+    // A device window has its event log for it; the SET dialog has only its user, who waits for the answer.
+    if (m_hosted) {
+        Prompts::Error(this, failure.Explain("Request timed out"), m_form.m_title);
+        return;
+    }
+    const QString text = QString("SET of form request \"%1\" timed out").arg(GetRequestPath());
+    GetDocument()->AddLogLine(LogImage::Warning, failure.Explain(text));
 }
 
 void CEditFormView::SetPollingSettings(const PollingSettings& settings)
@@ -216,8 +230,10 @@ void CEditFormView::DoSnmpSet(const CCtrlRectTracker& button)
 
 void CEditFormView::OnFormProperties()
 {
-    // A locked device type takes the change too: saving offers to make a new type of it.
-    if (!m_form.DoPropertiesDlg(this, false, false))
+    // Read-only while the device type is locked. A type that is locked while the dialog is open refuses the change
+    // when it is saved, which then offers to make a new type of it.
+    const CAgentNode* device = GetDocument()->GetAgent();
+    if (!m_form.DoPropertiesDlg(this, device && IsRequestFileLocked(device->m_deviceType), false))
         return;
     SetPollingSettings(m_form.m_polling);
     SaveFormSettings(*this, m_form);

@@ -8,6 +8,7 @@ class CListRequestView;
 class FormCanvas;
 class FormRunner;
 class LTreeNode;
+struct SnmpFailure;
 
 /// A running form: in a tab of a device window, or in the SET dialog of a list or table. It needs its document
 /// (SetDocument()) before it can send anything.
@@ -58,6 +59,7 @@ protected:
 
 private:
     void AdoptRunner(std::unique_ptr<FormRunner> runner);
+    void ReportSetTimeout(const SnmpFailure& failure);
     void ClearAllControls();
     void ShowSetControls(const CMibNodeArray& objects, const QStringList& values);
     void OnEditFormControl(const CCtrlRectTracker& button);

@@ -43,6 +43,7 @@ TEST(Expression, Evaluates)
         {"10 - 4 - 3", 3},
         {"max(3, 5) - min(3, 5)", 2},
         {"2*(-3)", -6},
+        {"min(-1, (-2))", -2},
         {".5 * 3", 1.5},
         {"pi", 3.1415926535},
         {"e", 2.718282},
@@ -65,7 +66,8 @@ TEST(Expression, ValidationRefusesWhatCanNeverBeEvaluated)
 {
     const QString unbalanced = "Invalid expression: possible wrong parentheses/too many operators.";
     const std::pair<QString, QString> cases[] = {
-        {"2*-3", unbalanced},
+        {"2*-", unbalanced},
+        {"2*-3 +", unbalanced},
         {"1 2", unbalanced},
         {"1, 2", unbalanced},
         {"(1 + 2", "Invalid expression: wrong parentheses."},
@@ -80,6 +82,25 @@ TEST(Expression, ValidationRefusesWhatCanNeverBeEvaluated)
     };
     for (const auto& [infix, error] : cases)
         EXPECT_EQ(ValidateExpression(infix, Variables).error, error) << qPrintable(infix);
+}
+
+TEST(Expression, ValidationSaysWhereASignNeedsItsParentheses)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"2*-3", "2*(-3)"},
+        {"min(-1, -2)", "min(-1, (-2))"},
+        {"a - -abs(b) * +b", "a - (-abs(b)) * (+b)"},
+        {"a^--b", "a^(-(-b))"},
+        {"max(a, - (b + 1))", "max(a, (- (b + 1)))"},
+    };
+    for (const auto& [infix, enclosed] : cases) {
+        EXPECT_EQ(ValidateExpression(infix, Variables).error,
+                  QString("Invalid expression: a sign is read as one only at the start or right after \"(\". "
+                          "Write \"%1\" instead.")
+                      .arg(enclosed))
+            << infix;
+        EXPECT_TRUE(ValidateExpression(enclosed, Variables)) << enclosed;
+    }
 }
 
 TEST(Expression, StoredPostfixFailsWithItsKey)

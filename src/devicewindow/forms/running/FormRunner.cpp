@@ -181,8 +181,12 @@ void FormRunner::OnMsgTimeout(const SnmpFailure& failure)
     if (!m_timedOut)
         m_document.PostEvent(EventCode::TimedOut,
                              failure.Explain(QString("Form request \"%1\" timed out.").arg(m_name)));
-    if (m_phase == Phase::Set)
-        return Fail(failure.Explain("Request timed out"));
+    if (m_phase == Phase::Set) {
+        m_phase = Phase::Idle;
+        Stop();
+        emit SetTimedOut(failure);
+        return;
+    }
 
     m_phase = Phase::Idle;
     m_timedOut = m_retryOnTimeout;

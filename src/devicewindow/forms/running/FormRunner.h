@@ -36,6 +36,9 @@ signals:
     /// Something that the user must be told. It has stopped.
     void Failed(const QString& message);
 
+    /// A SET got no answer. It has stopped.
+    void SetTimedOut(const SnmpFailure& failure);
+
 private:
     enum class Phase { Idle, List, Table, Set };
 

@@ -6,7 +6,9 @@
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/system/Clock.h>
 #include <platform/widgets/DialPctSmall.h>
+#include <zusnmp/PadView.h>
 
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QTest>
 
@@ -346,9 +348,11 @@ TEST_F(RunningForm, SetThatFailsSaysSoAndUnfreezes)
     Press("Set List");
 
     const QString status = CSnmp::ErrorStatusToString(SnmpError::NotWritable);
-    EXPECT_THAT(Prompted().TakeMessages(),
-                ElementsAre(status + " at index 2 (1.3.9.2.0)", status + " at index 3 (unknown)",
-                            "Packet too big: 2(60)", "Request timed out"));
+    EXPECT_THAT(Prompted().TakeMessages(), ElementsAre(status + " at index 2 (1.3.9.2.0)",
+                                                       status + " at index 3 (unknown)", "Packet too big: 2(60)"));
+    EXPECT_TRUE(
+        Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] SET of form request \"Forms/Panel\" timed out"));
+    EXPECT_EQ(CountEvents("Form request \"Forms/Panel\" timed out."), 1);
     EXPECT_FALSE(Edit("name").isReadOnly());
     EXPECT_EQ(Count(PduType::Get), 1);
 }
@@ -397,12 +401,46 @@ TEST_F(RunningForm, ExplainsItsObjectsAndPictures)
     EXPECT_THAT(Prompted().helpTopics, IsEmpty());
 }
 
-TEST_F(RunningForm, SettingsOfALockedTypeGoIntoANewOne)
+TEST_F(RunningForm, SetDialogOfAListSaysThatItsSetTimedOut)
+{
+    AddRequest(lists, ItemKind::List, "Facts", {Name});
+    CListRequestView& list = RunRequest("Lists/Facts");
+    ASSERT_EQ(Result(list).value(3).value(1), "name");
+    list.GetListCtrl().setCurrentItem(list.GetListCtrl().topLevelItem(3));
+    Settings::SnmpTimeout.Set(1);
+    agent.Misbehave(Fault::Drop);
+    OnNextDialog([&](QWidget& dialog) {
+        Click(dialog, "SET");
+        ASSERT_TRUE(WaitUntil([&] { return !Prompted().messages.isEmpty(); }));
+        EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("Request timed out"));
+        EXPECT_FALSE(Find<QLineEdit>(dialog).isReadOnly());
+    });
+    Trigger(Open(), "Perform SNMP SET on Selected Row...");
+    EXPECT_EQ(CountEvents("Form request \"Lists/Facts\" timed out."), 1);
+}
+
+TEST_F(RunningForm, SettingsOfALockedTypeAreOnlyShown)
 {
     type.Data<CRootNode>()->m_locked = true;
     layout.AddValues({Name});
     Run();
     OnNextDialog([](QWidget& dialog) {
+        Screenshot(dialog, "form-properties-locked");
+        EXPECT_FALSE(Find<QWidget>(dialog, "frequency").isEnabled());
+        EXPECT_FALSE(Find<QWidget>(dialog, "snapshot").isEnabled());
+        EXPECT_FALSE(Find<QDialogButtonBox>(dialog).button(QDialogButtonBox::Ok)->isEnabled());
+    });
+    view->RunCommand(ViewCommand::Settings);
+    EXPECT_THAT(Prompted().messages, IsEmpty());
+    EXPECT_EQ(device.m_deviceType, "Rig");
+}
+
+TEST_F(RunningForm, SettingsOfATypeLockedMeanwhileGoIntoANewOne)
+{
+    layout.AddValues({Name});
+    Run();
+    OnNextDialog([](QWidget& dialog) {
+        ASSERT_TRUE(CPadView::SetLock(GetFullRequestFilePath("Rig"), true));
         Type(dialog, "frequency", "30");
         Click(dialog, "OK");
     });
