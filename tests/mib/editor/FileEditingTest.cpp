@@ -120,6 +120,23 @@ TEST_F(FileEditing, RenamesAndDeletesFilesButReplacesNone)
     EXPECT_EQ(Files::ListFiles(Path(""), "*.mir"), QStringList{"Gateway.mir"});
 }
 
+TEST_F(FileEditing, ARenamedFileKeepsTheLetterCaseOfItsExtension)
+{
+    ASSERT_TRUE(CMibTree::CreateEmptyRequestFile(Path("Hub.MIR")));
+    ASSERT_TRUE(Files::Copy(Path("Sample.mic"), Path("Big.MIC")));
+    Reopen();
+    const std::pair<Item*, QString> renames[] = {
+        {&Request("Hub"), "Core"}, {&Request("Router"), "Edge"}, {&MibFile("Big"), "Large"}};
+    for (const auto& [root, name] : renames) {
+        PressOn(*root, Qt::Key_F2);
+        TypeLabel(*root, name);
+    }
+    EXPECT_EQ(QDir(Path("")).entryList({"Core.*", "Edge.*", "Large.*"}, QDir::Files),
+              (QStringList{"Core.MIR", "Edge.mir", "Large.MIC"}));
+    Reopen();
+    EXPECT_EQ(CMibTree::Data<CRootNode>(&Request("Core"))->m_path, Path("Core.MIR"));
+}
+
 TEST_F(FileEditing, ALockedFileTakesNoChange)
 {
     Create("Router/Lists", "New List", "Status");
