@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 
@@ -30,6 +33,16 @@ QStringList ChildTexts(const QTreeWidgetItem& parent)
     for (int index = 0; index < parent.childCount(); ++index)
         texts << parent.child(index)->text(0);
     return texts;
+}
+
+/// Not the menu that an open device window lends the menu bar, which has a "Close Device" of its own.
+QMenu* FileMenu(const QMainWindow& window)
+{
+    for (const QAction* menu : window.menuBar()->actions()) {
+        if (menu->text() == "&File")
+            return menu->menu();
+    }
+    return nullptr;
 }
 
 void ShowTab(const QWidget& sheet, Tab tab)
@@ -239,6 +252,23 @@ TEST_F(Devices, DeletingAsksFirstAndIsSafeWithRequestsOut)
     EXPECT_TRUE(GetAgentFrames().isEmpty() && OpenAgentMap.empty());
     console.Restart();
     EXPECT_THAT(Names(), ElementsAre());
+}
+
+TEST_F(Devices, TheMenuBarAndTheTreeCloseADeviceAlikeWithoutAsking)
+{
+    console.AddDevice("Lab");
+    const std::function<void()> closes[] = {
+        [&] { Trigger(*FileMenu(console.Window()), "Close Device"); },
+        [&] { console.ChooseFromMenuOf(console.Item("Lab"), "Close device"); },
+    };
+    for (const auto& close : closes) {
+        console.OpenDevice("Lab");
+        console.Tree().setCurrentItem(&console.Item("Lab"));
+        close();
+        DeliverEvents();
+        EXPECT_THAT(Prompted().TakeMessages(), ElementsAre());
+        EXPECT_TRUE(GetAgentFrames().isEmpty());
+    }
 }
 
 TEST_F(Devices, ANewTypeReplacesTheRequestsOfAnOpenDeviceAndKeepsItsTabs)
