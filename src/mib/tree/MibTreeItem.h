@@ -32,5 +32,5 @@ private:
     ItemKind m_kind;
 };
 
-/// The order of siblings: two numbers by their value, all else as texts without regard to case.
+/// The order of siblings: numbers first, by their value, then all else as texts without regard to case.
 bool SortsBefore(const QString& a, const QString& b);

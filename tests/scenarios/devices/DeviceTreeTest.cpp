@@ -85,15 +85,13 @@ TEST_F(Devices, DiscoveredNamesAreMadeSafeAndUniqueAndStayInOrder)
         AddDiscoveredDeviceEvent event(&found);
         QApplication::sendEvent(&console.Window(), &event);
     }
-    const QStringList names = Names();
-    EXPECT_THAT(names,
-                testing::UnorderedElementsAre(".._.._etc", "9", "10", "127.0.0.7", "127.0.0.71", "alpha", "Beta (2)",
-                                              "Beta (2)1", longName.left(29) + '1', longName.left(30)));
-    EXPECT_LT(names.indexOf("9"), names.indexOf("10"));
-    EXPECT_LT(names.indexOf("alpha"), names.indexOf("Beta (2)"));
+    // Numbers first, by their value; then the texts, in which a dot comes before a digit.
+    const QStringList names = QStringList{"9", "10", ".._.._etc", "127.0.0.7", "127.0.0.71", "alpha", "Beta (2)"} +
+                              QStringList{"Beta (2)1", longName.left(29) + '1', longName.left(30)};
+    EXPECT_EQ(Names(), names);
 
     console.Restart();
-    EXPECT_EQ(Names().mid(5), names.mid(5));
+    EXPECT_EQ(Names(), names);
     QTreeWidget list;
     list.setColumnCount(4);
     AddAgentsToList(list);
