@@ -177,14 +177,23 @@ TEST_F(FileEditing, ANewDeviceTypeGetsTheDefaultRequestsButNotTheirLock)
     EXPECT_FALSE(CMibTree::IsLocked(&Request("Printer")));
 }
 
-TEST_F(FileEditing, OnlyItsOwnModelFolderIsOfferedForANewFile)
+TEST_F(FileEditing, ANewFileGoesWhereThePaneListsIt)
 {
     ASSERT_TRUE(Files::CreateFolderPath(Path("model compiled mibs")));
+    ASSERT_TRUE(Files::CreateFolderPath(Path("Routers")));
+    ASSERT_TRUE(CMibTree::CreateEmptyRequestFile(Path("Routers/Old.mir")));
     OnNextDialog([](QWidget& dialog) {
-        EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)),
-                  (QList<QStringList>{{"Model Device Types"}, {"Router"}, {"Switch"}}));
+        EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)), (QList<QStringList>{{"Router"}, {"Switch"}}));
     });
     Trigger(*m_frame, "Add Device Type");
+
+    CPadView& pane = m_frame->RequestsView();
+    ASSERT_TRUE(pane.NewRequestFile("Routers", Path("Routers/InSub.MIR"), false));
+    ASSERT_TRUE(pane.NewRequestFile("Model Device Types", Path("Elsewhere/Hub.MIR"), false));
+    Reopen();
+    EXPECT_EQ(ChildTexts(Request("InSub")).size(), 6);
+    EXPECT_EQ(ChildTexts(Request("Model Device Types")), (QStringList{"Import Device Types", "Hub"}));
+    EXPECT_EQ(Files::ListFiles(Path("Routers")), QStringList{"Old.mir"});
 }
 
 TEST_F(FileEditing, ImportedModelsAreLockedAndTheirCopiesAreNot)
