@@ -28,7 +28,7 @@ bool CPadView::CanEditLabel(const Item* item, bool byCommand) const
 {
     if (CMibTree::IsLocked(item) || IsTopLevelDirectory(item) || CMibTree::IsKind(item, ItemKind::Import))
         return false;
-    if (CMibTree::IsDirectory(item) || m_tree->IsRootItem(item))
+    if ((CMibTree::IsDirectory(item) && CMibTree::IsFolderItem(item)) || m_tree->IsRootItem(item))
         return byCommand;
     if (CMibTree::IsRequestObject(item))
         return byCommand && ShowsDeviceTypes() && !CMibTree::IsTrapRequest(item) && !IsReferencedExpression(item);

@@ -27,6 +27,7 @@ public:
     LTreeNode* m_node = nullptr; ///< When set, it holds the data.
     bool m_deferred = false;     ///< The content of this folder or request is still in the file only.
     bool m_damaged = false;      ///< Some of its content could not be read.
+    QString m_unreadableFile;    ///< The file that this item without data stands for, which could not be read.
 
 private:
     ItemKind m_kind;

@@ -7,6 +7,7 @@
 #include <zusnmp/RootNode2Page.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -194,6 +195,35 @@ TEST_F(FileEditing, ANewFileGoesWhereThePaneListsIt)
     EXPECT_EQ(ChildTexts(Request("InSub")).size(), 6);
     EXPECT_EQ(ChildTexts(Request("Model Device Types")), (QStringList{"Import Device Types", "Hub"}));
     EXPECT_EQ(Files::ListFiles(Path("Routers")), QStringList{"Old.mir"});
+}
+
+TEST_F(FileEditing, AFileThatCannotBeReadKeepsItsItemWhichSaysSoWhenOpened)
+{
+    WriteFile(Path("Broken.mir"), "no device type");
+    WriteFile(Path("Broken.mic"), "no compiled MIB");
+    WriteFile(Path("Model Device Types/Damaged.MIR"), "");
+    Reopen();
+    EXPECT_EQ(ChildTexts(Request("Model Device Types")), (QStringList{"Import Device Types", "Damaged"}));
+    for (const auto& [item, file] :
+         {std::pair(&Request("Broken"), "Broken.mir"), std::pair(&MibFile("Broken"), "Broken.mic"),
+          std::pair(&Request("Model Device Types/Damaged"), "Model Device Types/Damaged.MIR")}) {
+        EXPECT_FALSE(CMibTree::HasData(item));
+        PressOn(*item, Qt::Key_Return);
+        EXPECT_FALSE(item->isExpanded());
+        EXPECT_EQ(Prompted().TakeMessages(), QStringList{"The file\n" + Path(file) + "\ncan not be read."});
+        PressOn(*item, Qt::Key_F2);
+        EXPECT_FALSE(FindOptional<QLineEdit>(*item->treeWidget()));
+    }
+    OnNextDialog([](QWidget& dialog) {
+        EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)), (QList<QStringList>{{"Broken"}, {"Router"}, {"Switch"}}));
+    });
+    Trigger(*m_frame, "Add Device Type");
+
+    // Made anew, the file takes the place of its item.
+    Prompted().AnswerNext(QMessageBox::Yes);
+    ASSERT_TRUE(m_frame->RequestsView().NewRequestFile({}, Path("Broken.mir"), false));
+    EXPECT_EQ(Rows(m_frame->GetRequestsTree()).count(QStringList{"Broken"}), 1);
+    EXPECT_EQ(ChildTexts(Request("Broken")).size(), 6);
 }
 
 TEST_F(FileEditing, ImportedModelsAreLockedAndTheirCopiesAreNot)
