@@ -29,12 +29,6 @@ CAgentFrame* FrameOf(const QTreeWidgetItem* item)
     return device ? GetSnmpAgentFrame(device->m_id) : nullptr;
 }
 
-void CloseDevice(const QTreeWidgetItem& item)
-{
-    if (CAgentFrame* frame = FrameOf(&item))
-        frame->OnCloseagent();
-}
-
 void ShowAbout(QWidget* parent)
 {
     Prompts::Information(parent,
@@ -51,7 +45,7 @@ void MainWindow::CreateFileMenu()
     QAction* add = menu.addAction(LoadIcon("add"), "&New Device...", QKeySequence::New, this,
                                   [this] { OnTreeAgent_NewAgent(*m_devices); });
     QAction* open = AddDeviceCommand(menu, "&Open Device", "open", [this](auto& item) { m_devices->Activate(item); });
-    m_closeDevice = AddDeviceCommand(menu, "&Close Device", {}, CloseDevice);
+    m_closeDevice = AddDeviceCommand(menu, "&Close Device", {}, OnTreeAgent_Close);
     menu.addSeparator();
     QAction* properties = AddDeviceCommand(menu, "Device &Properties...", "properties",
                                            [this](auto& item) { OnTreeAgent_Properties(*m_devices, item); });

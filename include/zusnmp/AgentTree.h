@@ -33,7 +33,8 @@ public:
     [[nodiscard]] bool SaveAgentsToFile(const QString& path) const;
 
     /// Inserts the folders and devices of a file, passing over what cannot be read. False when it inserted nothing.
-    bool LoadAgents(Item* parent, const CompoundElement& storage);
+    /// A null storage is a file that could not be read, and the user is told.
+    bool LoadAgents(Item* parent, const CompoundElement* storage);
 
     /// The loaded devices that were to be opened at the start.
     const QList<Item*>& AgentsToOpen() const { return m_agentsToOpen; }

@@ -140,6 +140,9 @@ public:
 
     /// Whether it is a folder on disk: neither it nor an ancestor has data. True for null.
     static bool IsDirectory(const Item* item);
+
+    /// The file that an item without data stands for, because it could not be read; empty for any other item.
+    static QString UnreadableFile(const Item* item);
     static bool IsTableColumn(const Item* item);
     static bool IsLocked(const Item* item);
 
@@ -234,7 +237,8 @@ public:
     Item* LoadMicFile(Item* parent, const QString& path);
     Item* LoadMirFile(Item* parent, const QString& path);
 
-    /// These insert the files of a folder. False when there is none.
+    /// These insert the files of a folder, and an item without data for each that cannot be read. False when none
+    /// could be read.
     bool LoadMicDirectory(Item* parent, const QString& folder);
     bool LoadRequestDirectory(Item* parent, const QString& folder);
 
@@ -248,6 +252,7 @@ public:
 
     /// Reads whatever belongs below an item that is being expanded and is not there yet: a model folder's content,
     /// a level of a compiled MIB, the folders or requests of a device type, the expressions of a chart or a form.
+    /// The item of a file that cannot be read says so, and stays closed.
     void LoadChildren(Item* item);
 
     // Compiled MIBs.

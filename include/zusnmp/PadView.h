@@ -49,8 +49,9 @@ public:
     static std::unique_ptr<QMimeData> CreateDragData();
     static bool IsDragOfRememberedItems(const QMimeData* data);
 
-    /// Creates the device type at `path` and shows it in `folder` of this pane, empty for the top level. An
-    /// existing file is replaced only when the user agrees. A failure is reported.
+    /// Creates a device type of the name that `path` ends in, and shows it in `folder` of this pane, empty for the
+    /// top level. The file goes where the pane lists it: into that folder when the pane shows it, else into the
+    /// pane's own folder. An existing file is replaced only when the user agrees. A failure is reported.
     bool NewRequestFile(const QString& folder, const QString& path, bool withDefaultRequests);
 
     /// Makes an unlocked copy of a model file at `path`, which must be free, and shows it below `folder`. A failure
@@ -121,6 +122,9 @@ private:
 
     bool ShowsDeviceTypes() const;
     void LoadFiles();
+
+    /// The folder on disk whose files a folder item of this pane lists; the pane's own folder for none.
+    QString FolderOnDisk(const Item* folder) const;
 
     /// The selection, with all of its file loaded. Null, after a beep, when there is none or its file is locked.
     Item* SelectionToChange();

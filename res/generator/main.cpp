@@ -43,13 +43,15 @@ void GenerateDeviceTypes(const QDir& sources, const ObjectCatalog& catalog, cons
 {
     const auto deviceType = BuildDeviceType(Outline::Read(sources.filePath("rfc1213.devicetype")), catalog);
 
-    // New device types start from the first, and discovered devices get the second.
+    // New device types start from the first, and discovered devices get the second. Both are models too, and
+    // templates that "Add Model MIB/Request Files..." offers.
     for (const char* title : {"Standard (RFC1213)", "RFC1213"}) {
         deviceType->m_name = title;
         deviceType->Data<CRootNode>()->m_locked = false;
         Save(*deviceType, stock);
         deviceType->Data<CRootNode>()->m_locked = true;
         Save(*deviceType, stock.filePath("Model Device Types"));
+        Save(*deviceType, stock.filePath("__ModelRequestFiles"));
     }
 }
 
@@ -82,6 +84,7 @@ void GenerateCompiledMibs(const QDir& sources, const QDir& stock)
     root->m_name = "rfc1213";
     SaveCompiledMib(*root, stock, false);
     SaveCompiledMib(*root, stock.filePath("Model Compiled MIBs"), true);
+    SaveCompiledMib(*root, stock.filePath("__ModelCompiledMibs"), true);
 
     // Every compilation needs the source too.
     const QString copy = stock.absoluteFilePath("rfc1213.mib");

@@ -67,11 +67,11 @@ bool WriteAgent(const CAgentNode& device)
     return key.SetBinary(RecordValue, stream.Detach()) && key.SetString(NameValue, device.m_name);
 }
 
-/// The import counts as done only when all that it found has been stored.
-void SaveAllAgentsToRegistry()
+/// The import counts as done only when all that it found has been taken in and stored.
+void SaveAllAgentsToRegistry(bool importedAll)
 {
     const Registry::Batch batch;
-    if (std::ranges::all_of(AgentMap, [](const auto& entry) { return SaveAgentNode(*entry.second); }))
+    if (std::ranges::all_of(AgentMap, [](const auto& entry) { return SaveAgentNode(*entry.second); }) && importedAll)
         ProbesKey().SetInt(ImportedValue, 1);
 }
 
@@ -79,6 +79,31 @@ void SaveAllAgentsToRegistry()
 bool IsFree(AgentId id)
 {
     return id != NoAgentId && !AgentMap.contains(id) && !AgentRegistryKey(id).GetBinary(RecordValue);
+}
+
+/// The devices of the old file take the ids 0, 1, 2 ... in its order. When an import is repeated, a device that the
+/// first one stored is found under its id and name; one whose id another device has taken since gets a free id.
+/// False when a device was left out, because no id was free.
+bool ImportOldAgents()
+{
+    QStringList leftOut;
+    int place = 0;
+    for (std::unique_ptr<CAgentNode>& device : ImportOldAgentFiles()) {
+        const auto id = static_cast<AgentId>(std::min(place++, int{NoAgentId}));
+        if (const CAgentNode* stored = FindAgent(id); stored && stored->m_name == device->m_name)
+            continue;
+        device->m_id = IsFree(id) ? id : NextAgentId();
+        if (device->m_id == NoAgentId)
+            leftOut << device->m_name;
+        else
+            AgentMap.emplace(device->m_id, std::move(device));
+    }
+    if (!leftOut.isEmpty()) {
+        Prompts::Error(nullptr, "No device id is free for these devices of the old device file, which will be read "
+                                "again at the next start:\n" +
+                                    leftOut.join('\n'));
+    }
+    return leftOut.isEmpty();
 }
 
 } // namespace
@@ -114,14 +139,7 @@ void LoadAgents()
     if (ProbesKey().GetInt(ImportedValue) != 0)
         return;
 
-    AgentId id = 0;
-    for (std::unique_ptr<CAgentNode>& device : ImportOldAgentFiles()) {
-        if (id == NoAgentId)
-            break;
-        device->m_id = id;
-        AgentMap.try_emplace(id++, std::move(device));
-    }
-    SaveAllAgentsToRegistry();
+    SaveAllAgentsToRegistry(ImportOldAgents());
 }
 
 void LoadAgentsFromRegistry()

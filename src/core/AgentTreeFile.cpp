@@ -3,6 +3,7 @@
 #include "core/AgentFiles.h"
 
 #include <platform/mibmodel/AgentPrefNode.h>
+#include <platform/system/Prompts.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/Documents.h>
 
@@ -94,10 +95,14 @@ bool CAgentTree::SaveLevel(const Item* parent, CompoundElement& storage) const
     });
 }
 
-bool CAgentTree::LoadAgents(Item* parent, const CompoundElement& storage)
+bool CAgentTree::LoadAgents(Item* parent, const CompoundElement* storage)
 {
+    if (!storage) {
+        Prompts::Message(this, QMessageBox::NoIcon, "could not read an agent tree", QMessageBox::Ok);
+        return false;
+    }
     const qsizetype before = Children(parent).size();
-    LoadLevel(parent, storage, GetAgentFileVersion(storage));
+    LoadLevel(parent, *storage, GetAgentFileVersion(*storage));
     return Children(parent).size() > before;
 }
 

@@ -33,7 +33,12 @@ QString NameRuleMessage()
 
 bool NameSortsBefore(const QString& name, const QString& other)
 {
-    if (IsNumber(name) && IsNumber(other) && name.toDouble() != other.toDouble())
+    // Were a number compared with a text as a text, "9" < "10" < "127.0.0.7" < "9" would hold, which orders nothing:
+    // then a sorted tree and one filled a name at a time would differ.
+    const bool isNumber = IsNumber(name);
+    if (isNumber != IsNumber(other))
+        return isNumber;
+    if (isNumber && name.toDouble() != other.toDouble())
         return name.toDouble() < other.toDouble();
     return name.compare(other, Qt::CaseInsensitive) < 0;
 }

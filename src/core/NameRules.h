@@ -15,7 +15,7 @@ QString ForbiddenNameCharactersMessage();
 /// The same with the limit on the length.
 QString NameRuleMessage();
 
-/// The order of names in a tree: two numbers by their value, all else without regard to case.
+/// The order of names in a tree: numbers first, by their value, then all else without regard to case.
 bool NameSortsBefore(const QString& name, const QString& other);
 
 /// Makes a valid name of a text from outside: what a name may not hold becomes '_', and the rest is cut to length.

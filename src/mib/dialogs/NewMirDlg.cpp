@@ -9,7 +9,6 @@
 #include <zusnmp/MibTree.h>
 
 #include <QPushButton>
-#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -36,7 +35,7 @@ QString TitleOf(Mode mode)
 
 } // namespace
 
-CNewMirDlg::CNewMirDlg(QWidget* parent, Mode mode, const QString& folder)
+CNewMirDlg::CNewMirDlg(QWidget* parent, Mode mode)
     : QDialog(parent), m_ui(std::make_unique<Ui::NewMirDlg>()), m_mode(mode)
 {
     m_ui->setupUi(this);
@@ -53,23 +52,13 @@ CNewMirDlg::CNewMirDlg(QWidget* parent, Mode mode, const QString& folder)
     CMibTree& tree = *m_ui->files;
     tree.SetSide(IsDeviceTypeMode() ? TreeSide::DeviceTypes : TreeSide::CompiledMibs);
     tree.setSelectionMode(QAbstractItemView::SingleSelection);
-    tree.LoadDirectoryTree(nullptr);
-    // The editor would never list a file in the other side's model folder.
-    CMibTree::DeleteItem(
-        tree.FindDirectory(nullptr, IsDeviceTypeMode() ? "Model Compiled MIBs" : "Model Device Types"));
-    // A folder is chosen by opening it, so an empty one needs its button too.
-    for (QTreeWidgetItemIterator item(&tree); *item; ++item) {
-        if (CMibTree::IsFolderItem(*item))
-            CMibTree::ItemHasChildren(*item);
-    }
-    if (QTreeWidgetItem* start = folder.isEmpty() ? nullptr : tree.FindDirectory(nullptr, folder))
-        OpenFolderItem(start);
-    ShowSelection();
+    // The editor lists no file of a sub-folder, so a new one would not be seen again there.
+    tree.Load1Directory(nullptr);
+    m_ui->folder->setText(tree.GetBaseDirectory());
 
-    connect(&tree, &QTreeWidget::itemSelectionChanged, this, &CNewMirDlg::ShowSelection);
-    connect(&tree, &QTreeWidget::itemExpanded, this, &CNewMirDlg::ShowSelection);
-    connect(&tree, &QTreeWidget::itemCollapsed, this, &CNewMirDlg::ShowSelection);
-    if (!IsChooser())
+    if (IsChooser())
+        connect(&tree, &QTreeWidget::itemSelectionChanged, this, &CNewMirDlg::ShowSelection);
+    else
         m_ui->name->setFocus();
 }
 
@@ -96,11 +85,6 @@ void CNewMirDlg::OfferDefaultRequests()
     m_ui->addDefaultRequests->show();
 }
 
-QString CNewMirDlg::Folder() const
-{
-    return CMibTree::GetDirectory(FolderItem());
-}
-
 QString CNewMirDlg::Name() const
 {
     return m_ui->name->text().trimmed();
@@ -114,7 +98,7 @@ bool CNewMirDlg::AddDefaultRequests() const
 QString CNewMirDlg::Path() const
 {
     const QString extension = m_mode == Mode::NewDeviceType ? ".MIR" : IsDeviceTypeMode() ? ".mir" : ".mic";
-    return Files::Resolve(CombinePath(FolderPath(), WithExtension(Name(), extension)));
+    return Files::Resolve(CombinePath(m_ui->files->GetBaseDirectory(), WithExtension(Name(), extension)));
 }
 
 bool CNewMirDlg::IsDeviceTypeMode() const
@@ -127,30 +111,16 @@ bool CNewMirDlg::IsChooser() const
     return m_mode == Mode::ChooseDeviceType || m_mode == Mode::IdentifyWalkedNodes;
 }
 
-QTreeWidgetItem* CNewMirDlg::FolderItem() const
-{
-    return TargetFolderItem(m_ui->files->selectedItems().value(0));
-}
-
-QString CNewMirDlg::FolderPath() const
-{
-    const QString base = m_ui->files->GetBaseDirectory();
-    return FolderItem() ? CombinePath(base, Folder()) : base;
-}
-
 void CNewMirDlg::ShowSelection()
 {
-    m_ui->folder->setText(FolderPath());
-    if (IsChooser()) {
-        const QTreeWidgetItem* item = m_ui->files->selectedItems().value(0);
-        m_ui->name->setText(item && !CMibTree::IsFolderItem(item) ? item->text(0) : QString());
-    }
+    const QTreeWidgetItem* item = m_ui->files->selectedItems().value(0);
+    m_ui->name->setText(item ? item->text(0) : QString());
 }
 
 void CNewMirDlg::accept()
 {
     if (Name().isEmpty())
         Prompts::Beep();
-    else if (IsChooser() || CheckNewFileName(this, Name(), Path(), *m_ui->files, FolderItem()))
+    else if (IsChooser() || CheckNewFileName(this, Name(), Path(), *m_ui->files, nullptr))
         QDialog::accept();
 }

@@ -10,7 +10,8 @@ namespace Ui {
 class NewMirDlg;
 }
 
-/// Asks for a folder and a name among the device types or the compiled MIBs: of a new file, or of an existing one.
+/// Asks for the name of a device type or compiled MIB among those at the top of the user's folder of their kind, which
+/// is what the MIB editor lists: of a new file, or of an existing one.
 class CNewMirDlg : public QDialog {
 public:
     enum class Mode {
@@ -22,8 +23,7 @@ public:
         IdentifyWalkedNodes, ///< Chooses an existing compiled MIB.
     };
 
-    /// `folder` is selected at first if it exists; it is given as CMibTree::GetDirectory() gives it.
-    CNewMirDlg(QWidget* parent, Mode mode, const QString& folder = {});
+    CNewMirDlg(QWidget* parent, Mode mode);
     ~CNewMirDlg() override;
 
     void SetName(const QString& name);
@@ -34,8 +34,6 @@ public:
     /// Shows the check box for the default requests of a new device type, checked.
     void OfferDefaultRequests();
 
-    /// Below the base folder; empty for the top level.
-    QString Folder() const;
     QString Name() const;
     bool AddDefaultRequests() const;
 
@@ -47,8 +45,6 @@ public:
 private:
     bool IsDeviceTypeMode() const;
     bool IsChooser() const;
-    QString FolderPath() const;
-    QTreeWidgetItem* FolderItem() const;
     void ShowSelection();
 
     std::unique_ptr<Ui::NewMirDlg> m_ui;

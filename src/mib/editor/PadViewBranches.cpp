@@ -50,7 +50,7 @@ void CPadView::OnSaveBranch()
         return;
     RememberSelectedItems();
     if (CopyBranches(this, &BranchCopy::SaveAs, dialog.Path()))
-        ShowFile(OpenFolder(dialog.Folder()), dialog.Path());
+        ShowFile(nullptr, dialog.Path());
 }
 
 bool CPadView::CanPasteBranch() const

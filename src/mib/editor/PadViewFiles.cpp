@@ -11,6 +11,7 @@
 #include "mib/files/CompiledMibFile.h"
 #include "mibcompiler/wizard/CompileWizard.h"
 
+#include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/RootNode.h>
 #include <platform/registry/RegistryKey.h>
@@ -88,20 +89,29 @@ void CPadView::OnFileImport()
 
 void CPadView::OnFileNewrequests()
 {
-    CNewMirDlg dialog(this, CNewMirDlg::Mode::NewDeviceType, CMibTree::GetDirectory(TargetFolderItem(Selection())));
+    CNewMirDlg dialog(this, CNewMirDlg::Mode::NewDeviceType);
     dialog.OfferDefaultRequests();
     if (dialog.exec() == QDialog::Accepted)
-        NewRequestFile(dialog.Folder(), dialog.Path(), dialog.AddDefaultRequests());
+        NewRequestFile({}, dialog.Path(), dialog.AddDefaultRequests());
+}
+
+QString CPadView::FolderOnDisk(const Item* folder) const
+{
+    // The only folders that the panes list are the model folders.
+    return folder ? CombinePath(ZuCWinApp::GetDefSnmpPath(), CMibTree::GetFilePath(folder))
+                  : m_tree->GetBaseDirectory();
 }
 
 bool CPadView::NewRequestFile(const QString& folder, const QString& path, bool withDefaultRequests)
 {
-    const QString filePath = Files::Resolve(path);
+    Item* folderItem = OpenFolder(folder);
+    const QString filePath =
+        Files::Resolve(CombinePath(FolderOnDisk(folderItem), QFileInfo(Files::ToNative(path)).fileName()));
     if (!MayWrite(this, filePath) || !DiscardFileItem(filePath))
         return false;
     const bool created =
         (withDefaultRequests && CopyDefaultRequests(filePath)) || CMibTree::CreateEmptyRequestFile(filePath);
-    Item* root = created ? ShowFile(OpenFolder(folder), filePath) : nullptr;
+    Item* root = created ? ShowFile(folderItem, filePath) : nullptr;
     if (!root) {
         ReportUnwritableFile(this, filePath);
         return false;

@@ -26,7 +26,8 @@ void CPadView::PopupMenu(Item* item, const QPoint& globalPosition)
     if (CMibTree::IsKind(item, ItemKind::Import)) {
         AddCommand(menu, "&Import...", &CPadView::OnModelImport);
     } else if (CMibTree::IsDirectory(item)) {
-        if (ShowsDeviceTypes() && item->parent())
+        // Besides folders, a directory holds the items of files that could not be read, which offer nothing.
+        if (ShowsDeviceTypes() && item->parent() && CMibTree::IsFolderItem(item))
             AddCommand(menu, "&Rename", &CPadView::OnRename);
     } else if (m_tree->IsRootItem(item)) {
         AddFileEntries(menu, item);

@@ -23,7 +23,7 @@ void CPadView::OnSaveModelAs()
     CNewMirDlg dialog(this, ShowsDeviceTypes() ? CNewMirDlg::Mode::CopyDeviceType : CNewMirDlg::Mode::CopyCompiledMib);
     dialog.SetName(model->text(0));
     if (dialog.exec() == QDialog::Accepted)
-        AddCopyOfModel(CMibTree::Data<CRootNode>(model)->m_path, dialog.Path(), OpenFolder(dialog.Folder()));
+        AddCopyOfModel(CMibTree::Data<CRootNode>(model)->m_path, dialog.Path(), nullptr);
 }
 
 bool CPadView::AddCopyOfModel(const QString& model, const QString& path, Item* folder)

@@ -12,6 +12,8 @@
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 void CPadView::OnRename()
@@ -26,7 +28,7 @@ bool CPadView::CanEditLabel(const Item* item, bool byCommand) const
 {
     if (CMibTree::IsLocked(item) || IsTopLevelDirectory(item) || CMibTree::IsKind(item, ItemKind::Import))
         return false;
-    if (CMibTree::IsDirectory(item) || m_tree->IsRootItem(item))
+    if ((CMibTree::IsDirectory(item) && CMibTree::IsFolderItem(item)) || m_tree->IsRootItem(item))
         return byCommand;
     if (CMibTree::IsRequestObject(item))
         return byCommand && ShowsDeviceTypes() && !CMibTree::IsTrapRequest(item) && !IsReferencedExpression(item);
@@ -57,7 +59,8 @@ void CPadView::OnEndlabeleditMibTree(Item* item, QString name)
 void CPadView::RenameFile(Item* root, const QString& name)
 {
     CRootNode& file = *CMibTree::Data<CRootNode>(root);
-    const QString path = CombinePath(GetFolderOfPath(file.m_path), name + (ShowsDeviceTypes() ? ".mir" : ".mic"));
+    // The extension stays as the file has it: ".MIR" as a new device type gets it, or as it was imported.
+    const QString path = CombinePath(GetFolderOfPath(file.m_path), name + '.' + QFileInfo(file.m_path).suffix());
     if (!Files::Rename(file.m_path, path)) {
         Prompts::Error(this, QString("Failed to rename file from %1 to %2").arg(file.m_path, path));
         return;

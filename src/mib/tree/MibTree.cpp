@@ -7,6 +7,7 @@
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
 #include <platform/mibmodel/TrapNode.h>
+#include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentNode.h>
 
@@ -75,7 +76,7 @@ Item* CMibTree::Insert(ItemKind kind, Item* parent, std::shared_ptr<CFormNode> f
 int CMibTree::GetABCPosition(const Item* parent, const QString& name, bool isFolder) const
 {
     const auto comesAfter = [&](const Item* child) {
-        const bool isFileOrRequest = IsRequestObject(child) || IsRootItem(child);
+        const bool isFileOrRequest = IsRequestObject(child) || IsRootItem(child) || !UnreadableFile(child).isEmpty();
         if (isFolder)
             return isFileOrRequest || SortsBefore(name, child->text(0));
         const bool compared = m_directoryTree ? !IsFolderItem(child) : isFileOrRequest || IsTC(child);
@@ -241,6 +242,11 @@ void CMibTree::SetModified(Item* item, bool modified)
 
 void CMibTree::LoadChildren(Item* item)
 {
+    if (const QString file = UnreadableFile(item); !file.isEmpty()) {
+        item->setExpanded(false);
+        Prompts::Error(this, QString("The file\n%1\ncan not be read.").arg(file));
+        return;
+    }
     if (!IsRequestSide() && !m_deviceTree) {
         if (IsDirectory(item))
             ExpandModelFolder(item);

@@ -151,11 +151,25 @@ void CMibTree::RepathFilesBelow(const Item* item, const QString& oldPrefix, cons
     }
 }
 
+QString CMibTree::UnreadableFile(const Item* item)
+{
+    const CMibTreeItem* own = CMibTreeItem::From(item);
+    return own ? own->m_unreadableFile : QString();
+}
+
 Item* CMibTree::InsertFileRoot(Item* parent, ItemKind kind, const QString& path, std::shared_ptr<CRootNode> root)
 {
+    // A file that could not be read before, and now can, has its item replaced.
+    for (Item* child : Children(parent)) {
+        if (SamePath(UnreadableFile(child), path))
+            DeleteItem(child);
+    }
     const QString title = TitleOf(path);
     Item* item = Insert(kind, parent, title, GetABCPosition(parent, title, false));
-    SetItemData(item, std::move(root));
+    if (root)
+        SetItemData(item, std::move(root));
+    else
+        CMibTreeItem::From(item)->m_unreadableFile = Files::Resolve(path);
     return item;
 }
 
@@ -181,10 +195,16 @@ Item* CMibTree::LoadMirFile(Item* parent, const QString& path)
 
 bool CMibTree::LoadFiles(Item* parent, const QString& folder, TreeSide side)
 {
+    const bool deviceTypes = side == TreeSide::DeviceTypes;
     bool any = false;
     for (const QString& name : Files::ListFiles(folder, NamesOf(side).pattern)) {
         const QString path = CombinePath(folder, name);
-        any |= (side == TreeSide::DeviceTypes ? LoadMirFile(parent, path) : LoadMicFile(parent, path)) != nullptr;
+        // A file that cannot be read keeps its place, so that the user learns of it when opening it.
+        if ((deviceTypes ? LoadMirFile(parent, path) : LoadMicFile(parent, path)) != nullptr)
+            any = true;
+        else
+            ItemHasChildren(
+                InsertFileRoot(parent, deviceTypes ? ItemKind::DeviceType : ItemKind::CompiledMib, path, {}));
     }
     if (parent && parent->childCount() == 0)
         ShowAsEmptyFolder(parent);

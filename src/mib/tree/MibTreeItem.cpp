@@ -37,7 +37,12 @@ QVariant CMibTreeItem::data(int column, int role) const
 
 bool SortsBefore(const QString& a, const QString& b)
 {
-    if (SortsAsNumber(a) && SortsAsNumber(b))
+    // Numbers go first, or a number and a text that begins with digits would be compared as texts, and no order
+    // would hold for "9", "10" and "127.0.0.7".
+    const bool isNumber = SortsAsNumber(a);
+    if (isNumber != SortsAsNumber(b))
+        return isNumber;
+    if (isNumber)
         return LeadingNumber(a) < LeadingNumber(b);
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }

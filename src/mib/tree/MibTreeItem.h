@@ -28,10 +28,11 @@ public:
     bool m_deferred = false;     ///< The content of this folder or request is still in the file only.
     bool m_damaged = false;      ///< Some of its content could not be read.
     QString m_storageName;       ///< Of a further name of its OID, whose storage is not named by the number alone.
+    QString m_unreadableFile;    ///< The file that this item without data stands for, which could not be read.
 
 private:
     ItemKind m_kind;
 };
 
-/// The order of siblings: two numbers by their value, all else as texts without regard to case.
+/// The order of siblings: numbers first, by their value, then all else as texts without regard to case.
 bool SortsBefore(const QString& a, const QString& b);

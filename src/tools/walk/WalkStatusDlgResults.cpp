@@ -219,11 +219,8 @@ void CWalkStatusDlg::SaveTreeAsCompiledMib()
     if (!CFlashScreenDlg::Run(this, CFlashScreenDlg::SavingText, [&] { return WriteCompiledMib(*nodes, path); }))
         return Prompts::Error(this, "Failed to open the file for writing:\n" + path);
 
-    if (const CPadFrame* editor = CPadFrame::OpenEditor()) {
-        CPadView& view = editor->MibView();
-        if (Item* folder = view.OpenFolder(dialog.Folder()); folder || dialog.Folder().isEmpty())
-            view.ShowFile(folder, path);
-    }
+    if (const CPadFrame* editor = CPadFrame::OpenEditor())
+        editor->MibView().ShowFile(nullptr, path);
 }
 
 void CWalkStatusDlg::PrintWalkResults()

@@ -90,7 +90,7 @@ TEST_F(LogTrees, TheLogTreeListsDaysOrMonths)
     EXPECT_THAT(Outline(tree), ElementsAre("Site", ".Router"));
 }
 
-TEST(DeviceTreeFile, KeepsFoldersAndGivesEachDeviceItsOwnId)
+TEST(DeviceTreeFile, KeepsFoldersGivesEachDeviceItsOwnIdAndSaysWhenItCannotBeRead)
 {
     const auto device = [](const QString& name) {
         auto node = std::make_shared<CAgentNode>(name);
@@ -111,9 +111,14 @@ TEST(DeviceTreeFile, KeepsFoldersAndGivesEachDeviceItsOwnId)
     EXPECT_TRUE(file->OpenStream("002") && file->OpenStorage("F")->OpenStream("001"));
     file->CreateStream("003")->Data() = "damaged";
     CAgentTree loaded;
-    ASSERT_TRUE(loaded.LoadAgents(nullptr, *file));
+    ASSERT_TRUE(loaded.LoadAgents(nullptr, file.get()));
     EXPECT_THAT(Outline(loaded), ElementsAre("F", ".C", "A", "B"));
     EXPECT_EQ(CMibTree::Data<CAgentNode>(&ItemAt(loaded, {"B"}))->m_hostWord, 1001);
+    EXPECT_TRUE(Prompted().TakeMessages().isEmpty());
+
+    WriteFile(path, QByteArray(4096, 'x'));
+    EXPECT_FALSE(loaded.LoadAgents(nullptr, OpenDoc(path).get()));
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"could not read an agent tree"});
 }
 
 } // namespace

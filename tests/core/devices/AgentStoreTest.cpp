@@ -309,3 +309,19 @@ TEST_F(AgentStore, AnImportThatWasNotStoredIsRepeatedWithoutHidingLaterDevices)
 
     EXPECT_THAT(Restart(), ElementsAre("0 Zürich", "1 Later"));
 }
+
+TEST_F(AgentStore, ARepeatedImportTakesWhatItHadNotStoredUnderAFreeId)
+{
+    WriteOldFile("Agents.da2", version, {ArchiveForm(FullDevice()), ArchiveForm(CAgentNode("Second"))});
+    ASSERT_THAT(Restart(), ElementsAre("0 Zürich", "1 Second"));
+    // As if only the first device had been stored, and one added since had taken the id of the second.
+    probes.SetInt("AgentsWereSavedToRegistry", 0);
+    DeleteAgentRegistryKey(*FindAgent(1));
+    AgentMap.erase(1);
+    CAgentNode later("Later");
+    later.m_id = NextAgentId();
+    ASSERT_TRUE(SaveAgentNode(later));
+
+    EXPECT_THAT(Restart(), ElementsAre("0 Zürich", "1 Later", "2 Second"));
+    EXPECT_THAT(Restart(), ElementsAre("0 Zürich", "1 Later", "2 Second"));
+}

@@ -17,6 +17,8 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -46,6 +48,28 @@ TEST(Names, FromOutsideAreMadeValidAndUnique)
 {
     EXPECT_EQ(ToValidName(" ../core\n" + QString(40, 'x')), ".._core_" + QString(22, 'x'));
     EXPECT_EQ(MakeUniqueName({"Chart", "Chart2", "chart3"}, "Chart"), "Chart3");
+}
+
+TEST(Names, NumbersAddressesAndTextsSortInOneOrder)
+{
+    const QStringList names{"10", "9", "127.0.0.7", "127.0.0.71", "007", "7", "alpha", "Alpha", "#2", "3com", "100"};
+    const auto equivalent = [](const QString& a, const QString& b) {
+        return !NameSortsBefore(a, b) && !NameSortsBefore(b, a);
+    };
+    for (const QString& a : names) {
+        for (const QString& b : names) {
+            for (const QString& c : names) {
+                const QString triple = a + ", " + b + ", " + c;
+                EXPECT_FALSE(NameSortsBefore(a, b) && NameSortsBefore(b, c) && !NameSortsBefore(a, c))
+                    << qPrintable(triple);
+                EXPECT_FALSE(equivalent(a, b) && equivalent(b, c) && !equivalent(a, c)) << qPrintable(triple);
+            }
+        }
+    }
+    QStringList sorted = names;
+    std::ranges::stable_sort(sorted, NameSortsBefore);
+    EXPECT_EQ(sorted,
+              (QStringList{"007", "7", "9", "10", "100", "#2", "127.0.0.7", "127.0.0.71", "3com", "alpha", "Alpha"}));
 }
 
 TEST(Dates, NameLogsAndTimesOfDay)

@@ -198,18 +198,20 @@ class FileNameDialog : public testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(CMibTree::CreateEmptyRequestFile(Path("Router.mir")));
         ASSERT_TRUE(Files::CreateFolderPath(Path("Lab")));
-        ASSERT_TRUE(CMibTree::CreateEmptyRequestFile(Path("Lab/Router.mir")));
+        ASSERT_TRUE(CMibTree::CreateEmptyRequestFile(Path("Lab/InSub.mir")));
     }
 
     static QString Path(const QString& name) { return CombinePath(GetRequestsDir(), name); }
 };
 
-TEST_F(FileNameDialog, RefusesBadAndUsedNames)
+TEST_F(FileNameDialog, OffersWhatTheEditorListsAndRefusesBadAndUsedNames)
 {
-    CNewMirDlg dialog(nullptr, CNewMirDlg::Mode::NewDeviceType, "Lab");
+    CNewMirDlg dialog(nullptr, CNewMirDlg::Mode::NewDeviceType);
     dialog.OfferDefaultRequests();
     dialog.show();
+    EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)), QList<QStringList>{{"Router"}});
     for (const QString& name : {QString("../up"), QString(31, 'x')}) {
         Type(dialog, "name", name);
         EXPECT_TRUE(Refusal(dialog, "Create").endsWith("& \nand must be less than 31 characters long."));
@@ -222,22 +224,20 @@ TEST_F(FileNameDialog, RefusesBadAndUsedNames)
     Screenshot(dialog, "new-device-type");
     Click(dialog, "Create");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.Path(), Path("Lab/" + QString(30, 'x') + ".MIR"));
+    EXPECT_EQ(dialog.Path(), Path(QString(30, 'x') + ".MIR"));
 }
 
-TEST_F(FileNameDialog, ChoosesOnlyFiles)
+TEST_F(FileNameDialog, ChoosesAFile)
 {
-    CNewMirDlg dialog(nullptr, CNewMirDlg::Mode::ChooseDeviceType, "Nowhere");
+    CNewMirDlg dialog(nullptr, CNewMirDlg::Mode::ChooseDeviceType);
     dialog.show();
-    auto& tree = Find<QTreeWidget>(dialog);
-    tree.setCurrentItem(&ItemAt(tree, {"Lab"}));
     EXPECT_EQ(Refusal(dialog), "");
     EXPECT_EQ(Prompted().beeps, 1);
 
-    tree.setCurrentItem(&ItemAt(tree, {"Lab", "Router"}));
+    auto& tree = Find<QTreeWidget>(dialog);
+    tree.setCurrentItem(&ItemAt(tree, {"Router"}));
     Click(dialog, "OK");
-    EXPECT_EQ(dialog.Folder(), "Lab");
-    EXPECT_EQ(dialog.Path(), Path("Lab/Router.mir"));
+    EXPECT_EQ(dialog.Path(), Path("Router.mir"));
 
     dialog.SetSkipMode();
     dialog.show();

@@ -7,6 +7,7 @@
 #include <zusnmp/RootNode2Page.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -120,6 +121,23 @@ TEST_F(FileEditing, RenamesAndDeletesFilesButReplacesNone)
     EXPECT_EQ(Files::ListFiles(Path(""), "*.mir"), QStringList{"Gateway.mir"});
 }
 
+TEST_F(FileEditing, ARenamedFileKeepsTheLetterCaseOfItsExtension)
+{
+    ASSERT_TRUE(CMibTree::CreateEmptyRequestFile(Path("Hub.MIR")));
+    ASSERT_TRUE(Files::Copy(Path("Sample.mic"), Path("Big.MIC")));
+    Reopen();
+    const std::pair<Item*, QString> renames[] = {
+        {&Request("Hub"), "Core"}, {&Request("Router"), "Edge"}, {&MibFile("Big"), "Large"}};
+    for (const auto& [root, name] : renames) {
+        PressOn(*root, Qt::Key_F2);
+        TypeLabel(*root, name);
+    }
+    EXPECT_EQ(QDir(Path("")).entryList({"Core.*", "Edge.*", "Large.*"}, QDir::Files),
+              (QStringList{"Core.MIR", "Edge.mir", "Large.MIC"}));
+    Reopen();
+    EXPECT_EQ(CMibTree::Data<CRootNode>(&Request("Core"))->m_path, Path("Core.MIR"));
+}
+
 TEST_F(FileEditing, ALockedFileTakesNoChange)
 {
     Create("Router/Lists", "New List", "Status");
@@ -160,14 +178,52 @@ TEST_F(FileEditing, ANewDeviceTypeGetsTheDefaultRequestsButNotTheirLock)
     EXPECT_FALSE(CMibTree::IsLocked(&Request("Printer")));
 }
 
-TEST_F(FileEditing, OnlyItsOwnModelFolderIsOfferedForANewFile)
+TEST_F(FileEditing, ANewFileGoesWhereThePaneListsIt)
 {
     ASSERT_TRUE(Files::CreateFolderPath(Path("model compiled mibs")));
+    ASSERT_TRUE(Files::CreateFolderPath(Path("Routers")));
+    ASSERT_TRUE(CMibTree::CreateEmptyRequestFile(Path("Routers/Old.mir")));
     OnNextDialog([](QWidget& dialog) {
-        EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)),
-                  (QList<QStringList>{{"Model Device Types"}, {"Router"}, {"Switch"}}));
+        EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)), (QList<QStringList>{{"Router"}, {"Switch"}}));
     });
     Trigger(*m_frame, "Add Device Type");
+
+    CPadView& pane = m_frame->RequestsView();
+    ASSERT_TRUE(pane.NewRequestFile("Routers", Path("Routers/InSub.MIR"), false));
+    ASSERT_TRUE(pane.NewRequestFile("Model Device Types", Path("Elsewhere/Hub.MIR"), false));
+    Reopen();
+    EXPECT_EQ(ChildTexts(Request("InSub")).size(), 6);
+    EXPECT_EQ(ChildTexts(Request("Model Device Types")), (QStringList{"Import Device Types", "Hub"}));
+    EXPECT_EQ(Files::ListFiles(Path("Routers")), QStringList{"Old.mir"});
+}
+
+TEST_F(FileEditing, AFileThatCannotBeReadKeepsItsItemWhichSaysSoWhenOpened)
+{
+    WriteFile(Path("Broken.mir"), "no device type");
+    WriteFile(Path("Broken.mic"), "no compiled MIB");
+    WriteFile(Path("Model Device Types/Damaged.MIR"), "");
+    Reopen();
+    EXPECT_EQ(ChildTexts(Request("Model Device Types")), (QStringList{"Import Device Types", "Damaged"}));
+    for (const auto& [item, file] :
+         {std::pair(&Request("Broken"), "Broken.mir"), std::pair(&MibFile("Broken"), "Broken.mic"),
+          std::pair(&Request("Model Device Types/Damaged"), "Model Device Types/Damaged.MIR")}) {
+        EXPECT_FALSE(CMibTree::HasData(item));
+        PressOn(*item, Qt::Key_Return);
+        EXPECT_FALSE(item->isExpanded());
+        EXPECT_EQ(Prompted().TakeMessages(), QStringList{"The file\n" + Path(file) + "\ncan not be read."});
+        PressOn(*item, Qt::Key_F2);
+        EXPECT_FALSE(FindOptional<QLineEdit>(*item->treeWidget()));
+    }
+    OnNextDialog([](QWidget& dialog) {
+        EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)), (QList<QStringList>{{"Broken"}, {"Router"}, {"Switch"}}));
+    });
+    Trigger(*m_frame, "Add Device Type");
+
+    // Made anew, the file takes the place of its item.
+    Prompted().AnswerNext(QMessageBox::Yes);
+    ASSERT_TRUE(m_frame->RequestsView().NewRequestFile({}, Path("Broken.mir"), false));
+    EXPECT_EQ(Rows(m_frame->GetRequestsTree()).count(QStringList{"Broken"}), 1);
+    EXPECT_EQ(ChildTexts(Request("Broken")).size(), 6);
 }
 
 TEST_F(FileEditing, ImportedModelsAreLockedAndTheirCopiesAreNot)

@@ -196,7 +196,8 @@ TEST_F(DeviceTypeTree, ModelFolders)
     WriteFile(folder + "/Broken.mir", "junk");
     tree.LoadModelRequestDirectory(nullptr, folder);
     EXPECT_TRUE(tree.LoadRequestDirectory(nullptr, folder));
-    EXPECT_THAT(Expand(nullptr), ElementsAre("Model Device Types", "RFC1213"));
+    EXPECT_THAT(Expand(nullptr), ElementsAre("Model Device Types", "Broken", "RFC1213"));
+    EXPECT_EQ(CMibTree::UnreadableFile(tree.topLevelItem(1)), folder + "/Broken.mir");
 
     Item* empty = tree.OpenDirectory(nullptr, "model device types\\vendor/empty");
     EXPECT_EQ(CMibTree::GetDirectory(empty), "Model Device Types/Vendor/Empty");

@@ -9,6 +9,8 @@
 #include <QTextDocumentFragment>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 TEST_F(TreeTest, FoldersComeFirstAndNumbersSortByValue)
@@ -23,6 +25,18 @@ TEST_F(TreeTest, FoldersComeFirstAndNumbersSortByValue)
     EXPECT_THAT(Expand(nullptr), ElementsAre("2", "9", "10", "alpha", "Zeta", "A", "b", "b1"));
     EXPECT_EQ(tree.GetUniqueName(nullptr, "b"), "b2");
     EXPECT_EQ(tree.GetUniqueName(nullptr, "a"), "a");
+}
+
+TEST_F(TreeTest, NamesTakeTheSamePlacesWhicheverComesFirst)
+{
+    QStringList names{"10", "127.0.0.7", "127.0.0.71", "3 - three", "9", "alpha"};
+    do {
+        tree.clear();
+        for (const QString& name : names)
+            tree.Insert(ItemKind::List, nullptr, name, tree.GetABCPosition(nullptr, name, false));
+        ASSERT_THAT(Expand(nullptr), ElementsAre("3 - three", "9", "10", "127.0.0.7", "127.0.0.71", "alpha"))
+            << qPrintable(names.join(", "));
+    } while (std::ranges::next_permutation(names).found);
 }
 
 class TreeInput : public TreeTest {

@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTimeEdit>
 
@@ -30,6 +33,16 @@ QStringList ChildTexts(const QTreeWidgetItem& parent)
     for (int index = 0; index < parent.childCount(); ++index)
         texts << parent.child(index)->text(0);
     return texts;
+}
+
+/// Not the menu that an open device window lends the menu bar, which has a "Close Device" of its own.
+QMenu* FileMenu(const QMainWindow& window)
+{
+    for (const QAction* menu : window.menuBar()->actions()) {
+        if (menu->text() == "&File")
+            return menu->menu();
+    }
+    return nullptr;
 }
 
 void ShowTab(const QWidget& sheet, Tab tab)
@@ -72,15 +85,13 @@ TEST_F(Devices, DiscoveredNamesAreMadeSafeAndUniqueAndStayInOrder)
         AddDiscoveredDeviceEvent event(&found);
         QApplication::sendEvent(&console.Window(), &event);
     }
-    const QStringList names = Names();
-    EXPECT_THAT(names,
-                testing::UnorderedElementsAre(".._.._etc", "9", "10", "127.0.0.7", "127.0.0.71", "alpha", "Beta (2)",
-                                              "Beta (2)1", longName.left(29) + '1', longName.left(30)));
-    EXPECT_LT(names.indexOf("9"), names.indexOf("10"));
-    EXPECT_LT(names.indexOf("alpha"), names.indexOf("Beta (2)"));
+    // Numbers first, by their value; then the texts, in which a dot comes before a digit.
+    const QStringList names = QStringList{"9", "10", ".._.._etc", "127.0.0.7", "127.0.0.71", "alpha", "Beta (2)"} +
+                              QStringList{"Beta (2)1", longName.left(29) + '1', longName.left(30)};
+    EXPECT_EQ(Names(), names);
 
     console.Restart();
-    EXPECT_EQ(Names().mid(5), names.mid(5));
+    EXPECT_EQ(Names(), names);
     QTreeWidget list;
     list.setColumnCount(4);
     AddAgentsToList(list);
@@ -239,6 +250,23 @@ TEST_F(Devices, DeletingAsksFirstAndIsSafeWithRequestsOut)
     EXPECT_TRUE(GetAgentFrames().isEmpty() && OpenAgentMap.empty());
     console.Restart();
     EXPECT_THAT(Names(), ElementsAre());
+}
+
+TEST_F(Devices, TheMenuBarAndTheTreeCloseADeviceAlikeWithoutAsking)
+{
+    console.AddDevice("Lab");
+    const std::function<void()> closes[] = {
+        [&] { Trigger(*FileMenu(console.Window()), "Close Device"); },
+        [&] { console.ChooseFromMenuOf(console.Item("Lab"), "Close device"); },
+    };
+    for (const auto& close : closes) {
+        console.OpenDevice("Lab");
+        console.Tree().setCurrentItem(&console.Item("Lab"));
+        close();
+        DeliverEvents();
+        EXPECT_THAT(Prompted().TakeMessages(), ElementsAre());
+        EXPECT_TRUE(GetAgentFrames().isEmpty());
+    }
 }
 
 TEST_F(Devices, ANewTypeReplacesTheRequestsOfAnOpenDeviceAndKeepsItsTabs)

@@ -106,7 +106,7 @@ bool ReadOldDevices(const QString& path)
     const bool imported = ImportOldAgentFiles().size() == 1;
     CAgentTree tree;
     const auto document = OpenDoc(path);
-    return document && tree.LoadAgents(nullptr, *document) && imported;
+    return document && tree.LoadAgents(nullptr, document.get()) && imported;
 }
 
 constexpr StoredFormat SettingsFormats[] = {
