@@ -52,7 +52,7 @@ void ChartPoller::SetRequest(const LTreeNode& request, const CChartProperties& m
 {
     const bool otherObjects = m_poller.Lists().empty() || !MeasureTheSame(m_model.m_Items, model.m_Items);
     static_cast<ChartSettings&>(m_model) = model;
-    m_model.m_strTitle = GetTreeNodePath(&request);
+    m_model.m_strTitle = request.m_name;
     TakeItems(model.m_Items);
     m_subPath = GetTreeNodeSubPath(&request);
     UpdateLogFolder();

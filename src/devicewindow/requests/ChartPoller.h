@@ -19,7 +19,7 @@ public:
 
     explicit ChartPoller(const CPadDoc& document);
 
-    /// Takes the settings and items of `model`, titled with the request's path. An item that measures what a polled
+    /// Takes the settings and items of `model`, titled with the request's name. An item that measures what a polled
     /// one does goes on from that one's last value and alarms. What is to be polled is copied from the request's
     /// objects and from the expressions in its tree, unless the items still measure what they did.
     void SetRequest(const LTreeNode& request, const CChartProperties& model);
