@@ -132,7 +132,7 @@ void ChartPoller::StartChart()
     m_readings.ResetAll();
     m_lastError.clear();
     ResetAlarmCounters();
-    m_pacer.Start(m_model.m_nPollInterval, DeviceSession::ReplyTimeout());
+    m_pacer.Start(m_model.m_nPollInterval, &DeviceSession::ReplyTimeout);
     SetState(State::Running);
     OnNextRequest();
 }
