@@ -8,7 +8,9 @@
 #include <platform/registry/RegistryKey.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -179,6 +181,23 @@ TEST_F(ChartWindow, ValueTipShowsEachValueUnderItsOwnLabel)
     Click(tip, "Copy As Text");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Traffic\r\nTime: 14:05:00 19/12/2026\r\n\r\nB=1234.6\r\nD=4.0\r\n");
+}
+
+TEST_F(ChartWindow, ValueTipOpensWhereTheMouseRests)
+{
+    SetItems({"In"});
+    Poll({7});
+    Poll({9});
+    const auto rest = [this](QPoint point) {
+        QMouseEvent move(QEvent::MouseMove, point, chart.mapToGlobal(point), Qt::NoButton, {}, {});
+        QApplication::sendEvent(&chart, &move);
+    };
+    rest(Column(0));
+    rest(Column(1));
+
+    ASSERT_TRUE(WaitUntil([this] { return chart.findChild<CChartTipDlg*>(); }));
+    EXPECT_EQ(chart.findChildren<CChartTipDlg*>().size(), 1);
+    EXPECT_TRUE(Find<QLineEdit>(*chart.findChild<CChartTipDlg*>()).text() == "9.0");
 }
 
 TEST_F(ChartWindow, ExportsEveryColumnUnderItsLabel)
