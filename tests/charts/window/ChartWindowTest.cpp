@@ -1,5 +1,6 @@
 #include "ChartFixture.h"
 
+#include "charts/window/AboutChartItemDlg.h"
 #include "charts/window/ChartTipDlg.h"
 #include "charts/window/SnmpChartData.h"
 #include "support/Waiting.h"
@@ -10,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -198,6 +200,22 @@ TEST_F(ChartWindow, ValueTipOpensWhereTheMouseRests)
     ASSERT_TRUE(WaitUntil([this] { return chart.findChild<CChartTipDlg*>(); }));
     EXPECT_EQ(chart.findChildren<CChartTipDlg*>().size(), 1);
     EXPECT_TRUE(Find<QLineEdit>(*chart.findChild<CChartTipDlg*>()).text() == "9.0");
+}
+
+TEST(AboutChartItem, ShowsAnItemWithoutButtonsAndEndsWithEscape)
+{
+    CChItPr item("Bits", 9, 0, CChItPr::SolidFill);
+    item.m_nKind = ChartItemKind::Expression;
+    item.m_strSource = "Interfaces/Bits";
+    CAboutChartItemDlg dialog(item, nullptr);
+    dialog.show();
+    EXPECT_EQ(Find<QLabel>(dialog, "sourceLabel").text(), "Evaluated expression:");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "source").text(), "Interfaces/Bits");
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        EXPECT_FALSE(button->isVisible()) << button->text().toStdString();
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(ChartWindow, ExportsEveryColumnUnderItsLabel)
