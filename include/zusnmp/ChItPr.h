@@ -53,6 +53,12 @@ public:
     /// Whether values logged for one item would mean something else for the other.
     static bool ItemValuesDifferent(const CChItPr& a, const CChItPr& b);
 
+    /// Whether both take their values from the same object or expression, with the same indexes.
+    static bool MeasureTheSame(const CChItPr& a, const CChItPr& b);
+
+    /// Takes what the user edits, and goes on from this item's last value and alarms.
+    void TakeSettings(const ChartItemSettings& settings);
+
     bool IsExpression() const { return m_nKind != ChartItemKind::MibObject; }
 
     bool Save(zuStream& stream) const;

@@ -113,7 +113,8 @@ public:
     /// The tool tip of a point; empty where no row is drawn.
     QString OnToolHitTest(QPoint point) const;
 
-    /// Opens the value tip after a second, unless the mouse is moved or clicked before.
+    /// Opens the value tip after a second, unless the mouse is moved or clicked before. Each move of the mouse over
+    /// the window starts it again.
     void SetMouseMoveTimer();
     void KillMouseMoveTimer();
 

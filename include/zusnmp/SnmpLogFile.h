@@ -139,12 +139,15 @@ public:
     CChartProperties m_ChartProps;
 
 private:
+    /// Brings the statistics of the day of the last row written up to `period`, when `day` is a later one.
+    void StepIntoDay(const CChartProperties& props, QDate day, int period);
     bool WriteDay(const CChartProperties& props, QDate day, std::span<const double> rows);
     bool AddPeriodToDay(zuStorage& daily, int period) const;
     static void DiscardStatistics(const QString& path);
 
     AgentId m_device;
     bool m_failureReported = false;
+    qint64 m_tLastPoll = 0; ///< Of the last row written, in any call.
     QString m_szPath;
     zuStoragePtr m_pStorage;
     zuStreamPtr m_pNextStream;

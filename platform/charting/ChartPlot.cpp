@@ -121,9 +121,11 @@ void ChartPlot::DrawValueTicks(QPainter& painter, const ChartTheme& theme) const
             painter.setPen(theme.axis);
             painter.drawLine(left, right);
         }
+        // Level with the line on the back wall, which is the one that runs across the plot.
+        const double labelY = left.y() + m_depth.y();
         painter.setPen(theme.faintText);
         painter.drawText(
-            QRectF(m_area.left(), left.y() - lineHeight / 2.0, left.x() - m_area.left() - LabelMargin, lineHeight),
+            QRectF(m_area.left(), labelY - lineHeight / 2.0, left.x() - m_area.left() - LabelMargin, lineHeight),
             Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, ValueAxis::Label(tick));
     }
 }

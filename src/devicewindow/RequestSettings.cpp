@@ -144,7 +144,7 @@ void SaveSettings(ZuRFormView& view, const ChangedSettings& settings)
 
 void SaveChartSettings(ZuRFormView& view, const CChartProperties& chart)
 {
-    // A running chart is titled with its whole path.
+    // A chart is titled with its request's name.
     CChartProperties stored(chart);
     stored.m_strTitle = view.GetRequestPath().section('/', -1);
     SaveSettings(view, {"The chart settings cannot be saved because the device type \"%1\" is locked.\n"

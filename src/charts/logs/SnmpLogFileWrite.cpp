@@ -47,11 +47,11 @@ bool CSnmpLogFile::WriteChartData(const CChartProperties& props, std::span<const
     bool allWritten = true;
     while (!rows.empty()) {
         const std::span<const double> ofOneDay = TakeRun(rows, rowSize, DayOfRow);
-        const QDate day = DayOfRow(ofOneDay.first(rowSize));
-        const bool written = WriteDay(props, day, ofOneDay);
-        // A step at the change of day. Completing the day is left to the console, which reports a failure.
-        if (written && !rows.empty() && DayOfRow(rows.first(rowSize)) > day)
-            UpdateDailyFile(PeriodOfRow(rows.first(rowSize)));
+        const std::span<const double> firstRow = ofOneDay.first(rowSize);
+        StepIntoDay(props, DayOfRow(firstRow), PeriodOfRow(firstRow));
+        const bool written = WriteDay(props, DayOfRow(firstRow), ofOneDay);
+        if (written)
+            m_tLastPoll = TimeOfRow(ofOneDay.last(rowSize));
         Close();
         if (!std::exchange(m_failureReported, !written) && !written)
             PostSnmpEvent(SnmpEventSeverity, EventCode::Error, m_device,
@@ -59,6 +59,18 @@ bool CSnmpLogFile::WriteChartData(const CChartProperties& props, std::span<const
         allWritten = allWritten && written;
     }
     return allWritten;
+}
+
+void CSnmpLogFile::StepIntoDay(const CChartProperties& props, QDate day, int period)
+{
+    // Whether the rows before came in this call or in an earlier one. Completing the day is left to the console's
+    // upkeep, which reports a failure.
+    if (m_tLastPoll == 0)
+        return;
+    const QDate lastDay = QDateTime::fromSecsSinceEpoch(m_tLastPoll).date();
+    if (lastDay < day && Files::Exists(DataFilePath(props.m_strLogDir, lastDay)) && OpenLogFile(props, lastDay))
+        UpdateDailyFile(period);
+    Close();
 }
 
 bool CSnmpLogFile::WriteDay(const CChartProperties& props, QDate day, std::span<const double> rows)

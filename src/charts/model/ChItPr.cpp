@@ -63,8 +63,20 @@ bool CChItPr::operator==(const CChItPr& other) const
 
 bool CChItPr::ItemValuesDifferent(const CChItPr& a, const CChItPr& b)
 {
-    return a.m_strLabel != b.m_strLabel || a.m_strSource != b.m_strSource || a.m_nKind != b.m_nKind ||
-           a.m_IndexValues != b.m_IndexValues;
+    return a.m_strLabel != b.m_strLabel || !MeasureTheSame(a, b);
+}
+
+bool CChItPr::MeasureTheSame(const CChItPr& a, const CChItPr& b)
+{
+    return a.m_strSource == b.m_strSource && a.m_nKind == b.m_nKind && a.m_IndexValues == b.m_IndexValues;
+}
+
+void CChItPr::TakeSettings(const ChartItemSettings& settings)
+{
+    // The formula is the poller's, filled in from the expression request.
+    const QString expression = m_strExpression;
+    ChartItemSettings::operator=(settings);
+    m_strExpression = expression;
 }
 
 void CChItPr::ResetAlarmCounters()

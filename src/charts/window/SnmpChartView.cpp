@@ -156,9 +156,10 @@ bool CSnmpChart::HandleTipEvent(QEvent* event)
         return true;
     }
     case QEvent::MouseMove: {
+        // The value tip opens where the mouse comes to rest.
         const QPoint point = static_cast<QMouseEvent*>(event)->pos();
-        if (std::exchange(m_ptLastMouse, point) != point)
-            KillMouseMoveTimer();
+        if (std::exchange(m_ptLastMouse, point) != point && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            SetMouseMoveTimer();
         return false;
     }
     case QEvent::MouseButtonPress:

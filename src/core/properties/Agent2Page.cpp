@@ -1,5 +1,6 @@
 #include "core/properties/Agent2Page.h"
 
+#include "core/widgets/Note.h"
 #include "ui_Agent2Page.h"
 
 #include <platform/app/MailSettings.h>
@@ -15,7 +16,7 @@ CAgent2Page::CAgent2Page(AgentSettings& settings) : m_settings(settings)
 {
     Ui::Agent2Page ui;
     ui.setupUi(this);
-    ui.note->setForegroundRole(QPalette::Link);
+    ShowAsNote(*ui.note);
     m_emailAddress = ui.emailAddress;
     m_emailAddress->setText(settings.m_emailAddress);
     SetHelpTopic(NotificationHelpTopic);

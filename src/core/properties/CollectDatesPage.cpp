@@ -1,5 +1,6 @@
 #include "core/properties/CollectDatesPage.h"
 
+#include "core/widgets/Note.h"
 #include "ui_CollectDatesPage.h"
 
 #include <platform/system/Prompts.h>
@@ -36,7 +37,7 @@ CCollectDatesPage::CCollectDatesPage(LoggingSchedule& schedule)
     : m_ui(std::make_unique<Ui::CollectDatesPage>()), m_schedule(schedule)
 {
     m_ui->setupUi(this);
-    m_ui->note->setForegroundRole(QPalette::Link);
+    ShowAsNote(*m_ui->note);
     SetHelpTopic(LoggingHelpTopic);
 
     m_ui->logAlways->setChecked(schedule.flags & LoggingSchedule::LogAlways);

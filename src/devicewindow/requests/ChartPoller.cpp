@@ -8,9 +8,15 @@
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/TrendingFolders.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+bool MeasureTheSame(const ChartItems& a, const ChartItems& b)
+{
+    return std::ranges::equal(a, b, [](const auto& x, const auto& y) { return CChItPr::MeasureTheSame(*x, *y); });
+}
 
 /// Gives the item its formula, and `groups` the objects in it. False when the item's expression is not defined.
 bool AddExpressionMibObjects(CChItPr& item, const LTreeNode& request, std::vector<CMibNodeArray>& groups)
@@ -44,20 +50,33 @@ ChartPoller::ChartPoller(const CPadDoc& document) : m_document(document), m_poll
 
 void ChartPoller::SetRequest(const LTreeNode& request, const CChartProperties& model)
 {
-    const CChartProperties before = m_model;
-    m_model = model;
-    m_model.m_strTitle = GetTreeNodePath(&request);
+    const bool otherObjects = m_poller.Lists().empty() || !MeasureTheSame(m_model.m_Items, model.m_Items);
+    static_cast<ChartSettings&>(m_model) = model;
+    m_model.m_strTitle = request.m_name;
+    TakeItems(model.m_Items);
     m_subPath = GetTreeNodeSubPath(&request);
     UpdateLogFolder();
     m_pacer.SetInterval(m_model.m_nPollInterval);
 
-    if (m_poller.Lists().empty() || before.ItemValuesDifferent(m_model.m_Items)) {
+    if (otherObjects) {
         ConstructListRequests(request);
         m_pacer.ContinuePolling();
-        return;
     }
-    for (int index = 0; index < m_model.ItemCount(); ++index)
-        m_model.m_Items[index]->m_strExpression = before.m_Items[index]->m_strExpression;
+}
+
+void ChartPoller::TakeItems(const ChartItems& items)
+{
+    ChartItems polled = std::exchange(m_model.m_Items, {});
+    for (const auto& item : items) {
+        const auto same =
+            std::ranges::find_if(polled, [&](const auto& old) { return old && CChItPr::MeasureTheSame(*old, *item); });
+        if (same == polled.end()) {
+            m_model.m_Items.push_back(std::make_unique<CChItPr>(*item));
+            continue;
+        }
+        (*same)->TakeSettings(*item);
+        m_model.m_Items.push_back(std::move(*same));
+    }
 }
 
 void ChartPoller::UpdateLogFolder()
@@ -113,7 +132,7 @@ void ChartPoller::StartChart()
     m_readings.ResetAll();
     m_lastError.clear();
     ResetAlarmCounters();
-    m_pacer.Start(m_model.m_nPollInterval, DeviceSession::ReplyTimeout());
+    m_pacer.Start(m_model.m_nPollInterval, &DeviceSession::ReplyTimeout);
     SetState(State::Running);
     OnNextRequest();
 }

@@ -19,8 +19,9 @@ public:
 
     explicit ChartPoller(const CPadDoc& document);
 
-    /// Takes a copy of `model`, titled with the request's path. What is to be polled is copied from the request's
-    /// objects and from the expressions in its tree, unless the items still mean what they did.
+    /// Takes the settings and items of `model`, titled with the request's name. An item that measures what a polled
+    /// one does goes on from that one's last value and alarms. What is to be polled is copied from the request's
+    /// objects and from the expressions in its tree, unless the items still measure what they did.
     void SetRequest(const LTreeNode& request, const CChartProperties& model);
 
     const CChartProperties& Model() const { return m_model; }
@@ -47,6 +48,7 @@ signals:
     void StateChanged();
 
 private:
+    void TakeItems(const ChartItems& items);
     void ConstructListRequests(const LTreeNode& request);
     void OnListsBuilt();
     void OnNextRequest();
@@ -60,7 +62,7 @@ private:
     void SetState(State state);
 
     const CPadDoc& m_document;
-    CChartProperties m_model;
+    CChartProperties m_model; ///< The one model with the items' last values and alarms.
     QString m_subPath;
     ListPoller m_poller;
     CRequestPacingThread m_pacer;

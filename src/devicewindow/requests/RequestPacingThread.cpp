@@ -16,10 +16,10 @@ CRequestPacingThread::CRequestPacingThread()
     connect(&m_timer, &QTimer::timeout, this, &CRequestPacingThread::OnWaitOver);
 }
 
-void CRequestPacingThread::Start(int intervalSeconds, int replyTimeoutSeconds, int polls)
+void CRequestPacingThread::Start(int intervalSeconds, ReplyTimeout replyTimeout, int polls)
 {
     m_interval = intervalSeconds;
-    m_replyTimeout = replyTimeoutSeconds;
+    m_replyTimeout = std::move(replyTimeout);
     m_pollsLeft = polls;
     Enter(Phase::AwaitingReply);
 }
@@ -48,7 +48,7 @@ void CRequestPacingThread::ContinuePolling()
 void CRequestPacingThread::Enter(Phase phase)
 {
     m_phase = phase;
-    const int seconds = phase == Phase::AwaitingReply ? m_replyTimeout : m_interval;
+    const int seconds = phase == Phase::AwaitingReply ? m_replyTimeout() : m_interval;
     m_timer.start(std::chrono::seconds(std::clamp(seconds, 1, LongestWaitSeconds)));
 }
 

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 /// Paces a running chart or form: waits for a cycle's reply, then for the interval, then asks for the next cycle.
 /// Both waits are timers of the owner's thread, so nothing here is shared with another.
 class CRequestPacingThread : public QObject {
@@ -13,8 +15,11 @@ public:
 
     CRequestPacingThread();
 
+    /// Gives the seconds to wait for a cycle's reply, asked afresh for each wait, so that it follows the options.
+    using ReplyTimeout = std::function<int()>;
+
     /// Begins with the wait for the first cycle's reply. The owner sends that cycle itself.
-    void Start(int intervalSeconds, int replyTimeoutSeconds, int polls = DefaultPolls);
+    void Start(int intervalSeconds, ReplyTimeout replyTimeout, int polls = DefaultPolls);
     void Stop();
 
     /// From Start() until Stop(), or until the polls are used up.
@@ -46,5 +51,5 @@ private:
     Phase m_phase = Phase::Stopped;
     int m_pollsLeft = DefaultPolls;
     int m_interval = 0;
-    int m_replyTimeout = 0;
+    ReplyTimeout m_replyTimeout;
 };

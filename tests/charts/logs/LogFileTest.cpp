@@ -240,8 +240,24 @@ TEST_F(LogFile, AConsoleCanWriteAndSumUpADayStepByStep)
 
 TEST_F(LogFile, TheChangeOfDayAdvancesTheStatisticsOfTheDayBefore)
 {
-    ASSERT_TRUE(Write({1, At(3, 7, 1), 2, At(3, 7, 23), 3, At(3, 8, 2)}));
-    EXPECT_EQ(CSnmpLogFile::ReadLastUpdate(*zuStorage::Open(PathOf("D2026-03-07"))).nLastPeriod, 23);
+    const std::vector<double> before{1, At(3, 7, 1), 2, At(3, 7, 23)};
+    const std::vector<double> after{3, At(3, 8, 2)};
+    // In one call, and in a call of its own, as a host that writes each poll makes it.
+    for (const bool oneCall : {true, false}) {
+        m_model.m_strLogDir = ScratchPath(oneCall ? "one call" : "two calls");
+        CSnmpLogFile log;
+        if (oneCall) {
+            std::vector<double> rows = before;
+            rows.insert(rows.end(), after.begin(), after.end());
+            ASSERT_TRUE(log.WriteChartData(m_model, rows));
+        } else {
+            ASSERT_TRUE(log.WriteChartData(m_model, before));
+            ASSERT_TRUE(log.WriteChartData(m_model, after));
+        }
+        const zuStoragePtr daily = zuStorage::Open(PathOf("D2026-03-07"));
+        ASSERT_TRUE(daily) << oneCall;
+        EXPECT_EQ(CSnmpLogFile::ReadLastUpdate(*daily).nLastPeriod, 23) << oneCall;
+    }
     ASSERT_TRUE(CSnmpLogFile::TestDailyStatsClosed(PathOf("2026-03-07")));
     EXPECT_THAT(Statistics("M2026-03", "D7").stats, ElementsAre(Figures{3, 1, 2}));
 }

@@ -63,6 +63,34 @@ TEST_F(ChartDrawing, ColumnsAreAsTallAsTheirValuesAndEndAtAFixedTop)
     EXPECT_NEAR(Extent(Qt::blue).top(), Extent(Qt::red).bottom(), 2);
 }
 
+TEST_F(ChartDrawing, TheValueAxisLabelsItsTopLineAlsoInDepth)
+{
+    SetBlueAndRedItems();
+    for (int row = 0; row < 10; ++row)
+        Poll({4e6 + row * 8e5, 3e6});
+    for (const ChartType type : {ChartType::Lines2D, ChartType::Lines3D, ChartType::Columns3D}) {
+        chart.SetChartType(type);
+        const QImage image = chart.grab().toImage();
+        const QRect plot = chart.PlotRect();
+        // The rows of the first label from the top, in the strip left of the plot.
+        const auto hasText = [&](int y) {
+            for (int x = 0; x < plot.left() - 8; ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+            }
+            return false;
+        };
+        int first = 0;
+        while (first < plot.bottom() && !hasText(first))
+            ++first;
+        int last = first;
+        while (hasText(last + 1))
+            ++last;
+        ASSERT_LT(first, plot.bottom()) << int(type);
+        EXPECT_NEAR((first + last) / 2.0, plot.top(), 3) << int(type);
+    }
+}
+
 TEST_F(ChartDrawing, EveryTypeShowsEverySeriesInAPictureOfItsOwn)
 {
     SetBlueAndRedItems();

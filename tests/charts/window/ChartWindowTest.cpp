@@ -1,5 +1,6 @@
 #include "ChartFixture.h"
 
+#include "charts/window/AboutChartItemDlg.h"
 #include "charts/window/ChartTipDlg.h"
 #include "charts/window/SnmpChartData.h"
 #include "support/Waiting.h"
@@ -8,7 +9,10 @@
 #include <platform/registry/RegistryKey.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -179,6 +183,39 @@ TEST_F(ChartWindow, ValueTipShowsEachValueUnderItsOwnLabel)
     Click(tip, "Copy As Text");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "Traffic\r\nTime: 14:05:00 19/12/2026\r\n\r\nB=1234.6\r\nD=4.0\r\n");
+}
+
+TEST_F(ChartWindow, ValueTipOpensWhereTheMouseRests)
+{
+    SetItems({"In"});
+    Poll({7});
+    Poll({9});
+    const auto rest = [this](QPoint point) {
+        QMouseEvent move(QEvent::MouseMove, point, chart.mapToGlobal(point), Qt::NoButton, {}, {});
+        QApplication::sendEvent(&chart, &move);
+    };
+    rest(Column(0));
+    rest(Column(1));
+
+    ASSERT_TRUE(WaitUntil([this] { return chart.findChild<CChartTipDlg*>(); }));
+    EXPECT_EQ(chart.findChildren<CChartTipDlg*>().size(), 1);
+    EXPECT_TRUE(Find<QLineEdit>(*chart.findChild<CChartTipDlg*>()).text() == "9.0");
+}
+
+TEST(AboutChartItem, ShowsAnItemWithoutButtonsAndEndsWithEscape)
+{
+    CChItPr item("Bits", 9, 0, CChItPr::SolidFill);
+    item.m_nKind = ChartItemKind::Expression;
+    item.m_strSource = "Interfaces/Bits";
+    CAboutChartItemDlg dialog(item, nullptr);
+    dialog.show();
+    EXPECT_EQ(Find<QLabel>(dialog, "sourceLabel").text(), "Evaluated expression:");
+    EXPECT_EQ(Find<QLineEdit>(dialog, "source").text(), "Interfaces/Bits");
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        EXPECT_FALSE(button->isVisible()) << button->text().toStdString();
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(ChartWindow, ExportsEveryColumnUnderItsLabel)

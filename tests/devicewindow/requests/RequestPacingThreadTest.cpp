@@ -23,7 +23,7 @@ TEST(RequestPacingThread, AsksForCyclesUntilItIsStoppedOrThePollsAreUsedUp)
     WatchedPacer stopped;
     QObject::connect(&answered, &CRequestPacingThread::NextRequest, [&] { answered.ReplyReceived(); });
     for (WatchedPacer* pacer : {&stopped, &answered, &unanswered}) {
-        pacer->Start(0, 0);
+        pacer->Start(0, [] { return 0; });
         pacer->ReplyReceived();
     }
     stopped.Stop();
@@ -32,6 +32,17 @@ TEST(RequestPacingThread, AsksForCyclesUntilItIsStoppedOrThePollsAreUsedUp)
     EXPECT_EQ(answered.signalled, "next ");
     EXPECT_FALSE(answered.IsRunning());
     EXPECT_EQ(stopped.signalled, "");
+}
+
+TEST(RequestPacingThread, AsksForTheReplyTimeOutAtEachWait)
+{
+    WatchedPacer pacer;
+    int timeout = 100;
+    pacer.Start(0, [&] { return timeout; });
+    pacer.ReplyReceived();
+    timeout = 0;
+
+    ASSERT_TRUE(WaitUntil([&] { return pacer.signalled == "next timeout "; }));
 }
 
 } // namespace

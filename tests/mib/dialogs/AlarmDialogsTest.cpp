@@ -4,6 +4,7 @@
 
 #include <platform/mibmodel/RootNode.h>
 #include <platform/mibmodel/TrapNode.h>
+#include <platform/system/HelpWindow.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/NodeDialogs.h>
 
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,22 @@ TEST(AlarmResponseDialog, RefusesAnOverlongTrapMessage)
     Click(dialog, "OK");
     EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Trap message must be shorter than 129 characters."});
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(AlarmResponseDialog, IsDescribedInTheUserGuideAsItIs)
+{
+    CAlarmResponse response;
+    const CChItemAlarmDlg dialog(nullptr, response);
+    HelpWindow& guide = HelpWindow::Open(1129);
+    ASSERT_EQ(guide.Section(), "Thresholds and alarms");
+    const QString section =
+        Find<QTextBrowser>(guide).toPlainText().section(guide.Section(), 1).section("Chart wizard", 0, 0);
+    guide.close();
+
+    const auto& actions = Find<QListWidget>(dialog, "actions");
+    for (int row = 0; row < actions.count(); ++row)
+        EXPECT_TRUE(section.contains(actions.item(row)->text())) << actions.item(row)->text().toStdString();
+    EXPECT_TRUE(section.contains("The dialog offers no trap."));
 }
 
 TEST(TrapProperties, WritesTriggersBackOnlyWhenItMay)

@@ -241,7 +241,7 @@ TEST_F(ChartWizardOnSwitch, MakesAChartThatRunsAfterARestartAndKeepsItsLogsWhenR
     ASSERT_TRUE(WaitUntil([&] { return pane.Chart().RowCount() >= 3; }));
     EXPECT_EQ((QList{pane.Chart().Value(2, 0), pane.Chart().Value(2, 1)}), (QList{800.0, 8000.0}));
     EXPECT_THAT(console->Events().filter("Triggered alarm"),
-                ElementsAre("Triggered alarm in chart \"Charts/Ports\": Port 10=8000.0"));
+                ElementsAre("Triggered alarm in chart \"Ports\": Port 10=8000.0"));
     Trigger(window, "Stop");
     const QString log = GetTrendingDir() + "/__A/Switch~~/__C/Ports~~/2026-03-07.CHT";
     const QByteArray logged = ReadFile(log);

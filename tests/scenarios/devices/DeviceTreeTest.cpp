@@ -12,6 +12,7 @@
 #include <zusnmp/MibTree.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -280,6 +281,20 @@ TEST_F(Devices, ANewTypeReplacesTheRequestsOfAnOpenDeviceAndKeepsItsTabs)
     EXPECT_EQ(ChildTexts(console.Item("Lab")), folders);
     EXPECT_THAT(frame.RememberActiveRequests(), ElementsAre("Lists/IP\n0\n1"));
     EXPECT_EQ(console.RunRequest("Lab", "Tables/ARP").GetKind(), RequestKind::Table);
+}
+
+TEST(DeviceSheet, TheNotesOfTheNotificationAndDataLoggingPagesAreDarkBlue)
+{
+    CMibTree tree;
+    CAgentNode device("Old", "127.0.0.1", {}, "RFC1213", {}, 2);
+    QTreeWidgetItem& item = *tree.Insert(ItemKind::Device, nullptr, "Old");
+    OnNextDialog([](QWidget& sheet) {
+        const QList<QLabel*> notes = sheet.findChildren<QLabel*>("note");
+        EXPECT_EQ(notes.size(), 2);
+        for (const QLabel* note : notes)
+            EXPECT_EQ(note->palette().color(note->foregroundRole()), QColor(0, 0, 128)) << note->text().toStdString();
+    });
+    DoPropertiesDialog_AgentNode(device, {.editable = false}, tree, item);
 }
 
 TEST(DeviceSheet, InAMibTreeTheLogsLieBelowTheFoldersAndReadOnlyChangesNothing)

@@ -42,11 +42,10 @@ TEST_F(AlarmTrap, OfARunningChartIsDecodedBySnmptrapd)
     ASSERT_TRUE(WaitUntil([&] { return receiver.Output().contains(base + "11.1 = Counter32: 1"); }));
     const std::string output = receiver.Output().toStdString();
     EXPECT_THAT(output, HasSubstr("OID: .1.3.6.1.4.1.32473.2.1.3"));
-    for (const QString& binding :
-         QStringList{"1.1 = INTEGER: 1", "2.1 = INTEGER: 1", R"(3.1 = STRING: "Too busy")",
-                     QString("4.1 = INTEGER: %1").arg(device.m_id), "5.1 = IpAddress: 127.0.0.1",
-                     R"(6.1 = STRING: "Lab")", R"(7.1 = STRING: "Charts/Traffic: Load")", "8.1 = Counter64: 95",
-                     "9.1 = Counter64: 80", "10.1 = Counter32: "})
+    for (const QString& binding : QStringList{
+             "1.1 = INTEGER: 1", "2.1 = INTEGER: 1", R"(3.1 = STRING: "Too busy")",
+             QString("4.1 = INTEGER: %1").arg(device.m_id), "5.1 = IpAddress: 127.0.0.1", R"(6.1 = STRING: "Lab")",
+             R"(7.1 = STRING: "Traffic: Load")", "8.1 = Counter64: 95", "9.1 = Counter64: 80", "10.1 = Counter32: "})
         EXPECT_THAT(output, HasSubstr((base + binding).toStdString()));
 }
 

@@ -1,5 +1,6 @@
 #include "RunningChart.h"
 
+#include "charts/window/SnmpChartData.h"
 #include "core/Paths.h"
 #include "support/MailServer.h"
 
@@ -41,10 +42,17 @@ TEST_F(RunningChart, TheValuesTheExportAndTheLogAgree)
     EXPECT_TRUE(lines[1].startsWith("7.000,0.000,") && lines[2].startsWith("-3.000,8000.000,") &&
                 lines[3].startsWith("9.000,2000.000,"));
 
+    const QString folder = GetTrendingDir() + "/__A/Lab~~/__C/Traffic~~";
     CSnmpLogFile log;
-    ASSERT_TRUE(log.LoadRawPolls(GetTrendingDir() + "/__A/Lab~~/__C/Traffic~~/2026-03-07.CHT"));
+    ASSERT_TRUE(log.LoadRawPolls(folder + "/2026-03-07.CHT"));
     const auto time = double(noon.toSecsSinceEpoch());
     EXPECT_EQ(log.Polls(), (QList<double>{7, 0, time, -3, 8000, time, 9, 2000, time}));
+
+    // Named as the chart, not by its place in the device type.
+    EXPECT_EQ(chart.Data().Title(), "Traffic");
+    ASSERT_EQ(log.LoadLogSettingInfo(CSnmpLogFile::SettingsPath(folder)), CSnmpLogFile::FileInfo::Valid);
+    EXPECT_EQ(log.m_ChartProps.m_strTitle, "Traffic");
+    EXPECT_EQ(CChartProperties::LoadChartProperties(folder + "/~RqPr~.dat")->m_strTitle, "Traffic");
 
     Trigger(Open(), "Clear");
     EXPECT_EQ(chart.RowCount(), 0);
@@ -66,7 +74,7 @@ TEST_F(RunningChart, OneCrossingGivesOneAlarmAndOneMail)
 
     WaitForRows(3);
     EXPECT_EQ(console.Events().filter("Triggered alarm"),
-              QStringList{"Triggered alarm in chart \"Charts/Traffic\": Load=80.0"});
+              QStringList{"Triggered alarm in chart \"Traffic\": Load=80.0"});
     ASSERT_TRUE(WaitUntil([&] { return !server.Messages().isEmpty(); }));
     ASSERT_EQ(server.Messages().size(), 1);
     const QString mail = server.Messages().front();
@@ -84,8 +92,8 @@ TEST_F(RunningChart, ASilentDeviceIsReportedOnceAndItsReturnStartsAfresh)
     EXPECT_EQ(chart.StatusColor(), Qt::red);
     EXPECT_EQ(WaitForRows(2), (Values{{1, 0}, {2, 0}}));
     EXPECT_EQ(chart.StatusText(), "(not logging)");
-    EXPECT_EQ(console.Events().filter("Chart request"), (QStringList{"Chart request \"Charts/Traffic\" timed out.",
-                                                                     "Chart request \"Charts/Traffic\" recovered."}));
+    EXPECT_EQ(console.Events().filter("Chart request"),
+              (QStringList{"Chart request \"Traffic\" timed out.", "Chart request \"Traffic\" recovered."}));
 }
 
 TEST_F(RunningChart, ARestartedDeviceIsReportedOnceAndGivesNoSpike)
@@ -106,7 +114,7 @@ TEST_F(RunningChart, BrokenItemsChartZeroAndAreReportedOnce)
 
     EXPECT_EQ(WaitForRows(3), (Values{{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {3, 32, 0.25, 0, 0}}));
     EXPECT_EQ(CountEvents("Undefined expression \"Gone\" in request \"Traffic\"."), 1);
-    EXPECT_EQ(CountEvents("Error while evaluating chart \"Charts/Traffic\", item \"Inverse\": \"divide by zero\""), 1);
+    EXPECT_EQ(CountEvents("Error while evaluating chart \"Traffic\", item \"Inverse\": \"divide by zero\""), 1);
 }
 
 TEST_F(RunningChart, AnErrorReplyIsReportedOnceAndPollingGoesOn)

@@ -71,6 +71,36 @@ TEST_F(ChartSettingsTest, ALockedTypeIsSavedUnderANewNameForAllItsDevices)
     EXPECT_EQ(ReadFile(GetFullRequestFilePath("Rig")), original);
 }
 
+TEST_F(ChartSettingsTest, EditsKeepTheAlarmStateOfItemsThatStillMeasureTheSame)
+{
+    CChItPr& load = *model->m_Items[0];
+    load.m_bRisingAlarm = true;
+    load.m_dRisingThreshold = 5;
+    load.m_RisingResponse.m_bLogEvent = true;
+    std::vector<std::optional<Reading>> readings;
+    for (quint32 poll = 0; poll < 6; ++poll)
+        readings.push_back(Reading{100000 + 100 * poll, 8 * poll, poll < 4 ? 9 : 25});
+    Play(readings);
+    ChartPane& pane = Pane();
+    WaitForRows(1);
+
+    OnNextDialog([](QWidget& sheet) {
+        Type(sheet, "samplesPerPage", "20");
+        Click(sheet, "Apply");
+        Click(sheet, "OK");
+    });
+    Trigger(Open(), "Settings");
+    WaitForRows(3);
+    EXPECT_EQ(CountEvents("Triggered alarm"), 1);
+    EXPECT_EQ(pane.Chart().Value(2, 1), 64) << "the rate of the octets goes on";
+
+    LTreeNode& request = *Open().GetDocument().FindRequest(Path);
+    request.Data<CChartProperties>()->m_Items[0]->m_dRisingThreshold = 20;
+    Open().GetDocument().UpdateRequest(request);
+    WaitForRows(5);
+    EXPECT_EQ(CountEvents("Triggered alarm"), 2) << "crossing the new threshold";
+}
+
 TEST_F(ChartSettingsTest, OtherItemsFromTheDeviceTreeArePolledAtOnce)
 {
     agent.Set(OctetsOid + QString(".5"), AsnAny::Counter32(1));

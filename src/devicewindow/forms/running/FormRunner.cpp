@@ -41,7 +41,7 @@ void FormRunner::Start()
         return;
     }
     if (!m_requests->Lists().empty())
-        m_pacer.Start(m_settings.frequency, DeviceSession::ReplyTimeout(), m_settings.PollsToRun());
+        m_pacer.Start(m_settings.frequency, &DeviceSession::ReplyTimeout, m_settings.PollsToRun());
     SubmitFormRequest();
 }
 
