@@ -33,11 +33,16 @@ void Prompts::SetPrompter(Prompter* prompter)
 QMessageBox::StandardButton Prompts::Message(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                              QMessageBox::StandardButtons buttons, const QString& title)
 {
-    std::packaged_task ask([&] { return Current().Message(parent, icon, text, buttons, title); });
-    std::future answer = ask.get_future();
-    const bool onInterfaceThread = QThread::currentThread() == qApp->thread();
+    if (QThread::currentThread() == qApp->thread())
+        return Current().Message(parent, icon, text, buttons, title);
+
+    // A worker waits on the future rather than on Qt's blocking call, whose hand-over ThreadSanitizer cannot see;
+    // the question owns copies of what it shows, so that the interface thread reads nothing on the worker's stack.
+    const auto ask = std::make_shared<std::packaged_task<QMessageBox::StandardButton()>>(
+        [parent, icon, text, buttons, title] { return Current().Message(parent, icon, text, buttons, title); });
+    std::future answer = ask->get_future();
     QMetaObject::invokeMethod(
-        qApp, [&ask] { ask(); }, onInterfaceThread ? Qt::DirectConnection : Qt::BlockingQueuedConnection);
+        qApp, [ask] { (*ask)(); }, Qt::QueuedConnection);
     return answer.get();
 }
 
