@@ -3,6 +3,7 @@
 #include "storage/Sqlite.h"
 
 #include <platform/storage/zuStorage.h>
+#include <platform/system/Files.h>
 
 #include <QTemporaryFile>
 
@@ -22,7 +23,8 @@ public:
     static constexpr qint64 TopId = 1;
 
     static std::shared_ptr<StorageDatabase> Open(const QString& path, StorageMode mode);
-    static std::shared_ptr<StorageDatabase> Create(const QString& path);
+    /// At a path spelled as on disk.
+    static std::shared_ptr<StorageDatabase> Create(const QString& path, Files::Sweep sweep);
 
     std::optional<StorageElement> Find(qint64 parent, const QString& name);
     std::vector<StorageElement> Children(qint64 parent);

@@ -163,7 +163,7 @@ zuStreamPtr OpenVersioned(const zuStream& file, const QString& name)
 
 bool CreateMimModule(const QString& path, const MibModule& module)
 {
-    const zuStoragePtr file = zuStorage::Create(path);
+    const zuStoragePtr file = zuStorage::CreateInSweptFolder(path);
     const zuStreamPtr name = file ? CreateVersioned(*file, NameStream) : nullptr;
     const zuStreamPtr imports = name ? CreateVersioned(*file, ImportsStream) : nullptr;
     if (!imports)

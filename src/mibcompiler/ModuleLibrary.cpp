@@ -17,6 +17,7 @@ const QString Extension = ".MIM";
 ModuleLibrary::ModuleLibrary(const QString& folder) : m_folder(Files::Resolve(folder))
 {
     Files::CreateFolderPath(m_folder);
+    Files::RemoveStaleNewFiles(m_folder);
     for (const QString& fileName : Files::ListFiles(m_folder, '*' + Extension))
         m_fileNames.insert(ModuleKey(fileName.chopped(Extension.size())), fileName);
 }
