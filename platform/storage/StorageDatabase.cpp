@@ -136,11 +136,12 @@ bool StorageDatabase::Change(const char* sql, std::initializer_list<Sqlite::Valu
     return !m_failed;
 }
 
-std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, const QString& name)
+std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, const QString& name,
+                                              const QByteArray& content)
 {
     const auto insert = [&] {
-        return Change("INSERT OR IGNORE INTO element(parent, kind, name, content) VALUES(?1, ?2, ?3, x'')",
-                      {parent, static_cast<qint64>(kind), name}) &&
+        return Change("INSERT OR IGNORE INTO element(parent, kind, name, content) VALUES(?1, ?2, ?3, ?4)",
+                      {parent, static_cast<qint64>(kind), name, content}) &&
                m_sqlite->ChangedRows() == 1;
     };
     if (!insert()) {

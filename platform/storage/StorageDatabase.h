@@ -31,8 +31,8 @@ public:
     bool HasChildren(qint64 parent);
     std::optional<QByteArray> Content(qint64 id);
 
-    /// The id of a new, empty element, which replaces one of that name.
-    std::optional<qint64> Insert(qint64 parent, ElementKind kind, const QString& name);
+    /// The id of a new element, which replaces one of that name.
+    std::optional<qint64> Insert(qint64 parent, ElementKind kind, const QString& name, const QByteArray& content = {});
     bool SetContent(qint64 id, const QByteArray& content);
     bool Remove(qint64 id);
 

@@ -123,10 +123,10 @@ bool SaveFolder(zuStream& file, const QString& name, const QString& prefix, cons
     if (!folder)
         return false;
     for (size_t index = 0; index < records.size(); ++index) {
-        const zuStreamPtr stream = folder->CreateStream(prefix + QString::number(index));
-        if (!stream)
+        zuStream2 record;
+        Save(record, records[index]);
+        if (!folder->CreateStream(prefix + QString::number(index), record.Detach()))
             return false;
-        Save(*stream, records[index]);
     }
     return true;
 }

@@ -90,11 +90,11 @@ private:
         if (branch)
             return branch.get();
 
+        zuStream2 record;
+        write(record);
         zuStreamPtr storage = parent.storage->CreateFolder(name);
-        const zuStreamPtr record = storage ? storage->CreateStream(recordName) : nullptr;
-        if (!record)
+        if (!storage || !storage->CreateStream(recordName, record.Detach()))
             return nullptr;
-        write(*record);
         branch = std::make_unique<Branch>(Branch{std::move(storage), ChildOid(parent, name)});
         return branch.get();
     }
