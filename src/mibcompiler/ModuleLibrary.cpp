@@ -42,7 +42,9 @@ void ModuleLibrary::Store(MibModule module)
             std::ranges::count(m_writes, key, &Write::key) > 0))
         FinishOldestWrite();
 
-    const QString path = CombinePath(m_folder, m_fileNames.value(key, module.name + Extension));
+    if (!m_fileNames.contains(key))
+        m_fileNames.insert(key, module.name + Extension);
+    const QString path = CombinePath(m_folder, m_fileNames.value(key));
     const auto stored = std::make_shared<const MibModule>(std::move(module));
     m_modules.insert(key, stored);
     m_writes.push_back({key, path, m_writers.Add([path, stored] { return CreateMimModule(path, *stored); })});
@@ -53,6 +55,11 @@ QStringList ModuleLibrary::FinishWrites()
     while (!m_writes.empty())
         FinishOldestWrite();
     return std::exchange(m_failedPaths, {});
+}
+
+void ModuleLibrary::ForgetModules()
+{
+    m_modules.clear();
 }
 
 void ModuleLibrary::FinishOldestWrite()

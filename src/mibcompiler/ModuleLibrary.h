@@ -26,6 +26,10 @@ public:
     /// Waits for the writes and gives the paths of those that failed. Find() no longer knows these modules.
     QStringList FinishWrites();
 
+    /// Frees the modules that were read or stored, once the caller is done with them; Find() reads them again. Writes
+    /// under way keep what they write.
+    void ForgetModules();
+
 private:
     struct Write {
         QString key;

@@ -48,7 +48,7 @@ bool SaveMibModules(zuStream& file, const QStringList& names)
 /// A storage that is being written. Creating a name twice would drop the first storage with all that it holds, so
 /// each remembers its children.
 struct Branch {
-    zuStreamPtr storage;
+    zuStreamPtr storage; ///< Null once its subtree is written, until a sibling of the same name adds to it.
     QString oid;
     std::map<QString, std::unique_ptr<Branch>> children{};
 };
@@ -81,14 +81,19 @@ private:
             branch = AddObjectOrChain(parent, *object);
         else
             branch = Add(parent, node.m_name, MibRecordStreamName, [&](zuStream& stream) { stream << node.m_name; });
-        return branch && SaveChildren(node, *branch);
+        if (!branch || !SaveChildren(node, *branch))
+            return false;
+        branch->storage.reset();
+        return true;
     }
 
     static Branch* Add(Branch& parent, const QString& name, const QString& recordName, const WriteRecord& write)
     {
         std::unique_ptr<Branch>& branch = parent.children[name];
+        if (branch && !branch->storage)
+            branch->storage = parent.storage->OpenStream(name);
         if (branch)
-            return branch.get();
+            return branch->storage ? branch.get() : nullptr;
 
         zuStream2 record;
         write(record);
