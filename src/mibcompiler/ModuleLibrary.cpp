@@ -45,6 +45,9 @@ void ModuleLibrary::Store(MibModule module)
     if (!m_fileNames.contains(key))
         m_fileNames.insert(key, module.name + Extension);
     const QString path = CombinePath(m_folder, m_fileNames.value(key));
+    // A module stays until the tree is built; what its lists grew by in advance would stay with it.
+    module.objects.shrink_to_fit();
+    module.traps.shrink_to_fit();
     const auto stored = std::make_shared<const MibModule>(std::move(module));
     m_modules.insert(key, stored);
     m_writes.push_back({key, path, m_writers.Add([path, stored] { return CreateMimModule(path, *stored); })});
