@@ -47,14 +47,14 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Open(const QString& path, Stor
     return database->Connect() ? database : nullptr;
 }
 
-std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path)
+std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Files::Sweep sweep)
 {
     auto database = std::make_shared<StorageDatabase>();
-    database->m_path = Files::Resolve(path);
+    database->m_path = path;
     database->m_writable = true;
     if (IsWriteProtected(database->m_path))
         return nullptr;
-    database->m_newFile = Files::NewFileBeside(database->m_path);
+    database->m_newFile = Files::NewFileBeside(database->m_path, sweep);
     if (!database->m_newFile)
         return nullptr;
 
@@ -136,11 +136,12 @@ bool StorageDatabase::Change(const char* sql, std::initializer_list<Sqlite::Valu
     return !m_failed;
 }
 
-std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, const QString& name)
+std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, const QString& name,
+                                              const QByteArray& content)
 {
     const auto insert = [&] {
-        return Change("INSERT OR IGNORE INTO element(parent, kind, name, content) VALUES(?1, ?2, ?3, x'')",
-                      {parent, static_cast<qint64>(kind), name}) &&
+        return Change("INSERT OR IGNORE INTO element(parent, kind, name, content) VALUES(?1, ?2, ?3, ?4)",
+                      {parent, static_cast<qint64>(kind), name, content}) &&
                m_sqlite->ChangedRows() == 1;
     };
     if (!insert()) {
@@ -191,7 +192,7 @@ bool StorageDatabase::ReplaceTarget()
         Open(m_path, StorageMode::Read);
         QFile::remove(journal);
     }
-    if (!Files::Rename(m_newFile->fileName(), m_path, Files::Existing::Replace))
+    if (!Files::Replace(m_newFile->fileName(), m_path))
         return false;
     m_newFile->setAutoRemove(false);
     m_newFile.reset();

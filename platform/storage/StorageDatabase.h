@@ -3,6 +3,7 @@
 #include "storage/Sqlite.h"
 
 #include <platform/storage/zuStorage.h>
+#include <platform/system/Files.h>
 
 #include <QTemporaryFile>
 
@@ -22,15 +23,16 @@ public:
     static constexpr qint64 TopId = 1;
 
     static std::shared_ptr<StorageDatabase> Open(const QString& path, StorageMode mode);
-    static std::shared_ptr<StorageDatabase> Create(const QString& path);
+    /// At a path spelled as on disk.
+    static std::shared_ptr<StorageDatabase> Create(const QString& path, Files::Sweep sweep);
 
     std::optional<StorageElement> Find(qint64 parent, const QString& name);
     std::vector<StorageElement> Children(qint64 parent);
     bool HasChildren(qint64 parent);
     std::optional<QByteArray> Content(qint64 id);
 
-    /// The id of a new, empty element, which replaces one of that name.
-    std::optional<qint64> Insert(qint64 parent, ElementKind kind, const QString& name);
+    /// The id of a new element, which replaces one of that name.
+    std::optional<qint64> Insert(qint64 parent, ElementKind kind, const QString& name, const QByteArray& content = {});
     bool SetContent(qint64 id, const QByteArray& content);
     bool Remove(qint64 id);
 

@@ -2,6 +2,8 @@
 
 #include "storage/StorageDatabase.h"
 
+#include <platform/system/Files.h>
+
 zuStoragePtr zuStorage::TopOf(std::shared_ptr<StorageDatabase> database)
 {
     if (!database)
@@ -17,7 +19,12 @@ zuStoragePtr zuStorage::Open(const QString& path, StorageMode mode)
 
 zuStoragePtr zuStorage::Create(const QString& path)
 {
-    return TopOf(StorageDatabase::Create(path));
+    return TopOf(StorageDatabase::Create(Files::Resolve(path), Files::Sweep::First));
+}
+
+zuStoragePtr zuStorage::CreateInSweptFolder(const QString& path)
+{
+    return TopOf(StorageDatabase::Create(path, Files::Sweep::DoneByCaller));
 }
 
 bool zuStorage::Commit()

@@ -84,6 +84,15 @@ zuStreamPtr zuStream::CreateStream(const QString& name, ElementKind kind)
     return id ? Child({*id, kind, name, QByteArray()}) : nullptr;
 }
 
+bool zuStream::CreateStream(const QString& name, const QByteArray& content)
+{
+    if (!m_database)
+        return false;
+    if (!IsFolder() || m_depth == MaxDepth)
+        m_database->SetFailed();
+    return m_database->Insert(m_id, ElementKind::Stream, name, content).has_value();
+}
+
 std::vector<zuStreamPtr> zuStream::Children() const
 {
     std::vector<zuStreamPtr> children;

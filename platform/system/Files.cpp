@@ -44,12 +44,6 @@ void RemoveIfStale(const QString& path)
         unlink(name);
 }
 
-void RemoveStaleNewFiles(const QString& folder)
-{
-    for (const QString& name : QDir(folder).entryList({NewFilePattern}, QDir::Files | QDir::Hidden | QDir::System))
-        RemoveIfStale(folder + '/' + name);
-}
-
 QString SpellingOnDisk(const QString& folder, const QString& name)
 {
     if (QFileInfo::exists(folder + name))
@@ -138,6 +132,11 @@ bool Files::Rename(const QString& from, const QString& to, Existing existing)
     return target == source ? QFileInfo::exists(source) : Move(source, target, existing);
 }
 
+bool Files::Replace(const QString& from, const QString& to)
+{
+    return Move(from, to, Existing::Replace);
+}
+
 bool Files::Copy(const QString& from, const QString& to, Existing existing)
 {
     QFile source(Resolve(from));
@@ -151,10 +150,17 @@ bool Files::Copy(const QString& from, const QString& to, Existing existing)
            });
 }
 
-std::unique_ptr<QTemporaryFile> Files::NewFileBeside(const QString& target)
+void Files::RemoveStaleNewFiles(const QString& folder)
+{
+    for (const QString& name : QDir(folder).entryList({NewFilePattern}, QDir::Files | QDir::Hidden | QDir::System))
+        RemoveIfStale(folder + '/' + name);
+}
+
+std::unique_ptr<QTemporaryFile> Files::NewFileBeside(const QString& target, Sweep sweep)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    RemoveStaleNewFiles(folder);
+    if (sweep == Sweep::First)
+        RemoveStaleNewFiles(folder);
     auto file = std::make_unique<QTemporaryFile>(folder + '/' + NewFilePrefix + NewFileTemplate);
     if (!file->open() || flock(file->handle(), LOCK_EX | LOCK_NB) != 0)
         return nullptr;

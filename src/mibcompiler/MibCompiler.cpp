@@ -95,7 +95,10 @@ std::unique_ptr<LTreeNode> CMibCompiler::Compile(const QStringList& paths)
     CollectTypes();
     ForEachSource(CompileStep::Compiling, [this](const Source& source) { CompileSource(source); });
     FinishWrites();
-    return Stopped() ? nullptr : Assemble();
+    std::unique_ptr<LTreeNode> root = Stopped() ? nullptr : Assemble();
+    // The tree holds what the save needs of them.
+    m_library.ForgetModules();
+    return root;
 }
 
 void CMibCompiler::ForEachSource(CompileStep step, const std::function<void(Source&)>& process)

@@ -123,10 +123,10 @@ bool SaveFolder(zuStream& file, const QString& name, const QString& prefix, cons
     if (!folder)
         return false;
     for (size_t index = 0; index < records.size(); ++index) {
-        const zuStreamPtr stream = folder->CreateStream(prefix + QString::number(index));
-        if (!stream)
+        zuStream2 record;
+        Save(record, records[index]);
+        if (!folder->CreateStream(prefix + QString::number(index), record.Detach()))
             return false;
-        Save(*stream, records[index]);
     }
     return true;
 }
@@ -163,7 +163,7 @@ zuStreamPtr OpenVersioned(const zuStream& file, const QString& name)
 
 bool CreateMimModule(const QString& path, const MibModule& module)
 {
-    const zuStoragePtr file = zuStorage::Create(path);
+    const zuStoragePtr file = zuStorage::CreateInSweptFolder(path);
     const zuStreamPtr name = file ? CreateVersioned(*file, NameStream) : nullptr;
     const zuStreamPtr imports = name ? CreateVersioned(*file, ImportsStream) : nullptr;
     if (!imports)

@@ -9,14 +9,15 @@
 
 namespace {
 
-constexpr size_t MaxWritesUnderWay = 6;
+constexpr int WriterThreads = 8;
 const QString Extension = ".MIM";
 
 } // namespace
 
-ModuleLibrary::ModuleLibrary(const QString& folder) : m_folder(Files::Resolve(folder))
+ModuleLibrary::ModuleLibrary(const QString& folder) : m_folder(Files::Resolve(folder)), m_writers(WriterThreads)
 {
     Files::CreateFolderPath(m_folder);
+    Files::RemoveStaleNewFiles(m_folder);
     for (const QString& fileName : Files::ListFiles(m_folder, '*' + Extension))
         m_fileNames.insert(ModuleKey(fileName.chopped(Extension.size())), fileName);
 }
@@ -36,14 +37,20 @@ ModuleLibrary::Module ModuleLibrary::Find(const QString& name)
 void ModuleLibrary::Store(MibModule module)
 {
     const QString key = ModuleKey(module.name);
-    while (m_writes.size() >= MaxWritesUnderWay || std::ranges::count(m_writes, key, &Write::key) > 0)
+    while (!m_writes.empty() &&
+           (m_writes.front().succeeded.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
+            std::ranges::count(m_writes, key, &Write::key) > 0))
         FinishOldestWrite();
 
-    const QString path = CombinePath(m_folder, m_fileNames.value(key, module.name + Extension));
+    if (!m_fileNames.contains(key))
+        m_fileNames.insert(key, module.name + Extension);
+    const QString path = CombinePath(m_folder, m_fileNames.value(key));
+    // A module stays until the tree is built; what its lists grew by in advance would stay with it.
+    module.objects.shrink_to_fit();
+    module.traps.shrink_to_fit();
     const auto stored = std::make_shared<const MibModule>(std::move(module));
     m_modules.insert(key, stored);
-    m_writes.push_back(
-        {key, path, std::async(std::launch::async, [path, stored] { return CreateMimModule(path, *stored); })});
+    m_writes.push_back({key, path, m_writers.Add([path, stored] { return CreateMimModule(path, *stored); })});
 }
 
 QStringList ModuleLibrary::FinishWrites()
@@ -51,6 +58,11 @@ QStringList ModuleLibrary::FinishWrites()
     while (!m_writes.empty())
         FinishOldestWrite();
     return std::exchange(m_failedPaths, {});
+}
+
+void ModuleLibrary::ForgetModules()
+{
+    m_modules.clear();
 }
 
 void ModuleLibrary::FinishOldestWrite()

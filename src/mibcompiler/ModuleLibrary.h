@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mibcompiler/FileWriters.h"
 #include "mibcompiler/MibModule.h"
 
 #include <QHash>
@@ -19,12 +20,15 @@ public:
     /// Null when no module file of that name opens.
     Module Find(const QString& name);
 
-    /// Starts to write the file of a module, whose name is a plain file name. Most of a write is waiting for the
-    /// disk, so several are under way while the next source is parsed.
+    /// Starts to write the file of a module, whose name is a plain file name, while the next source is parsed.
     void Store(MibModule module);
 
     /// Waits for the writes and gives the paths of those that failed. Find() no longer knows these modules.
     QStringList FinishWrites();
+
+    /// Frees the modules that were read or stored, once the caller is done with them; Find() reads them again. Writes
+    /// under way keep what they write.
+    void ForgetModules();
 
 private:
     struct Write {
@@ -40,4 +44,5 @@ private:
     QHash<QString, Module> m_modules;    ///< By module key; null for a file that does not open.
     std::deque<Write> m_writes;
     QStringList m_failedPaths;
+    FileWriters m_writers; ///< Last, so that its writes end before what they report to goes.
 };

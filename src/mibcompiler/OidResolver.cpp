@@ -83,17 +83,28 @@ void OidResolver::DeclareNamedSteps(const MibModule& module, const OidValue& oid
 
 OidResolver::Symbol* OidResolver::Find(const MibModule& user, const SymbolRef& label) const
 {
-    const auto findIn = [&](const QStringList& modules) -> Symbol* {
-        for (const QString& module : modules) {
-            if (Symbol* symbol = m_byModule.value(ModuleKey(module)).value(label.label))
-                return symbol;
-        }
-        return nullptr;
+    const auto findIn = [&](const QString& module) -> Symbol* {
+        const Symbols* symbols = SymbolsOf(module);
+        return symbols ? symbols->value(label.label) : nullptr;
     };
-    Symbol* symbol = findIn({user.name, label.module, BuiltInModule().name});
-    if (!symbol)
-        symbol = findIn(user.imports);
-    return symbol ? symbol : m_firstSymbols.value(label.label);
+    for (const QString* module : {&user.name, &label.module, &BuiltInModule().name}) {
+        if (Symbol* symbol = findIn(*module))
+            return symbol;
+    }
+    for (const QString& module : user.imports) {
+        if (Symbol* symbol = findIn(module))
+            return symbol;
+    }
+    return m_firstSymbols.value(label.label);
+}
+
+/// Lowers each spelling of a module's name once, rather than at every look-up.
+const OidResolver::Symbols* OidResolver::SymbolsOf(const QString& module) const
+{
+    if (const auto known = m_bySpelling.constFind(module); known != m_bySpelling.cend())
+        return *known;
+    const auto found = m_byModule.find(ModuleKey(module));
+    return m_bySpelling[module] = found == m_byModule.end() ? nullptr : &found->second;
 }
 
 /// Without recursion, since a source can chain any number of definitions.

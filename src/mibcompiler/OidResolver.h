@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 /// Finds the place in the OID tree of all that a set of modules defines.
 ///
@@ -53,12 +54,14 @@ private:
     void Declare(const MibModule& module, const QString& label, const OidValue& oid, size_t steps);
     void DeclareNamedSteps(const MibModule& module, const OidValue& oid);
     Symbol* Find(const MibModule& user, const SymbolRef& label) const;
+    const Symbols* SymbolsOf(const QString& module) const;
     Place* PlaceOf(Symbol* symbol);
     Place* Descend(Place* from, const Symbol& symbol);
 
     std::deque<Place> m_places{1};
     std::map<std::pair<const Place*, quint32>, Place*> m_childPlaces;
     std::deque<Symbol> m_symbols;
-    QHash<QString, Symbols> m_byModule;
+    std::unordered_map<QString, Symbols> m_byModule;     ///< By module key; its elements stay where they are.
+    mutable QHash<QString, const Symbols*> m_bySpelling; ///< Those of m_byModule, by the names that looked them up.
     Symbols m_firstSymbols;
 };

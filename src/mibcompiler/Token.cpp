@@ -26,7 +26,9 @@ QString Token::QuotedText() const
     char text[MaxQuotedLength];
     size_t length = 0;
     char previous = ' ';
+    unsigned char all = 0;
     for (char c : source) {
+        all |= static_cast<unsigned char>(c);
         if (c == '\r')
             continue;
         const bool isBlank = c == ' ' || c == '\t';
@@ -38,7 +40,9 @@ QString Token::QuotedText() const
         if (length == MaxQuotedLength)
             break;
     }
-    return Decode(QByteArrayView(text, static_cast<qsizetype>(length)));
+    // Most texts are ASCII, which needs no decoding.
+    const QByteArrayView bytes(text, static_cast<qsizetype>(length));
+    return all < 0x80 ? QString::fromLatin1(bytes) : Decode(bytes);
 }
 
 qint64 Token::Value() const

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <vector>
 
 using enum TokenCode;
 
@@ -12,7 +12,12 @@ namespace {
 
 constexpr size_t TokenLengthLimit = 256;
 
-const std::unordered_map<std::string_view, TokenCode> Keywords = {
+struct Keyword {
+    std::string_view text;
+    TokenCode code;
+};
+
+constexpr Keyword KeywordList[] = {
     {"BIT", FirstOfTwoWords},
     {"OBJECT", FirstOfTwoWords},
     {"OCTET", FirstOfTwoWords},
@@ -91,6 +96,30 @@ const std::unordered_map<std::string_view, TokenCode> Keywords = {
     {"BITS", Bits},
 };
 
+/// The keywords by their first character, which tells most labels from them at one look.
+class KeywordTable {
+public:
+    KeywordTable()
+    {
+        for (const Keyword& keyword : KeywordList)
+            m_byFirst[static_cast<unsigned char>(keyword.text.front())].push_back(keyword);
+    }
+
+    const Keyword* Find(std::string_view word) const
+    {
+        if (word.empty())
+            return nullptr;
+        const std::vector<Keyword>& candidates = m_byFirst[static_cast<unsigned char>(word.front())];
+        const auto found = std::ranges::find(candidates, word, &Keyword::text);
+        return found == candidates.end() ? nullptr : &*found;
+    }
+
+private:
+    std::array<std::vector<Keyword>, 256> m_byFirst;
+};
+
+const KeywordTable Keywords;
+
 enum class CharClass : quint8 { Word, Blank, Punctuation, Colon, Quote };
 
 /// Bytes beyond ASCII count as blanks: outside strings they are byte order marks and no-break spaces.
@@ -130,8 +159,8 @@ bool IsNumber(std::string_view word)
 
 Token Classify(std::string_view word)
 {
-    if (const auto keyword = Keywords.find(word); keyword != Keywords.end())
-        return {keyword->second, keyword->first};
+    if (const Keyword* keyword = Keywords.Find(word))
+        return {keyword->code, keyword->text};
     return {IsNumber(word) ? Number : Label, word};
 }
 
@@ -246,7 +275,7 @@ Token Tokenizer::JoinNextWord(std::string_view first)
         return {Label, first};
 
     std::string joined = std::string(first).append(ReadWord()).substr(0, TokenLengthLimit - 1);
-    if (Keywords.contains(joined))
+    if (Keywords.Find(joined))
         return Classify(joined);
     return {Label, m_joined.emplace_back(std::move(joined))};
 }

@@ -1,13 +1,18 @@
 #include "Sources.h"
 
 #include "mib/files/CompiledMibFile.h"
+#include "mibcompiler/FileWriters.h"
 #include "mibcompiler/MibCompiler.h"
 #include "support/StockData.h"
+
+#include <platform/system/Files.h>
 
 #include <QDir>
 #include <QMap>
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -218,6 +223,38 @@ TEST_F(Compiler, ABadFileLeavesTheOthersAlone)
         EXPECT_EQ(log.value(log.size() - 1), line);
     }
     EXPECT_FALSE(QFile::exists(settings.mimDir + "/../EVIL.MIM"));
+}
+
+TEST_F(Compiler, RemovesWhatKilledWritersLeftAmongTheModuleFiles)
+{
+    const QString left = settings.mimDir + "/.tarvenor.new-Stale1";
+    ASSERT_TRUE(Files::CreateFolderPath(settings.mimDir));
+    WriteFile(left, "half a module");
+    std::filesystem::last_write_time(left.toStdString(),
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+
+    EXPECT_EQ(Compile({WriteSource("LAB", Node("lab", "enterprises 1"))}), Outcome::Clean);
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(settings.mimDir + "/LAB.MIM"));
+}
+
+TEST(FileWriters, RunsEveryWriteAndThoseStillWaitingWhenItEnds)
+{
+    constexpr int Writes = 50;
+    std::atomic<int> written = 0;
+    std::vector<std::future<bool>> results;
+    {
+        FileWriters writers(2);
+        for (int index = 0; index < Writes; ++index) {
+            results.push_back(writers.Add([&written, index] {
+                ++written;
+                return index % 3 != 0;
+            }));
+        }
+    }
+    EXPECT_EQ(written, Writes);
+    for (int index = 0; index < Writes; ++index)
+        EXPECT_EQ(results[index].get(), index % 3 != 0) << index;
 }
 
 TEST_F(Compiler, LeavesNoFileWhenCancelledOrUnableToSave)

@@ -19,6 +19,10 @@ public:
     /// A new, empty storage, which takes the place of any file at `path` with its first Commit().
     static zuStoragePtr Create(const QString& path);
 
+    /// Create() for a writer of many files in one folder, which has removed what killed writers left there
+    /// (Files::RemoveStaleNewFiles) and spells `path` as on disk: the folder is not read again for each file.
+    static zuStoragePtr CreateInSweptFolder(const QString& path);
+
     /// Stores all changes, also those of elements that are still open. False if any of them failed; the file
     /// is then as it was.
     [[nodiscard]] bool Commit();

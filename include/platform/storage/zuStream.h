@@ -50,6 +50,9 @@ public:
     zuStreamPtr CreateStream(const QString& name, ElementKind kind = ElementKind::Stream);
     zuStreamPtr CreateFolder(const QString& name) { return CreateStream(name, ElementKind::Folder); }
 
+    /// CreateStream() and a write of all of `content`, in one step for the file.
+    bool CreateStream(const QString& name, const QByteArray& content);
+
     /// The children in the order of their creation.
     std::vector<zuStreamPtr> Children() const;
     bool HasChildren() const;

@@ -30,12 +30,22 @@ bool CreateFolderPath(const QString& path);
 /// Renames a file or a folder. A change of letter case alone is allowed.
 [[nodiscard]] bool Rename(const QString& from, const QString& to, Existing existing = Existing::Keep);
 
+/// Renames a file over another, both paths being spelled as on disk already.
+[[nodiscard]] bool Replace(const QString& from, const QString& to);
+
 /// The copy is writable, and appears only when it is complete.
 [[nodiscard]] bool Copy(const QString& from, const QString& to, Existing existing = Existing::Keep);
 
+/// Removes what writers that were killed left in a folder.
+void RemoveStaleNewFiles(const QString& folder);
+
+/// Whether NewFileBeside() first calls RemoveStaleNewFiles(). Reading a folder costs as much as the files in it, so
+/// a writer of many files in one folder calls it once itself.
+enum class Sweep { First, DoneByCaller };
+
 /// An open, owner-only file beside `target`, into which a whole new version of it is written before it is renamed
-/// over it. It stays locked while it is open. Making one first removes what killed writers left in that folder.
-std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target);
+/// over it. It stays locked while it is open.
+std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target, Sweep sweep = Sweep::First);
 
 /// Writes an owner-only file beside `path` and renames it over it.
 [[nodiscard]] bool WriteWhole(const QString& path, const QByteArray& content, Existing existing = Existing::Replace);

@@ -48,7 +48,7 @@ bool SaveMibModules(zuStream& file, const QStringList& names)
 /// A storage that is being written. Creating a name twice would drop the first storage with all that it holds, so
 /// each remembers its children.
 struct Branch {
-    zuStreamPtr storage;
+    zuStreamPtr storage; ///< Null once its subtree is written, until a sibling of the same name adds to it.
     QString oid;
     std::map<QString, std::unique_ptr<Branch>> children{};
     bool holdsObject = false; ///< Rather than a link of a chain, which objects of its number share.
@@ -82,20 +82,25 @@ private:
             branch = AddObjectOrChain(parent, *object);
         else
             branch = Add(parent, node.m_name, MibRecordStreamName, [&](zuStream& stream) { stream << node.m_name; });
-        return branch && SaveChildren(node, *branch);
+        if (!branch || !SaveChildren(node, *branch))
+            return false;
+        branch->storage.reset();
+        return true;
     }
 
     static Branch* Add(Branch& parent, const QString& name, const QString& recordName, const WriteRecord& write)
     {
         std::unique_ptr<Branch>& branch = parent.children[name];
+        if (branch && !branch->storage)
+            branch->storage = parent.storage->OpenStream(name);
         if (branch)
-            return branch.get();
+            return branch->storage ? branch.get() : nullptr;
 
+        zuStream2 record;
+        write(record);
         zuStreamPtr storage = parent.storage->CreateFolder(name);
-        const zuStreamPtr record = storage ? storage->CreateStream(recordName) : nullptr;
-        if (!record)
+        if (!storage || !storage->CreateStream(recordName, record.Detach()))
             return nullptr;
-        write(*record);
         branch = std::make_unique<Branch>(Branch{std::move(storage), ChildOid(parent, name)});
         return branch.get();
     }

@@ -71,6 +71,24 @@ TEST_F(Storage, KeepsValuesEntriesAndCreationOrder)
     EXPECT_FALSE(stream->Good());
 }
 
+TEST_F(Storage, AStreamCreatedWithItsContentTakesThePlaceOfOneOfItsName)
+{
+    {
+        const zuStoragePtr storage = zuStorage::Create(m_path);
+        *storage->CreateStream("record") << QString("old");
+        storage->CreateStream("after");
+        zuStream2 record;
+        record << QString("new");
+        ASSERT_TRUE(storage->CreateStream("record", record.Detach()));
+        ASSERT_TRUE(storage->CreateStream("empty", QByteArray()));
+        ASSERT_TRUE(storage->Commit());
+    }
+    const zuStoragePtr storage = zuStorage::Open(m_path);
+    EXPECT_THAT(Names(*storage), ElementsAre("after", "record", "empty"));
+    EXPECT_EQ(storage->OpenStream("record")->Read<QString>(), "new");
+    EXPECT_EQ(storage->OpenStream("empty")->Size(), 0);
+}
+
 TEST_F(Storage, AppendsToALongStreamAndMergesFolders)
 {
     const QByteArray head(10'000, 'x');
