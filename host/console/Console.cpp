@@ -29,7 +29,7 @@ QString TrapPortAdvice(std::error_code error)
 
 Console::Console()
     : m_upkeep([this](const QString& failure) { m_window.Events().AddError(failure); }),
-      m_traps([this](const SNMP_PACKET& trap) { m_window.SnmpLog().ShowTrapResults(trap); })
+      m_traps([this](const SNMP_PACKET& trap) { ShowTrap(trap); })
 {
     ZuCWinApp::Get().Attach({&m_window, &m_window.MdiArea(), &m_window.Devices(), &m_mail});
     QObject::connect(&m_mail, &CSmtpManager::Failed, &m_window.Events(), &EventList::AddError);
@@ -68,6 +68,14 @@ void Console::ApplySettings()
     m_engine.SetAgentPort(static_cast<quint16>(Settings::AgentPort.Get()));
     m_mail.SetLocalEndEx(MailSettings::Load());
     ListenForTraps();
+}
+
+void Console::ShowTrap(const SNMP_PACKET& trap)
+{
+    CListRequestView& log = m_window.SnmpLog();
+    log.ShowTrapResults(trap);
+    if (trap.pduType == PduType::TrapV2)
+        log.ShowV2Trap(trap);
 }
 
 void Console::ListenForTraps()

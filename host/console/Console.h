@@ -23,6 +23,7 @@ public:
 
 private:
     void ListenForTraps();
+    void ShowTrap(const SNMP_PACKET& trap);
 
     CSnmp m_engine;
     CSmtpManager m_mail;
