@@ -198,4 +198,44 @@ TEST_F(TrapListener, KeepsTheEventLoopRunningAndTheLogsBoundedInAStorm)
     EXPECT_LE(console.Events().size(), qsizetype(EventModel::MaxEvents));
 }
 
+TEST_F(TrapListener, LosesNoneOfAStormThatTheEventLoopCannotServeMeanwhile)
+{
+    constexpr quint32 Storm = 30'000; // More than the console once kept waiting.
+    constexpr quint32 Burst = 100;    // The system's buffer holds these, however late the console reads.
+    Open();
+    for (quint32 number = 1; number <= Storm; ++number) {
+        CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", {}, {1, 3, 9, number}, 0);
+        if (number % Burst == 0) {
+            ASSERT_TRUE(WaitWithoutEvents([&] { return console.Traps().Count().received == number; }));
+        }
+    }
+    EXPECT_EQ(console.Traps().Count().handed, 0);
+
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    ASSERT_TRUE(WaitUntil([&] { return console.Traps().Count().handed == Storm; }));
+    DeliverEvents();
+    EXPECT_EQ(console.Traps().Count().dropped, 0);
+    EXPECT_THAT(Rows(log).value(log.topLevelItemCount() - 1), testing::Contains("1.3.9.30000"));
+    EXPECT_TRUE(log.findItems("dropped", Qt::MatchContains).isEmpty());
+}
+
+TEST_F(TrapListener, SaysInTheSnmpLogHowManyTrapsAFullQueueDropped)
+{
+    // Large traps fill the queue by its bytes before its count.
+    const SnmpVarBindList large{{Oid("1.3.6.1.2.1.1.1.0"), AsnAny::OctetString(QByteArray(60'000, 'x'))}};
+    constexpr quint64 Dropped = 3;
+    for (quint64 sent = 1; console.Traps().Count().dropped < Dropped; ++sent) {
+        ASSERT_LT(sent, 10'000u);
+        CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", large, {1, 3, 9}, 0);
+        ASSERT_TRUE(WaitWithoutEvents([&] { return console.Traps().Count().received == sent; }));
+    }
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    EXPECT_TRUE(WaitUntil([&] {
+        return !log.findItems(
+                       QString("] %1 traps were dropped: they came faster than they could be handled.").arg(Dropped),
+                       Qt::MatchContains)
+                    .isEmpty();
+    }));
+}
+
 } // namespace
