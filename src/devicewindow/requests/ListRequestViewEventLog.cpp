@@ -18,6 +18,7 @@ namespace {
 
 constexpr int EventLogImages = 7155;
 constexpr int EventLogWidth = 600;
+constexpr int GlobalEventLogWidth = 760; ///< The line of a trap, before the columns of its bindings.
 constexpr int TypeWidth = 90;
 constexpr int ValueWidth = 350;
 constexpr int NameColumn = 1;
@@ -39,7 +40,7 @@ void CListRequestView::InitEventLog()
     if (m_role == Role::GlobalEventLog) {
         // Its other columns are those of a list request, for the bindings of traps; the name and the access are
         // never known there.
-        m_list->SetColumns({{"Global Event Log", EventLogWidth},
+        m_list->SetColumns({{"Global Event Log", GlobalEventLogWidth},
                             {"Name", 0},
                             {"Type", TypeWidth},
                             {"Access", 0},
