@@ -11,14 +11,13 @@
 
 namespace {
 
-/// The devices of open windows come first: a storm comes from few senders, and there may be many devices.
+/// An open window also knows its device by the address that its name resolved to.
 QString NameOfDeviceAt(const QString& address, const QList<CAgentFrame*>& frames)
 {
     if (!frames.empty())
         return frames.front()->GetDocument().GetAgentPath();
-    const auto found =
-        std::ranges::find_if(AgentMap, [&](const auto& entry) { return entry.second->m_address == address; });
-    return found == AgentMap.end() ? QString() : found->second->m_name;
+    const CAgentNode* device = FindAgentByAddress(address);
+    return device ? device->m_name : QString();
 }
 
 } // namespace
