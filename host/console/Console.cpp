@@ -6,6 +6,7 @@
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/RegistryKey.h>
+#include <platform/system/Clock.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/DiscSnmpDevFrm.h>
@@ -29,7 +30,8 @@ QString TrapPortAdvice(std::error_code error)
 
 Console::Console()
     : m_upkeep([this](const QString& failure) { m_window.Events().AddError(failure); }),
-      m_traps([this](const SNMP_PACKET& trap) { m_window.SnmpLog().ShowTrapResults(trap); })
+      m_traps([this](const SNMP_PACKET& trap) { ShowTrap(trap); },
+              [this](quint64 dropped) { ReportDroppedTraps(dropped); })
 {
     ZuCWinApp::Get().Attach({&m_window, &m_window.MdiArea(), &m_window.Devices(), &m_mail});
     QObject::connect(&m_mail, &CSmtpManager::Failed, &m_window.Events(), &EventList::AddError);
@@ -68,6 +70,22 @@ void Console::ApplySettings()
     m_engine.SetAgentPort(static_cast<quint16>(Settings::AgentPort.Get()));
     m_mail.SetLocalEndEx(MailSettings::Load());
     ListenForTraps();
+}
+
+void Console::ShowTrap(const SNMP_PACKET& trap)
+{
+    CListRequestView& log = m_window.SnmpLog();
+    log.ShowTrapResults(trap);
+    if (trap.pduType == PduType::TrapV2)
+        log.ShowV2Trap(trap);
+}
+
+void Console::ReportDroppedTraps(quint64 dropped)
+{
+    m_window.SnmpLog().AddMessage(LogImage::Warning,
+                                  QString("[%1] %2 traps were dropped: they came faster than they could be handled.")
+                                      .arg(Clock::Now().toString("dd-MMM-yyyy HH:mm:ss"))
+                                      .arg(dropped));
 }
 
 void Console::ListenForTraps()

@@ -17,12 +17,15 @@ public:
     ~Console();
 
     MainWindow& Window() { return m_window; }
+    const TrapReceiver& Traps() const { return m_traps; }
 
     /// Hands the stored options to the services that keep a copy of them.
     void ApplySettings();
 
 private:
     void ListenForTraps();
+    void ShowTrap(const SNMP_PACKET& trap);
+    void ReportDroppedTraps(quint64 dropped);
 
     CSnmp m_engine;
     CSmtpManager m_mail;

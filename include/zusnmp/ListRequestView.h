@@ -67,7 +67,8 @@ public:
     /// That event carries the trap only when no window has posted one that does.
     void ShowTrapResults(const SNMP_PACKET& trap);
 
-    /// Lists the trap's bindings.
+    /// Lists the trap's bindings below a row "V2-Trap": the OID, the type and the value of each, in the columns of
+    /// a list request.
     void ShowV2Trap(const SNMP_PACKET& trap);
 
     /// Completes the trap from the device window's definitions and logs it. Gives the definition, or null.
@@ -86,6 +87,7 @@ protected:
 
 private:
     void InitEventLog();
+    void AppendLogRow(QTreeWidgetItem* row);
     void OnSaverequest();
 
     const Role m_role;

@@ -80,7 +80,7 @@ bool RequestDispatcher::Submit(Order order)
         Unregister(request);
         return false;
     }
-    if (request.NextDue() < m_sleepsUntil)
+    if (request.deadline < m_sleepsUntil)
         m_socket->Wake();
     return true;
 }
@@ -119,10 +119,10 @@ std::optional<std::chrono::milliseconds> RequestDispatcher::HandleDueRequests()
     // Searched anew each time, because a completion may add and cancel requests.
     while (!m_requests.empty()) {
         Request& first =
-            std::ranges::min_element(m_requests, {}, [](const auto& entry) { return entry.second.NextDue(); })->second;
+            std::ranges::min_element(m_requests, {}, [](const auto& entry) { return entry.second.deadline; })->second;
         const Time now = SteadyClock::now();
-        if (first.NextDue() > now) {
-            m_sleepsUntil = first.NextDue();
+        if (first.deadline > now) {
+            m_sleepsUntil = first.deadline;
             return std::chrono::ceil<std::chrono::milliseconds>(m_sleepsUntil - now);
         }
         OnSilence(first);
@@ -133,10 +133,9 @@ std::optional<std::chrono::milliseconds> RequestDispatcher::HandleDueRequests()
 
 void RequestDispatcher::OnSilence(Request& request)
 {
-    if (std::exchange(request.otherKeyAt, std::nullopt)) {
-        if (!Transmit(request, KeyExtension::Reeder))
-            Fail(request, Reason::NotSent);
-    } else if (request.retries-- > 0) {
+    if (request.retries-- > 0) {
+        if (request.session)
+            request.session->DoubtExtension();
         if (!BeginAttempt(request))
             Fail(request, Reason::NotSent);
     } else if (request.refusedExtension) {
@@ -178,10 +177,12 @@ void RequestDispatcher::OnV3Message(const V3Message& message, const UdpSocket::D
     } else if (const auto* resend = std::get_if<UsmSession::Resend>(&verdict)) {
         BeginNextStep(*request, resend->ifEndless);
     } else if (const auto* reason = std::get_if<Reason>(&verdict)) {
-        if (*reason == Reason::WrongPrivacy && !session.Extension())
+        if (*reason == Reason::WrongPrivacy && !session.IsExtensionSettled()) {
+            session.DoubtExtension();
             OnKeyRefused(*request, UsmSession::ExtensionOf(message));
-        else
+        } else {
             Fail(*request, *reason);
+        }
     } else {
         request->Count(std::get<UsmSession::Ignore>(verdict).why);
     }
@@ -189,10 +190,14 @@ void RequestDispatcher::OnV3Message(const V3Message& message, const UdpSocket::D
 
 void RequestDispatcher::OnKeyRefused(Request& request, KeyExtension extension)
 {
-    if (std::exchange(request.refusedExtension, extension))
+    const std::optional<KeyExtension> refusedBefore = std::exchange(request.refusedExtension, extension);
+    if (refusedBefore == extension)
+        return; // The agent said it twice.
+    if (refusedBefore)
         Fail(request, Reason::WrongPrivacy);
-    else
+    else if (!request.underBothKeys)
         BeginNextStep(request, Reason::WrongPrivacy);
+    // Else the other is on its way.
 }
 
 RequestDispatcher::Request* RequestDispatcher::Find(quint32 wireId, SnmpEndpoint sender, SnmpProtocolVersion version)
@@ -239,7 +244,6 @@ bool RequestDispatcher::BeginAttempt(Request& request)
 {
     const Time now = SteadyClock::now();
     request.deadline = now + request.timeout;
-    request.otherKeyAt.reset();
     request.probing = request.session && !request.session->KnowsEngine();
 
     std::optional<KeyExtension> extension = KeyExtension::Blumenthal;
@@ -248,10 +252,12 @@ bool RequestDispatcher::BeginAttempt(Request& request)
     else if (request.session && !request.probing)
         extension = request.session->Extension();
 
-    // Both extensions share one attempt, so that a request never takes longer than its caller reckons.
-    if (!extension)
-        request.otherKeyAt = now + request.timeout / 2;
-    return Transmit(request, extension.value_or(KeyExtension::Blumenthal));
+    // Under the wrong key the agent reads nothing but noise, so the request is done at most once, and the key that
+    // it answers to costs no wait.
+    request.underBothKeys = !extension;
+    if (extension)
+        return Transmit(request, *extension);
+    return Transmit(request, KeyExtension::Blumenthal) && Transmit(request, KeyExtension::Reeder);
 }
 
 bool RequestDispatcher::Transmit(Request& request, KeyExtension extension)

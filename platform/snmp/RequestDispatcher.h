@@ -42,18 +42,16 @@ private:
     using Time = UsmSession::Time;
 
     struct Request : Order {
-        quint32 callerId = 0;             ///< The packet holds the id on the wire.
-        Time deadline{};                  ///< Of this attempt.
-        std::optional<Time> otherKeyAt{}; ///< When silence will make this attempt try the other key extension.
+        quint32 callerId = 0; ///< The packet holds the id on the wire.
+        Time deadline{};      ///< Of this attempt.
         std::shared_ptr<UsmSession> session{};
         std::optional<KeyExtension> refusedExtension{};
         bool probing = false;
+        bool underBothKeys = false; ///< This attempt went out under either key extension.
         int steps = 0;
         SnmpFailure::UnusableCounts unusable{};
 
         void Count(SnmpFailure::Unusable kind) { ++unusable[size_t(kind)]; }
-
-        Time NextDue() const { return otherKeyAt.value_or(deadline); }
     };
 
     void Run(const std::stop_token& stop);

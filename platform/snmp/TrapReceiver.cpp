@@ -13,9 +13,11 @@ namespace {
 
 using TrapsWaitingEvent = UserEvent<2001>;
 
-constexpr size_t MaxQueuedTraps = 20'000;
-constexpr qsizetype MaxQueuedBytes = 16 * 1024 * 1024;
 constexpr std::chrono::milliseconds SliceLength(15);
+constexpr qint64 DropReportInterval = 1000; // Milliseconds.
+
+/// What a decoded trap holds beside the bytes of its datagram, roughly: its containers and their allocations.
+constexpr qsizetype DecodedOverhead = 512;
 
 bool IsTrap(const SNMP_PACKET& packet)
 {
@@ -26,10 +28,12 @@ bool IsTrap(const SNMP_PACKET& packet)
 
 } // namespace
 
-TrapReceiver::TrapReceiver(Handler handler, QObject* parent) : QObject(parent), m_handler(std::move(handler))
+TrapReceiver::TrapReceiver(Handler handler, DropHandler onDropped, TrapQueueBounds bounds, QObject* parent)
+    : QObject(parent), m_handler(std::move(handler)), m_onDropped(std::move(onDropped)), m_bounds(bounds)
 {
     m_nextSlice.setSingleShot(true);
     connect(&m_nextSlice, &QTimer::timeout, this, &TrapReceiver::DeliverSlice);
+    m_sinceDropReport.start();
 }
 
 TrapReceiver::~TrapReceiver()
@@ -52,6 +56,7 @@ void TrapReceiver::Close()
 {
     m_reader = {}; // Stops and joins it.
     m_socket.reset();
+    const std::scoped_lock lock(m_mutex);
     m_queue.clear();
     m_queuedBytes = 0;
     m_announced = false;
@@ -60,6 +65,12 @@ void TrapReceiver::Close()
 quint16 TrapReceiver::Port() const
 {
     return m_socket ? m_socket->Local().port : 0;
+}
+
+TrapReceiver::Tally TrapReceiver::Count() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_tally;
 }
 
 void TrapReceiver::customEvent(QEvent* event)
@@ -75,17 +86,29 @@ void TrapReceiver::Read(const std::stop_token& stop)
         const std::optional<UdpSocket::Datagram> datagram = m_socket->Receive();
         if (!datagram)
             continue;
-        const std::scoped_lock lock(m_mutex);
-        if (m_queue.size() >= MaxQueuedTraps || m_queuedBytes >= MaxQueuedBytes)
-            continue;
-        m_queue.push_back({datagram->bytes.toByteArray(), datagram->sender});
-        m_queuedBytes += datagram->bytes.size();
-        if (!std::exchange(m_announced, true))
-            QCoreApplication::postEvent(this, new TrapsWaitingEvent);
+        std::optional<SNMP_PACKET> packet = SnmpCodec::Decode(datagram->bytes);
+        if (packet && IsTrap(*packet)) {
+            packet->peer = datagram->sender;
+            Enqueue(std::move(*packet), datagram->bytes.size() + DecodedOverhead);
+        }
     }
 }
 
-std::optional<TrapReceiver::Waiting> TrapReceiver::TakeNext()
+void TrapReceiver::Enqueue(SNMP_PACKET trap, qsizetype bytes)
+{
+    const std::scoped_lock lock(m_mutex);
+    ++m_tally.received;
+    if (m_queue.size() >= m_bounds.traps || m_queuedBytes + bytes > m_bounds.bytes) {
+        ++m_tally.dropped;
+        return;
+    }
+    m_queue.push_back({std::move(trap), bytes});
+    m_queuedBytes += bytes;
+    if (!std::exchange(m_announced, true))
+        QCoreApplication::postEvent(this, new TrapsWaitingEvent);
+}
+
+std::optional<SNMP_PACKET> TrapReceiver::TakeNext()
 {
     const std::scoped_lock lock(m_mutex);
     if (m_queue.empty()) {
@@ -94,23 +117,37 @@ std::optional<TrapReceiver::Waiting> TrapReceiver::TakeNext()
     }
     Waiting next = std::move(m_queue.front());
     m_queue.pop_front();
-    m_queuedBytes -= next.bytes.size();
-    return next;
+    m_queuedBytes -= next.bytes;
+    ++m_tally.handed;
+    return std::move(next.trap);
 }
 
 void TrapReceiver::DeliverSlice()
 {
     const QPointer<QObject> alive(this); // The handler may run an event loop, in which the console closes.
     for (const QDeadlineTimer slice(SliceLength); !slice.hasExpired();) {
-        const std::optional<Waiting> next = TakeNext();
+        const std::optional<SNMP_PACKET> next = TakeNext();
         if (!next)
+            return ReportDrops(true);
+        m_handler(*next);
+        if (!alive)
             return;
-        if (std::optional<SNMP_PACKET> packet = SnmpCodec::Decode(next->bytes); packet && IsTrap(*packet)) {
-            packet->peer = next->sender;
-            m_handler(*packet);
-            if (!alive)
-                return;
-        }
     }
+    ReportDrops(false);
     m_nextSlice.start();
+}
+
+void TrapReceiver::ReportDrops(bool workedOff)
+{
+    if (!workedOff && m_sinceDropReport.elapsed() < DropReportInterval)
+        return;
+    quint64 dropped = 0;
+    {
+        const std::scoped_lock lock(m_mutex);
+        dropped = m_tally.dropped - std::exchange(m_droppedReported, m_tally.dropped);
+    }
+    if (dropped > 0 && m_onDropped) {
+        m_sinceDropReport.restart();
+        m_onDropped(dropped);
+    }
 }

@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 
 #include <limits>
+#include <map>
+#include <mutex>
 
 namespace {
 
@@ -32,6 +34,45 @@ UsmStat UsmStatOf(const AsnObjectIdentifier& oid)
                                                                         : UsmStat::Other;
 }
 
+/// The key extension that each agent's engine has answered to, kept for the life of the program, so that only the
+/// first request to an agent has to try both. An engine ID is unique, and only an authentic reply is remembered.
+class AnsweredExtensions {
+public:
+    using Key = std::pair<QByteArray, PrivProtocol>;
+
+    static std::optional<KeyExtension> Of(const Key& key)
+    {
+        const std::scoped_lock lock(Mutex());
+        const auto found = Map().find(key);
+        return found == Map().end() ? std::nullopt : std::optional(found->second);
+    }
+
+    static void Remember(const Key& key, KeyExtension extension)
+    {
+        const std::scoped_lock lock(Mutex());
+        Map().insert_or_assign(key, extension);
+    }
+
+    static void Forget(const Key& key)
+    {
+        const std::scoped_lock lock(Mutex());
+        Map().erase(key);
+    }
+
+private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    static std::map<Key, KeyExtension>& Map()
+    {
+        static std::map<Key, KeyExtension> map;
+        return map;
+    }
+};
+
 qint32 MessageId(quint32 requestId, KeyExtension extension)
 {
     return qint32(requestId << 1 | quint32(extension));
@@ -46,10 +87,21 @@ std::optional<KeyExtension> UsmSession::Extension() const
 {
     if (m_answeredExtension)
         return m_answeredExtension;
+    if (!IsExtensionAmbiguous())
+        return KeyExtension::Reeder; // As 3DES demands; the other keys are long enough.
+    return AnsweredExtensions::Of({m_engineId, m_user.privProtocol});
+}
+
+bool UsmSession::IsExtensionAmbiguous() const
+{
     const bool longAes = m_user.privProtocol == PrivProtocol::Aes192 || m_user.privProtocol == PrivProtocol::Aes256;
-    if (longAes && m_user.privKey.size() < Usm::PrivKeyLength(m_user.privProtocol))
-        return std::nullopt;
-    return KeyExtension::Reeder; // As 3DES demands; the other keys are long enough.
+    return longAes && m_user.privKey.size() < Usm::PrivKeyLength(m_user.privProtocol);
+}
+
+void UsmSession::DoubtExtension()
+{
+    if (!IsExtensionSettled())
+        AnsweredExtensions::Forget({m_engineId, m_user.privProtocol});
 }
 
 QByteArray UsmSession::EncodeProbe(quint32 requestId)
@@ -111,6 +163,8 @@ UsmSession::Verdict UsmSession::Judge(const V3Message& message, QByteArrayView d
     if (!isOurs || !hasLevelAsked || (message.authenticated && !CheckTimeliness(message, timeWindow, now)))
         return Ignore{Unusable::FailedAuthentication};
     m_answeredExtension = ExtensionOf(message);
+    if (IsExtensionAmbiguous())
+        AnsweredExtensions::Remember({m_engineId, m_user.privProtocol}, *m_answeredExtension);
     return std::move(*pdu);
 }
 

@@ -39,8 +39,15 @@ public:
     bool KnowsEngine() const { return !m_engineId.isEmpty(); }
     bool WasAnswered() const { return m_answeredExtension.has_value(); }
 
-    /// The key extension to use; nothing while it matters and the agent has not shown which it takes.
+    /// The key extension to use; nothing while it matters and neither this session nor an earlier one has seen
+    /// which the agent's engine takes.
     std::optional<KeyExtension> Extension() const;
+
+    /// True once this session has seen which key extension the agent takes, or when it does not matter.
+    bool IsExtensionSettled() const { return WasAnswered() || !IsExtensionAmbiguous(); }
+
+    /// The agent was silent or refused the key: what an earlier session saw of its engine may no longer hold.
+    void DoubtExtension();
 
     /// Asks for the agent's engine ID and clock.
     static QByteArray EncodeProbe(quint32 requestId);
@@ -51,6 +58,7 @@ public:
     Verdict Judge(const V3Message& message, QByteArrayView datagram, int timeWindow, Time now);
 
 private:
+    bool IsExtensionAmbiguous() const;
     bool Authenticates() const { return m_user.authProtocol != AuthProtocol::None; }
     bool Encrypts() const { return Authenticates() && m_user.privProtocol != PrivProtocol::None; }
     QByteArray Localized(const QByteArray& key) const;

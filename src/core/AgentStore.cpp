@@ -3,9 +3,11 @@
 #include "core/OldAgentFiles.h"
 #include "core/OpenAgents.h"
 
+#include <platform/system/Clock.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/Agents.h>
 
+#include <QHash>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,6 +24,39 @@ constexpr char NameValue[] = "szSnmpAgentName";
 constexpr char RectangleValue[] = "rc";
 constexpr char ImportedValue[] = "AgentsWereSavedToRegistry";
 constexpr char NextIdValue[] = "NextAgentId";
+
+constexpr std::chrono::seconds AddressIndexAge(1);
+
+struct AddressIndex {
+    QHash<QString, AgentId> ids;
+    size_t devices = 0;
+    std::optional<std::chrono::milliseconds> madeAt;
+
+    void Make()
+    {
+        ids.clear();
+        for (const auto& [id, device] : AgentMap) {
+            if (!ids.contains(device->m_address))
+                ids.insert(device->m_address, id);
+        }
+        devices = AgentMap.size();
+        madeAt = Clock::Ticks();
+    }
+
+    /// Null also when the device has moved.
+    const CAgentNode* Find(const QString& address) const
+    {
+        const auto found = ids.constFind(address);
+        const CAgentNode* device = found == ids.cend() ? nullptr : FindAgent(*found);
+        return device && device->m_address == address ? device : nullptr;
+    }
+
+    bool IsStaleFor(const QString& address) const
+    {
+        return !madeAt || devices != AgentMap.size() || ids.contains(address) ||
+               Clock::Ticks() - *madeAt >= AddressIndexAge;
+    }
+};
 
 /// Left, top, right and bottom; the last two lie outside.
 using StoredRectangle = std::array<qint32, 4>;
@@ -117,6 +152,15 @@ CAgentNode* FindAgent(AgentId id)
 {
     const auto found = AgentMap.find(id);
     return found == AgentMap.end() ? nullptr : found->second.get();
+}
+
+const CAgentNode* FindAgentByAddress(const QString& address)
+{
+    static AddressIndex index;
+    if (const CAgentNode* device = index.Find(address); device || !index.IsStaleFor(address))
+        return device;
+    index.Make();
+    return index.Find(address);
 }
 
 AgentId NextAgentId()

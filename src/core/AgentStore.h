@@ -13,6 +13,12 @@ extern std::map<AgentId, std::shared_ptr<CAgentNode>> AgentMap;
 /// Null for an unknown id.
 CAgentNode* FindAgent(AgentId id);
 
+/// The first device whose address is that text, or null; on the interface thread only. A storm of traps asks this
+/// for each, among what may be many thousands of devices, so the addresses are indexed. The index is made again when
+/// the number of devices changes or a device that it names has moved, and when an address is not in it, at most
+/// once a second, for a device that was given that address meanwhile.
+const CAgentNode* FindAgentByAddress(const QString& address);
+
 /// A free id, or NoAgentId.
 AgentId NextAgentId();
 

@@ -23,6 +23,7 @@ public:
     static quint16 FreePort();
 
     MainWindow& Window() { return m_console->Window(); }
+    const TrapReceiver& Traps() const { return m_console->Traps(); }
     DeviceTree& Tree() { return Window().Devices(); }
 
     /// For a test that has changed a port or the mail settings.

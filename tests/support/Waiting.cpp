@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <thread>
+
 using namespace std::chrono_literals;
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
@@ -16,6 +18,15 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+bool WaitWithoutEvents(const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    for (const QDeadlineTimer deadline(limit); !condition(); std::this_thread::sleep_for(1ms)) {
+        if (deadline.hasExpired())
+            return false;
     }
     return true;
 }

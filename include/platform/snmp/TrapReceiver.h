@@ -2,6 +2,7 @@
 
 #include <platform/snmp/SnmpPacket.h>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -14,14 +15,31 @@
 
 class UdpSocket;
 
+/// How much the trap receiver lets wait. A trap waiting takes a few hundred bytes beside its datagram.
+struct TrapQueueBounds {
+    size_t traps = 100'000;
+    qsizetype bytes = 64 * 1024 * 1024;
+};
+
 /// Receives SNMPv1 and SNMPv2c traps and hands them to a function on the thread that owns it. Anything else
-/// is dropped. In a storm they wait in a bounded queue and are handed over in slices, between which the
-/// event loop runs.
+/// is dropped. They are decoded on a thread of the receiver's own, and in a storm they wait in a bounded queue
+/// and are handed over in slices, between which the event loop runs.
 class TrapReceiver : public QObject {
 public:
     using Handler = std::function<void(const SNMP_PACKET& trap)>;
 
-    explicit TrapReceiver(Handler handler, QObject* parent = nullptr);
+    /// Told on the owner's thread how many traps the full queue has turned away since it was last told: once the
+    /// queue has been worked off, and at most once a second while it has not.
+    using DropHandler = std::function<void(quint64 dropped)>;
+
+    struct Tally {
+        quint64 received = 0; ///< Traps, dropped or not.
+        quint64 handed = 0;   ///< To the handler.
+        quint64 dropped = 0;
+    };
+
+    explicit TrapReceiver(Handler handler, DropHandler onDropped = {}, TrapQueueBounds bounds = {},
+                          QObject* parent = nullptr);
     ~TrapReceiver() override;
 
     /// Address 0 is every interface, port 0 any free one. Gives the system's reason for a failure, else nothing.
@@ -31,25 +49,35 @@ public:
     /// 0 while it does not listen.
     quint16 Port() const;
 
+    /// Since it was made; from any thread.
+    Tally Count() const;
+
 protected:
     void customEvent(QEvent* event) override;
 
 private:
     struct Waiting {
-        QByteArray bytes;
-        SnmpEndpoint sender;
+        SNMP_PACKET trap;
+        qsizetype bytes;
     };
 
     void Read(const std::stop_token& stop);
-    std::optional<Waiting> TakeNext();
+    void Enqueue(SNMP_PACKET trap, qsizetype bytes);
+    std::optional<SNMP_PACKET> TakeNext();
     void DeliverSlice();
+    void ReportDrops(bool workedOff);
 
     Handler m_handler;
+    DropHandler m_onDropped;
+    const TrapQueueBounds m_bounds;
     QTimer m_nextSlice;
+    QElapsedTimer m_sinceDropReport;
     std::unique_ptr<UdpSocket> m_socket;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::deque<Waiting> m_queue;
     qsizetype m_queuedBytes = 0;
+    Tally m_tally;
+    quint64 m_droppedReported = 0;
     bool m_announced = false; ///< The owner's thread knows that the queue is not empty.
     std::jthread m_reader;
 };

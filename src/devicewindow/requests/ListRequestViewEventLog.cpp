@@ -18,6 +18,11 @@ namespace {
 
 constexpr int EventLogImages = 7155;
 constexpr int EventLogWidth = 600;
+constexpr int GlobalEventLogWidth = 760; ///< The line of a trap, before the columns of its bindings.
+constexpr int TypeWidth = 90;
+constexpr int ValueWidth = 350;
+constexpr int NameColumn = 1;
+constexpr int AccessColumn = 3;
 
 struct LogRow : QTreeWidgetItem {
     std::unique_ptr<CTrapEntry> trap;
@@ -33,7 +38,15 @@ void CListRequestView::InitEventLog()
             CTrapEntryDlg(*trap, ZuCWinApp::Get().MainWindow()).exec();
     });
     if (m_role == Role::GlobalEventLog) {
-        m_list->SetColumns({{"Global Event Log", EventLogWidth}});
+        // Its other columns are those of a list request, for the bindings of traps; the name and the access are
+        // never known there.
+        m_list->SetColumns({{"Global Event Log", GlobalEventLogWidth},
+                            {"Name", 0},
+                            {"Type", TypeWidth},
+                            {"Access", 0},
+                            {"Value", ValueWidth}});
+        m_list->setColumnHidden(NameColumn, true);
+        m_list->setColumnHidden(AccessColumn, true);
         AddMessage(LogImage::Information, "SNMP Console started.");
     } else {
         m_list->SetColumns({{"Event Log", EventLogWidth}});
@@ -52,12 +65,16 @@ void CListRequestView::AddMessage(LogImage image, const QString& text, std::uniq
     row->setText(0, text);
     row->setIcon(0, m_images.value(int(image)));
     row->trap = std::move(trap);
+    AppendLogRow(row);
+    if (m_logFile)
+        m_logFile->AddLine(text);
+}
+
+void CListRequestView::AppendLogRow(QTreeWidgetItem* row)
+{
     m_list->AppendRow(row);
     if (m_list->topLevelItemCount() > MaxEventLogLines)
         delete m_list->topLevelItem(0);
-
-    if (m_logFile)
-        m_logFile->AddLine(text);
 }
 
 const CTrapEntry* CListRequestView::GetTrapEntry(const QTreeWidgetItem& row)

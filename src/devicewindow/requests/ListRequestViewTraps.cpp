@@ -1,5 +1,6 @@
 #include <zusnmp/ListRequestView.h>
 
+#include "core/AgentStore.h"
 #include "devicewindow/DeviceTraps.h"
 #include "devicewindow/requests/ListPane.h"
 #include "devicewindow/requests/ReplyTexts.h"
@@ -7,6 +8,19 @@
 #include <platform/widgets/ReportList.h>
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/TrapEntry.h>
+
+namespace {
+
+/// An open window also knows its device by the address that its name resolved to.
+QString NameOfDeviceAt(const QString& address, const QList<CAgentFrame*>& frames)
+{
+    if (!frames.empty())
+        return frames.front()->GetDocument().GetAgentPath();
+    const CAgentNode* device = FindAgentByAddress(address);
+    return device ? device->m_name : QString();
+}
+
+} // namespace
 
 void CListRequestView::ShowTrapResults(const SNMP_PACKET& trap)
 {
@@ -24,23 +38,22 @@ void CListRequestView::ShowTrapResults(const SNMP_PACKET& trap)
         CompleteFromPreloadedMibs(entry);
 
     const CPadDoc* document = GetDocument();
-    const QString text =
-        QString("%1 from \"%2\" (%3)").arg(DescribeTrap(entry), document ? document->GetAgentPath() : "", source);
+    const QString device = document ? document->GetAgentPath() : NameOfDeviceAt(source, frames);
+    const QString text = QString("%1 from \"%2\" (%3)").arg(DescribeTrap(entry), device, source);
     auto unclaimed = frames.empty() ? std::make_unique<CTrapEntry>(entry) : nullptr;
     PostSnmpEvent(SnmpEventSeverity, EventCode::TrapReceived, document ? document->GetAgentId() : NoAgentId, unclaimed,
                   text);
     if (document)
         document->AddLogLine(LogImage::Warning, text);
     else
-        AddMessage(LogImage::Trap, QString("[%1] %2 from %3").arg(LogTimeText(), DescribeTrap(entry), source),
-                   std::make_unique<CTrapEntry>(entry));
+        AddMessage(LogImage::Trap, QString("[%1] %2").arg(LogTimeText(), text), std::make_unique<CTrapEntry>(entry));
 }
 
 void CListRequestView::ShowV2Trap(const SNMP_PACKET& trap)
 {
-    m_list->AppendRow(QStringList{"V2-Trap"});
+    AppendLogRow(new QTreeWidgetItem(QStringList{"V2-Trap"}));
     for (const SnmpVarBind& binding : trap.bindings)
-        m_list->AppendRow(BindingCells(binding, nullptr));
+        AppendLogRow(new QTreeWidgetItem(BindingCells(binding, nullptr)));
 }
 
 CTrapNode* CListRequestView::AddTrapMessage(CTrapEntry& trap, const QString& source)

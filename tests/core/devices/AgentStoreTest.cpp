@@ -4,6 +4,7 @@
 #include <platform/mibmodel/AgentPrefNode.h>
 #include <platform/storage/CompoundFile.h>
 #include <platform/storage/zuStorage.h>
+#include <platform/system/Clock.h>
 #include <platform/system/DataFolder.h>
 #include <zusnmp/Agents.h>
 
@@ -217,6 +218,31 @@ TEST_F(AgentStore, IdsWrapAroundAndRunOut)
         AgentMap[id] = device;
     EXPECT_EQ(NextAgentId(), NoAgentId);
     EXPECT_EQ(profile.GetInt("NextAgentId"), 11);
+}
+
+TEST_F(AgentStore, ADeviceIsFoundByItsAddressOnceItHasIt)
+{
+    const auto add = [](AgentId id, const QString& address) {
+        AgentMap[id] = std::make_shared<CAgentNode>(QString("D%1").arg(id), address);
+        AgentMap[id]->m_id = id;
+    };
+    add(1, "127.0.0.1");
+    add(2, "127.0.0.1");
+    add(3, "127.0.0.3");
+    EXPECT_EQ(FindAgentByAddress("127.0.0.1"), FindAgent(1));
+    EXPECT_EQ(FindAgentByAddress("127.0.0.4"), nullptr);
+
+    add(4, "127.0.0.4");
+    EXPECT_EQ(FindAgentByAddress("127.0.0.4"), FindAgent(4));
+    FindAgent(1)->m_address = "127.0.0.5";
+    EXPECT_EQ(FindAgentByAddress("127.0.0.1"), FindAgent(2));
+    EXPECT_EQ(FindAgentByAddress("127.0.0.5"), FindAgent(1));
+
+    // Had 127.0.0.6 been asked just before, the next second would find it.
+    FindAgent(3)->m_address = "127.0.0.6";
+    Clock::Advance(std::chrono::seconds(1));
+    EXPECT_EQ(FindAgentByAddress("127.0.0.6"), FindAgent(3));
+    EXPECT_EQ(FindAgentByAddress("127.0.0.3"), nullptr);
 }
 
 TEST_F(AgentStore, TheNewerOldFileIsImportedOnceWithoutItsDamagedDevices)

@@ -78,3 +78,30 @@ TEST_F(Traps, TheEventLoopRunsDuringAStorm)
     ASSERT_TRUE(WaitUntil([&] { return handled == Count; }));
     EXPECT_LT(longestRun, Count / 2);
 }
+
+TEST_F(Traps, AFullQueueKeepsTheFirstAndSaysHowManyItDroppedOnceItIsWorkedOff)
+{
+    std::vector<quint32> handled;
+    std::vector<quint64> reports;
+    TrapReceiver bounded([&](const SNMP_PACKET& trap) { handled.push_back(trap.bindings.at(1).value.Oid().back()); },
+                         [&](quint64 dropped) { reports.push_back(dropped); }, {.traps = 10});
+    ASSERT_FALSE(bounded.Listen({Loopback, 0}));
+    const auto send = [&](quint32 number) {
+        ASSERT_TRUE(engine.Sendv2TrapPacket({Loopback, bounded.Port()}, "public", {},
+                                            Oid(Enterprise + "." + QString::number(number)), 0));
+    };
+
+    for (quint32 number = 1; number <= 50; ++number)
+        send(number);
+    ASSERT_TRUE(WaitWithoutEvents([&] { return bounded.Count().received == 50; }));
+    EXPECT_EQ(bounded.Count().dropped, 40);
+    EXPECT_EQ(bounded.Count().handed, 0);
+    ASSERT_TRUE(WaitUntil([&] { return handled.size() == 10; }));
+    EXPECT_EQ(handled, (std::vector<quint32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(reports, std::vector<quint64>{40});
+
+    send(51);
+    ASSERT_TRUE(WaitUntil([&] { return handled.size() == 11; }));
+    EXPECT_EQ(reports, std::vector<quint64>{40});
+    EXPECT_EQ(bounded.Count().handed, 11);
+}

@@ -203,3 +203,60 @@ TEST(UsmSession, TakesOnlyAuthenticTimelyRepliesOfTheLevelAskedAndFollowsTheAgen
     EXPECT_TRUE(std::holds_alternative<UsmSession::Resend>(judge(sign(restarted))));
     EXPECT_TRUE(taken(sign(reply(1, 3))));
 }
+
+TEST(UsmSession, TakesTheKeyExtensionThatAnEarlierOneSawTheAgentsEngineAnswerUntilTheAgentIsSilent)
+{
+    // A key of SHA's length is short for AES-256, so it must be extended, in one of two ways.
+    const QByteArray authKey(20, 'a');
+    const QByteArray privKey(20, 'p');
+    const UsmUser user{"ann", AuthProtocol::Sha1, authKey, PrivProtocol::Aes256, privKey, false};
+    const QByteArray engineId = "remembering engine";
+    const UsmSession::Time now(1h);
+    V3Message report{.id = 2, .engineId = engineId, .engineBoots = 1, .engineTime = 100, .userName = "ann"};
+    report.scopedPdu = *SnmpCodec::EncodeScopedPdu({.pduType = PduType::Report, .requestId = 1}, {}, {});
+
+    UsmSession first(user);
+    first.JudgeProbeAnswer(report, now);
+    EXPECT_EQ(first.Extension(), std::nullopt);
+    V3Message reply = report;
+    reply.id = 5 << 1 | 1; // Under the Reeder extension.
+    reply.scopedPdu = *SnmpCodec::EncodeScopedPdu({.pduType = PduType::Response, .requestId = 5}, {}, {});
+    const QByteArray reederKey = Usm::FitKey(AuthProtocol::Sha1, privKey, engineId, 32, KeyExtension::Reeder);
+    ASSERT_TRUE(Usm::Encrypt(PrivProtocol::Aes256, reederKey, 1, reply));
+    const QByteArray datagram = Usm::Sign(AuthProtocol::Sha1, authKey, reply);
+    ASSERT_TRUE(std::holds_alternative<SNMP_PACKET>(first.Judge(*SnmpCodec::DecodeV3(datagram), datagram, 150, now)));
+
+    UsmSession second(user);
+    second.JudgeProbeAnswer(report, now);
+    EXPECT_EQ(second.Extension(), KeyExtension::Reeder);
+    EXPECT_FALSE(second.IsExtensionSettled());
+    second.DoubtExtension();
+    EXPECT_EQ(second.Extension(), std::nullopt);
+    first.DoubtExtension(); // It has seen the answer itself.
+    EXPECT_EQ(first.Extension(), KeyExtension::Reeder);
+}
+
+TEST_F(Security, TheFirstRequestToAnAgentWaitsForNoSilenceWhicheverWayItExtendsKeys)
+{
+    // snmpd and snmpsimd extend the keys of AES-256 in different ways. The wrong way would cost half the time-out.
+    const Snmpd snmpd({"sysDescr Lab", Snmpd::User("ann", "SHA authsecret AES-256 privsecret")});
+    const Snmpsimd simulator({{"red", "1.3.6.1.2.1.1.1.0|4|Red\n"}},
+                             {"--v3-user=ann", "--v3-auth-key=authsecret", "--v3-auth-proto=SHA",
+                              "--v3-priv-key=privsecret", "--v3-priv-proto=AES256"});
+    const SNMPv3_PARAMS account = Account("ann", AuthProtocol::Sha1, PrivProtocol::Aes256).InitSNMPv3Params({});
+    SNMPv3_PARAMS inContext = Account("ann", AuthProtocol::Sha1, PrivProtocol::Aes256).InitSNMPv3Params("red");
+    constexpr int LongTimeout = 60;
+    for (const auto& [agent, v3, expected] :
+         {std::tuple<const SnmpDaemon*, SNMPv3_PARAMS, QString>{&snmpd, account, "Lab"},
+          {&simulator, inContext, "Red"}}) {
+        CSnmp fresh;
+        ASSERT_TRUE(fresh.Open());
+        auto ended = std::make_shared<std::promise<CSnmp::Outcome>>();
+        std::future<CSnmp::Outcome> outcome = ended->get_future();
+        ASSERT_TRUE(fresh.Send(Request(agent->Endpoint(), V3), LongTimeout, 0, v3, this,
+                               [ended](auto result) { ended->set_value(result); }));
+        ASSERT_EQ(outcome.wait_for(std::chrono::seconds(LongTimeout / 4)), std::future_status::ready)
+            << qPrintable(expected);
+        EXPECT_EQ(TextOf(outcome.get()), expected);
+    }
+}

@@ -1,11 +1,33 @@
 #include "snmp/Ber.h"
 #include "snmp/SnmpCodec.h"
+#include "snmp/UsmSession.h"
 #include "support/SnmpPeers.h"
 #include "support/TestEnvironment.h"
 
 #include <platform/snmp/Snmp.h>
 
 #include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/common_interface_defs.h>
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+/// What the program holds on the heap; under a sanitizer, without what it keeps of the freed.
+size_t HeldBytes()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+} // namespace
 
 TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
 {
@@ -87,4 +109,31 @@ TEST(SnmpCodec, RefusesEveryTruncationAndImpossibleLengths)
 
     for (const char* value : {"0480", "0484ffffffff00", "04850000000000", "0200", "06022b80", "06062b9080808000"})
         EXPECT_THROW(Ber::Reader(QByteArray::fromHex(value)).Value(), Ber::Error) << value;
+}
+
+TEST(SnmpCodec, KeepsNothingOfADatagramOnceItIsDecoded)
+{
+    // What the fuzzer feeds it, so that its memory shows what a sanitizer keeps rather than the decoder.
+    const SNMP_PACKET trap{.pduType = PduType::TrapV1,
+                           .version = SnmpProtocolVersion::V1,
+                           .community = "public",
+                           .bindings = {{Oid("1.3.6.1.2.1.1.5.0"), AsnAny::OctetString("core-1")}},
+                           .trap = {.enterprise = Oid("1.3.6.1.4.1.9"), .generic = SnmpV1Trap::EnterpriseSpecific}};
+    const QByteArray encoded = SnmpCodec::Encode(trap).value();
+    const QList<QByteArray> datagrams{encoded, encoded.left(encoded.size() / 2), UsmSession::EncodeProbe(7),
+                                      QByteArray::fromHex("3003020103")};
+    const QByteArray key(20, 'k');
+    const auto decodeAll = [&] {
+        for (const QByteArray& datagram : datagrams) {
+            if (const auto packet = SnmpCodec::Decode(datagram))
+                EXPECT_TRUE(SnmpCodec::Encode(*packet));
+            else if (const auto message = SnmpCodec::DecodeV3(datagram))
+                UsmSession({"ann", AuthProtocol::Sha1, key, PrivProtocol::Aes256, key}).JudgeProbeAnswer(*message, {});
+        }
+    };
+    decodeAll();
+    const size_t before = HeldBytes();
+    for (int round = 0; round < 10'000; ++round)
+        decodeAll();
+    EXPECT_LE(HeldBytes(), before + 1024);
 }

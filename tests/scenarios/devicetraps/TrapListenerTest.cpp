@@ -44,9 +44,12 @@ struct TrapListener : ScriptedDeviceTest {
 
     static void SendFanFailed() { Send("1", ".1.3.6.1.4.1.8072 127.0.0.1 6 5 0 .1.3.6.1.2.1.1.5.0 s core-1"); }
 
-    static void DoubleClickLastRow(QTreeView& list)
+    static void DoubleClickLastRow(QTreeView& list, const QString& containing = {})
     {
-        const QModelIndex row = list.model()->index(list.model()->rowCount() - 1, 0);
+        const QModelIndexList matches =
+            list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, containing, -1, Qt::MatchContains);
+        ASSERT_FALSE(matches.isEmpty());
+        const QModelIndex row = matches.last();
         list.scrollTo(row);
         const QPoint position = list.visualRect(row).topLeft() + QPoint(5, 5);
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, position);
@@ -77,6 +80,26 @@ TEST_F(TrapListener, ShowsTrapsOfBothVersionsOnceUnderTheirNames)
 
     OnNextDialog([](QWidget& dialog) { EXPECT_EQ(Fields(dialog).first(), "linkUp"); });
     DoubleClickLastRow(console.Window().Events());
+}
+
+TEST_F(TrapListener, LogsTrapsInTheSnmpLogUnderTheirDevicesNameAndListsTheBindingsOfVersionTwo)
+{
+    Send("1", ".1.3.6.1.4.1.9 127.0.0.1 2 0 0");
+    Send("2c", "0 .1.3.6.1.6.3.1.1.5.4 .1.3.6.1.2.1.2.2.1.1.3 i 3");
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    ASSERT_TRUE(WaitUntil([&] { return log.topLevelItemCount() >= 7; }));
+
+    QList<QStringList> rows = Rows(log).sliced(log.topLevelItemCount() - 6);
+    for (const int line : {0, 1})
+        rows[line][0] = rows[line][0].section("] ", 1);
+    EXPECT_THAT(rows[0],
+                testing::Contains(R"(Trap 1.3.6.1.2.1.11.2(Cisco Systems) name=linkDown from "Lab" (127.0.0.1))"));
+    EXPECT_THAT(rows.sliced(1),
+                ElementsAre(testing::Contains(R"(Trap 1.3.6.1.6.3.1.1.5.4 name=linkUp from "Lab" (127.0.0.1))"),
+                            ElementsAre("V2-Trap", "", "", "", ""),
+                            ElementsAre("1.3.6.1.2.1.1.3.0", "", "TimeTicks", "", "0"),
+                            ElementsAre("1.3.6.1.6.3.1.1.4.1.0", "", "OID", "", "1.3.6.1.6.3.1.1.5.4"),
+                            ElementsAre("1.3.6.1.2.1.2.2.1.1.3", "", "Integer", "", "3")));
 }
 
 TEST_F(TrapListener, RunsTheActionsOfTheDeviceType)
@@ -134,7 +157,7 @@ TEST_F(TrapListener, NamesATrapFromTheMibsThatAreConfiguredInItsDialog)
         EXPECT_EQ(Rows(Find<QTreeWidget>(dialog)).value(1).value(1), "snmpTrapOID");
         EXPECT_EQ(Find<QTreeWidget>(dialog).columnWidth(1), 99);
     });
-    DoubleClickLastRow(console.Window().SnmpLog().GetListCtrl());
+    DoubleClickLastRow(console.Window().SnmpLog().GetListCtrl(), "name=fanFailed");
 }
 
 TEST_F(TrapListener, ReportsAPortThatIsTakenOnceAndGetsItWhenItIsFree)
@@ -156,6 +179,7 @@ TEST_F(TrapListener, ReportsAPortThatIsTakenOnceAndGetsItWhenItIsFree)
 TEST_F(TrapListener, KeepsTheEventLoopRunningAndTheLogsBoundedInAStorm)
 {
     constexpr quint32 Traps = 10'000;
+    constexpr int ValueColumn = 4; // Of the last binding, snmpTrapOID.0.
     Open();
     for (quint32 number = 1; number <= Traps; ++number) {
         CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", {}, {1, 3, 9, number}, 0);
@@ -166,13 +190,52 @@ TEST_F(TrapListener, KeepsTheEventLoopRunningAndTheLogsBoundedInAStorm)
     QSet<QString> seenBetweenSlices;
     ASSERT_TRUE(WaitUntil([&] {
         CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", {}, {1, 3, 8}, 0);
-        const QString last = log.topLevelItem(log.topLevelItemCount() - 1)->text(0);
-        seenBetweenSlices << last;
-        return last.contains("Trap 1.3.8");
+        seenBetweenSlices << log.topLevelItem(log.topLevelItemCount() - 1)->text(ValueColumn);
+        return !log.findItems("Trap 1.3.8", Qt::MatchContains).isEmpty();
     }));
     EXPECT_GT(seenBetweenSlices.size(), 2);
     EXPECT_LE(log.topLevelItemCount(), 401);
     EXPECT_LE(console.Events().size(), qsizetype(EventModel::MaxEvents));
+}
+
+TEST_F(TrapListener, LosesNoneOfAStormThatTheEventLoopCannotServeMeanwhile)
+{
+    constexpr quint32 Storm = 30'000; // More than the console once kept waiting.
+    constexpr quint32 Burst = 100;    // The system's buffer holds these, however late the console reads.
+    Open();
+    for (quint32 number = 1; number <= Storm; ++number) {
+        CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", {}, {1, 3, 9, number}, 0);
+        if (number % Burst == 0) {
+            ASSERT_TRUE(WaitWithoutEvents([&] { return console.Traps().Count().received == number; }));
+        }
+    }
+    EXPECT_EQ(console.Traps().Count().handed, 0);
+
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    ASSERT_TRUE(WaitUntil([&] { return console.Traps().Count().handed == Storm; }));
+    DeliverEvents();
+    EXPECT_EQ(console.Traps().Count().dropped, 0);
+    EXPECT_THAT(Rows(log).value(log.topLevelItemCount() - 1), testing::Contains("1.3.9.30000"));
+    EXPECT_TRUE(log.findItems("dropped", Qt::MatchContains).isEmpty());
+}
+
+TEST_F(TrapListener, SaysInTheSnmpLogHowManyTrapsAFullQueueDropped)
+{
+    // Large traps fill the queue by its bytes before its count.
+    const SnmpVarBindList large{{Oid("1.3.6.1.2.1.1.1.0"), AsnAny::OctetString(QByteArray(60'000, 'x'))}};
+    constexpr quint64 Dropped = 3;
+    for (quint64 sent = 1; console.Traps().Count().dropped < Dropped; ++sent) {
+        ASSERT_LT(sent, 10'000u);
+        CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", large, {1, 3, 9}, 0);
+        ASSERT_TRUE(WaitWithoutEvents([&] { return console.Traps().Count().received == sent; }));
+    }
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    EXPECT_TRUE(WaitUntil([&] {
+        return !log.findItems(
+                       QString("] %1 traps were dropped: they came faster than they could be handled.").arg(Dropped),
+                       Qt::MatchContains)
+                    .isEmpty();
+    }));
 }
 
 } // namespace

@@ -180,7 +180,9 @@ TEST(GlobalEventLog, IsSavedAsTextAndCleared)
 
     Prompted().ChooseNext({ScratchPath("log")});
     log.RunCommand(ViewCommand::SaveToDisk);
-    EXPECT_EQ(ReadFile(ScratchPath("log.txt")), "Global Event Log\nSNMP Console started.\n100%s\n");
+    // Its other columns are for the bindings of traps.
+    EXPECT_EQ(ReadFile(ScratchPath("log.txt")),
+              "Global Event Log\tName\tType\tAccess\tValue\nSNMP Console started.\t\t\t\t\n100%s\t\t\t\t\n");
 
     Prompted().ChooseNext({ScratchPath("log.txt/inside.txt")});
     log.RunCommand(ViewCommand::SaveToDisk);
