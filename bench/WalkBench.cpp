@@ -4,7 +4,7 @@
 
 #include <platform/app/Settings.h>
 #include <platform/registry/RegistryKey.h>
-#include <platform/widgets/ReportList.h>
+#include <platform/widgets/ReportView.h>
 #include <zusnmp/WalkFrm.h>
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ int RunWalk(const QStringList& arguments)
     QCoreApplication::processEvents();
     PrintTiming(QString("walk of %1 rows").arg(walk.RowCount()), timer);
 
-    const QTreeWidget& list = *frame.findChild<QTreeWidget*>("list");
+    const QTreeView& list = *frame.findChild<QTreeView*>("list");
     for (const QString& row : ListToText(list).split('\n', Qt::SkipEmptyParts).sliced(1))
         PrintRow(row.section('\t', 0, 0), row.section('\t', 2));
     if (walk.Image() == CWalkStatusDlg::StatusImage::Success)

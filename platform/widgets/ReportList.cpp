@@ -8,12 +8,12 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::chrono::milliseconds FollowInterval(150);
 constexpr int WidestAutomaticColumn = 320;
 
 /// A cell's own tabs and line breaks would read as further cells and rows.
@@ -28,6 +28,9 @@ public:
 
     QString displayText(const QVariant& value, const QLocale&) const override { return ToOneLine(value.toString()); }
 };
+
+constexpr std::chrono::milliseconds FollowInterval(150);
+constexpr std::chrono::milliseconds WaitingRowsInterval(150);
 
 QString JoinCells(QStringList cells)
 {
@@ -70,25 +73,17 @@ void CopyListToClipboard(const QTreeView& list)
     QGuiApplication::clipboard()->setText(text);
 }
 
-ReportList::ReportList(QWidget* parent) : QTreeWidget(parent)
+ReportList::ReportList(QWidget* parent)
+    : QTreeWidget(parent), m_features(new ReportFeatures(*this)), m_waitingTimer(new QTimer(this))
 {
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
-    setAlternatingRowColors(true);
-    header()->setSectionsMovable(false);
-    setItemDelegate(new OneLineDelegate(this));
+    m_waitingTimer->setSingleShot(true);
+    m_waitingTimer->setInterval(WaitingRowsInterval);
+    connect(m_waitingTimer, &QTimer::timeout, this, &ReportList::ShowWaitingRows);
+}
 
-    addAction(LoadIcon("copy"), "&Copy", QKeySequence::Copy, this, [this] { CopyListToClipboard(*this); });
-    addAction("Copy &All", QKeySequence("Ctrl+Shift+C"), this,
-              [this] { QGuiApplication::clipboard()->setText(ListToText(*this)); });
-    for (QAction* action : actions())
-        action->setShortcutContext(Qt::WidgetShortcut);
-
-    m_followTimer.setSingleShot(true);
-    m_followTimer.setInterval(FollowInterval);
-    connect(&m_followTimer, &QTimer::timeout, this, &QTreeWidget::scrollToBottom);
-    connect(verticalScrollBar(), &QScrollBar::actionTriggered, &m_followTimer, &QTimer::stop);
+ReportList::~ReportList()
+{
+    qDeleteAll(m_waitingRows);
 }
 
 void ReportList::SetColumns(const QList<Column>& columns)
@@ -100,12 +95,77 @@ void ReportList::SetColumns(const QList<Column>& columns)
     }
 }
 
+ReportFeatures::ReportFeatures(QTreeView& list) : QObject(&list), m_list(list), m_followTimer(new QTimer(this))
+{
+    list.setRootIsDecorated(false);
+    list.setUniformRowHeights(true);
+    list.setAllColumnsShowFocus(true);
+    list.setAlternatingRowColors(true);
+    list.header()->setSectionsMovable(false);
+    list.setItemDelegate(new OneLineDelegate(&list));
+
+    list.addAction(LoadIcon("copy"), "&Copy", QKeySequence::Copy, this, [&list] { CopyListToClipboard(list); });
+    list.addAction("Copy &All", QKeySequence("Ctrl+Shift+C"), this,
+                   [&list] { QGuiApplication::clipboard()->setText(ListToText(list)); });
+    for (QAction* action : list.actions())
+        action->setShortcutContext(Qt::WidgetShortcut);
+
+    m_followTimer->setSingleShot(true);
+    m_followTimer->setInterval(FollowInterval);
+    connect(m_followTimer, &QTimer::timeout, &list, &QTreeView::scrollToBottom);
+    connect(list.verticalScrollBar(), &QScrollBar::actionTriggered, m_followTimer, &QTimer::stop);
+}
+
+void ReportFeatures::FollowEnd()
+{
+    const QScrollBar& bar = *m_list.verticalScrollBar();
+    if (!m_followTimer->isActive() && bar.value() == bar.maximum())
+        m_followTimer->start();
+}
+
+ReportView::ReportView(QWidget* parent) : QTreeView(parent), m_features(new ReportFeatures(*this)) {}
+
+int ReportView::SelectedRow() const
+{
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ReportView::rowsInserted(const QModelIndex& parent, int first, int last)
+{
+    m_features->FollowEnd();
+    QTreeView::rowsInserted(parent, first, last);
+}
+
 QTreeWidgetItem* ReportList::AppendRow(QTreeWidgetItem* row)
 {
-    if (!m_followTimer.isActive() && verticalScrollBar()->value() == verticalScrollBar()->maximum())
-        m_followTimer.start();
+    ShowWaitingRows();
+    m_features->FollowEnd();
     addTopLevelItem(row);
     return row;
+}
+
+void ReportList::AppendRowSoon(QTreeWidgetItem* row)
+{
+    m_waitingRows << row;
+    if (!m_waitingTimer->isActive())
+        m_waitingTimer->start();
+}
+
+void ReportList::ClearRows()
+{
+    m_waitingTimer->stop();
+    qDeleteAll(std::exchange(m_waitingRows, {}));
+    clear();
+}
+
+void ReportList::ShowWaitingRows()
+{
+    m_waitingTimer->stop();
+    if (m_waitingRows.isEmpty())
+        return;
+    m_features->FollowEnd();
+    addTopLevelItems(std::exchange(m_waitingRows, {}));
 }
 
 void ReportList::WidenToContents()

@@ -1,4 +1,5 @@
 #include "core/Paths.h"
+#include "core/WalkLimit.h"
 #include "mib/files/CompiledMibFile.h"
 #include "support/RunningConsole.h"
 #include "support/ScriptedAgent.h"
@@ -53,9 +54,9 @@ protected:
     }
 
     /// Gives the status with which the work in hand ends.
-    QString Outcome()
+    QString Outcome(std::chrono::milliseconds limit = std::chrono::seconds(30))
     {
-        EXPECT_TRUE(WaitUntil([&] { return frame->Dialog().IsIdle(); }));
+        EXPECT_TRUE(WaitUntil([&] { return frame->Dialog().IsIdle(); }, limit));
         return Find<QLabel>(*frame, "status").text();
     }
 
@@ -65,7 +66,7 @@ protected:
         return Outcome();
     }
 
-    QTreeWidget& List() { return Find<QTreeWidget>(*frame, "list"); }
+    QTreeView& List() { return Find<QTreeView>(*frame, "list"); }
     QTreeWidget& Tree() { return Find<QTreeWidget>(*frame, "tree"); }
     QTreeWidgetItem* TreeItem(const QString& oid) { return CMibTree::WalkOid(Tree().topLevelItem(0), oid); }
     QString Count() { return Find<QLabel>(*frame, "count").text(); }
@@ -219,6 +220,22 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
     EXPECT_TRUE(console.WaitForEvent("SNMP WALK: Request to \"127.0.0.1\" timed out."));
 }
 
+TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    agent.Misbehave(Fault::Endless, std::numeric_limits<int>::max());
+    Open();
+    Start(Lab);
+    const QString end = QString("The walk stopped at %1 rows, the most that it takes: the device's replies did not "
+                                "come to an end.")
+                            .arg(MaxWalkRows);
+    EXPECT_EQ(Outcome(std::chrono::minutes(2)), "Stopped! " + end);
+    EXPECT_EQ(Count(), QString::number(MaxWalkRows));
+    const QAbstractItemModel& rows = *List().model();
+    EXPECT_EQ(rows.index(MaxWalkRows - 1, 0).data(), Lab + QString(".3.%1").arg(MaxWalkRows - 3));
+    EXPECT_TRUE(console.WaitForEvent("SNMP WALK: Request to \"127.0.0.1\": " + end));
+}
+
 TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
 {
     Open();
@@ -327,7 +344,7 @@ TEST_F(WalkWindow, SetsOnTheWalkedDeviceAndRefusesWhatCannotBeSet)
     Trigger(*frame, "Settings");
     EXPECT_EQ(Find<QComboBox>(*frame, "deviceBox").currentText(), "Another (127.0.0.2)");
 
-    List().setCurrentItem(List().topLevelItem(1));
+    List().setCurrentIndex(List().model()->index(1, 0));
     EXPECT_EQ(SetValue("seven"), "");
     EXPECT_EQ(SetValue("7", Lab + ".9.0"), "Failed!");
     EXPECT_EQ(Prompted().TakeMessages(),
