@@ -9,6 +9,8 @@
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/mibmodel/MibNode.h>
+#include <platform/mibmodel/RootNode.h>
+#include <platform/mibmodel/TrapNode.h>
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Printing.h>
@@ -133,7 +135,10 @@ bool CWalkStatusDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2)
         return QWidget::eventFilter(watched, event);
-    if (const Item* item = m_ui->tree->currentItem(); CMibTree::IsFinalItem(item))
+    // Neither a folder, nor a file root such as the walk's, nor an item without data has properties to show.
+    const Item* item = m_ui->tree->currentItem();
+    if (item && item->parent() && CMibTree::HasData(item) && !CMibTree::IsDirectory(item) &&
+        !m_ui->tree->IsRootItem(item))
         ShowNodeProperties(item);
     return true;
 }
@@ -145,7 +150,7 @@ void CWalkStatusDlg::OnTreeRClick(const QPoint& position)
         return;
     m_ui->tree->setCurrentItem(item);
     QMenu menu(this);
-    if (CMibTree::Data<CMibNode>(item)) {
+    if (CMibTree::IsMibObject(item) || CMibTree::IsTrapObject(item)) {
         menu.addAction("MIB Object Proper&ties", this, [this, item] { ShowNodeProperties(item); });
         if (HasWalkValue(item))
             menu.addAction("Set MIB Object &Value", this, &CWalkStatusDlg::SetWalkValue);
@@ -157,8 +162,16 @@ void CWalkStatusDlg::OnTreeRClick(const QPoint& position)
 
 void CWalkStatusDlg::ShowNodeProperties(const Item* item)
 {
-    DoPropertiesDialog_MibNode(this, *CMibTree::Data<CMibNode>(item),
-                               {.oid = CMibTree::GetMibPath(item), .readOnly = true, .rowIdShown = false});
+    if (!CMibTree::HasData(item))
+        return Prompts::Beep();
+    if (CTrapNode* trap = CMibTree::IsTrapRequest(item) ? CMibTree::Data<CTrapNode>(item) : nullptr) {
+        DoPropertiesDialog_TrapNode(this, *trap);
+    } else if (const auto* root = CMibTree::Data<CRootNode>(item)) {
+        Prompts::Information(this, root->m_path);
+    } else if (CMibNode* node = CMibTree::Data<CMibNode>(item)) {
+        const QString oid = node->m_oid.isEmpty() ? CMibTree::GetMibPath(item) : node->m_oid;
+        DoPropertiesDialog_MibNode(this, *node, {.oid = oid, .readOnly = true, .rowIdShown = false});
+    }
 }
 
 void CWalkStatusDlg::SaveWalkResults()

@@ -1,6 +1,7 @@
 #include "core/Paths.h"
 #include "core/WalkLimit.h"
 #include "mib/files/CompiledMibFile.h"
+#include "mib/tree/MibTreeItem.h"
 #include "support/RunningConsole.h"
 #include "support/ScriptedAgent.h"
 #include "support/TestEnvironment.h"
@@ -11,6 +12,7 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/mibmodel/MibNode.h>
+#include <platform/mibmodel/TrapNode.h>
 #include <platform/registry/RegistryKey.h>
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/WalkFrm.h>
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -231,6 +234,7 @@ TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
                             .arg(MaxWalkRows);
     EXPECT_EQ(Outcome(std::chrono::minutes(2)), "Stopped! " + end);
     EXPECT_EQ(Count(), QString::number(MaxWalkRows));
+    Screenshot(*frame, "walk-row-limit");
     const QAbstractItemModel& rows = *List().model();
     EXPECT_EQ(rows.index(MaxWalkRows - 1, 0).data(), Lab + QString(".3.%1").arg(MaxWalkRows - 3));
     EXPECT_TRUE(console.WaitForEvent("SNMP WALK: Request to \"127.0.0.1\": " + end));
@@ -288,6 +292,41 @@ TEST_F(WalkWindow, ShowsPropertiesAndSetsAValueFromTheTreesMenu)
     choose("Set MIB Object Value");
     EXPECT_EQ(Rows(List()).value(1).value(2), "8");
     EXPECT_EQ(CMibTree::Data<CMibNode>(TreeItem(Lab + ".2.0"))->m_description, "Walk value=8");
+}
+
+TEST_F(WalkWindow, ShowsThePropertiesOfObjectsAndTrapsButNotOfTheRoot)
+{
+    Open();
+    EXPECT_EQ(Walk(Lab), "Finished!");
+    Trigger(*frame, "Tree");
+    EXPECT_EQ(Outcome(), "Finished!");
+    auto trap = std::make_shared<CTrapNode>();
+    trap->m_name = "labAlarm";
+    trap->m_specific = 5;
+    QTreeWidgetItem* trapItem = new CMibTreeItem(ItemKind::Trap, trap->Format(), trap);
+    TreeItem(Lab)->addChild(trapItem);
+    const auto pressF2 = [&](QTreeWidgetItem* item) {
+        Tree().setCurrentItem(item);
+        QTest::keyClick(&Tree(), Qt::Key_F2);
+    };
+
+    OnNextDialog([](QWidget& sheet) { EXPECT_EQ(Find<QLineEdit>(sheet, "oid").text(), Lab); });
+    pressF2(TreeItem(Lab));
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [&] { pressF2(trapItem); },
+             [&] {
+                 ChooseFromNextMenu("MIB Object Properties");
+                 emit Tree().customContextMenuRequested(Tree().visualItemRect(trapItem).center());
+             }}) {
+        OnNextDialog([](QWidget& sheet) {
+            EXPECT_EQ(sheet.windowTitle(), "Trap Properties");
+            EXPECT_EQ(Find<QLineEdit>(sheet, "name").text(), "labAlarm");
+            Screenshot(sheet, "walk-trap-properties");
+        });
+        open();
+    }
+    pressF2(Tree().topLevelItem(0));
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList());
 }
 
 TEST_F(WalkWindow, KeepsItsColumnWidthsOnlyAsAWholeRow)
