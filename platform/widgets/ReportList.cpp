@@ -39,6 +39,8 @@ QString JoinCells(QStringList cells)
     return cells.join('\t') + '\n';
 }
 
+} // namespace
+
 QString RowToText(const QAbstractItemModel& model, int row)
 {
     QStringList cells;
@@ -46,8 +48,6 @@ QString RowToText(const QAbstractItemModel& model, int row)
         cells << model.index(row, column).data().toString();
     return JoinCells(cells);
 }
-
-} // namespace
 
 QString ListToText(const QTreeView& list)
 {

@@ -7,6 +7,9 @@ class QTimer;
 /// The cells of a flat list, separated by tabs, each line ended by '\n'. The headers come first.
 QString ListToText(const QTreeView& list);
 
+/// One row of a flat model in that form.
+QString RowToText(const QAbstractItemModel& model, int row);
+
 /// Puts the selected rows on the clipboard in that form, without the headers; the whole list when none is selected.
 void CopyListToClipboard(const QTreeView& list);
 

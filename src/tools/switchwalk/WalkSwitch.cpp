@@ -196,9 +196,10 @@ void CWalkSwitch::GetMoreTable(const SNMP_PACKET& reply)
         SetCode(TableError);
     } else if (step == Step::RowLimit) {
         SetCode(TooManyRows);
-        m_strError = QString("The walk stopped at %1 rows, the most that it takes: the device's replies did not come "
-                             "to an end.")
-                         .arg(m_arrRows.size());
+        m_strError =
+            QString("The walk stopped at %1 rows, the most that a walk takes: the device's replies did not come "
+                    "to an end.")
+                .arg(m_arrRows.size());
     }
 }
 

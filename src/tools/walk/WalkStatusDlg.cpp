@@ -17,7 +17,7 @@ namespace {
 
 constexpr auto ColumnsValue = "WalkProfileColumns";
 constexpr auto LastProfileValue = "WalkProfileProfile";
-constexpr std::chrono::milliseconds CollectInterval(150);
+constexpr std::chrono::milliseconds CollectInterval(300);
 
 } // namespace
 
@@ -187,10 +187,9 @@ void CWalkStatusDlg::WalkFinished(const MibWalk::End& end)
 
 void CWalkStatusDlg::WalkCutShort()
 {
-    const QString text =
-        QString("The walk stopped at %1 rows, the most that it takes: the device's replies did not come to an end.")
-            .arg(RowCount());
+    const QString status = QString("Stopped at %1 rows, the most that a walk takes.").arg(RowCount());
     PostSnmpEvent(SnmpEventSeverity, EventCode::Error, NoAgentId,
-                  QString("SNMP WALK: Request to \"%1\": %2").arg(m_target.addressText, text));
-    SetStatus("Stopped! " + text, StatusImage::Failure);
+                  QString("SNMP WALK: Request to \"%1\": %2 The device's replies did not come to an end.")
+                      .arg(m_target.addressText, status));
+    SetStatus(status, StatusImage::Failure);
 }

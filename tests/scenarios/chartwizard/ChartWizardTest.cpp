@@ -399,7 +399,7 @@ TEST_F(ChartWizardOnSwitch, AnInterfaceTableThatNeverEndsStopsAtTheRowLimit)
     SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
     agent.Misbehave(ScriptedAgent::Fault::Endless, std::numeric_limits<int>::max());
     const QString end = QString("The interface table of 127.0.0.1 cannot be used. The walk stopped at %1 rows, the "
-                                "most that it takes: the device's replies did not come to an end.")
+                                "most that a walk takes: the device's replies did not come to an end.")
                             .arg(MaxWalkRows);
     RunWizard([&] {
         Next();

@@ -229,15 +229,14 @@ TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
     agent.Misbehave(Fault::Endless, std::numeric_limits<int>::max());
     Open();
     Start(Lab);
-    const QString end = QString("The walk stopped at %1 rows, the most that it takes: the device's replies did not "
-                                "come to an end.")
-                            .arg(MaxWalkRows);
-    EXPECT_EQ(Outcome(std::chrono::minutes(2)), "Stopped! " + end);
+    const QString status = QString("Stopped at %1 rows, the most that a walk takes.").arg(MaxWalkRows);
+    EXPECT_EQ(Outcome(std::chrono::minutes(2)), status);
     EXPECT_EQ(Count(), QString::number(MaxWalkRows));
-    Screenshot(*frame, "walk-row-limit");
     const QAbstractItemModel& rows = *List().model();
     EXPECT_EQ(rows.index(MaxWalkRows - 1, 0).data(), Lab + QString(".3.%1").arg(MaxWalkRows - 3));
-    EXPECT_TRUE(console.WaitForEvent("SNMP WALK: Request to \"127.0.0.1\": " + end));
+    EXPECT_TRUE(console.WaitForEvent("SNMP WALK: Request to \"127.0.0.1\": " + status +
+                                     " The device's replies did not come to an end."));
+    Screenshot(*frame, "walk-row-limit");
 }
 
 TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
