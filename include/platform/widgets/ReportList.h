@@ -1,6 +1,6 @@
 #pragma once
 
-#include <platform/widgets/ReportView.h>
+#include <platform/widgets/ReportFeatures.h>
 
 #include <QTreeWidget>
 
