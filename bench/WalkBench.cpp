@@ -4,7 +4,7 @@
 
 #include <platform/app/Settings.h>
 #include <platform/registry/RegistryKey.h>
-#include <platform/widgets/ReportList.h>
+#include <platform/widgets/ReportView.h>
 #include <zusnmp/WalkFrm.h>
 
 #include <QCoreApplication>
@@ -47,9 +47,12 @@ int RunWalk(const QStringList& arguments)
     QCoreApplication::processEvents();
     PrintTiming(QString("walk of %1 rows").arg(walk.RowCount()), timer);
 
-    const QTreeWidget& list = *frame.findChild<QTreeWidget*>("list");
-    for (const QString& row : ListToText(list).split('\n', Qt::SkipEmptyParts).sliced(1))
-        PrintRow(row.section('\t', 0, 0), row.section('\t', 2));
+    // Row by row, so that the printing does not add to the walk's peak of memory.
+    const QAbstractItemModel& rows = *frame.findChild<QTreeView*>("list")->model();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QString text = RowToText(rows, row).chopped(1);
+        PrintRow(text.section('\t', 0, 0), text.section('\t', 2));
+    }
     if (walk.Image() == CWalkStatusDlg::StatusImage::Success)
         return EXIT_SUCCESS;
     std::fprintf(stderr, "%s\n", qPrintable(walk.StatusText()));

@@ -81,7 +81,7 @@ std::vector<SNMP_PACKET> ScriptedAgent::Requests() const
 int ScriptedAgent::RequestCount() const
 {
     const std::scoped_lock lock(m_mutex);
-    return int(m_requests.size());
+    return int(m_requests.size()) + m_requestsNotKept;
 }
 
 void ScriptedAgent::Send(const SNMP_PACKET& packet) const
@@ -109,8 +109,11 @@ void ScriptedAgent::Run(const std::stop_token& stop)
 void ScriptedAgent::Handle(const SNMP_PACKET& request)
 {
     const std::scoped_lock lock(m_mutex);
-    m_requests.push_back(request);
     const std::optional<Fault> fault = TakeFault();
+    if (fault == Fault::Endless)
+        ++m_requestsNotKept;
+    else
+        m_requests.push_back(request);
     const auto view = m_views.find(request.community);
     if (view == m_views.end() || fault == Fault::Drop)
         return;
@@ -120,6 +123,8 @@ void ScriptedAgent::Handle(const SNMP_PACKET& request)
         std::ranges::fill(asked.bindings, SnmpVarBind{{0, 0}});
     const bool tooBig = fault == Fault::TooBig || request.bindings.size() > m_maxBindings;
     SNMP_PACKET reply = tooBig ? ErrorReply(request, SnmpError::TooBig, 0) : Answer(asked, view->second);
+    if (fault == Fault::Endless && request.pduType == PduType::GetNext)
+        MakeUpObjects(reply);
     if (m_interceptor && !m_interceptor(reply))
         return;
 
@@ -166,4 +171,16 @@ SNMP_PACKET ScriptedAgent::Answer(const SNMP_PACKET& request, Objects& objects)
             objects[binding.name] = binding.value;
     }
     return reply;
+}
+
+void ScriptedAgent::MakeUpObjects(SNMP_PACKET& reply)
+{
+    for (SnmpVarBind& binding : reply.bindings) {
+        if (binding.value.Type() != AsnType::EndOfMibView)
+            continue;
+        if (binding.name.empty())
+            binding.name = {1};
+        ++binding.name.back();
+        binding.value = AsnAny::Integer(1);
+    }
 }

@@ -21,6 +21,9 @@ public:
         TooBig,
         Loop, ///< A GETNEXT is answered with the first object, whatever it asked.
         Garbage,
+        /// A GETNEXT that asks past the last object (SNMPv2c) is answered with one made up after it: the same OID but
+        /// for its last sub-identifier, which is one more. Requests that meet it are counted, not kept.
+        Endless,
     };
 
     /// Runs on the agent's thread, and may change the reply and call the agent. False leaves the request unanswered.
@@ -60,6 +63,7 @@ private:
     void Handle(const SNMP_PACKET& request);
     std::optional<Fault> TakeFault();
     static SNMP_PACKET Answer(const SNMP_PACKET& request, Objects& objects);
+    static void MakeUpObjects(SNMP_PACKET& reply);
 
     const std::unique_ptr<UdpSocket> m_socket;
     mutable std::recursive_mutex m_mutex;
@@ -67,6 +71,7 @@ private:
     std::vector<std::pair<Fault, int>> m_faults;
     std::vector<SNMP_PACKET> m_delayed;
     std::vector<SNMP_PACKET> m_requests;
+    int m_requestsNotKept = 0;
     size_t m_maxBindings = SIZE_MAX;
     Interceptor m_interceptor;
     std::jthread m_thread;

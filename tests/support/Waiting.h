@@ -14,3 +14,12 @@
 
 /// Delivers the events that are pending now, deferred deletions included.
 void DeliverEvents();
+
+/// For a test of hundreds of thousands of round trips to loopback, which the sanitizers slow down past any time limit
+/// (tenfold for ThreadSanitizer, and AddressSanitizer takes a gigabyte for it). The other tests show what they have
+/// to say about the same code.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define SKIP_WHERE_ROUND_TRIPS_ARE_SLOW() GTEST_SKIP() << "too slow under the sanitizers"
+#else
+#define SKIP_WHERE_ROUND_TRIPS_ARE_SLOW() static_cast<void>(0)
+#endif

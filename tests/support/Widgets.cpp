@@ -157,6 +157,17 @@ QList<QStringList> Rows(const QTreeWidget& list)
     return rows;
 }
 
+QList<QStringList> Rows(const QTreeView& list)
+{
+    const QAbstractItemModel& model = *list.model();
+    QList<QStringList> rows(model.rowCount());
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column)
+            rows[row] << model.index(row, column).data().toString();
+    }
+    return rows;
+}
+
 QTreeWidgetItem& ItemAt(QTreeWidget& tree, const QStringList& path)
 {
     QTreeWidgetItem* item = tree.invisibleRootItem();

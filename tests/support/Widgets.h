@@ -41,6 +41,7 @@ void Type(const QWidget& parent, const QString& name, const QString& text);
 
 /// The cells of the top-level rows.
 QList<QStringList> Rows(const QTreeWidget& list);
+QList<QStringList> Rows(const QTreeView& list);
 
 /// The item reached through these texts, expanding on the way. Its absence ends the test.
 QTreeWidgetItem& ItemAt(QTreeWidget& tree, const QStringList& path);

@@ -1,16 +1,10 @@
 #pragma once
 
-#include <QTimer>
+#include <platform/widgets/ReportFeatures.h>
+
 #include <QTreeWidget>
 
-/// The cells of a flat list, separated by tabs, each line ended by '\n'. The headers come first.
-QString ListToText(const QTreeView& list);
-
-/// Puts the selected rows on the clipboard in that form, without the headers; the whole list when none is selected.
-void CopyListToClipboard(const QTreeView& list);
-
-/// A flat list with columns whose rows may arrive fast. Each cell shows one line. It has the actions "Copy"
-/// (Ctrl+C) and "Copy All" (Ctrl+Shift+C).
+/// A report list that holds its rows as items (see ReportFeatures).
 class ReportList : public QTreeWidget {
 public:
     struct Column {
@@ -19,12 +13,20 @@ public:
     };
 
     explicit ReportList(QWidget* parent = nullptr);
+    ~ReportList() override;
 
     void SetColumns(const QList<Column>& columns);
 
     /// Takes the row. A list that shows its end goes on showing it, but scrolls only a few times a second.
     QTreeWidgetItem* AppendRow(QTreeWidgetItem* row);
     QTreeWidgetItem* AppendRow(const QStringList& cells) { return AppendRow(new QTreeWidgetItem(cells)); }
+
+    /// Takes the row, and shows it with the others that come within a moment: one at a time, the rows of a long list
+    /// would each lay out all before them. They come before any that AppendRow() adds.
+    void AppendRowSoon(QTreeWidgetItem* row);
+
+    /// Also the rows that wait to be shown.
+    void ClearRows();
 
     /// Widens the columns whose texts are cut off, within reason.
     void WidenToContents();
@@ -33,5 +35,9 @@ public:
     QTreeWidgetItem* SelectedRow() const;
 
 private:
-    QTimer m_followTimer;
+    void ShowWaitingRows();
+
+    ReportFeatures* m_features;
+    QList<QTreeWidgetItem*> m_waitingRows; ///< Owned.
+    QTimer* m_waitingTimer;
 };

@@ -9,6 +9,7 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/EventRecord.h>
 
 #include <QWizard>
 
@@ -115,6 +116,13 @@ void CWzChart0Page::OnTimer()
     }
 
     SetWalking(false);
+    if (m_engine.m_nProgress == CWalkSwitch::TooManyRows) {
+        const QString text = QString("The interface table of %1 cannot be used. %2")
+                                 .arg(m_engine.m_Profile.m_address, m_engine.m_strError);
+        PostSnmpEvent(SnmpEventSeverity, EventCode::Error, NoAgentId, text);
+        ShowFailure(text);
+        return;
+    }
     if (m_engine.m_nProgress != CWalkSwitch::Completed) {
         ShowFailure(CommunicationFailed);
         return;

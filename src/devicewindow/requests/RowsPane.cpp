@@ -89,7 +89,7 @@ void RowsPane::ShowStatus(const QString& text)
 
 void RowsPane::ShowStartMessage()
 {
-    m_list.clear();
+    m_list.ClearRows();
     ShowStatus("Request submitted");
 }
 

@@ -32,6 +32,9 @@ protected:
     /// Appends a row of the text and the time of day.
     void ShowStatus(const QString& text);
 
+    /// Appends a row of the text alone, and shows it.
+    void ShowError(const QString& text);
+
     virtual bool AllowSnmpSet(const QTreeWidgetItem& row) const = 0;
     virtual void CreateSETControls(CEditFormView& form, const QTreeWidgetItem& row) const = 0;
 
@@ -41,7 +44,6 @@ protected:
 
 private:
     void ShowStartMessage();
-    void ShowError(const QString& text);
     void OnMsgTimeout(const SnmpFailure& failure);
     void OnDblclkList();
     void OnSnmpSet();

@@ -1,5 +1,6 @@
 #include "devicewindow/requests/TablePane.h"
 
+#include "core/WalkLimit.h"
 #include "devicewindow/forms/EditFormView.h"
 #include "devicewindow/requests/ReplyTexts.h"
 #include "devicewindow/requests/RequestContent.h"
@@ -75,12 +76,27 @@ void TablePane::ShowTableResult(const TableRow& row)
     for (int column = 0; column < std::ssize(row.cells); ++column)
         item->setText(column, row.cells[column] ? FormatValue(*row.cells[column], &Columns()[column]) : Hole);
     item->setData(0, InstanceRole, CSnmp::OidToString(row.instance));
-    m_list.AppendRow(item);
+    m_list.AppendRowSoon(item);
 }
 
 void TablePane::ShowEnd()
 {
+    if (static_cast<const TablePoller&>(*m_poller).CutShort())
+        return ShowCutShort();
     m_list.AppendRow(QStringList(std::ssize(Columns()), Hole));
+    m_list.WidenToContents();
+}
+
+/// The rows stay, and the message takes the place of the row that marks the end.
+void TablePane::ShowCutShort()
+{
+    const QString text = QString("Table request \"%1\" stopped at %2 rows, the most that a walk takes: the device's "
+                                 "replies did not come to an end.")
+                             .arg(Title())
+                             .arg(MaxWalkRows);
+    ShowError(text);
+    m_view.GetDocument()->PostEvent(EventCode::Error, text);
+    m_view.GetDocument()->AddLogLine(LogImage::Warning, text);
     m_list.WidenToContents();
 }
 

@@ -11,6 +11,9 @@ public:
     TablePoller(const CPadDoc& document, CMibNodeArray columns);
 
     const CMibNodeArray& Columns() const { return m_columns; }
+
+    /// Whether the last cycle ended because the table had more rows than a walk takes.
+    bool CutShort() const { return m_walk.CutShort(); }
     const CMibNode* FindNodeByOid(const QString& oid) const override { return m_columns.FindNodeByOid(oid); }
 
 signals:

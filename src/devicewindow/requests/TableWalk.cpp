@@ -1,5 +1,7 @@
 #include "devicewindow/requests/TableWalk.h"
 
+#include "core/WalkLimit.h"
+
 #include <platform/mibmodel/MibNode.h>
 #include <platform/snmp/Snmp.h>
 
@@ -40,7 +42,12 @@ std::optional<TableRow> TableWalk::TakeRow(const SnmpVarBindList& bindings)
     }
     if (!least)
         return {};
+    if (m_rowCount == MaxWalkRows) {
+        m_cutShort = true;
+        return {};
+    }
 
+    ++m_rowCount;
     m_instance = *least;
     TableRow row{m_instance, {}};
     for (size_t column = 0; column < m_columns.size(); ++column)

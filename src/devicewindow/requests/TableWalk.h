@@ -11,7 +11,8 @@ struct TableRow {
     std::vector<std::optional<AsnAny>> cells; ///< One for each column; nothing where the row has a hole.
 };
 
-/// Steps through the columns of a table with one GETNEXT a row. Instances only ever rise, so the walk ends.
+/// Steps through the columns of a table with one GETNEXT a row. Instances only ever rise, and there are at most
+/// MaxWalkRows rows, so the walk ends.
 ///
 /// A column is over when its binding lies outside it, is an exception such as endOfMibView, or does not advance.
 class TableWalk {
@@ -21,13 +22,22 @@ public:
     TableWalk() = default;
     TableWalk(const CMibNodeArray& columns, End end);
 
-    void Restart() { m_instance.clear(); }
+    void Restart()
+    {
+        m_instance.clear();
+        m_rowCount = 0;
+        m_cutShort = false;
+    }
 
     /// The bindings that ask for the next row.
     SnmpVarBindList BuildTableRowBindings() const;
 
-    /// The row in the reply to those bindings; nothing at the end of the table.
+    /// The row in the reply to those bindings; nothing at the end of the table, and in place of a row past the
+    /// MaxWalkRows that the walk has taken.
     std::optional<TableRow> TakeRow(const SnmpVarBindList& bindings);
+
+    /// Whether the device offered more rows than the walk takes.
+    bool CutShort() const { return m_cutShort; }
 
     /// Whether an error reply to a GETNEXT only says that nothing follows, as SNMPv1 agents do.
     static bool IsEndOfMib(const SNMP_PACKET& reply) { return reply.errorStatus == SnmpError::NoSuchName; }
@@ -38,4 +48,6 @@ private:
     std::vector<AsnObjectIdentifier> m_columns;
     End m_end = End::WithLastColumn;
     AsnObjectIdentifier m_instance;
+    int m_rowCount = 0;
+    bool m_cutShort = false;
 };

@@ -32,7 +32,7 @@ TableTextWalk::Outcome TableTextWalk::GetMoreTable(const SNMP_PACKET& reply)
         all[m_askedColumns[i]] = reply.bindings[i];
     const std::optional<TableRow> row = m_walk.TakeRow(all);
     if (!row)
-        return End();
+        return m_walk.CutShort() ? Outcome{Step::RowLimit} : End();
 
     QStringList cells;
     for (const std::optional<AsnAny>& cell : row->cells)

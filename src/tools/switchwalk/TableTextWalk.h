@@ -9,7 +9,13 @@ class TableTextWalk {
 public:
     static constexpr auto NoCell = "---";
 
-    enum class Step { Row, AskAgain, End, Error };
+    enum class Step {
+        Row,
+        AskAgain,
+        End,
+        Error,
+        RowLimit, ///< The table has more rows than a walk takes.
+    };
 
     struct Outcome {
         Step step;

@@ -1,5 +1,6 @@
 #include <zusnmp/WalkSwitch.h>
 
+#include "core/WalkLimit.h"
 #include "devicewindow/requests/ReplyTexts.h"
 #include "tools/switchwalk/BridgeWalk.h"
 #include "tools/switchwalk/MyNotifyWnd.h"
@@ -12,10 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-/// Far more than any device has, and an end to one that makes rows up.
-constexpr int MaxBridgeRows = 1'000'000;
-constexpr int MaxTableRows = 100'000;
 
 CMibNodeArray ColumnsOf(const LTreeNode& request)
 {
@@ -103,7 +100,7 @@ bool CWalkSwitch::PrepareSwitchWalk(const QString& profileName)
 
     // Such a community already names the one VLAN that is wanted.
     const auto vlans = m_Profile.m_community.contains('@') ? BridgeWalk::Vlans::Skip : BridgeWalk::Vlans::Find;
-    m_bridge = std::make_unique<BridgeWalk>(vlans, MaxBridgeRows);
+    m_bridge = std::make_unique<BridgeWalk>(vlans, MaxWalkRows);
     m_nProgress = m_bridge->Code();
     return true;
 }
@@ -193,12 +190,17 @@ void CWalkSwitch::GetMoreTable(const SNMP_PACKET& reply)
     if (step == Step::Row || step == Step::End)
         m_arrRows << cells;
 
-    if (step == Step::End)
+    if (step == Step::End) {
         SetCode(Completed);
-    else if (step == Step::Error)
+    } else if (step == Step::Error) {
         SetCode(TableError);
-    else if (m_arrRows.size() > MaxTableRows)
+    } else if (step == Step::RowLimit) {
         SetCode(TooManyRows);
+        m_strError =
+            QString("The walk stopped at %1 rows, the most that a walk takes: the device's replies did not come "
+                    "to an end.")
+                .arg(m_arrRows.size());
+    }
 }
 
 void CWalkSwitch::SetCode(int code)

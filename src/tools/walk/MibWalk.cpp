@@ -1,5 +1,6 @@
 #include "tools/walk/MibWalk.h"
 
+#include "core/WalkLimit.h"
 #include "devicewindow/requests/ReplyTexts.h"
 
 #include <platform/app/Settings.h>
@@ -16,6 +17,11 @@ using Kind = MibWalk::End::Kind;
 const AsnObjectIdentifier Rmon{1, 3, 6, 1, 2, 1, 16};
 
 } // namespace
+
+WalkRow WalkRow::Of(const SnmpVarBind& binding)
+{
+    return {CSnmp::OidToString(binding.name), binding.value.Type(), CSnmp::AsnAnyToString(binding.value)};
+}
 
 SNMP_PACKET WalkTarget::Request(PduType type, quint16 port, SnmpVarBind binding) const
 {
@@ -42,6 +48,7 @@ struct MibWalk::Run {
     // Of the engine's thread.
     std::set<AsnObjectIdentifier> seen{target.initialOid};
     int rmonLeft;
+    int rowsLeft = MaxWalkRows;
 
     std::atomic<bool> stopped = false;
     std::mutex mutex;
@@ -70,6 +77,8 @@ std::optional<MibWalk::End> MibWalk::Run::Judge(const AsnObjectIdentifier& asked
         return End{Kind::Failed, "The device repeated the OID " + CSnmp::OidToString(oid) + '.'};
     if (OidStartsWith(oid, Rmon) && --rmonLeft < 0)
         return End{Kind::RmonLimit};
+    if (--rowsLeft < 0)
+        return End{Kind::RowLimit};
     return std::nullopt;
 }
 
@@ -101,7 +110,7 @@ MibWalk::Progress MibWalk::TakeProgress()
     return std::exchange(run->progress, {});
 }
 
-SnmpVarBindList MibWalk::Stop()
+std::vector<WalkRow> MibWalk::Stop()
 {
     if (m_run)
         m_run->stopped = true;
@@ -127,12 +136,12 @@ void MibWalk::ProcessWalkReply(const std::shared_ptr<Run>& run, const AsnObjectI
 {
     if (std::optional<End> end = run->Judge(asked, reply))
         return Finish(*run, std::move(*end));
-    const AsnObjectIdentifier oid = reply.bindings.front().name;
+    WalkRow row = WalkRow::Of(reply.bindings.front());
     {
         const std::scoped_lock lock(run->mutex);
-        run->progress.rows.push_back(std::move(reply.bindings.front()));
+        run->progress.rows.push_back(std::move(row));
     }
-    SendWalkRequest(run, oid);
+    SendWalkRequest(run, reply.bindings.front().name);
 }
 
 void MibWalk::OnSnmpTimeout(Run& run, const SnmpFailure& failure)

@@ -6,6 +6,15 @@
 #include <memory>
 #include <optional>
 
+/// One walked object, as the list shows it.
+struct WalkRow {
+    QString oid;
+    AsnType type;
+    QString value;
+
+    static WalkRow Of(const SnmpVarBind& binding);
+};
+
 /// The device and the OID with which a walk was started. Its results stay tied to them, whatever is chosen later.
 struct WalkTarget {
     QString deviceText;
@@ -24,14 +33,14 @@ struct WalkTarget {
 class MibWalk {
 public:
     struct End {
-        enum class Kind { Finished, RmonLimit, TimedOut, Failed };
+        enum class Kind { Finished, RmonLimit, RowLimit, TimedOut, Failed };
 
         Kind kind = Kind::Finished;
         QString explanation{};
     };
 
     struct Progress {
-        SnmpVarBindList rows;
+        std::vector<WalkRow> rows;
         std::optional<End> end;
     };
 
@@ -46,7 +55,7 @@ public:
     Progress TakeProgress();
 
     /// Gives the last rows. The reply that is still out will be dropped.
-    SnmpVarBindList Stop();
+    std::vector<WalkRow> Stop();
 
     bool IsRunning() const { return m_run != nullptr; }
 

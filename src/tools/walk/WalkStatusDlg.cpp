@@ -9,6 +9,7 @@
 #include <platform/app/Settings.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>
+#include <zusnmp/EventRecord.h>
 
 #include <QRegularExpression>
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr auto ColumnsValue = "WalkProfileColumns";
 constexpr auto LastProfileValue = "WalkProfileProfile";
-constexpr std::chrono::milliseconds CollectInterval(150);
+constexpr std::chrono::milliseconds CollectInterval(300);
 
 } // namespace
 
@@ -156,8 +157,8 @@ void CWalkStatusDlg::StopWalk()
 
 void CWalkStatusDlg::CollectProgress()
 {
-    const MibWalk::Progress progress = m_walk.TakeProgress();
-    AppendRows(progress.rows);
+    MibWalk::Progress progress = m_walk.TakeProgress();
+    AppendRows(std::move(progress.rows));
     if (progress.end)
         WalkFinished(*progress.end);
     else
@@ -167,16 +168,28 @@ void CWalkStatusDlg::CollectProgress()
 void CWalkStatusDlg::WalkFinished(const MibWalk::End& end)
 {
     using Kind = MibWalk::End::Kind;
-    if (end.kind == Kind::TimedOut)
-        SetStatus(("Timed Out! " + end.explanation).trimmed(), StatusImage::Failure);
-    else if (end.kind == Kind::Failed)
-        SetStatus("Failed! " + end.explanation, StatusImage::Failure);
-    else
+    switch (end.kind) {
+    case Kind::TimedOut:
+        return SetStatus(("Timed Out! " + end.explanation).trimmed(), StatusImage::Failure);
+    case Kind::Failed:
+        return SetStatus("Failed! " + end.explanation, StatusImage::Failure);
+    case Kind::RowLimit:
+        return WalkCutShort();
+    case Kind::RmonLimit:
         SetStatus("Finished!", StatusImage::Success);
-
-    if (end.kind == Kind::RmonLimit) {
-        Prompts::Error(this,
-                       QString("WALK terminated! A maximum allowed number (%1) of RMON objects has been received.")
-                           .arg(m_rmonLimit));
+        return Prompts::Error(
+            this, QString("WALK terminated! A maximum allowed number (%1) of RMON objects has been received.")
+                      .arg(m_rmonLimit));
+    case Kind::Finished:
+        return SetStatus("Finished!", StatusImage::Success);
     }
+}
+
+void CWalkStatusDlg::WalkCutShort()
+{
+    const QString status = QString("Stopped at %1 rows, the most that a walk takes.").arg(RowCount());
+    PostSnmpEvent(SnmpEventSeverity, EventCode::Error, NoAgentId,
+                  QString("SNMP WALK: Request to \"%1\": %2 The device's replies did not come to an end.")
+                      .arg(m_target.addressText, status));
+    SetStatus(status, StatusImage::Failure);
 }

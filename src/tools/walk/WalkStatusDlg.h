@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/walk/WalkProfile.h"
+#include "tools/walk/WalkRowsModel.h"
 #include "tools/walk/WalkTree.h"
 
 #include <QTimer>
@@ -61,8 +62,6 @@ protected:
 private:
     using Item = QTreeWidgetItem;
 
-    enum Column { OidColumn, TypeColumn, ValueColumn };
-
     void SetStatus(const QString& text, StatusImage image);
 
     // The device and the walk.
@@ -70,15 +69,15 @@ private:
     void ApplyWalkProfile(int index);
     std::optional<AsnObjectIdentifier> ReadInitialOid();
     void CollectProgress();
-    void AppendRows(const SnmpVarBindList& rows);
+    void AppendRows(std::vector<WalkRow> rows);
     void WalkFinished(const MibWalk::End& end);
+    void WalkCutShort();
 
     // The results.
     void SetUpResults();
     bool HasTree() const;
-    static WalkRow RowOf(const Item& row);
-    Item* FindRow(const QString& oid) const;
-    const Item* GetSelectedRow() const;
+    /// The row from which the selected item was made, or -1.
+    int GetSelectedRow() const;
     void ShowSelectedValue();
     void UpdateValue(const QString& oid, const QString& value);
     void OnTreeRClick(const QPoint& position);
@@ -96,6 +95,7 @@ private:
     QString m_statusText = "Idle";
     StatusImage m_image = StatusImage::None;
     CWalkProfileArray m_profiles; ///< In the order of the device box.
+    WalkRowsModel m_rows;
     WalkTarget m_target;
     int m_rmonLimit = 0;
     QTimer m_collectTimer;

@@ -22,12 +22,7 @@ void CollectExpanded(QTreeWidgetItem* item, QList<QTreeWidgetItem*>& expanded)
 
 void CWalkStatusDlg::StartBuildingTree()
 {
-    std::vector<WalkRow> rows;
-    rows.reserve(RowCount());
-    for (int i = 0; i < RowCount(); ++i)
-        rows.push_back(RowOf(*m_ui->list->topLevelItem(i)));
-
-    auto build = [this, target = m_target, rows = std::move(rows)](const std::stop_token& stop) {
+    auto build = [this, target = m_target, rows = m_rows.Rows()](const std::stop_token& stop) {
         m_detachedRoot = BuildWalkTree(target, rows, stop);
         return true;
     };

@@ -9,6 +9,8 @@
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/mibmodel/MibNode.h>
+#include <platform/mibmodel/RootNode.h>
+#include <platform/mibmodel/TrapNode.h>
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Printing.h>
@@ -20,17 +22,17 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-namespace {
-
-constexpr int TypeRole = Qt::UserRole;
-
-} // namespace
-
 void CWalkStatusDlg::SetUpResults()
 {
-    ReportList* list = m_ui->list;
-    list->SetColumns({{"OID", 290}, {"Type", 80}, {"Value", 350}});
+    ReportView* list = m_ui->list;
+    list->setModel(&m_rows);
+    for (const auto& [column, width] :
+         {std::pair{WalkRowsModel::OidColumn, 290}, {WalkRowsModel::TypeColumn, 80}, {WalkRowsModel::ValueColumn, 350}})
+        list->setColumnWidth(column, width);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CWalkStatusDlg::ShowSelectedValue);
+    connect(list, &QAbstractItemView::doubleClicked, this, &CWalkStatusDlg::SetWalkValue);
 
     CMibTree* tree = m_ui->tree;
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -38,10 +40,8 @@ void CWalkStatusDlg::SetUpResults()
     tree->installEventFilter(this);
     connect(tree, &QWidget::customContextMenuRequested, this, &CWalkStatusDlg::OnTreeRClick);
 
-    for (QTreeWidget* view : std::initializer_list<QTreeWidget*>{list, tree}) {
-        connect(view, &QTreeWidget::itemSelectionChanged, this, &CWalkStatusDlg::ShowSelectedValue);
-        connect(view, &QTreeWidget::itemDoubleClicked, this, &CWalkStatusDlg::SetWalkValue);
-    }
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, &CWalkStatusDlg::ShowSelectedValue);
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, &CWalkStatusDlg::SetWalkValue);
 
     QSizePolicy keepsItsRoom = m_ui->value->sizePolicy();
     keepsItsRoom.setRetainSizeWhenHidden(true);
@@ -51,7 +51,7 @@ void CWalkStatusDlg::SetUpResults()
 
 int CWalkStatusDlg::RowCount() const
 {
-    return m_ui->list->topLevelItemCount();
+    return m_rows.rowCount();
 }
 
 bool CWalkStatusDlg::IsListMode() const
@@ -66,51 +66,30 @@ bool CWalkStatusDlg::HasTree() const
 
 bool CWalkStatusDlg::CanSetValue() const
 {
-    return IsIdle() && GetSelectedRow();
+    return IsIdle() && GetSelectedRow() >= 0;
 }
 
-void CWalkStatusDlg::AppendRows(const SnmpVarBindList& rows)
+void CWalkStatusDlg::AppendRows(std::vector<WalkRow> rows)
 {
-    QList<Item*> items;
-    for (const auto& [oid, value] : rows) {
-        items << new Item(
-            {CSnmp::OidToString(oid), CSnmp::ValueTypeToString(value.Type()), CSnmp::AsnAnyToString(value)});
-        items.last()->setData(OidColumn, TypeRole, int(value.Type()));
-    }
-    m_ui->list->addTopLevelItems(items);
+    m_rows.Append(std::move(rows));
 }
 
-WalkRow CWalkStatusDlg::RowOf(const Item& row)
-{
-    return {row.text(OidColumn), AsnType(row.data(OidColumn, TypeRole).toInt()), row.text(ValueColumn)};
-}
-
-QTreeWidgetItem* CWalkStatusDlg::FindRow(const QString& oid) const
-{
-    for (int i = 0; i < RowCount(); ++i) {
-        if (Item* row = m_ui->list->topLevelItem(i); row->text(OidColumn) == oid)
-            return row;
-    }
-    return nullptr;
-}
-
-/// In the tree, the row from which the selected item was made: a merged definition changes neither its OID nor its
-/// type.
-const QTreeWidgetItem* CWalkStatusDlg::GetSelectedRow() const
+/// In the tree, a merged definition changes neither the OID of an item nor its type.
+int CWalkStatusDlg::GetSelectedRow() const
 {
     if (IsListMode())
         return m_ui->list->SelectedRow();
     const Item* item = m_ui->tree->selectedItems().value(0);
-    return HasWalkValue(item) ? FindRow(CMibTree::GetMibPath(item)) : nullptr;
+    return HasWalkValue(item) ? m_rows.FindRow(CMibTree::GetMibPath(item)) : -1;
 }
 
 void CWalkStatusDlg::ShowSelectedValue()
 {
-    const Item* row = IsWalking() ? nullptr : GetSelectedRow();
-    m_ui->valueLabel->setText(row ? "Selected item value:" : "Discovered items:");
-    m_ui->value->setText(row ? row->text(ValueColumn) : QString());
+    const int row = IsWalking() ? -1 : GetSelectedRow();
+    m_ui->valueLabel->setText(row >= 0 ? "Selected item value:" : "Discovered items:");
+    m_ui->value->setText(row >= 0 ? m_rows.Row(row).value : QString());
     m_ui->value->setCursorPosition(0);
-    m_ui->value->setVisible(row != nullptr);
+    m_ui->value->setVisible(row >= 0);
     emit StateChanged();
 }
 
@@ -127,7 +106,7 @@ void CWalkStatusDlg::SetListMode(bool listMode)
 void CWalkStatusDlg::ClearWalkResults()
 {
     m_ui->tree->ClearTree();
-    m_ui->list->clear();
+    m_rows.Clear();
     SetStatus("Cleared", StatusImage::None);
 }
 
@@ -135,17 +114,18 @@ void CWalkStatusDlg::SetWalkValue()
 {
     if (!CanSetValue())
         return;
+    const int row = GetSelectedRow();
     if (IsListMode())
-        m_ui->list->scrollToItem(GetSelectedRow());
-    CSetWalkDlg(this, m_target, RowOf(*GetSelectedRow()), std::bind_front(&CWalkStatusDlg::UpdateValue, this)).exec();
+        m_ui->list->scrollTo(m_rows.index(row, 0));
+    CSetWalkDlg(this, m_target, m_rows.Row(row), std::bind_front(&CWalkStatusDlg::UpdateValue, this)).exec();
 }
 
 void CWalkStatusDlg::UpdateValue(const QString& oid, const QString& value)
 {
-    Item* row = FindRow(oid);
-    if (!row)
+    const int row = m_rows.FindRow(oid);
+    if (row < 0)
         return;
-    row->setText(ValueColumn, value);
+    m_rows.SetValue(row, value);
     if (Item* item = CMibTree::WalkOid(m_ui->tree->topLevelItem(0), oid))
         SetItemWalkValue(*item, value);
     ShowSelectedValue();
@@ -155,7 +135,10 @@ bool CWalkStatusDlg::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2)
         return QWidget::eventFilter(watched, event);
-    if (const Item* item = m_ui->tree->currentItem(); CMibTree::IsFinalItem(item))
+    // Neither a folder, nor a file root such as the walk's, nor an item without data has properties to show.
+    const Item* item = m_ui->tree->currentItem();
+    if (item && item->parent() && CMibTree::HasData(item) && !CMibTree::IsDirectory(item) &&
+        !m_ui->tree->IsRootItem(item))
         ShowNodeProperties(item);
     return true;
 }
@@ -167,7 +150,7 @@ void CWalkStatusDlg::OnTreeRClick(const QPoint& position)
         return;
     m_ui->tree->setCurrentItem(item);
     QMenu menu(this);
-    if (CMibTree::Data<CMibNode>(item)) {
+    if (CMibTree::IsMibObject(item) || CMibTree::IsTrapObject(item)) {
         menu.addAction("MIB Object Proper&ties", this, [this, item] { ShowNodeProperties(item); });
         if (HasWalkValue(item))
             menu.addAction("Set MIB Object &Value", this, &CWalkStatusDlg::SetWalkValue);
@@ -179,8 +162,16 @@ void CWalkStatusDlg::OnTreeRClick(const QPoint& position)
 
 void CWalkStatusDlg::ShowNodeProperties(const Item* item)
 {
-    DoPropertiesDialog_MibNode(this, *CMibTree::Data<CMibNode>(item),
-                               {.oid = CMibTree::GetMibPath(item), .readOnly = true, .rowIdShown = false});
+    if (!CMibTree::HasData(item))
+        return Prompts::Beep();
+    if (CTrapNode* trap = CMibTree::IsTrapRequest(item) ? CMibTree::Data<CTrapNode>(item) : nullptr) {
+        DoPropertiesDialog_TrapNode(this, *trap);
+    } else if (const auto* root = CMibTree::Data<CRootNode>(item)) {
+        Prompts::Information(this, root->m_path);
+    } else if (CMibNode* node = CMibTree::Data<CMibNode>(item)) {
+        const QString oid = node->m_oid.isEmpty() ? CMibTree::GetMibPath(item) : node->m_oid;
+        DoPropertiesDialog_MibNode(this, *node, {.oid = oid, .readOnly = true, .rowIdShown = false});
+    }
 }
 
 void CWalkStatusDlg::SaveWalkResults()

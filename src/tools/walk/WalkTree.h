@@ -7,13 +7,6 @@
 
 #include <stop_token>
 
-/// One walked object, as the list shows it.
-struct WalkRow {
-    QString oid;
-    AsnType type;
-    QString value;
-};
-
 // The tree of a walk's results. Items that stand in no widget may be worked on by any one thread.
 
 /// The root, the items of the initial OID and the rows below them, with the vendors' names.

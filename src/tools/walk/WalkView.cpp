@@ -9,6 +9,11 @@ namespace {
 
 constexpr int ImageSize = 16;
 
+// The bar that shows the dialog at work fills in steps, a few times a second. The style's own animation of a bar
+// without end repaints it some thirty times a second, which took a sixth of the processor time of a long walk.
+constexpr int ActivitySteps = 8;
+constexpr std::chrono::milliseconds ActivityStepInterval(250);
+
 } // namespace
 
 CWalkView::CWalkView() : m_ui(std::make_unique<Ui::WalkView>()), m_dialog(new CWalkStatusDlg(this))
@@ -22,6 +27,9 @@ CWalkView::CWalkView() : m_ui(std::make_unique<Ui::WalkView>()), m_dialog(new CW
     m_ui->status->setFont(bold);
     m_ui->count->setFont(bold);
     m_ui->activity->setFixedHeight(fontMetrics().height());
+    m_ui->activity->setRange(0, ActivitySteps);
+    m_activityTimer.setInterval(ActivityStepInterval);
+    connect(&m_activityTimer, &QTimer::timeout, this, &CWalkView::StepActivity);
 
     connect(m_dialog, &CWalkStatusDlg::StateChanged, this, &CWalkView::UpdateViewHeader);
     UpdateViewHeader();
@@ -38,6 +46,15 @@ void CWalkView::UpdateViewHeader()
         m_ui->statusImage->setPixmap(LoadIcon(image == Failure ? "error" : "ok").pixmap(ImageSize));
     m_ui->statusImage->setVisible(ended);
     m_ui->activity->setVisible(image == Working);
+    if (image != Working)
+        m_activityTimer.stop();
+    else if (!m_activityTimer.isActive())
+        m_activityTimer.start();
     m_ui->status->setText(m_dialog->StatusText());
     m_ui->count->setText(m_dialog->RowCount() > 0 ? QString::number(m_dialog->RowCount()) : "-  -  -");
+}
+
+void CWalkView::StepActivity()
+{
+    m_ui->activity->setValue((m_ui->activity->value() + 1) % (ActivitySteps + 1));
 }

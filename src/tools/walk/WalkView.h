@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -20,7 +21,9 @@ public:
 
 private:
     void UpdateViewHeader();
+    void StepActivity();
 
     std::unique_ptr<Ui::WalkView> m_ui;
     CWalkStatusDlg* m_dialog;
+    QTimer m_activityTimer; ///< Runs while the dialog works.
 };

@@ -1,6 +1,7 @@
 // The chart wizard, opened from the MIB editor of the real console.
 
 #include "core/Paths.h"
+#include "core/WalkLimit.h"
 #include "devicewindow/requests/ChartPane.h"
 #include "support/EditorGestures.h"
 #include "support/RunningConsole.h"
@@ -391,6 +392,26 @@ TEST_F(ChartWizardOnSwitch, CountsTheInterfacesAsTheyComeAndListsNoneOfAnEmptyTa
         EXPECT_EQ(List("interfaces").topLevelItemCount(), 0);
         NextIsRefused("You must select at least one entry");
     });
+}
+
+TEST_F(ChartWizardOnSwitch, AnInterfaceTableThatNeverEndsStopsAtTheRowLimit)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    agent.Misbehave(ScriptedAgent::Fault::Endless, std::numeric_limits<int>::max());
+    const QString end = QString("The interface table of 127.0.0.1 cannot be used. The walk stopped at %1 rows, the "
+                                "most that a walk takes: the device's replies did not come to an end.")
+                            .arg(MaxWalkRows);
+    RunWizard([&] {
+        Next();
+        EnterDevice();
+        Next();
+        EXPECT_TRUE(
+            WaitUntil([this] { return wizard->button(QWizard::NextButton)->isEnabled(); }, std::chrono::minutes(2)));
+        EXPECT_EQ(Status(), end);
+        EXPECT_EQ(Page(), "Select SNMP Device");
+        Screenshot(*wizard, "chart-wizard-row-limit");
+    });
+    EXPECT_TRUE(console->WaitForEvent(end));
 }
 
 TEST_F(ChartWizardOnSwitch, AMissingTemplateIsReported)

@@ -1,3 +1,4 @@
+#include "core/WalkLimit.h"
 #include "support/ScriptedDevice.h"
 
 #include <QComboBox>
@@ -78,6 +79,24 @@ TEST_F(ListsAndTables, ATableGoesOnUntilItsLongestColumnEnds)
     EXPECT_THAT(Column(rows, 0), ElementsAre("Request submitted", "eth1", "eth2", "eth10", Hole));
     EXPECT_THAT(Column(rows, 1).mid(1), ElementsAre("up (1)", "down (2)", Hole, Hole));
     Screenshot(console.Window(), "device-table");
+}
+
+TEST_F(ListsAndTables, ATableWhoseRowsNeverEndStopsAtTheRowLimit)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    agent.Misbehave(ScriptedAgent::Fault::Endless, std::numeric_limits<int>::max());
+    CListRequestView& view = RunRequest("Tables/Ports");
+    EXPECT_TRUE(WaitUntil([&] { return !view.IsRunning(); }, std::chrono::minutes(2)));
+
+    const QString end = QString("Table request \"Ports\" stopped at %1 rows, the most that a walk takes: the "
+                                "device's replies did not come to an end.")
+                            .arg(MaxWalkRows);
+    const ReportList& list = view.GetListCtrl();
+    ASSERT_EQ(list.topLevelItemCount(), MaxWalkRows + 2);
+    EXPECT_EQ(list.topLevelItem(MaxWalkRows)->text(1), "up (1)") << "the last row is kept";
+    EXPECT_EQ(list.topLevelItem(MaxWalkRows + 1)->text(0), end);
+    EXPECT_EQ(CountEvents(end), 1);
+    EXPECT_TRUE(Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] " + end));
 }
 
 TEST_F(ListsAndTables, TheEndOfAVersion1AgentsMibIsNoError)

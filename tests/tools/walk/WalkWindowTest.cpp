@@ -1,5 +1,7 @@
 #include "core/Paths.h"
+#include "core/WalkLimit.h"
 #include "mib/files/CompiledMibFile.h"
+#include "mib/tree/MibTreeItem.h"
 #include "support/RunningConsole.h"
 #include "support/ScriptedAgent.h"
 #include "support/TestEnvironment.h"
@@ -10,6 +12,7 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/mibmodel/MibNode.h>
+#include <platform/mibmodel/TrapNode.h>
 #include <platform/registry/RegistryKey.h>
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/WalkFrm.h>
@@ -17,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -53,9 +57,9 @@ protected:
     }
 
     /// Gives the status with which the work in hand ends.
-    QString Outcome()
+    QString Outcome(std::chrono::milliseconds limit = std::chrono::seconds(30))
     {
-        EXPECT_TRUE(WaitUntil([&] { return frame->Dialog().IsIdle(); }));
+        EXPECT_TRUE(WaitUntil([&] { return frame->Dialog().IsIdle(); }, limit));
         return Find<QLabel>(*frame, "status").text();
     }
 
@@ -65,7 +69,7 @@ protected:
         return Outcome();
     }
 
-    QTreeWidget& List() { return Find<QTreeWidget>(*frame, "list"); }
+    QTreeView& List() { return Find<QTreeView>(*frame, "list"); }
     QTreeWidget& Tree() { return Find<QTreeWidget>(*frame, "tree"); }
     QTreeWidgetItem* TreeItem(const QString& oid) { return CMibTree::WalkOid(Tree().topLevelItem(0), oid); }
     QString Count() { return Find<QLabel>(*frame, "count").text(); }
@@ -228,6 +232,22 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
         "request id."));
 }
 
+TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    agent.Misbehave(Fault::Endless, std::numeric_limits<int>::max());
+    Open();
+    Start(Lab);
+    const QString status = QString("Stopped at %1 rows, the most that a walk takes.").arg(MaxWalkRows);
+    EXPECT_EQ(Outcome(std::chrono::minutes(2)), status);
+    EXPECT_EQ(Count(), QString::number(MaxWalkRows));
+    const QAbstractItemModel& rows = *List().model();
+    EXPECT_EQ(rows.index(MaxWalkRows - 1, 0).data(), Lab + QString(".3.%1").arg(MaxWalkRows - 3));
+    EXPECT_TRUE(console.WaitForEvent("SNMP WALK: Request to \"127.0.0.1\": " + status +
+                                     " The device's replies did not come to an end."));
+    Screenshot(*frame, "walk-row-limit");
+}
+
 TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
 {
     Open();
@@ -280,6 +300,41 @@ TEST_F(WalkWindow, ShowsPropertiesAndSetsAValueFromTheTreesMenu)
     choose("Set MIB Object Value");
     EXPECT_EQ(Rows(List()).value(1).value(2), "8");
     EXPECT_EQ(CMibTree::Data<CMibNode>(TreeItem(Lab + ".2.0"))->m_description, "Walk value=8");
+}
+
+TEST_F(WalkWindow, ShowsThePropertiesOfObjectsAndTrapsButNotOfTheRoot)
+{
+    Open();
+    EXPECT_EQ(Walk(Lab), "Finished!");
+    Trigger(*frame, "Tree");
+    EXPECT_EQ(Outcome(), "Finished!");
+    auto trap = std::make_shared<CTrapNode>();
+    trap->m_name = "labAlarm";
+    trap->m_specific = 5;
+    QTreeWidgetItem* trapItem = new CMibTreeItem(ItemKind::Trap, trap->Format(), trap);
+    TreeItem(Lab)->addChild(trapItem);
+    const auto pressF2 = [&](QTreeWidgetItem* item) {
+        Tree().setCurrentItem(item);
+        QTest::keyClick(&Tree(), Qt::Key_F2);
+    };
+
+    OnNextDialog([](QWidget& sheet) { EXPECT_EQ(Find<QLineEdit>(sheet, "oid").text(), Lab); });
+    pressF2(TreeItem(Lab));
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [&] { pressF2(trapItem); },
+             [&] {
+                 ChooseFromNextMenu("MIB Object Properties");
+                 emit Tree().customContextMenuRequested(Tree().visualItemRect(trapItem).center());
+             }}) {
+        OnNextDialog([](QWidget& sheet) {
+            EXPECT_EQ(sheet.windowTitle(), "Trap Properties");
+            EXPECT_EQ(Find<QLineEdit>(sheet, "name").text(), "labAlarm");
+            Screenshot(sheet, "walk-trap-properties");
+        });
+        open();
+    }
+    pressF2(Tree().topLevelItem(0));
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList());
 }
 
 TEST_F(WalkWindow, KeepsItsColumnWidthsOnlyAsAWholeRow)
@@ -336,7 +391,7 @@ TEST_F(WalkWindow, SetsOnTheWalkedDeviceAndRefusesWhatCannotBeSet)
     Trigger(*frame, "Settings");
     EXPECT_EQ(Find<QComboBox>(*frame, "deviceBox").currentText(), "Another (127.0.0.2)");
 
-    List().setCurrentItem(List().topLevelItem(1));
+    List().setCurrentIndex(List().model()->index(1, 0));
     EXPECT_EQ(SetValue("seven"), "");
     EXPECT_EQ(SetValue("7", Lab + ".9.0"), "Failed!");
     EXPECT_EQ(Prompted().TakeMessages(),

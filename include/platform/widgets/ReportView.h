@@ -1,0 +1,18 @@
+#pragma once
+
+#include <platform/widgets/ReportFeatures.h>
+
+/// A report list over a flat model, for lists too long to hold an item for each row.
+class ReportView : public QTreeView {
+public:
+    explicit ReportView(QWidget* parent = nullptr);
+
+    /// -1 when no row is selected.
+    int SelectedRow() const;
+
+protected:
+    void rowsInserted(const QModelIndex& parent, int first, int last) override;
+
+private:
+    ReportFeatures* m_features;
+};

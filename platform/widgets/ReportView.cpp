@@ -1,0 +1,17 @@
+#include <platform/widgets/ReportView.h>
+
+#include <QItemSelectionModel>
+
+ReportView::ReportView(QWidget* parent) : QTreeView(parent), m_features(new ReportFeatures(*this)) {}
+
+int ReportView::SelectedRow() const
+{
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ReportView::rowsInserted(const QModelIndex& parent, int first, int last)
+{
+    m_features->FollowEnd();
+    QTreeView::rowsInserted(parent, first, last);
+}
