@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <tuple>
-
 using testing::ElementsAre;
 
 namespace {
