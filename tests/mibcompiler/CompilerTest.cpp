@@ -202,15 +202,22 @@ TEST_F(Compiler, ABadFileLeavesTheOthersAlone)
     const QString good = WriteSource("GOOD", Node("good", "enterprises 1"));
     const QString bad = ScratchPath("bad.mib");
     QDir().mkpath(settings.mimDir + "/BLOCKED.MIM");
-    const std::pair<QByteArray, QString> cases[] = {
-        {"", "Invalid MIB file format: " + bad},
-        {QByteArray("\0\1\2\xff", 4), "Invalid MIB file format: " + bad},
-        {"../EVIL DEFINITIONS ::= BEGIN a OBJECT IDENTIFIER ::= { iso 9 } END", "Invalid MIB file format: " + bad},
-        {"CUT DEFINITIONS ::= BEGIN\na OBJECT-TYPE SYNTAX INTEGER {", "Bad parse of object type on line 2"},
-        {"BLOCKED DEFINITIONS ::= BEGIN a OBJECT IDENTIFIER ::= { iso 9 } END",
+    const struct {
+        const char* name;
+        QByteArray content;
+        QString line;
+    } cases[] = {
+        {"an empty file", "", "Invalid MIB file format: " + bad},
+        {"a binary file", QByteArray("\0\1\2\xff", 4), "Invalid MIB file format: " + bad},
+        {"a module name that leaves its folder", "../EVIL DEFINITIONS ::= BEGIN a OBJECT IDENTIFIER ::= { iso 9 } END",
+         "Invalid MIB file format: " + bad},
+        {"a module cut short", "CUT DEFINITIONS ::= BEGIN\na OBJECT-TYPE SYNTAX INTEGER {",
+         "Bad parse of object type on line 2"},
+        {"a module file that cannot be written", "BLOCKED DEFINITIONS ::= BEGIN a OBJECT IDENTIFIER ::= { iso 9 } END",
          "Could not create file: " + settings.mimDir + "/BLOCKED.MIM"},
     };
-    for (const auto& [content, line] : cases) {
+    for (const auto& [name, content, line] : cases) {
+        SCOPED_TRACE(name);
         WriteFile(bad, content);
         settings.breakOnError = false;
         EXPECT_EQ(Compile({bad, good}), Outcome::Incomplete);

@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <tuple>
-
 using testing::ElementsAre;
 
 namespace {
@@ -51,11 +49,21 @@ TEST(Tokenizer, CutsJoinsAndCountsLines)
 
 TEST(Tokenizer, SkipsABlockButNotWhatItsStringsAndCommentsHold)
 {
-    const std::tuple<std::string, bool, int> cases[] = {
-        {R"({ "}" } next)", true, 1},          {R"({ "--" } next)", true, 1}, {"{ { a } -- } \n } next", true, 2},
-        {"{ \"a\n}\" -- }\n } next", true, 3}, {R"({ "} next)", false, 1},    {"{ -- }", false, 1},
+    const struct {
+        const char* name;
+        std::string text;
+        bool closed;
+        int line;
+    } cases[] = {
+        {"a brace in a string", R"({ "}" } next)", true, 1},
+        {"a comment's dashes in a string", R"({ "--" } next)", true, 1},
+        {"a brace in a comment, after an inner block", "{ { a } -- } \n } next", true, 2},
+        {"a string over two lines, then a comment", "{ \"a\n}\" -- }\n } next", true, 3},
+        {"a string left open", R"({ "} next)", false, 1},
+        {"a comment to the end", "{ -- }", false, 1},
     };
-    for (const auto& [text, closed, line] : cases) {
+    for (const auto& [name, text, closed, line] : cases) {
+        SCOPED_TRACE(name);
         CompileLog log;
         Tokenizer tokenizer(text, log);
         EXPECT_EQ(tokenizer.CheckObjectIdentifier(), closed) << text;
@@ -119,24 +127,43 @@ TEST(ModuleParser, SaysWhyItRefuses)
 {
     const QString objectType = "Bad parse of object type";
     const QString asnType = "Bad parse of ASN type definition";
-    const std::pair<QString, QStringList> cases[] = {
-        {"x MACRO ::= BEGIN", {"Bad token (MACRO)"}},
-        {"N DEFINITIONS ::= BEGIN", {"Bad format of file: nested MIBS."}},
-        {"END END", {"Bad format of file: end-of-file before the start of MIB section."}},
-        {"T ::= PhysAddress", {"Bad token (PhysAddress): textual convention doesn't map to real type", asnType}},
-        {"E ::= INTEGER { a(1) } T ::= TEXTUAL-CONVENTION SYNTAX E",
+    const struct {
+        const char* name;
+        QString body;
+        QStringList reasons;
+    } cases[] = {
+        {"a macro", "x MACRO ::= BEGIN", {"Bad token (MACRO)"}},
+        {"a nested module", "N DEFINITIONS ::= BEGIN", {"Bad format of file: nested MIBS."}},
+        {"an end before the start", "END END", {"Bad format of file: end-of-file before the start of MIB section."}},
+        {"a type named after an unknown one",
+         "T ::= PhysAddress",
+         {"Bad token (PhysAddress): textual convention doesn't map to real type", asnType}},
+        {"a convention of a defined type",
+         "E ::= INTEGER { a(1) } T ::= TEXTUAL-CONVENTION SYNTAX E",
          {"Bad token (E): textual convention doesn't map to real type", asnType}},
-        {Object("x", "IpAddress (1)", "a 1"), {"Bad token ((): expected 'ACCESS' or 'MAX-ACCESS' clause", objectType}},
-        {Object("x", "INTEGER { a(b) }", "a 1"), {"Bad token (b): expected integer", objectType}},
-        {Object("x", "OCTET STRING (SIZE 4)", "a 1"), {"Bad token (4): expected 'SIZE('", objectType}},
-        {Object("x", "INTEGER", "a 4294967296"),
+        {"a range on an IP address",
+         Object("x", "IpAddress (1)", "a 1"),
+         {"Bad token ((): expected 'ACCESS' or 'MAX-ACCESS' clause", objectType}},
+        {"an enumeration without its number",
+         Object("x", "INTEGER { a(b) }", "a 1"),
+         {"Bad token (b): expected integer", objectType}},
+        {"a size without its parentheses",
+         Object("x", "OCTET STRING (SIZE 4)", "a 1"),
+         {"Bad token (4): expected 'SIZE('", objectType}},
+        {"a number too great for an OID",
+         Object("x", "INTEGER", "a 4294967296"),
          {"Bad token (4294967296): not valid OID", "Bad OID format", "No end to OID", objectType}},
-        {"x OBJECT-TYPE SYNTAX INTEGER ACCESS often", {"Bad access type (often)", objectType}},
-        {"x OBJECT IDENTIFIER ::= { a }", {"Missing end of OID", "Bad parse of OID"}},
-        {"x NOTIFICATION-TYPE ::= { a }", {"No end to OID", "Bad parse of notification type"}},
-        {"x TRAP-TYPE ENTERPRISE a ::= b", {"Bad token (b): expected trap number", "Bad parse of trap type"}},
+        {"an unknown access", "x OBJECT-TYPE SYNTAX INTEGER ACCESS often", {"Bad access type (often)", objectType}},
+        {"an OID without its number", "x OBJECT IDENTIFIER ::= { a }", {"Missing end of OID", "Bad parse of OID"}},
+        {"a notification's OID without its number",
+         "x NOTIFICATION-TYPE ::= { a }",
+         {"No end to OID", "Bad parse of notification type"}},
+        {"a trap without its number",
+         "x TRAP-TYPE ENTERPRISE a ::= b",
+         {"Bad token (b): expected trap number", "Bad parse of trap type"}},
     };
-    for (const auto& [body, reasons] : cases) {
+    for (const auto& [name, body, reasons] : cases) {
+        SCOPED_TRACE(name);
         const auto [module, log] = Parse(body);
         EXPECT_FALSE(module) << qPrintable(body);
         EXPECT_EQ(log.join('\n'), reasons.join(" on line 2\n") + " on line 2");

@@ -48,28 +48,40 @@ protected:
 
 TEST_F(Preload, ANewConsoleKnowsMibTwo)
 {
-    const std::pair<const char*, QString> cases[] = {
-        {"1.3.6.1.2.1.1.5.0", "system.sysName|1.3.6.1.2.1.1.5|0|OctetStr|read-write"},
-        {"1.3.6.1.2.1.4.1", "ip.ipForwarding|1.3.6.1.2.1.4.1||Integer|read-write|1=forwarding|2=not-forwarding"},
-        {"1.3.6.1.99.x", "dod.internet|1.3.6.1|99.x|ObjectID|not-accessible"},
-        {"1.03", "iso|1|03|ObjectID|not-accessible"},
-        {"2.5", "0"},
-        {"", "0"},
+    const struct {
+        const char* name;
+        const char* oid;
+        QString expected;
+    } cases[] = {
+        {"a scalar's instance", "1.3.6.1.2.1.1.5.0", "system.sysName|1.3.6.1.2.1.1.5|0|OctetStr|read-write"},
+        {"an enumerated object", "1.3.6.1.2.1.4.1",
+         "ip.ipForwarding|1.3.6.1.2.1.4.1||Integer|read-write|1=forwarding|2=not-forwarding"},
+        {"the nearest known node", "1.3.6.1.99.x", "dod.internet|1.3.6.1|99.x|ObjectID|not-accessible"},
+        {"a number with a leading zero", "1.03", "iso|1|03|ObjectID|not-accessible"},
+        {"an unknown root", "2.5", "0"},
+        {"no OID", "", "0"},
     };
-    for (const auto& [oid, expected] : cases)
+    for (const auto& [name, oid, expected] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(Describe(oid), expected);
+    }
 }
 
 TEST_F(Preload, ANewConsoleKnowsTheGenericTrapsOfBothVersions)
 {
-    const std::pair<const char*, QStringList> cases[] = {
-        {"1.3.6.1.2.1.11.0", {"coldStart"}},
-        {"1.3.6.1.2.1.11.2", {"linkDown", "ifIndex"}},
-        {"1.3.6.1.2.1.11.5", {"egpNeighborLoss", "egpNeighAddr"}},
-        {"1.3.6.1.6.3.1.1.5.1", {"coldStart"}},
-        {"1.3.6.1.6.3.1.1.5.3", {"linkDown", "ifIndex", "ifAdminStatus", "ifOperStatus"}},
+    const struct {
+        const char* name;
+        const char* key;
+        QStringList expected;
+    } cases[] = {
+        {"version 1 coldStart", "1.3.6.1.2.1.11.0", {"coldStart"}},
+        {"version 1 linkDown", "1.3.6.1.2.1.11.2", {"linkDown", "ifIndex"}},
+        {"version 1 egpNeighborLoss", "1.3.6.1.2.1.11.5", {"egpNeighborLoss", "egpNeighAddr"}},
+        {"version 2 coldStart", "1.3.6.1.6.3.1.1.5.1", {"coldStart"}},
+        {"version 2 linkDown", "1.3.6.1.6.3.1.1.5.3", {"linkDown", "ifIndex", "ifAdminStatus", "ifOperStatus"}},
     };
-    for (const auto& [key, expected] : cases) {
+    for (const auto& [name, key, expected] : cases) {
+        SCOPED_TRACE(name);
         const auto trap = GetPrecompiledTrap(key);
         ASSERT_TRUE(trap) << key;
         QStringList names = {trap->m_name};

@@ -126,11 +126,22 @@ TEST(ChartStream, IsReadFieldByFieldAndWrittenBackUnchanged)
 TEST(ChartStream, ConvertsOldVersionsAndBoundsLineWidths)
 {
     using enum ChartType;
-    const std::tuple<u16, u16, u16, ChartType> cases[] = {{0, 1, 1, Alternate3D}, {0, 1, 0, Columns3D},
-                                                          {0, 0, 1, Columns2D},   {1, 0, 0, Pie3D},
-                                                          {2, 1, 0, Lines2D},     {3, 1, 1, Columns2D}};
-    for (const auto& [old, threeD, alternate, type] : cases)
+    const struct {
+        const char* name;
+        u16 old, threeD, alternate;
+        ChartType type;
+    } cases[] = {
+        {"alternating columns in depth", 0, 1, 1, Alternate3D},
+        {"columns in depth", 0, 1, 0, Columns3D},
+        {"flat columns that cannot alternate", 0, 0, 1, Columns2D},
+        {"a pie, always in depth", 1, 0, 0, Pie3D},
+        {"lines, always flat", 2, 1, 0, Lines2D},
+        {"an unknown type", 3, 1, 1, Columns2D},
+    };
+    for (const auto& [name, old, threeD, alternate, type] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(Loaded(OldStream(4, old, threeD, alternate)).m_nChartType, type) << old;
+    }
 
     const CChartProperties v4 = Loaded(OldStream(4, 0, 0, 0));
     EXPECT_EQ(std::tuple(v4.m_nPollInterval, v4.m_nLargestItems, v4.m_bShowAll, v4.m_dScaleTo),

@@ -83,6 +83,7 @@ TEST_F(ChartSheet, EachTypeKeepsItsOwnAppearance)
                                                               {"3D Lines", "depth angle lineWidth transparency"},
                                                               {"3D Columns", "depth angle gap transparency"}};
         for (const auto& [type, shown] : fields) {
+            SCOPED_TRACE(type);
             ChooseType(sheet, type);
             EXPECT_EQ(ShownAppearanceFields(sheet), shown);
         }

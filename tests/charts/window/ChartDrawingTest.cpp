@@ -173,9 +173,11 @@ TEST_F(ChartDrawing, FollowsALightOrDarkPalette)
     for (const bool dark : {false, true}) {
         window.setPalette(dark ? DarkPalette() : window.style()->standardPalette());
         for (int type = 0; type < TypeCount; ++type) {
+            const QString name = QString("chart-%1-%2").arg(dark ? "dark" : "light").arg(type);
+            SCOPED_TRACE(qPrintable(name));
             shown->SetChartType(static_cast<ChartType>(type));
             EXPECT_EQ(qGray(shown->grab().toImage().pixel(1, 1)) < 128, dark);
-            Screenshot(window, QString("chart-%1-%2").arg(dark ? "dark" : "light").arg(type));
+            Screenshot(window, name);
         }
     }
 }

@@ -33,14 +33,22 @@ SNMP_PACKET V2Trap(const QString& oid)
 TEST(TrapEntry, IsIdentifiedByItsPacket)
 {
     WriteEnterprises({{9, "Example Networks"}});
-    const std::vector<std::pair<SNMP_PACKET, QString>> cases{
-        {V1Trap(6, 5), "v1 1.3.6.1.4.1.9.5(Example Networks) of 1.3.6.1.4.1.9, 6/5, "},
-        {V1Trap(2, 0), "v1 1.3.6.1.2.1.11.2(Example Networks) of 1.3.6.1.4.1.9, 2/0, "},
-        {V2Trap("1.3.6.1.6.3.1.1.5.3"), "v2 1.3.6.1.6.3.1.1.5.3 of 1.3.6.1.6.3.1.1.5, 0/3, 1.3.6.1.6.3.1.1.5.3"},
-        {V2Trap("1.3.6.1.4.1.9.0.4.0"),
+    const struct {
+        const char* name;
+        SNMP_PACKET packet;
+        QString expected;
+    } cases[]{
+        {"a version 1 enterprise trap", V1Trap(6, 5), "v1 1.3.6.1.4.1.9.5(Example Networks) of 1.3.6.1.4.1.9, 6/5, "},
+        {"a version 1 generic trap", V1Trap(2, 0), "v1 1.3.6.1.2.1.11.2(Example Networks) of 1.3.6.1.4.1.9, 2/0, "},
+        {"a version 2 generic trap", V2Trap("1.3.6.1.6.3.1.1.5.3"),
+         "v2 1.3.6.1.6.3.1.1.5.3 of 1.3.6.1.6.3.1.1.5, 0/3, 1.3.6.1.6.3.1.1.5.3"},
+        {"a version 2 enterprise trap", V2Trap("1.3.6.1.4.1.9.0.4.0"),
          "v2 1.3.6.1.4.1.9.0.4(Example Networks) of 1.3.6.1.4.1.9.0, 0/4, 1.3.6.1.4.1.9.0.4.0"},
-        {{.pduType = PduType::TrapV2, .bindings = {Binding("1.3")}}, "v2  of , 0/0, "}};
-    for (const auto& [packet, expected] : cases) {
+        {"a version 2 trap without its identity",
+         {.pduType = PduType::TrapV2, .bindings = {Binding("1.3")}},
+         "v2  of , 0/0, "}};
+    for (const auto& [name, packet, expected] : cases) {
+        SCOPED_TRACE(name);
         const CTrapEntry entry = CTrapEntry::FromPacket(packet);
         EXPECT_EQ(QString("v%1 %2 of %3, %4/%5, %6")
                       .arg(entry.m_nVersion)

@@ -32,13 +32,17 @@ TEST(Paths, AreJoinedAndSplit)
     EXPECT_EQ(GetFolderOfPath("/logs\\a/b"), "/logs/a");
     EXPECT_EQ(GetFolderOfPath("b"), "");
 
-    const std::array<QString, 3> cases[] = {
-        {"Vendor\\Router/A/B", "Vendor\\Router", "A/B"},
-        {"Router", "Router", ""},
-        {"/x.mirror/Router.MIR/A/b.mir", "/x.mirror/Router.MIR", "A/b.mir"},
-        {"/x/rfc.mic", "/x/rfc.mic", ""},
+    const struct {
+        const char* name;
+        QString text, file, place;
+    } cases[] = {
+        {"a relative text, at its first slash", "Vendor\\Router/A/B", "Vendor\\Router", "A/B"},
+        {"a relative text without a place", "Router", "Router", ""},
+        {"an absolute text, after its first file", "/x.mirror/Router.MIR/A/b.mir", "/x.mirror/Router.MIR", "A/b.mir"},
+        {"an absolute text without a place", "/x/rfc.mic", "/x/rfc.mic", ""},
     };
-    for (const auto& [text, file, place] : cases) {
+    for (const auto& [name, text, file, place] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(SplitFileAndPlace(text).file, file);
         EXPECT_EQ(SplitFileAndPlace(text).place, place);
     }

@@ -21,39 +21,50 @@ QString KeyThrownBy(const QString& postfix)
 
 TEST(Expression, ConvertsWithTheStoredPrecedences)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a + b * 4", "a b 4 * + "},
-        {"a * b / 4", "a b 4 / * "},
-        {"a / b * 4", "a b / 4 * "},
-        {"-a+1", "a neg 1 + "},
-        {"2*(+3)", "2 3 self * "},
-        {"min(a + 1, b)", "a 1 + b min "},
-        {"1<=ifSpeed[i]", "1 ifSpeed[i] <= "},
-        {"1+(-abs(a))", "1 a abs neg + "},
+    const struct {
+        const char* name;
+        const char* infix;
+        const char* postfix;
+    } cases[] = {
+        {"a product before a sum", "a + b * 4", "a b 4 * + "},
+        {"a quotient before a product", "a * b / 4", "a b 4 / * "},
+        {"a quotient after a product", "a / b * 4", "a b / 4 * "},
+        {"a leading sign", "-a+1", "a neg 1 + "},
+        {"a plus sign in parentheses", "2*(+3)", "2 3 self * "},
+        {"a function of a sum", "min(a + 1, b)", "a 1 + b min "},
+        {"a comparison with a variable", "1<=ifSpeed[i]", "1 ifSpeed[i] <= "},
+        {"a sign before a function", "1+(-abs(a))", "1 a abs neg + "},
     };
-    for (const auto& [infix, postfix] : cases)
+    for (const auto& [name, infix, postfix] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(InfixToPostfix(infix, Variables), postfix) << infix;
+    }
 }
 
 TEST(Expression, Evaluates)
 {
-    const std::pair<const char*, double> cases[] = {
-        {"a + b * ifSpeed[i]", 3002},
-        {"2 ^ 3 ^ 2", 64},
-        {"10 - 4 - 3", 3},
-        {"max(3, 5) - min(3, 5)", 2},
-        {"2*(-3)", -6},
-        {"min(-1, (-2))", -2},
-        {".5 * 3", 1.5},
-        {"pi", 3.1415926535},
-        {"e", 2.718282},
-        {"int(-2.7)", -2},
-        {"int(10 ^ 12)", 2147483647},
-        {"sqrt(16) + log(100) + ln(1) + exp(0)", 7},
-        {"sin(0) + cos(0) + tan(0)", 1},
-        {"(a > b) + (a < b) * 2 + (a >= 2) * 4 + (a <= 1) * 8 + (a == 2) * 16 + (a != 2) * 32", 22},
+    const struct {
+        const char* name;
+        const char* infix;
+        double value;
+    } cases[] = {
+        {"variables", "a + b * ifSpeed[i]", 3002},
+        {"powers from the right", "2 ^ 3 ^ 2", 64},
+        {"differences from the left", "10 - 4 - 3", 3},
+        {"max and min", "max(3, 5) - min(3, 5)", 2},
+        {"a negative factor", "2*(-3)", -6},
+        {"a negative argument", "min(-1, (-2))", -2},
+        {"a fraction without its zero", ".5 * 3", 1.5},
+        {"pi", "pi", 3.1415926535},
+        {"e", "e", 2.718282},
+        {"int truncates toward zero", "int(-2.7)", -2},
+        {"int is bounded", "int(10 ^ 12)", 2147483647},
+        {"roots, logarithms and exponents", "sqrt(16) + log(100) + ln(1) + exp(0)", 7},
+        {"trigonometry", "sin(0) + cos(0) + tan(0)", 1},
+        {"comparisons", "(a > b) + (a < b) * 2 + (a >= 2) * 4 + (a <= 1) * 8 + (a == 2) * 16 + (a != 2) * 32", 22},
     };
-    for (const auto& [infix, value] : cases) {
+    for (const auto& [name, infix, value] : cases) {
+        SCOPED_TRACE(name);
         const ValidatedExpression validated = ValidateExpression(infix, Variables);
         ASSERT_EQ(validated.error, "") << infix;
         EXPECT_EQ(EvaluatePostfix(validated.postfix, Variables, Values), value) << infix;
@@ -65,35 +76,47 @@ TEST(Expression, Evaluates)
 TEST(Expression, ValidationRefusesWhatCanNeverBeEvaluated)
 {
     const QString unbalanced = "Invalid expression: possible wrong parentheses/too many operators.";
-    const std::pair<QString, QString> cases[] = {
-        {"2*-", unbalanced},
-        {"2*-3 +", unbalanced},
-        {"1 2", unbalanced},
-        {"1, 2", unbalanced},
-        {"(1 + 2", "Invalid expression: wrong parentheses."},
-        {"1 + 2)", "Invalid expression: wrong parentheses."},
-        {" \t", "Expression empty."},
-        {"1 + a>1", "Invalid operator or undefined variable: a>1."},
-        {"1 =< 2", "Invalid operator or undefined variable: =< 2."},
-        {".", "Invalid operator or undefined variable: . ."},
-        {QString(101, '(') + '1' + QString(101, ')'), "Expression stack overflow."},
-        {'1' + QString("+1").repeated(400), "Expression contains more than maximum allowed characters (1536)."},
-        {"1 / (a - a)", ""},
+    const struct {
+        const char* name;
+        QString infix;
+        QString error;
+    } cases[] = {
+        {"an operator without its operand", "2*-", unbalanced},
+        {"a trailing operator", "2*-3 +", unbalanced},
+        {"two numbers without an operator", "1 2", unbalanced},
+        {"a comma outside a function", "1, 2", unbalanced},
+        {"a parenthesis left open", "(1 + 2", "Invalid expression: wrong parentheses."},
+        {"a close parenthesis too many", "1 + 2)", "Invalid expression: wrong parentheses."},
+        {"only blanks", " \t", "Expression empty."},
+        {"an operator without blanks around it", "1 + a>1", "Invalid operator or undefined variable: a>1."},
+        {"an unknown operator", "1 =< 2", "Invalid operator or undefined variable: =< 2."},
+        {"a lone point", ".", "Invalid operator or undefined variable: . ."},
+        {"parentheses nested too deep", QString(101, '(') + '1' + QString(101, ')'), "Expression stack overflow."},
+        {"an expression too long", '1' + QString("+1").repeated(400),
+         "Expression contains more than maximum allowed characters (1536)."},
+        {"a division by zero, known only when evaluated", "1 / (a - a)", ""},
     };
-    for (const auto& [infix, error] : cases)
+    for (const auto& [name, infix, error] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(ValidateExpression(infix, Variables).error, error) << qPrintable(infix);
+    }
 }
 
 TEST(Expression, ValidationSaysWhereASignNeedsItsParentheses)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"2*-3", "2*(-3)"},
-        {"min(-1, -2)", "min(-1, (-2))"},
-        {"a - -abs(b) * +b", "a - (-abs(b)) * (+b)"},
-        {"a^--b", "a^(-(-b))"},
-        {"max(a, - (b + 1))", "max(a, (- (b + 1)))"},
+    const struct {
+        const char* name;
+        const char* infix;
+        const char* enclosed;
+    } cases[] = {
+        {"after an operator", "2*-3", "2*(-3)"},
+        {"after a comma", "min(-1, -2)", "min(-1, (-2))"},
+        {"before a function and before a variable", "a - -abs(b) * +b", "a - (-abs(b)) * (+b)"},
+        {"after a sign", "a^--b", "a^(-(-b))"},
+        {"before parentheses", "max(a, - (b + 1))", "max(a, (- (b + 1)))"},
     };
-    for (const auto& [infix, enclosed] : cases) {
+    for (const auto& [name, infix, enclosed] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(ValidateExpression(infix, Variables).error,
                   QString("Invalid expression: a sign is read as one only at the start or right after \"(\". "
                           "Write \"%1\" instead.")

@@ -119,25 +119,36 @@ TEST(ReplyTexts, AReplyAnswersTheNamesAskedOrSaysHowItDoesNot)
     SnmpVarBindList endOfMib = asked;
     endOfMib[1].value = AsnAny::Empty(AsnType::EndOfMibView);
     const struct {
+        const char* name;
         PduType type;
         SnmpVarBindList answered;
         QString mismatch;
     } cases[] = {
-        {PduType::Get, asked, ""},
-        {PduType::Set, asked, ""},
-        {PduType::Get, noSuchObject, ""},
-        {PduType::Get, swapped, "The reply names 1.3.9.2.0 where 1.3.9.1.0 was asked."},
-        {PduType::Set, {asked[0], Binding("1.3.9.3.0")}, "The reply names 1.3.9.3.0 where 1.3.9.2.0 was asked."},
-        {PduType::Get, {asked[0]}, "The reply holds 1 value where 2 were asked."},
-        {PduType::Get, {asked[0], asked[1], asked[1]}, "The reply holds 3 values where 2 were asked."},
-        {PduType::GetNext, swapped, ""},
-        {PduType::GetNext, endOfMib, ""},
-        {PduType::GetNext, {}, "The reply holds 0 values where 2 were asked."},
-        {PduType::GetNext, noSuchObject, "The device answered the GETNEXT after 1.3.9.2.0 with noSuchObject."},
-        {PduType::GetNext, noSuchInstance, "The device answered the GETNEXT after 1.3.9.1.0 with noSuchInstance."},
+        {"a get answered", PduType::Get, asked, ""},
+        {"a set answered", PduType::Set, asked, ""},
+        {"a get answered noSuchObject", PduType::Get, noSuchObject, ""},
+        {"a get answered out of order", PduType::Get, swapped, "The reply names 1.3.9.2.0 where 1.3.9.1.0 was asked."},
+        {"a set answered with another name",
+         PduType::Set,
+         {asked[0], Binding("1.3.9.3.0")},
+         "The reply names 1.3.9.3.0 where 1.3.9.2.0 was asked."},
+        {"a get answered with too few values", PduType::Get, {asked[0]}, "The reply holds 1 value where 2 were asked."},
+        {"a get answered with too many values",
+         PduType::Get,
+         {asked[0], asked[1], asked[1]},
+         "The reply holds 3 values where 2 were asked."},
+        {"a getnext answered with any names", PduType::GetNext, swapped, ""},
+        {"a getnext answered endOfMibView", PduType::GetNext, endOfMib, ""},
+        {"a getnext answered without values", PduType::GetNext, {}, "The reply holds 0 values where 2 were asked."},
+        {"a getnext answered noSuchObject", PduType::GetNext, noSuchObject,
+         "The device answered the GETNEXT after 1.3.9.2.0 with noSuchObject."},
+        {"a getnext answered noSuchInstance", PduType::GetNext, noSuchInstance,
+         "The device answered the GETNEXT after 1.3.9.1.0 with noSuchInstance."},
     };
-    for (const auto& [type, answered, mismatch] : cases)
+    for (const auto& [name, type, answered, mismatch] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(DescribeMismatch(type, asked, answered), mismatch) << int(type) << " " << answered.size();
+    }
 }
 
 } // namespace

@@ -53,18 +53,26 @@ TEST_F(Browsing, EachKindOfItemOpensItsOwnDialog)
         Select({&item});
         QTest::keyClick(item.treeWidget(), Qt::Key_Return, Qt::ControlModifier);
     };
-    const std::pair<std::function<void()>, QString> gestures[] = {
-        {[&] { PressOn(object, Qt::Key_Return); }, "MIB Object Properties"},
-        {[&] { DoubleClick(object); }, "MIB Object Properties"},
-        {[&] { ctrlReturn(Mib("sysDescr")); }, "MIB Object Properties"},
-        {[&] { PressOn(Mib("linkUp"), Qt::Key_F2); }, "Trap Properties"},
-        {[&] { DoubleClick(trap); }, "Trap Properties"},
-        {[&] { PressOn(chart, Qt::Key_F2); }, "Chart Properties"},
-        {[&] { DoubleClick(Request("RFC1213/Charts/Interface 1/Traffic/Bits in")); }, "Referenced Expression"},
-        {[&] { ChooseOn(ItemAt(m_frame->GetMibTree(), {"Other"}), "Properties"); }, "Compiled MIB Properties"},
+    const struct {
+        const char* name;
+        std::function<void()> gesture;
+        QString title;
+    } gestures[] = {
+        {"Return on a listed object", [&] { PressOn(object, Qt::Key_Return); }, "MIB Object Properties"},
+        {"a double click on a listed object", [&] { DoubleClick(object); }, "MIB Object Properties"},
+        {"Ctrl+Return on a MIB object", [&] { ctrlReturn(Mib("sysDescr")); }, "MIB Object Properties"},
+        {"F2 on a MIB trap", [&] { PressOn(Mib("linkUp"), Qt::Key_F2); }, "Trap Properties"},
+        {"a double click on a requested trap", [&] { DoubleClick(trap); }, "Trap Properties"},
+        {"F2 on a chart", [&] { PressOn(chart, Qt::Key_F2); }, "Chart Properties"},
+        {"a double click on a chart's expression",
+         [&] { DoubleClick(Request("RFC1213/Charts/Interface 1/Traffic/Bits in")); }, "Referenced Expression"},
+        {"Properties of a compiled MIB", [&] { ChooseOn(ItemAt(m_frame->GetMibTree(), {"Other"}), "Properties"); },
+         "Compiled MIB Properties"},
     };
-    for (const auto& [gesture, title] : gestures)
+    for (const auto& [name, gesture, title] : gestures) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(DialogOf(gesture), title);
+    }
     EXPECT_FALSE(IsModified("RFC1213"));
 }
 

@@ -38,13 +38,14 @@ protected:
 
 TEST_F(FileEditing, NothingDiscardsChangesWithoutAsking)
 {
-    const std::function<void()> ways[] = {
-        [&] { Request("Router").setExpanded(false); },
-        [&] { PressOn(Request("Router"), Qt::Key_Return); },
-        [&] { EXPECT_FALSE(m_frame->close()); },
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"collapsing the file", [&] { Request("Router").setExpanded(false); }},
+        {"Return on the file", [&] { PressOn(Request("Router"), Qt::Key_Return); }},
+        {"closing the window", [&] { EXPECT_FALSE(m_frame->close()); }},
     };
     Create("Router/Lists", "New List", "Unsaved");
-    for (const auto& discard : ways) {
+    for (const auto& [name, discard] : ways) {
+        SCOPED_TRACE(name);
         Prompted().AnswerNext(QMessageBox::Cancel);
         discard();
         EXPECT_EQ(Prompted().TakeMessages(), QStringList{SaveQuestion("Router.mir")});
@@ -129,6 +130,7 @@ TEST_F(FileEditing, ARenamedFileKeepsTheLetterCaseOfItsExtension)
     const std::pair<Item*, QString> renames[] = {
         {&Request("Hub"), "Core"}, {&Request("Router"), "Edge"}, {&MibFile("Big"), "Large"}};
     for (const auto& [root, name] : renames) {
+        SCOPED_TRACE(qPrintable(name));
         PressOn(*root, Qt::Key_F2);
         TypeLabel(*root, name);
     }

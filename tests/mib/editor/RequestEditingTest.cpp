@@ -84,22 +84,24 @@ TEST_F(RequestEditing, EachKindOfRequestTakesOnlyWhatFits)
     Item& expression = Create("Router/Expressions", "New Expression", "Load");
     Item& list = Create("Router/Lists", "New List", "Status");
     const struct {
+        const char* name;
         const char* object;
         Item& target;
         bool accepted;
     } drops[] = {
-        {"sysDescr", table, false},
-        {"ifDescr", table, true},
-        {"ifInOctets", table, true},
-        {"atIndex", table, false},
-        {"ifDescr", expression, false},
-        {"ifInOctets", expression, true},
-        {"linkDown", list, false},
-        {"sysDescr", *list.parent(), false},
-        {"sysDescr", Request("Router/Traps"), false},
-        {"linkDown", Request("Router/Traps"), true},
+        {"a scalar on a table", "sysDescr", table, false},
+        {"a column on a table", "ifDescr", table, true},
+        {"another column of that table", "ifInOctets", table, true},
+        {"a column of another table on a table", "atIndex", table, false},
+        {"a text on an expression", "ifDescr", expression, false},
+        {"a number on an expression", "ifInOctets", expression, true},
+        {"a trap on a list", "linkDown", list, false},
+        {"an object on the lists' folder", "sysDescr", *list.parent(), false},
+        {"an object on the traps", "sysDescr", Request("Router/Traps"), false},
+        {"a trap on the traps", "linkDown", Request("Router/Traps"), true},
     };
-    for (const auto& [object, target, accepted] : drops) {
+    for (const auto& [name, object, target, accepted] : drops) {
+        SCOPED_TRACE(name);
         const int before = target.childCount();
         EXPECT_EQ(Drag({&Mib(object)}, target), accepted) << object;
         EXPECT_EQ(target.childCount(), before + accepted) << object;
@@ -176,16 +178,18 @@ TEST_F(RequestEditing, NamesAreChecked)
     Create("Router/Lists", "New Folder", "Core");
     Item& list = Create("Router/Lists", "New List", "New List");
     const struct {
+        const char* name;
         QString typed;
         QString shown;
         QString message;
     } edits[] = {
-        {"a/b", "New List", "A name can not contain"},
-        {"Core", "New List", "An object with the name \"Core\"\nalready exists."},
-        {"core", "core", {}},
-        {QString(35, 'x'), QString(30, 'x'), {}},
+        {"a forbidden character", "a/b", "New List", "A name can not contain"},
+        {"a name taken", "Core", "New List", "An object with the name \"Core\"\nalready exists."},
+        {"a name taken in another letter case", "core", "core", {}},
+        {"a name too long, cut", QString(35, 'x'), QString(30, 'x'), {}},
     };
-    for (const auto& [typed, shown, message] : edits) {
+    for (const auto& [name, typed, shown, message] : edits) {
+        SCOPED_TRACE(name);
         PressOn(list, Qt::Key_F2);
         TypeLabel(list, typed);
         EXPECT_EQ(list.text(0), shown);

@@ -129,21 +129,24 @@ TEST_F(CompiledMibFile, DamagedElementsArePassedOver)
 TEST(MibQuery, Matches)
 {
     const struct {
+        const char* name;
         MibQuery query;
         const char* candidate;
         bool matches;
     } cases[] = {
-        {{""}, "anything", true},
-        {{"OCTETS"}, "ifInOctets", true},
-        {{"OCTETS", true}, "ifInOctets", false},
-        {{"sys", false, true}, "sysName", false},
-        {{"name", false, true}, "sysName", false},
-        {{"sysName", false, true}, "sysName", true},
-        {{"sysName", false, true}, "see (sysName).", true},
-        {{"link", false, true}, "linkDown of a link", false},
+        {"an empty query", {""}, "anything", true},
+        {"a part, in any letter case", {"OCTETS"}, "ifInOctets", true},
+        {"a part in another letter case, with the case kept", {"OCTETS", true}, "ifInOctets", false},
+        {"a word's start, as a whole word", {"sys", false, true}, "sysName", false},
+        {"a word's end, as a whole word", {"name", false, true}, "sysName", false},
+        {"a whole word", {"sysName", false, true}, "sysName", true},
+        {"a whole word between signs", {"sysName", false, true}, "see (sysName).", true},
+        {"a whole word that first appears inside a longer one", {"link", false, true}, "linkDown of a link", false},
     };
-    for (const auto& [query, candidate, matches] : cases)
+    for (const auto& [name, query, candidate, matches] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(query.Matches(candidate), matches) << query.text.toStdString() << " in " << candidate;
+    }
 }
 
 } // namespace

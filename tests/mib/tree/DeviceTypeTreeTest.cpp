@@ -77,9 +77,11 @@ TEST_F(DeviceTypeTree, AnItemBelongsToItsOwnTopLevelFolderOnly)
     Item* root = Reopen();
     ASSERT_TRUE(tree.LoadAllRequests(root));
     for (Item* folder : tree.Children(root)) {
+        SCOPED_TRACE(qPrintable(folder->text(0)));
         // The name of a folder further down decides nothing.
         const Item* inner = tree.Insert(ItemKind::Folder, folder, "Lists");
         for (const auto& [name, isFolder, isInside] : kinds) {
+            SCOPED_TRACE(qPrintable("the predicates of " + name));
             EXPECT_EQ(isFolder(folder), folder->text(0) == name);
             EXPECT_EQ(isInside(inner), folder->text(0) == name);
             EXPECT_FALSE(isFolder(inner) || isInside(root));

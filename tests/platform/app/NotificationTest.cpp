@@ -122,12 +122,25 @@ TEST(AlarmSchedule, AWeeklyPeriodMayLastIntoTheNextDay)
     };
 
     // The first is a Monday.
-    const std::tuple<int, int, int, bool> cases[] = {
-        {2, 7, 59, false}, {2, 8, 0, true},  {2, 17, 0, true}, {2, 17, 1, false}, {3, 9, 0, false},
-        {7, 5, 0, false},  {7, 22, 0, true}, {8, 6, 0, true},  {8, 6, 1, false},
+    const struct {
+        const char* name;
+        int day, hour, minute;
+        bool expected;
+    } cases[] = {
+        {"a minute before Tuesday's period", 2, 7, 59, false},
+        {"the start of Tuesday's period", 2, 8, 0, true},
+        {"the last minute of Tuesday's period", 2, 17, 0, true},
+        {"a minute after Tuesday's period", 2, 17, 1, false},
+        {"Wednesday, which has no period", 3, 9, 0, false},
+        {"Sunday morning, before its period", 7, 5, 0, false},
+        {"the start of Sunday's period", 7, 22, 0, true},
+        {"Monday morning, the last minute of Sunday's period", 8, 6, 0, true},
+        {"Monday morning, after Sunday's period", 8, 6, 1, false},
     };
-    for (const auto& [day, hour, minute, expected] : cases)
+    for (const auto& [name, day, hour, minute, expected] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(allows(day, hour, minute), expected) << day << ' ' << hour << ':' << minute;
+    }
 
     schedule.mode = AlarmSchedule::Mode::Never;
     EXPECT_FALSE(allows(2, 9, 0));

@@ -10,17 +10,19 @@
 TEST(MibNode, NamesAndAsksForItsInstance)
 {
     const struct {
+        const char* name;
         bool column;
         bool scalar;
         QString instance, label, oid, variable;
     } cases[] = {
-        {false, true, "", "x", "1.3.10.0", ""},
-        {false, false, "", "x", "1.3.10", ""},
-        {true, true, "", "x[i]", "1.3.10", "i"},
-        {true, true, "port", "x[port]", "1.3.10", "port"},
-        {true, true, "10.0.0.1", "x[10.0.0.1]", "1.3.10.10.0.0.1", ""},
+        {"a scalar", false, true, "", "x", "1.3.10.0", ""},
+        {"neither scalar nor column", false, false, "", "x", "1.3.10", ""},
+        {"a column without an instance", true, true, "", "x[i]", "1.3.10", "i"},
+        {"a column with a named instance", true, true, "port", "x[port]", "1.3.10", "port"},
+        {"a column with a numbered instance", true, true, "10.0.0.1", "x[10.0.0.1]", "1.3.10.10.0.0.1", ""},
     };
     for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
         CMibNode node("x", 10, MibType::Counter);
         node.m_oid = "1.3.10";
         node.m_tableColumn = each.column;

@@ -64,22 +64,26 @@ TEST(Credentials, GiveTheParametersThatApply)
 TEST(Credentials, AreRefusedWithTheirFirstFault)
 {
     const struct {
+        const char* name;
         QString SnmpV3Settings::*field;
         QString text;
         QString message;
     } cases[] = {
-        {&SnmpV3Settings::userName, QString(256, 'u'), ""},
-        {&SnmpV3Settings::userName, QString(257, 'u'), "User Name cannot be longer than 256 characters."},
-        {&SnmpV3Settings::contextEngineId, "8", "Context Engine ID is not a HEX string."},
-        {&SnmpV3Settings::contextEngineId, QString("00 ").repeated(256), ""},
-        {&SnmpV3Settings::contextEngineId, QString("00 ").repeated(257),
+        {"the longest user name", &SnmpV3Settings::userName, QString(256, 'u'), ""},
+        {"a user name too long", &SnmpV3Settings::userName, QString(257, 'u'),
+         "User Name cannot be longer than 256 characters."},
+        {"a context engine id that is no hex", &SnmpV3Settings::contextEngineId, "8",
+         "Context Engine ID is not a HEX string."},
+        {"the longest context engine id", &SnmpV3Settings::contextEngineId, QString("00 ").repeated(256), ""},
+        {"a context engine id too long", &SnmpV3Settings::contextEngineId, QString("00 ").repeated(257),
          "Context Engine ID cannot be longer than 256 characters."},
-        {&SnmpV3Settings::authPassword, "00 11 22 33 44 55 66",
+        {"an authentication key too short", &SnmpV3Settings::authPassword, "00 11 22 33 44 55 66",
          "Authentication Password must be at least 8 characters long."},
-        {&SnmpV3Settings::privPassword, "secret",
+        {"a privacy key that is no hex", &SnmpV3Settings::privPassword, "secret",
          "Privacy Password must be a HEX string when the key localization is turned off."},
     };
-    for (const auto& [field, text, message] : cases) {
+    for (const auto& [name, field, text, message] : cases) {
+        SCOPED_TRACE(name);
         SnmpV3Settings settings = WithKeys;
         settings.*field = text;
         EXPECT_EQ(settings.Check(), message);

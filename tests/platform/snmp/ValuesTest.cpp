@@ -32,36 +32,39 @@ size_t HeldBytes()
 TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
 {
     const struct {
+        const char* name;
         AsnAny value;
         QString text;
         const char* bytes;
     } cases[] = {
-        {AsnAny::Integer(0), "0", "020100"},
-        {AsnAny::Integer(128), "128", "02020080"},
-        {AsnAny::Integer(-129), "-129", "0202ff7f"},
-        {AsnAny::Integer(INT32_MIN), "-2147483648", "020480000000"},
-        {AsnAny::Counter32(UINT32_MAX), "4294967295", "410500ffffffff"},
-        {AsnAny::TimeTicks(300), "300", "4302012c"},
-        {AsnAny::Counter64(UINT64_MAX), "18446744073709551615", "460900ffffffffffffffff"},
-        {AsnAny::IpAddress(0xC0000201), "192.0.2.1", "4004c0000201"},
-        {AsnAny::ObjectIdentifier({1, 3, 128, UINT32_MAX}), "1.3.128.4294967295", "06082b81008fffffff7f"},
-        {AsnAny::ObjectIdentifier({2, 999}), "2.999", "06028837"},
-        {AsnAny::OctetString(""), "", "0400"},
-        {AsnAny::OctetString(" 12\r\n"), " 12\r\n", "04052031320d0a"},
-        {AsnAny::OctetString("é"), "é", "0402c3a9"},
-        {AsnAny::OctetString("\xE9"), "0xE9", "0401e9"},
-        {AsnAny::OctetString({"\0\x1B,", 3}), "0x00 1B 2C", "0403001b2c"},
-        {AsnAny::OctetString("0x1F"), "\"0x1F\"", "040430783146"},
-        {AsnAny::OctetString("\"0x\""), "\"\"0x\"\"", "040422307822"},
-        {AsnAny::OctetString({"Port 1\0", 7}), "Port 1␀", "0407506f7274203100"},
-        {AsnAny::Octets(AsnType::Opaque, "ab"), "0x61 62", "44026162"},
-        {AsnAny(), "", "0500"},
-        {AsnAny::Empty(AsnType::NoSuchObject), "noSuchObject", "8000"},
-        {AsnAny::Empty(AsnType::NoSuchInstance), "noSuchInstance", "8100"},
-        {AsnAny::Empty(AsnType::EndOfMibView), "endOfMibView", "8200"},
+        {"zero", AsnAny::Integer(0), "0", "020100"},
+        {"an integer of two bytes", AsnAny::Integer(128), "128", "02020080"},
+        {"a negative integer of two bytes", AsnAny::Integer(-129), "-129", "0202ff7f"},
+        {"the least integer", AsnAny::Integer(INT32_MIN), "-2147483648", "020480000000"},
+        {"the greatest counter", AsnAny::Counter32(UINT32_MAX), "4294967295", "410500ffffffff"},
+        {"time ticks", AsnAny::TimeTicks(300), "300", "4302012c"},
+        {"the greatest 64-bit counter", AsnAny::Counter64(UINT64_MAX), "18446744073709551615",
+         "460900ffffffffffffffff"},
+        {"an IP address", AsnAny::IpAddress(0xC0000201), "192.0.2.1", "4004c0000201"},
+        {"an OID with subidentifiers of several bytes", AsnAny::ObjectIdentifier({1, 3, 128, UINT32_MAX}),
+         "1.3.128.4294967295", "06082b81008fffffff7f"},
+        {"an OID whose first two numbers share a byte", AsnAny::ObjectIdentifier({2, 999}), "2.999", "06028837"},
+        {"an empty string", AsnAny::OctetString(""), "", "0400"},
+        {"a printable string with a line end", AsnAny::OctetString(" 12\r\n"), " 12\r\n", "04052031320d0a"},
+        {"a UTF-8 string", AsnAny::OctetString("é"), "é", "0402c3a9"},
+        {"a string that is no UTF-8", AsnAny::OctetString("\xE9"), "0xE9", "0401e9"},
+        {"a string with control characters", AsnAny::OctetString({"\0\x1B,", 3}), "0x00 1B 2C", "0403001b2c"},
+        {"a string that looks like hex", AsnAny::OctetString("0x1F"), "\"0x1F\"", "040430783146"},
+        {"a quoted string that looks like hex", AsnAny::OctetString("\"0x\""), "\"\"0x\"\"", "040422307822"},
+        {"a string ending in a NUL", AsnAny::OctetString({"Port 1\0", 7}), "Port 1␀", "0407506f7274203100"},
+        {"opaque", AsnAny::Octets(AsnType::Opaque, "ab"), "0x61 62", "44026162"},
+        {"null", AsnAny(), "", "0500"},
+        {"noSuchObject", AsnAny::Empty(AsnType::NoSuchObject), "noSuchObject", "8000"},
+        {"noSuchInstance", AsnAny::Empty(AsnType::NoSuchInstance), "noSuchInstance", "8100"},
+        {"endOfMibView", AsnAny::Empty(AsnType::EndOfMibView), "endOfMibView", "8200"},
     };
-    for (const auto& [value, text, bytes] : cases) {
-        SCOPED_TRACE(bytes);
+    for (const auto& [name, value, text, bytes] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(CSnmp::AsnAnyToString(value), text);
         EXPECT_EQ(CSnmp::StringToAsnAny(text, value.Type()), value);
         EXPECT_EQ(Ber::Value(value).toHex(), bytes);
@@ -72,17 +75,23 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
 
 TEST(SnmpValues, ATextThatIsNoValueOfTheTypeIsRefused)
 {
-    const std::map<AsnType, QStringList> cases{
-        {AsnType::Integer, {"", "up", "1.5", "12 ports", "2147483648"}},
-        {AsnType::Gauge32, {"-1", "4294967296"}},
-        {AsnType::Counter64, {"18446744073709551616"}},
-        {AsnType::IpAddress, {"10.0.0", "10.0.0.256", "10.0.0.+1", "router"}},
-        {AsnType::ObjectIdentifier,
+    const struct {
+        const char* name;
+        AsnType type;
+        QStringList texts;
+    } cases[] = {
+        {"Integer", AsnType::Integer, {"", "up", "1.5", "12 ports", "2147483648"}},
+        {"Gauge32", AsnType::Gauge32, {"-1", "4294967296"}},
+        {"Counter64", AsnType::Counter64, {"18446744073709551616"}},
+        {"IpAddress", AsnType::IpAddress, {"10.0.0", "10.0.0.256", "10.0.0.+1", "router"}},
+        {"ObjectIdentifier",
+         AsnType::ObjectIdentifier,
          {"", "1..3", "1.3.", "3.1", "1.40", "1.3.4294967296", "1" + QString(".1").repeated(128)}},
-        {AsnType::Opaque, {"text", "0x123"}},
-        {AsnType::Null, {"5"}},
+        {"Opaque", AsnType::Opaque, {"text", "0x123"}},
+        {"Null", AsnType::Null, {"5"}},
     };
-    for (const auto& [type, texts] : cases) {
+    for (const auto& [name, type, texts] : cases) {
+        SCOPED_TRACE(name);
         for (const QString& text : texts)
             EXPECT_FALSE(CSnmp::StringToAsnAny(text, type)) << qPrintable(text);
     }

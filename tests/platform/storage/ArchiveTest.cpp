@@ -33,14 +33,19 @@ const ArchiveClass FixedLink = ArchiveClass::Of<Link>("F", 2, ArchiveClass::Fixe
 
 TEST(Archive, TextsHaveTheirStoredByteForm)
 {
-    const std::pair<QString, QByteArray> cases[] = {
-        {"", QByteArray::fromHex("00")},
-        {"é€", QByteArray::fromHex("02 e9 80")},
-        {"Ωa", QByteArray::fromHex("ff feff 02 a903 6100")},
-        {QString(255, 'x'), QByteArray::fromHex("ff ff00") + QByteArray(255, 'x')},
-        {QString(65534, 'x'), QByteArray::fromHex("ff ffff feff0000") + QByteArray(65534, 'x')},
+    const struct {
+        const char* name;
+        QString text;
+        QByteArray expected;
+    } cases[] = {
+        {"empty", "", QByteArray::fromHex("00")},
+        {"Western characters in 8 bits", "é€", QByteArray::fromHex("02 e9 80")},
+        {"other characters in Unicode", "Ωa", QByteArray::fromHex("ff feff 02 a903 6100")},
+        {"a 16-bit length", QString(255, 'x'), QByteArray::fromHex("ff ff00") + QByteArray(255, 'x')},
+        {"a 32-bit length", QString(65534, 'x'), QByteArray::fromHex("ff ffff feff0000") + QByteArray(65534, 'x')},
     };
-    for (const auto& [text, expected] : cases) {
+    for (const auto& [name, text, expected] : cases) {
+        SCOPED_TRACE(name);
         QByteArray bytes;
         CArchive(bytes, CArchive::Store) << text;
         EXPECT_EQ(bytes, expected);
@@ -66,16 +71,21 @@ TEST(Archive, AClassIsNamedOnceAndKeepsItsSchema)
 
 TEST(Archive, DamagedDataThrows)
 {
-    const std::pair<QByteArray, Cause> cases[] = {
-        {"ffff 0200 0100 4c 05 61", Cause::EndOfFile},
-        {"ffff 0200 0100 4c ff ffff ffffff7f", Cause::EndOfFile},
-        {"ffff 0200 0100 58", Cause::BadClass},
-        {"ffff 0300 0100 46 00 0000", Cause::BadSchema},
-        {"0580", Cause::BadIndex},
-        {"ffff 0200 0100 4c 00 0200", Cause::BadIndex},
-        {"ffff 0200 0100 4c 00" + QByteArray("0180 00").repeated(100'000), Cause::BadData},
+    const struct {
+        const char* name;
+        QByteArray hex;
+        Cause cause;
+    } cases[] = {
+        {"a text cut short", "ffff 0200 0100 4c 05 61", Cause::EndOfFile},
+        {"a text longer than the data", "ffff 0200 0100 4c ff ffff ffffff7f", Cause::EndOfFile},
+        {"an unknown class", "ffff 0200 0100 58", Cause::BadClass},
+        {"an unknown schema", "ffff 0300 0100 46 00 0000", Cause::BadSchema},
+        {"a class that was never read", "0580", Cause::BadIndex},
+        {"an object that was never read", "ffff 0200 0100 4c 00 0200", Cause::BadIndex},
+        {"objects nested too deep", "ffff 0200 0100 4c 00" + QByteArray("0180 00").repeated(100'000), Cause::BadData},
     };
-    for (const auto& [hex, cause] : cases) {
+    for (const auto& [name, hex, cause] : cases) {
+        SCOPED_TRACE(name);
         QByteArray bytes = QByteArray::fromHex(hex);
         try {
             CArchive(bytes, CArchive::Load).ReadObject();

@@ -105,15 +105,19 @@ TEST_F(Devices, TheSheetRefusesBadInputAndCancellingLeavesNoDevice)
     console.AddDevice("Router (10.0.0.1)");
     OnNextDialog([](QWidget& sheet) {
         EXPECT_EQ(Find<QLineEdit>(sheet, "name").text(), "New device1");
-        const std::pair<QString, QString> cases[] = {
-            {"a/b", NameRuleMessage()},
-            {QString(31, 'n'), NameRuleMessage()},
-            {" ", "Please provide a device name."},
-            {" Router ", "The object with the name \"Router\"\nis already present"},
-            {"Router (10.0.0.1)", "The object with the name"},
-            {QString(30, 'n'), "Please provide a valid device IP address."},
+        const struct {
+            const char* about;
+            QString name, message;
+        } cases[] = {
+            {"a forbidden character", "a/b", NameRuleMessage()},
+            {"a name too long", QString(31, 'n'), NameRuleMessage()},
+            {"only blanks", " ", "Please provide a device name."},
+            {"a name taken, within blanks", " Router ", "The object with the name \"Router\"\nis already present"},
+            {"a name taken with its address", "Router (10.0.0.1)", "The object with the name"},
+            {"the longest name, without an address", QString(30, 'n'), "Please provide a valid device IP address."},
         };
-        for (const auto& [name, message] : cases) {
+        for (const auto& [about, name, message] : cases) {
+            SCOPED_TRACE(about);
             Type(sheet, "name", name);
             EXPECT_EQ(Refusal(sheet).left(message.size()), message);
         }
@@ -229,6 +233,7 @@ TEST_F(Devices, OpeningListsTheRequestsOnceAndPassesOverTabsThatAreGone)
                                                   {"Charts/IP traffic", "Chart Properties"},
                                                   {"Forms/System", "Form Properties"}};
     for (const auto& [path, title] : sheets) {
+        SCOPED_TRACE(qPrintable(path));
         OnNextDialog([expected = title](QWidget& dialog) { EXPECT_EQ(dialog.windowTitle(), expected); });
         console.ChooseFromMenuOf(console.Item("Lab", path), "Request Properties...");
     }
@@ -256,11 +261,12 @@ TEST_F(Devices, DeletingAsksFirstAndIsSafeWithRequestsOut)
 TEST_F(Devices, TheMenuBarAndTheTreeCloseADeviceAlikeWithoutAsking)
 {
     console.AddDevice("Lab");
-    const std::function<void()> closes[] = {
-        [&] { Trigger(*FileMenu(console.Window()), "Close Device"); },
-        [&] { console.ChooseFromMenuOf(console.Item("Lab"), "Close device"); },
+    const std::pair<const char*, std::function<void()>> closes[] = {
+        {"the menu bar", [&] { Trigger(*FileMenu(console.Window()), "Close Device"); }},
+        {"the tree", [&] { console.ChooseFromMenuOf(console.Item("Lab"), "Close device"); }},
     };
-    for (const auto& close : closes) {
+    for (const auto& [name, close] : closes) {
+        SCOPED_TRACE(name);
         console.OpenDevice("Lab");
         console.Tree().setCurrentItem(&console.Item("Lab"));
         close();

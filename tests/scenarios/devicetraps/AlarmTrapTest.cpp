@@ -58,11 +58,20 @@ TEST_F(AlarmTrap, InVersionOneHasItsIdentityAndTheWholePartOfAnyValue)
     Clock::Freeze(QDateTime::fromSecsSinceEpoch(1'800'000'000));
 
     const struct {
+        const char* name;
         double value;
         qint64 whole;
         int above;
-    } cases[] = {{10.5, 10, 0}, {10.6, 10, 1}, {-3.7, -3, 0}, {1e30, INT64_MAX, 1}, {-1e30, INT64_MIN, 0}, {NAN, 0, 0}};
-    for (const auto& [value, whole, above] : cases) {
+    } cases[] = {
+        {"at the threshold", 10.5, 10, 0},
+        {"above the threshold", 10.6, 10, 1},
+        {"a negative value", -3.7, -3, 0},
+        {"beyond the greatest whole number", 1e30, INT64_MAX, 1},
+        {"beyond the least whole number", -1e30, INT64_MIN, 0},
+        {"not a number", NAN, 0, 0},
+    };
+    for (const auto& [name, value, whole, above] : cases) {
+        SCOPED_TRACE(name);
         received.clear();
         AlarmResponse_SendTrap(TrapTo(receiver.Port(), 0), {.alarmIndex = 7, .value = value, .threshold = 10.5});
         ASSERT_TRUE(WaitUntil([&] { return !received.empty(); }));

@@ -39,17 +39,17 @@ void SelectRow(const QWidget& dialog, const QString& name, int row)
 TEST(IpRangeDialog, RefusesWhatIsNoRange)
 {
     const struct {
-        const char *start, *end, *message, *focus;
+        const char *name, *start, *end, *message, *focus;
     } cases[]{
-        {"0.0.0.0", "127.0.0.9", "Enter a valid IP Address.", "startAddress"},
-        {"::1", "nonsense", "Enter a valid IP Address.", "startAddress"},
-        {"127.0.0.1", "127.0.0.256", "Enter a valid IP Address.", "endAddress"},
-        {"127.0.1.5", "127.0.0.250", "Enter a valid IP Range.", "startAddress"},
-        {"127.0.0.250", " 127.0.1.5 ", "", "endAddress"},
-        {"127.0.0.7", "127.0.0.7", "", "endAddress"},
+        {"a start of zero", "0.0.0.0", "127.0.0.9", "Enter a valid IP Address.", "startAddress"},
+        {"an IPv6 start", "::1", "nonsense", "Enter a valid IP Address.", "startAddress"},
+        {"an end out of range", "127.0.0.1", "127.0.0.256", "Enter a valid IP Address.", "endAddress"},
+        {"a start after the end", "127.0.1.5", "127.0.0.250", "Enter a valid IP Range.", "startAddress"},
+        {"a range over two subnets, within blanks", "127.0.0.250", " 127.0.1.5 ", "", "endAddress"},
+        {"a range of one address", "127.0.0.7", "127.0.0.7", "", "endAddress"},
     };
-    for (const auto& [start, end, message, focus] : cases) {
-        SCOPED_TRACE(start);
+    for (const auto& [name, start, end, message, focus] : cases) {
+        SCOPED_TRACE(name);
         CDlgIpRange dialog(nullptr);
         Type(dialog, "startAddress", start);
         Type(dialog, "endAddress", end);
@@ -63,12 +63,18 @@ TEST(CredentialDialog, ChecksTheNameAndThenTheKeys)
 {
     CDlgSnmpCredential dialog(nullptr, CDlgSnmpCredential::NewCredential(), {"Taken"});
     EXPECT_FALSE(Find<QCheckBox>(dialog, "autoDiscover").isChecked());
-    const std::pair<QString, QString> cases[]{
-        {"  ", "Please enter the credential name."}, {"a/b", NameRuleMessage()},
-        {QString(31, 'n'), NameRuleMessage()},       {"Taken ", "A credential with this name already exists."},
-        {' ' + QString(30, 'n') + ' ', ""},
+    const struct {
+        const char* about;
+        QString name, message;
+    } cases[]{
+        {"only blanks", "  ", "Please enter the credential name."},
+        {"a forbidden character", "a/b", NameRuleMessage()},
+        {"a name too long", QString(31, 'n'), NameRuleMessage()},
+        {"a name taken, with a blank", "Taken ", "A credential with this name already exists."},
+        {"the longest name, within blanks", ' ' + QString(30, 'n') + ' ', ""},
     };
-    for (const auto& [name, message] : cases) {
+    for (const auto& [about, name, message] : cases) {
+        SCOPED_TRACE(about);
         Type(dialog, "name", name);
         EXPECT_EQ(PressOk(dialog), message);
     }

@@ -6,14 +6,19 @@ using testing::ElementsAre;
 
 TEST(IpRanges, MergeWhereTheyOverlap)
 {
-    const std::pair<CIpRangeArray, CIpRangeArray> cases[]{
-        {{{1, 20}, {10, 40}}, {{1, 40}}},
-        {{{10, 40}, {1, 10}, {12, 13}}, {{1, 40}}},
-        {{{1, 5}, {6, 9}}, {{1, 5}, {6, 9}}},
-        {{{1, 5}, {10, 15}, {4, 11}}, {{1, 11}, {10, 15}}},
+    const struct {
+        const char* name;
+        CIpRangeArray configured, merged;
+    } cases[]{
+        {"two that overlap", {{1, 20}, {10, 40}}, {{1, 40}}},
+        {"one that shares an end, and one inside", {{10, 40}, {1, 10}, {12, 13}}, {{1, 40}}},
+        {"two that only touch", {{1, 5}, {6, 9}}, {{1, 5}, {6, 9}}},
+        {"a third that overlaps both merges into the first only", {{1, 5}, {10, 15}, {4, 11}}, {{1, 11}, {10, 15}}},
     };
-    for (const auto& [configured, merged] : cases)
+    for (const auto& [name, configured, merged] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(MergeIpRanges(configured), merged);
+    }
 }
 
 TEST(IpRanges, CountWithoutOverflow)

@@ -205,22 +205,29 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
     Settings::SnmpTimeout.Set(1);
     Settings::SnmpRetries.Set(1);
     Open();
-    const std::pair<std::function<bool(SNMP_PACKET&)>, QString> cases[] = {
-        {[](SNMP_PACKET& reply) { return reply.bindings[0].name = Oid(Lab + ".1.0"), true; },
+    const struct {
+        const char* name;
+        std::function<bool(SNMP_PACKET&)> spoil;
+        QString status;
+    } cases[] = {
+        {"a repeated OID", [](SNMP_PACKET& reply) { return reply.bindings[0].name = Oid(Lab + ".1.0"), true; },
          "Failed! The device repeated the OID " + Lab + ".1.0."},
-        {[](SNMP_PACKET& reply) { return reply.bindings.clear(), true; },
+        {"no object", [](SNMP_PACKET& reply) { return reply.bindings.clear(), true; },
          "Failed! The device answered without an object."},
-        {[](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::GenErr, true; },
+        {"genErr", [](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::GenErr, true; },
          "Failed! The device answered genErr at index 0 (unknown)."},
-        {[](SNMP_PACKET& reply) { return reply.bindings[0].value = AsnAny::Empty(AsnType::NoSuchObject), true; },
+        {"noSuchObject",
+         [](SNMP_PACKET& reply) { return reply.bindings[0].value = AsnAny::Empty(AsnType::NoSuchObject), true; },
          "Failed! The device answered the GETNEXT after " + Lab + ".2.0 with noSuchObject."},
-        {[](SNMP_PACKET& reply) { return reply.bindings[0].value = AsnAny::Empty(AsnType::NoSuchInstance), true; },
+        {"noSuchInstance",
+         [](SNMP_PACKET& reply) { return reply.bindings[0].value = AsnAny::Empty(AsnType::NoSuchInstance), true; },
          "Failed! The device answered the GETNEXT after " + Lab + ".2.0 with noSuchInstance."},
-        {[](SNMP_PACKET&) { return false; }, "Timed Out!"},
-        {[](SNMP_PACKET& reply) { return ++reply.requestId, true; },
+        {"no reply", [](SNMP_PACKET&) { return false; }, "Timed Out!"},
+        {"a wrong request id", [](SNMP_PACKET& reply) { return ++reply.requestId, true; },
          "Timed Out! Replies arrived that could not be used: 2 with a wrong request id."},
     };
-    for (const auto& [spoil, status] : cases) {
+    for (const auto& [name, spoil, status] : cases) {
+        SCOPED_TRACE(name);
         agent.Intercept(
             [spoil](SNMP_PACKET& reply) { return reply.bindings[0].name != Oid(Lab + ".3.0") || spoil(reply); });
         EXPECT_EQ(Walk(Lab), status);

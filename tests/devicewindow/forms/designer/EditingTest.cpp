@@ -40,8 +40,17 @@ TEST_F(Designer, ClickFindsTheActiveControlOrTheInnermostPassiveOne)
     Place(frame, "Drawing", {70, 52});
     Place(frame, "Group Box", {20, 20});
 
-    const std::pair<QPoint, ControlKind> cases[] = {{{40, 40}, Edit}, {{30, 70}, Group}, {{80, 60}, Drawing}};
-    for (const auto& [point, kind] : cases) {
+    const struct {
+        const char* name;
+        QPoint point;
+        ControlKind kind;
+    } cases[] = {
+        {"an active control", {40, 40}, Edit},
+        {"a group", {30, 70}, Group},
+        {"the innermost passive control", {80, 60}, Drawing},
+    };
+    for (const auto& [name, point, kind] : cases) {
+        SCOPED_TRACE(name);
         ClickOn(frame, point);
         EXPECT_EQ(Top().m_kind, kind);
         EXPECT_EQ(Surface(frame).Editor().Selection(), std::vector{&Top()});
@@ -93,6 +102,7 @@ TEST_F(Designer, RubberBandSelectsForMovingAligningAndSizing)
         {"Same Height", {{40, 30, 64, 24}, {60, 70, 96, 24}}},
     };
     for (const auto& [command, rects] : cases) {
+        SCOPED_TRACE(command);
         Trigger(frame, command);
         EXPECT_EQ(std::pair(Control(Edit).m_rect, Control(Button).m_rect), rects) << command;
         EXPECT_EQ(Control(Text).m_rect, QRect(200, 20, 64, 16));

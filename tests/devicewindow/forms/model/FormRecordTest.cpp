@@ -55,11 +55,15 @@ TEST(FormRecord, IsReadAndWrittenByteForByte)
 TEST(FormRecord, OlderControlsAreWrittenBackInTheCurrentVersion)
 {
     const QByteArray written = FormHead + "0cfc 0000 0400" + EditHead + ValueName + "00000000";
-    const std::pair<QByteArray, QByteArray> cases[] = {
-        {FormHead + "0cfc 0000 0100" + EditHead + ValueName, written + "0000"},
-        {FormHead + "0cfc 0000 0300" + EditHead + ValueName + OneInterval, written + OneInterval},
+    const struct {
+        const char* name;
+        QByteArray old, current;
+    } cases[] = {
+        {"version 1", FormHead + "0cfc 0000 0100" + EditHead + ValueName, written + "0000"},
+        {"version 3", FormHead + "0cfc 0000 0300" + EditHead + ValueName + OneInterval, written + OneInterval},
     };
-    for (const auto& [old, current] : cases) {
+    for (const auto& [name, old, current] : cases) {
+        SCOPED_TRACE(name);
         EXPECT_EQ(Saved(Load(QByteArray::fromHex(old)).value()), QByteArray::fromHex(current));
         EXPECT_TRUE(Load(QByteArray::fromHex(current)));
     }
@@ -157,8 +161,18 @@ TEST(FormControl, EnumeratedBitmapShowsThePictureOfItsValue)
     light.m_ranges.back().m_highText = "10";
     light.m_ranges.back().ParseBounds();
 
-    const std::pair<double, const char*> cases[] = {{2.9, "two"}, {10, "low"}, {10.5, "other"}, {0, "other"}};
-    for (const auto& [value, picture] : cases) {
+    const struct {
+        const char* name;
+        double value;
+        const char* picture;
+    } cases[] = {
+        {"a fraction, matched by its whole part", 2.9, "two"},
+        {"the high bound of an interval", 10, "low"},
+        {"above every range", 10.5, "other"},
+        {"zero, which no range covers", 0, "other"},
+    };
+    for (const auto& [name, value, picture] : cases) {
+        SCOPED_TRACE(name);
         light.SetNumericValue(value);
         EXPECT_EQ(light.m_caption, picture) << value;
     }
