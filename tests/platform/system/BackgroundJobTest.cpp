@@ -1,5 +1,6 @@
-#include "core/BackgroundJob.h"
 #include "support/Waiting.h"
+
+#include <platform/system/BackgroundJob.h>
 
 #include <QCoreApplication>
 #include <QThread>

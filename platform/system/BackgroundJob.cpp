@@ -1,5 +1,4 @@
-#include "core/BackgroundJob.h"
-
+#include <platform/system/BackgroundJob.h>
 #include <platform/system/UserEvent.h>
 
 #include <QCoreApplication>
