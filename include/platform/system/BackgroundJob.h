@@ -59,6 +59,9 @@ public:
         });
     }
 
+    /// Asks the run to end early. Its result is still handed back.
+    void RequestStop() { m_thread.request_stop(); }
+
     /// Asks the run to stop and waits for it. Its result is dropped, even one already on its way.
     void Stop()
     {

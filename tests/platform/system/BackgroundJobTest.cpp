@@ -84,6 +84,17 @@ TEST_F(BackgroundJobTest, ANewStartDropsTheResultOfTheRunBefore)
     EXPECT_THAT(m_delivered, ElementsAre(2));
 }
 
+/// Waits until it is asked to stop, and then returns `value`.
+auto UntilStopped(int value)
+{
+    return [value](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait(lock, stop, [] { return false; });
+        return value;
+    };
+}
+
 TEST_F(BackgroundJobTest, StopWaitsForTheWorkAndDropsItsResult)
 {
     WorkerEnd finished;
@@ -92,20 +103,16 @@ TEST_F(BackgroundJobTest, StopWaitsForTheWorkAndDropsItsResult)
     m_job.Stop();
     EXPECT_FALSE(m_job.IsRunning());
 
-    std::atomic<bool> stopped = false;
-    m_job.Start(
-        [&](const std::stop_token& stop) {
-            std::mutex mutex;
-            std::unique_lock lock(mutex);
-            std::condition_variable_any().wait(lock, stop, [] { return false; });
-            stopped = stop.stop_requested();
-            return 2;
-        },
-        Record());
+    m_job.Start(UntilStopped(2), Record());
     m_job.Stop();
-    EXPECT_TRUE(stopped);
     DeliverEvents();
     EXPECT_THAT(m_delivered, IsEmpty());
+
+    // Asked only to end early, the work still hands back what it has.
+    m_job.Start(UntilStopped(3), Record());
+    m_job.RequestStop();
+    ASSERT_TRUE(WaitUntil([this] { return !m_job.IsRunning(); }));
+    EXPECT_THAT(m_delivered, ElementsAre(3));
 }
 
 TEST_F(BackgroundJobTest, NothingReachesAReceiverThatIsGone)
