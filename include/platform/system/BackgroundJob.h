@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -96,12 +98,19 @@ private:
 };
 
 /// What a worker has done since the receiver last looked. However often the worker changes it, one wake-up at a
-/// time is on its way, and it shows the receiver all the changes since the one before.
+/// time is on its way, and it shows the receiver all the changes since the one before. With a pace, the receiver is
+/// shown them at most once per pace, so that rows that come fast are added in batches.
 template <typename T>
 class JobProgress {
 public:
     /// `show` gets, on the receiver's thread, what Take() would give.
-    JobProgress(QObject& receiver, std::function<void(T)> show) : m_handBack(receiver), m_show(std::move(show)) {}
+    JobProgress(QObject& receiver, std::function<void(T)> show, std::chrono::milliseconds pace = {})
+        : m_handBack(receiver), m_show(std::move(show))
+    {
+        m_quiet.setSingleShot(true);
+        m_quiet.setInterval(pace);
+        QObject::connect(&m_quiet, &QTimer::timeout, [this] { ShowUnread(); });
+    }
 
     /// From the worker: applies `change` to what is unread.
     template <std::invocable<T&> Change>
@@ -118,7 +127,7 @@ public:
         Update([&value](T& unread) { unread = std::move(value); });
     }
 
-    /// What is unread, at once. A wake-up already on its way then shows nothing.
+    /// What is unread, at once, from any thread. A wake-up already on its way then shows nothing.
     T Take()
     {
         const std::scoped_lock lock(m_mutex);
@@ -129,18 +138,29 @@ public:
 private:
     void WakeUp()
     {
+        // Otherwise the end of the quiet time shows it.
+        if (!m_quiet.isActive())
+            ShowUnread();
+    }
+
+    void ShowUnread()
+    {
         std::optional<T> unread;
         {
             const std::scoped_lock lock(m_mutex);
             if (std::exchange(m_wakeUpPending, false))
                 unread = std::exchange(m_unread, {});
         }
-        if (unread)
-            m_show(std::move(*unread));
+        if (!unread)
+            return;
+        if (m_quiet.interval() > 0)
+            m_quiet.start();
+        m_show(std::move(*unread));
     }
 
     HandBack m_handBack;
     const std::function<void(T)> m_show;
+    QTimer m_quiet;     ///< Runs for the pace after each show.
     std::mutex m_mutex; ///< Guards the members below; a standard lock, so that ThreadSanitizer sees the hand-over.
     T m_unread{};
     bool m_wakeUpPending = false;

@@ -165,4 +165,27 @@ TEST(JobProgress, ShowsManyChangesInOneWakeUp)
     EXPECT_THAT(shown, ElementsAre(Changes, 8));
 }
 
+TEST(JobProgress, WithAPaceShowsAtMostOncePerPace)
+{
+    QObject receiver;
+    std::vector<int> shown;
+    JobProgress<int> slow(
+        receiver, [&](int value) { shown.push_back(value); }, std::chrono::hours(1));
+    slow.Set(1);
+    DeliverEvents();
+    slow.Set(2);
+    DeliverEvents();
+    EXPECT_THAT(shown, ElementsAre(1));
+    EXPECT_EQ(slow.Take(), 2);
+
+    shown.clear();
+    JobProgress<int> quick(
+        receiver, [&](int value) { shown.push_back(value); }, std::chrono::milliseconds(1));
+    quick.Set(1);
+    DeliverEvents();
+    quick.Set(2);
+    EXPECT_TRUE(WaitUntil([&] { return shown.size() == 2; }));
+    EXPECT_THAT(shown, ElementsAre(1, 2));
+}
+
 } // namespace
