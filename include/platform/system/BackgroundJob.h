@@ -53,12 +53,12 @@ public:
     {
         Stop();
         m_done = std::move(done);
-        m_running = true;
         m_thread = std::jthread([this, generation = m_generation, work = std::move(work)](const std::stop_token& stop) {
             // Shared, since the call that carries it must be copyable and a result need not be.
             auto result = std::make_shared<Result>(work(stop));
             m_handBack.Post([this, generation, result] { Deliver(generation, std::move(*result)); });
         });
+        m_running = true; // Only once the thread is there; its result cannot be delivered before this returns.
     }
 
     /// Asks the run to end early. Its result is still handed back.
