@@ -1,41 +1,22 @@
 #include "console/LogLoader.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-using FileDoneEvent = UserEvent<12>;
-using LoadDoneEvent = UserEvent<13>;
-
-} // namespace
-
-LogLoader::LogLoader(const QStringList& paths)
-    : m_paths(paths), m_worker([this](const std::stop_token& stop) { Load(stop); })
-{}
-
-void LogLoader::Load(const std::stop_token& stop)
+LogLoader::LogLoader(const QStringList& paths) : m_paths(paths)
 {
-    const std::stop_callback abort(stop, [this] { m_log.AbortLoad(); });
-    for (const QString& path : m_paths) {
-        if (stop.stop_requested())
-            break;
-        if (!m_log.LoadRawPolls(path, this))
-            m_damaged << path;
-        QCoreApplication::postEvent(this, new FileDoneEvent);
-    }
-    QCoreApplication::postEvent(this, new LoadDoneEvent);
+    m_job.Start([this](const std::stop_token& stop) { return Load(stop); },
+                [this](bool aborted) { emit Finished(aborted); });
 }
 
-void LogLoader::customEvent(QEvent* event)
+bool LogLoader::Load(const std::stop_token& stop)
 {
-    if (const auto* reached = LogProgressEvent::From(event)) {
-        const double files = m_filesDone + static_cast<double>(reached->payload) / CSnmpLogFile::PeriodsPerDay;
-        emit Progress(qRound(100 * files / static_cast<double>(m_paths.size())));
-    } else if (FileDoneEvent::From(event)) {
-        ++m_filesDone;
-    } else if (LoadDoneEvent::From(event)) {
-        const bool aborted = m_worker.get_stop_token().stop_requested();
-        m_worker.join();
-        emit Finished(aborted);
+    const std::stop_callback abort(stop, [this] { m_log.AbortLoad(); });
+    const auto files = static_cast<double>(m_paths.size());
+    for (qsizetype done = 0; done < m_paths.size() && !stop.stop_requested(); ++done) {
+        const auto reached = [this, done, files](int period) {
+            const double day = static_cast<double>(period) / CSnmpLogFile::PeriodsPerDay;
+            m_percent.Set(qRound(100 * (static_cast<double>(done) + day) / files));
+        };
+        if (!m_log.LoadRawPolls(m_paths[done], reached))
+            m_damaged << m_paths[done];
     }
+    return stop.stop_requested();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <platform/system/BackgroundJob.h>
 #include <zusnmp/SnmpLogFile.h>
 
 #include <QObject>
-
-#include <thread>
 
 /// Loads daily data files into one log, in a worker. Destroying it ends the load without a further signal.
 class LogLoader : public QObject {
@@ -14,7 +13,7 @@ public:
     explicit LogLoader(const QStringList& paths);
 
     /// Finished() follows, with the rows so far.
-    void Abort() { m_worker.request_stop(); }
+    void Abort() { m_job.RequestStop(); }
 
     // The results, for after Finished().
     CSnmpLogFile& Log() { return m_log; }
@@ -24,15 +23,13 @@ signals:
     void Progress(int percent);
     void Finished(bool aborted);
 
-protected:
-    void customEvent(QEvent* event) override;
-
 private:
-    void Load(const std::stop_token& stop);
+    /// True when it was stopped.
+    bool Load(const std::stop_token& stop);
 
     const QStringList m_paths;
-    int m_filesDone = 0;
-    CSnmpLogFile m_log;
+    CSnmpLogFile m_log; ///< With the list below, the worker's until Finished().
     QStringList m_damaged;
-    std::jthread m_worker; ///< Last, so that it is joined before what it uses goes.
+    JobProgress<int> m_percent{*this, [this](int percent) { emit Progress(percent); }};
+    BackgroundJob<bool> m_job{*this}; ///< Last, so that it is stopped before what it uses goes.
 };

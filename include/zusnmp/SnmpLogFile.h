@@ -1,7 +1,6 @@
 #pragma once
 
 #include <platform/storage/zuStorage.h>
-#include <platform/system/UserEvent.h>
 #include <zusnmp/AgentId.h>
 #include <zusnmp/ChartProperties.h>
 #include <zusnmp/LastUpdate.h>
@@ -10,11 +9,9 @@
 #include <QDate>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <span>
-
-/// Posted while a day is loaded, about once per half hour of data; the payload is the five-minute period reached.
-using LogProgressEvent = UserEvent<11, int>;
 
 /// The trending log of one chart, a folder with these files:
 ///
@@ -71,8 +68,9 @@ public:
     FileInfo LoadLogSettingInfo(const QString& path);
 
     /// Appends the rows of a daily data file to Polls(). False when it does not open, or has another number of
-    /// items than the rows loaded before. It may run in a worker.
-    bool LoadRawPolls(const QString& path, QObject* progressReceiver = nullptr);
+    /// items than the rows loaded before. It may run in a worker, and then calls `reached` there, about once per
+    /// half hour of data, with the five-minute period reached.
+    bool LoadRawPolls(const QString& path, const std::function<void(int period)>& reached = {});
 
     /// Ends this and every later LoadRawPolls(), from any thread.
     void AbortLoad() { m_bAbortLoad = true; }

@@ -2,11 +2,10 @@
 
 #include "ui_FlashScreenDlg.h"
 
+#include <platform/system/BackgroundJob.h>
 #include <platform/system/Files.h>
 
-#include <QScopeGuard>
-
-#include <future>
+#include <exception>
 
 CFlashScreenDlg::CFlashScreenDlg(QWidget* parent, const QString& text)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -23,14 +22,31 @@ QString CFlashScreenDlg::ConvertingText(const QString& path)
 
 bool CFlashScreenDlg::Run(QWidget* parent, const QString& text, const std::function<bool()>& job)
 {
+    struct Outcome {
+        bool result = false;
+        std::exception_ptr error;
+    };
+
     CFlashScreenDlg dialog(parent, text);
-    auto result = std::async(std::launch::async, [&] {
-        // Queued, so that it also ends a dialog that opens only after the job is over.
-        const auto close = qScopeGuard([&] { QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection); });
-        return job();
-    });
+    Outcome outcome;
+    BackgroundJob<Outcome> worker(dialog);
+    // Handed back in the dialog's own loop, so that it also ends a dialog that opens only after the job is over.
+    worker.Start(
+        [&job](const std::stop_token&) {
+            try {
+                return Outcome{job(), nullptr};
+            } catch (...) {
+                return Outcome{false, std::current_exception()};
+            }
+        },
+        [&](Outcome ended) {
+            outcome = std::move(ended);
+            dialog.accept();
+        });
     dialog.exec();
-    return result.get();
+    if (outcome.error)
+        std::rethrow_exception(outcome.error);
+    return outcome.result;
 }
 
 void CFlashScreenDlg::reject()

@@ -3,7 +3,6 @@
 #include "charts/logs/LogFormat.h"
 #include "core/Paths.h"
 
-#include <QCoreApplication>
 #include <QScopeGuard>
 
 using namespace LogFormat;
@@ -81,7 +80,7 @@ FileInfo CSnmpLogFile::LoadLogSettingInfo(const QString& path)
                 : FileInfo::Valid;
 }
 
-bool CSnmpLogFile::LoadRawPolls(const QString& path, QObject* progressReceiver)
+bool CSnmpLogFile::LoadRawPolls(const QString& path, const std::function<void(int period)>& reached)
 {
     const int itemsLoaded = m_nItems;
     const QScopeGuard closer([this] { Close(); });
@@ -94,8 +93,8 @@ bool CSnmpLogFile::LoadRawPolls(const QString& path, QObject* progressReceiver)
     for (int next = 0; !m_bAbortLoad && OpenNextStream(next) && next <= PeriodsPerDay;) {
         while (!m_bAbortLoad && GetNextPoll(poll))
             AddPollToData(poll);
-        if (const int period = next - 1; progressReceiver && period % PeriodsPerProgressStep == 0)
-            QCoreApplication::postEvent(progressReceiver, new LogProgressEvent(period));
+        if (const int period = next - 1; reached && period % PeriodsPerProgressStep == 0)
+            reached(period);
     }
     return !m_pStorage->IsDamaged();
 }

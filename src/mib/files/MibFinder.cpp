@@ -4,6 +4,9 @@
 
 namespace {
 
+/// Matches that come fast are shown in batches, so that the list is not painted for each.
+constexpr std::chrono::milliseconds ShowPace(50);
+
 bool IsWordSeparator(QChar character)
 {
     return QStringView(u" ,:;.\"'()<>+=-/\\\r\n?!").contains(character);
@@ -50,22 +53,25 @@ bool MibQuery::Matches(const QString& candidate) const
            (end == candidate.size() || IsWordSeparator(candidate[end]));
 }
 
-CMibFinder::CMibFinder(StoragePlace branch, QString location, MibQuery query)
-    : m_query(std::move(query)),
-      m_worker([this, branch = std::move(branch), location = std::move(location)](const std::stop_token& stop) {
-          {
-              const auto reading = branch.file->LockForReading();
-              FindTreeNext(*branch.storage, location, stop);
-          }
-          const std::scoped_lock lock(m_mutex);
-          m_progress.finished = true;
-      })
+CMibFinder::CMibFinder(QObject& receiver, std::function<void(Progress)> show)
+    : m_show(std::move(show)), m_progress(receiver, m_show, ShowPace), m_job(receiver)
 {}
 
-CMibFinder::Progress CMibFinder::TakeProgress()
+void CMibFinder::Start(StoragePlace branch, QString location, MibQuery query)
 {
-    const std::scoped_lock lock(m_mutex);
-    return {m_progress.searched, std::exchange(m_progress.matches, {}), m_progress.finished};
+    m_job.Stop();
+    m_progress.Take(); // What the search before left unshown.
+    m_query = std::move(query);
+    auto search = [this, branch = std::move(branch), location = std::move(location)](const std::stop_token& stop) {
+        {
+            const auto reading = branch.file->LockForReading();
+            FindTreeNext(*branch.storage, location, stop);
+        }
+        Progress rest = m_progress.Take();
+        rest.finished = true;
+        return rest;
+    };
+    m_job.Start(std::move(search), m_show);
 }
 
 void CMibFinder::FindTreeNext(const zuStream& storage, const QString& location, const std::stop_token& stop)
@@ -92,8 +98,9 @@ void CMibFinder::FindInStream(const MibEntry& entry, const QString& location)
             match = {KindOfMatch(object->m_type), object->m_label, location, entry.data};
     }
 
-    const std::scoped_lock lock(m_mutex);
-    ++m_progress.searched;
-    if (match)
-        m_progress.matches.push_back(std::move(*match));
+    m_progress.Update([&match](Progress& progress) {
+        ++progress.searched;
+        if (match)
+            progress.matches.push_back(std::move(*match));
+    });
 }

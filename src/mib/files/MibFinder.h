@@ -2,8 +2,7 @@
 
 #include "mib/files/CompiledMibFile.h"
 
-#include <mutex>
-#include <thread>
+#include <platform/system/BackgroundJob.h>
 
 struct MibQuery {
     QString text;
@@ -26,23 +25,27 @@ struct MibMatch {
 class CMibFinder {
 public:
     struct Progress {
-        int searched = 0;
-        std::vector<MibMatch> matches; ///< Those since the last TakeProgress().
+        int searched = 0;              ///< Nodes, since the last show.
+        std::vector<MibMatch> matches; ///< Those since the last show.
         bool finished = false;
     };
 
-    /// `location` is the OID of the branch; it is empty for the whole tree.
-    CMibFinder(StoragePlace branch, QString location, MibQuery query);
+    /// `show` is called on the receiver's thread, the last time with `finished` set.
+    CMibFinder(QObject& receiver, std::function<void(Progress)> show);
 
-    Progress TakeProgress();
-    void Stop() { m_worker.request_stop(); }
+    /// Ends the search before, which shows nothing further. `location` is the OID of the branch; it is empty for
+    /// the whole tree.
+    void Start(StoragePlace branch, QString location, MibQuery query);
+    /// The search ends soon, and shows what it found so far.
+    void Stop() { m_job.RequestStop(); }
+    bool IsRunning() const { return m_job.IsRunning(); }
 
 private:
     void FindTreeNext(const zuStream& storage, const QString& location, const std::stop_token& stop);
     void FindInStream(const MibEntry& entry, const QString& location);
 
-    const MibQuery m_query;
-    std::mutex m_mutex;
-    Progress m_progress;
-    std::jthread m_worker; ///< Last, so that it is joined first.
+    const std::function<void(Progress)> m_show;
+    MibQuery m_query; ///< Constant while a search runs.
+    JobProgress<Progress> m_progress;
+    BackgroundJob<Progress> m_job; ///< Last, so that it is stopped first.
 };

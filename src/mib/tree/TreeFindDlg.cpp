@@ -16,7 +16,6 @@ namespace {
 constexpr int HistorySize = 10;
 constexpr int ItemColumnWidth = 125;
 constexpr int LocationColumnWidth = 275;
-constexpr std::chrono::milliseconds ProgressInterval(50);
 constexpr auto PlacementValue = "FindDlgPlacement";
 
 RegistryKey Profile()
@@ -41,9 +40,8 @@ CTreeFindDlg::CTreeFindDlg(const QTreeWidgetItem* start, QWidget* parent)
     m_ui->results->setColumnWidth(1, LocationColumnWidth);
     LoadSettings();
 
-    m_progressTimer.setInterval(ProgressInterval);
-    connect(&m_progressTimer, &QTimer::timeout, this, &CTreeFindDlg::ShowProgress);
-    connect(m_ui->findButton, &QPushButton::clicked, this, [this] { m_finder ? m_finder->Stop() : StartSearch(); });
+    connect(m_ui->findButton, &QPushButton::clicked, this,
+            [this] { m_finder.IsRunning() ? m_finder.Stop() : StartSearch(); });
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->results, &QTreeWidget::itemDoubleClicked, this, &CTreeFindDlg::ShowProperties);
 }
@@ -52,7 +50,7 @@ CTreeFindDlg::~CTreeFindDlg() = default;
 
 void CTreeFindDlg::done(int result)
 {
-    if (m_finder) {
+    if (m_finder.IsRunning()) {
         Prompts::Beep();
         return;
     }
@@ -102,43 +100,38 @@ void CTreeFindDlg::StartSearch()
     m_ui->results->clear();
     m_ui->status->clear();
     m_matches.clear();
+    m_searched = 0;
     RememberText(query);
 
     if (StoragePlace branch = GetStorageByPath(m_itemPath)) {
-        m_finder = std::make_unique<CMibFinder>(std::move(branch), m_mibPath, query);
+        m_finder.Start(std::move(branch), m_mibPath, query);
         ShowSearchState();
     }
 }
 
-void CTreeFindDlg::ShowProgress()
+void CTreeFindDlg::ShowProgress(const CMibFinder::Progress& progress)
 {
-    CMibFinder::Progress progress = m_finder->TakeProgress();
     QList<QTreeWidgetItem*> rows;
-    for (MibMatch& match : progress.matches) {
+    for (const MibMatch& match : progress.matches) {
         rows << new QTreeWidgetItem({match.name, match.location});
         rows.back()->setIcon(0, m_images.value(static_cast<int>(match.kind)));
-        m_matches.push_back(std::move(match));
+        m_matches.push_back(match);
     }
     if (!rows.isEmpty()) {
         m_ui->results->addTopLevelItems(rows);
         m_ui->results->scrollToBottom();
     }
-    m_ui->status->setText(QString("Searched %1 nodes, found %2 matches").arg(progress.searched).arg(m_matches.size()));
-
-    if (progress.finished) {
-        m_finder.reset();
+    m_searched += progress.searched;
+    m_ui->status->setText(QString("Searched %1 nodes, found %2 matches").arg(m_searched).arg(m_matches.size()));
+    if (progress.finished)
         ShowSearchState();
-    }
 }
 
 void CTreeFindDlg::ShowSearchState()
 {
-    m_ui->findButton->setText(m_finder ? "&Stop" : "&Find");
-    m_ui->cancelButton->setEnabled(!m_finder);
-    if (m_finder)
-        m_progressTimer.start();
-    else
-        m_progressTimer.stop();
+    const bool running = m_finder.IsRunning();
+    m_ui->findButton->setText(running ? "&Stop" : "&Find");
+    m_ui->cancelButton->setEnabled(!running);
 }
 
 void CTreeFindDlg::RememberText(const MibQuery& query)

@@ -3,7 +3,6 @@
 #include "mib/files/MibFinder.h"
 
 #include <QDialog>
-#include <QTimer>
 
 class QTreeWidgetItem;
 
@@ -23,7 +22,7 @@ private:
     void LoadSettings();
     void SaveSettings() const;
     void StartSearch();
-    void ShowProgress();
+    void ShowProgress(const CMibFinder::Progress& progress);
     void ShowSearchState();
     void RememberText(const MibQuery& query);
     void ShowProperties(QTreeWidgetItem* row);
@@ -33,6 +32,6 @@ private:
     QString m_mibPath;
     QList<QIcon> m_images;
     std::vector<MibMatch> m_matches; ///< One for each row.
-    QTimer m_progressTimer;
-    std::unique_ptr<CMibFinder> m_finder; ///< While a search runs.
+    int m_searched = 0;
+    CMibFinder m_finder{*this, [this](const CMibFinder::Progress& progress) { ShowProgress(progress); }};
 };

@@ -69,7 +69,7 @@ void CDiscSnmpDevDlg::EndDiscovery()
 {
     StopDiscovery();
     m_manager.WaitForEnd();
-    CollectProgress();
+    ShowProgress(m_manager.TakeProgress());
 }
 
 void CDiscSnmpDevDlg::ClearDevices()
@@ -92,12 +92,6 @@ void CDiscSnmpDevDlg::EditSettings()
     m_profile = dialog.Profile();
     if (!DiscoveryFiles::SaveProfile(m_profile))
         ReportFailure("save the discovery profile", DiscoveryFiles::ProfilePath());
-}
-
-void CDiscSnmpDevDlg::customEvent(QEvent* event)
-{
-    if (DiscoveryProgressEvent::From(event))
-        CollectProgress();
 }
 
 void CDiscSnmpDevDlg::LoadFiles()
@@ -151,9 +145,8 @@ void CDiscSnmpDevDlg::ShowDevices(const CSnmpDeviceArray& devices)
         m_ui->devices->WidenToContents();
 }
 
-void CDiscSnmpDevDlg::CollectProgress()
+void CDiscSnmpDevDlg::ShowProgress(const CDiscSnmpDevTaskManager::Progress& progress)
 {
-    const CDiscSnmpDevTaskManager::Progress progress = m_manager.TakeProgress();
     ShowDevices(progress.found);
     m_counts.found += progress.found.size();
     m_counts.tested += progress.tested;

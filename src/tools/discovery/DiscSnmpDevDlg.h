@@ -47,9 +47,6 @@ signals:
     /// The state, a count or the list has changed.
     void StateChanged();
 
-protected:
-    void customEvent(QEvent* event) override;
-
 private:
     void LoadFiles();
     void SaveDevices();
@@ -57,7 +54,7 @@ private:
     void SetState(State state);
     bool CheckProfile();
     void ShowDevices(const CSnmpDeviceArray& devices);
-    void CollectProgress();
+    void ShowProgress(const CDiscSnmpDevTaskManager::Progress& progress);
     void OnDiscoveryFinished();
     void OnAddToSnmpDevices();
 
@@ -66,5 +63,5 @@ private:
     CSnmpDeviceArray m_devices;
     State m_state = State::New;
     Counts m_counts;
-    CDiscSnmpDevTaskManager m_manager{*this};
+    CDiscSnmpDevTaskManager m_manager{*this, [this](const auto& progress) { ShowProgress(progress); }};
 };

@@ -4,8 +4,6 @@
 
 #include <platform/system/Prompts.h>
 
-#include <QCoreApplication>
-
 #include <system_error>
 #include <utility>
 
@@ -28,7 +26,7 @@ bool CDiscSnmpDevTaskManager::Start(CIpRangeArray ranges, const CSnmpCredentials
     m_credentials = std::vector<PreparedCredential>(credentials.begin(), credentials.end());
     m_stop = {};
     m_addresses = AddressQueue(std::move(ranges));
-    m_progress = {};
+    m_progress.Take(); // What the run before left unread.
     try {
         for (; m_activeWorkers < workers; ++m_activeWorkers)
             m_pool.emplace_back([this, stop = m_stop.get_token()] { DiscoveryTaskProc(stop); });
@@ -48,13 +46,6 @@ void CDiscSnmpDevTaskManager::WaitForEnd()
     m_engine.CloseSnmpSocket();
 }
 
-CDiscSnmpDevTaskManager::Progress CDiscSnmpDevTaskManager::TakeProgress()
-{
-    const std::scoped_lock lock(m_lock);
-    m_notified = false;
-    return std::exchange(m_progress, {});
-}
-
 void CDiscSnmpDevTaskManager::DiscoveryTaskProc(const std::stop_token& stop)
 {
     for (auto address = NextAddress(); address && !stop.stop_requested(); address = NextAddress())
@@ -70,24 +61,16 @@ std::optional<quint32> CDiscSnmpDevTaskManager::NextAddress()
 
 void CDiscSnmpDevTaskManager::ReportTested(std::optional<CSnmpDevice> device)
 {
-    const std::scoped_lock lock(m_lock);
-    if (device)
-        m_progress.found.push_back(std::move(*device));
-    ++m_progress.tested;
-    NotifyLocked();
+    m_progress.Update([&device](Progress& progress) {
+        if (device)
+            progress.found.push_back(std::move(*device));
+        ++progress.tested;
+    });
 }
 
 void CDiscSnmpDevTaskManager::ReportWorkerEnded()
 {
     const std::scoped_lock lock(m_lock);
-    if (--m_activeWorkers == 0) {
-        m_progress.ended = true;
-        NotifyLocked();
-    }
-}
-
-void CDiscSnmpDevTaskManager::NotifyLocked()
-{
-    if (!std::exchange(m_notified, true))
-        QCoreApplication::postEvent(&m_notifyWnd, new DiscoveryProgressEvent);
+    if (--m_activeWorkers == 0)
+        m_progress.Update([](Progress& progress) { progress.ended = true; });
 }

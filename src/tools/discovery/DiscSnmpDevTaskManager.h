@@ -4,14 +4,14 @@
 #include "tools/discovery/DiscSnmpDevTask.h"
 #include "tools/discovery/DiscoveryRecords.h"
 
+#include <platform/system/BackgroundJob.h>
+
 #include <mutex>
 #include <thread>
 
-/// Tells the notify window to call TakeProgress(). No other is posted until it has, so a fast run comes in batches.
-using DiscoveryProgressEvent = UserEvent<605>;
-
 /// Runs discoveries, one at a time, with an engine of its own. Each worker of the pool takes the next address when
-/// it is free, and never waits for the window. The public functions belong to the window's thread.
+/// it is free, and never waits for the window, which is shown the progress in batches. The public functions belong
+/// to the window's thread.
 class CDiscSnmpDevTaskManager {
 public:
     struct Progress {
@@ -20,7 +20,10 @@ public:
         bool ended = false;
     };
 
-    explicit CDiscSnmpDevTaskManager(QObject& notifyWnd) : m_notifyWnd(notifyWnd) {}
+    /// `show` gets, on the window's thread, what has happened since it was last called or TakeProgress() was.
+    CDiscSnmpDevTaskManager(QObject& notifyWnd, std::function<void(Progress)> show)
+        : m_progress(notifyWnd, std::move(show))
+    {}
     ~CDiscSnmpDevTaskManager();
 
     /// Once the last run has ended. False, after a message, when the run cannot begin.
@@ -33,25 +36,22 @@ public:
     /// Blocks until the workers are gone, and closes the engine.
     void WaitForEnd();
 
-    /// What has happened since the last call.
-    Progress TakeProgress();
+    /// What has happened since the last call, or the last `show`.
+    Progress TakeProgress() { return m_progress.Take(); }
 
 private:
     void DiscoveryTaskProc(const std::stop_token& stop);
     std::optional<quint32> NextAddress();
     void ReportTested(std::optional<CSnmpDevice> device);
     void ReportWorkerEnded();
-    void NotifyLocked();
 
-    QObject& m_notifyWnd;
     CSnmp m_engine;
     std::vector<PreparedCredential> m_credentials; ///< Constant during a run.
+    JobProgress<Progress> m_progress;
     std::stop_source m_stop;
     std::vector<std::jthread> m_pool; ///< Not a QThreadPool, whose hand-overs ThreadSanitizer cannot follow.
 
     std::mutex m_lock; ///< Guards the members below.
     AddressQueue m_addresses;
     int m_activeWorkers = 0;
-    Progress m_progress;
-    bool m_notified = false;
 };

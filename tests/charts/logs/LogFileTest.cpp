@@ -35,8 +35,6 @@ private:
     {
         if (const auto* logged = SnmpEvent::From(event))
             m_texts << *logged->payload->text;
-        else if (const auto* progress = LogProgressEvent::From(event))
-            m_texts << QString::number(progress->payload);
     }
 
     QStringList m_texts;
@@ -204,10 +202,10 @@ TEST_F(LogFile, ARunOfFailedWritesPostsOneEvent)
 
 TEST_F(LogFile, LoadingReportsItsProgressAndCanBeAborted)
 {
-    Receiver window;
     ASSERT_TRUE(Write({1, At(3, 7, 8, 20), 2, At(3, 7, 8, 30)}));
-    ASSERT_TRUE(m_log.LoadRawPolls(PathOf("2026-03-07"), &window));
-    EXPECT_THAT(window.TakeTexts(), ElementsAre("102"));
+    std::vector<int> reached;
+    ASSERT_TRUE(m_log.LoadRawPolls(PathOf("2026-03-07"), [&reached](int period) { reached.push_back(period); }));
+    EXPECT_THAT(reached, ElementsAre(102));
 
     m_log.AbortLoad();
     EXPECT_TRUE(m_log.LoadRawPolls(PathOf("2026-03-07")));
