@@ -1,8 +1,8 @@
 #include "BenchCase.h"
 
 #include "core/Paths.h"
-#include "mib/files/CompiledMibFile.h"
 #include "mibcompiler/MibCompiler.h"
+#include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/system/DataFolder.h>

@@ -2,8 +2,8 @@
 
 #include "StockForm.h"
 #include "core/NameRules.h"
-#include "devicewindow/expressions/Expression.h"
-#include "mib/files/DeviceTypeFile.h"
+#include "model/expressions/Expression.h"
+#include "model/mibfiles/DeviceTypeFile.h"
 
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/mibmodel/RootNode.h>

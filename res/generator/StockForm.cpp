@@ -1,6 +1,6 @@
 #include "StockForm.h"
 
-#include "devicewindow/forms/FormNode.h"
+#include "model/forms/FormNode.h"
 
 #include <QSet>
 

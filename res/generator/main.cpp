@@ -1,9 +1,9 @@
 #include "StockDeviceType.h"
 
 #include "core/EnterpriseFile.h"
-#include "mib/files/CompiledMibFile.h"
-#include "mib/files/DeviceTypeFile.h"
 #include "mibcompiler/MibCompiler.h"
+#include "model/mibfiles/CompiledMibFile.h"
+#include "model/mibfiles/DeviceTypeFile.h"
 
 #include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/RootNode.h>

@@ -1,7 +1,7 @@
 #include "devicewindow/DeviceTraps.h"
 
-#include "charts/model/AlarmActions.h"
-#include "core/RequestFiles.h"
+#include "model/charts/AlarmActions.h"
+#include "model/mibfiles/RequestFiles.h"
 
 #include <platform/app/Settings.h>
 #include <platform/snmp/Snmp.h>

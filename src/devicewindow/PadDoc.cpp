@@ -1,15 +1,15 @@
 #include <zusnmp/PadDoc.h>
 
 #include "core/AgentTreeItems.h"
-#include "core/OpenAgents.h"
 #include "core/Paths.h"
-#include "core/RequestFiles.h"
-#include "core/RqLoader.h"
+#include "devicetree/OpenAgents.h"
 #include "devicewindow/RequestSettings.h"
 #include "devicewindow/forms/EditFormView.h"
 #include "devicewindow/requests/ChartPane.h"
-#include "devicewindow/requests/ReplyTexts.h"
+#include "mib/requests/RqLoader.h"
 #include "mib/tree/RequestTree.h"
+#include "model/mibfiles/RequestFiles.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>

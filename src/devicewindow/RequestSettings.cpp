@@ -1,11 +1,11 @@
 #include "devicewindow/RequestSettings.h"
 
 #include "core/AgentStore.h"
-#include "core/OpenAgents.h"
-#include "core/RequestFiles.h"
-#include "core/RqLoader.h"
 #include "core/dialogs/SaveMirAsDlg.h"
-#include "devicewindow/forms/FormNode.h"
+#include "devicetree/OpenAgents.h"
+#include "mib/requests/RqLoader.h"
+#include "model/forms/FormNode.h"
+#include "model/mibfiles/RequestFiles.h"
 
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>

@@ -1,9 +1,9 @@
 #include "mibcompiler/MibCompiler.h"
 
 #include "core/Paths.h"
-#include "mib/files/CompiledMibFile.h"
 #include "mibcompiler/BuiltIns.h"
 #include "mibcompiler/ModuleParser.h"
+#include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/DataFolder.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mibcompiler/Token.h"
+#include "model/mibtypes/Token.h"
 
 #include <platform/mibmodel/MibTypes.h>
 #include <platform/mibmodel/TextualConvention.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mibcompiler/Token.h"
+#include "model/mibtypes/Token.h"
 
 #include <deque>
 #include <string>

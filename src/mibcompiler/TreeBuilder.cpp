@@ -1,7 +1,7 @@
 #include "mibcompiler/TreeBuilder.h"
 
 #include "mibcompiler/CompileLog.h"
-#include "mibcompiler/MibTypeTable.h"
+#include "model/mibtypes/MibTypeTable.h"
 
 #include <platform/mibmodel/MibNode.h>
 

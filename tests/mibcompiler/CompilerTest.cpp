@@ -1,8 +1,8 @@
 #include "Sources.h"
 
-#include "mib/files/CompiledMibFile.h"
 #include "mibcompiler/FileWriters.h"
 #include "mibcompiler/MibCompiler.h"
+#include "model/mibfiles/CompiledMibFile.h"
 #include "support/StockData.h"
 
 #include <platform/system/Files.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "devicewindow/forms/EditFormFrame.h"
-#include "devicewindow/forms/designer/FormDesigner.h"
+#include "editor/forms/EditFormFrame.h"
+#include "editor/forms/FormDesigner.h"
 #include "support/Widgets.h"
 
 #include <QMouseEvent>

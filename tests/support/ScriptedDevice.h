@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/RequestFiles.h"
-#include "mib/files/DeviceTypeFile.h"
+#include "model/mibfiles/DeviceTypeFile.h"
+#include "model/mibfiles/RequestFiles.h"
 #include "support/RequestObjects.h"
 #include "support/RunningConsole.h"
 #include "support/ScriptedAgent.h"

@@ -1,7 +1,7 @@
 #include "charts/pages/ChItem5Page.h"
 
+#include "charts/pages/ChItemAlarmDlg.h"
 #include "charts/pages/NumberField.h"
-#include "mib/dialogs/ChItemAlarmDlg.h"
 #include "ui_ChItem5Page.h"
 
 #include <zusnmp/ChItPr.h>

@@ -1,8 +1,8 @@
 #include <zusnmp/SnmpChart.h>
 
-#include "charts/model/Counters.h"
 #include "charts/window/ChartRecorder.h"
 #include "charts/window/SnmpChartData.h"
+#include "model/charts/Counters.h"
 
 #include <platform/app/Settings.h>
 #include <platform/registry/RegistryKey.h>

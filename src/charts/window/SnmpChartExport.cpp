@@ -2,7 +2,7 @@
 
 #include "charts/window/SnmpChartData.h"
 #include "core/Paths.h"
-#include "devicewindow/requests/ReplyTexts.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/app/Settings.h>
 #include <platform/system/DataFolder.h>

@@ -2,9 +2,9 @@
 
 #include <zusnmp/SnmpChart.h>
 
-#include "charts/model/OldLogLayout.h"
 #include "charts/window/ChartRecorder.h"
 #include "charts/window/SnmpChartData.h"
+#include "model/charts/OldLogLayout.h"
 
 #include <zusnmp/Documents.h>
 

@@ -1,6 +1,6 @@
 #include "charts/wizard/InterfaceRows.h"
 
-#include "devicewindow/expressions/Expression.h"
+#include "model/expressions/Expression.h"
 #include "tools/switchwalk/TableTextWalk.h"
 
 #include <platform/mibmodel/IfTypes.h>

@@ -1,8 +1,8 @@
-#include "ControlLooks.h"
+#include "devicewindow/forms/ControlLooks.h"
 
-#include "FormNumbers.h"
-#include "Range.h"
 #include "core/LogFont.h"
+#include "model/forms/FormNumbers.h"
+#include "model/forms/Range.h"
 
 namespace {
 

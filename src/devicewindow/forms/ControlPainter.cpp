@@ -1,10 +1,10 @@
-#include "ControlPainter.h"
+#include "devicewindow/forms/ControlPainter.h"
 
-#include "ControlLooks.h"
-#include "CtrlRectTrackerList.h"
-#include "FormBitmaps.h"
-#include "Frames.h"
-#include "LiveControl.h"
+#include "devicewindow/forms/ControlLooks.h"
+#include "devicewindow/forms/FormBitmaps.h"
+#include "devicewindow/forms/Frames.h"
+#include "devicewindow/forms/LiveControl.h"
+#include "model/forms/CtrlRectTrackerList.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "CtrlRectTracker.h"
+#include "model/forms/CtrlRectTracker.h"
 
-#include "FormNumbers.h"
-#include "LiveChoice.h"
+#include "devicewindow/forms/LiveChoice.h"
 #include "devicewindow/requests/SnmpTableData.h"
+#include "model/forms/FormNumbers.h"
 
 #include <platform/snmp/Snmp.h>
 

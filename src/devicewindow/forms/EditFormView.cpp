@@ -1,13 +1,13 @@
-#include "EditFormView.h"
+#include "devicewindow/forms/EditFormView.h"
 
-#include "FormCanvas.h"
-#include "core/RequestFiles.h"
 #include "devicewindow/RequestSettings.h"
-#include "devicewindow/requests/ReplyTexts.h"
+#include "devicewindow/forms/FormCanvas.h"
+#include "devicewindow/forms/running/FormRunner.h"
+#include "devicewindow/forms/running/SetControls.h"
+#include "devicewindow/forms/running/SetRequest.h"
 #include "mib/tree/RequestTree.h"
-#include "running/FormRunner.h"
-#include "running/SetControls.h"
-#include "running/SetRequest.h"
+#include "model/mibfiles/RequestFiles.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentNode.h>

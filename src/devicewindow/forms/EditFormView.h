@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormNode.h"
+#include "model/forms/FormNode.h"
 
 #include <zusnmp/ZuRFormView.h>
 

@@ -1,4 +1,4 @@
-#include "FormBitmaps.h"
+#include "devicewindow/forms/FormBitmaps.h"
 
 #include "core/Paths.h"
 

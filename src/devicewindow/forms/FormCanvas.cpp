@@ -1,10 +1,10 @@
-#include "FormCanvas.h"
+#include "devicewindow/forms/FormCanvas.h"
 
-#include "ControlPainter.h"
-#include "LiveControl.h"
 #include "core/LogFont.h"
 #include "core/Reversed.h"
-#include "pages/EnumBmp2Page.h"
+#include "devicewindow/forms/ControlPainter.h"
+#include "devicewindow/forms/EnumBmp2Page.h"
+#include "devicewindow/forms/LiveControl.h"
 
 #include <zusnmp/NodeDialogs.h>
 

@@ -1,4 +1,4 @@
-#include "FormLayout.h"
+#include "devicewindow/forms/FormLayout.h"
 
 #include <zusnmp/MibTree.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CtrlRectTrackerList.h"
+#include "model/forms/CtrlRectTrackerList.h"
 
 class CMibTree;
 class QFontMetrics;

@@ -1,8 +1,8 @@
-#include "FormNode.h"
+#include "model/forms/FormNode.h"
 
-#include "FormLayout.h"
 #include "charts/pages/ExpressionIndexes.h"
-#include "pages/FormPropDlg.h"
+#include "devicewindow/forms/FormLayout.h"
+#include "devicewindow/forms/FormPropDlg.h"
 
 #include <zusnmp/MibTree.h>
 

@@ -1,4 +1,4 @@
-#include "Frames.h"
+#include "devicewindow/forms/Frames.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "LiveChoice.h"
+#include "devicewindow/forms/LiveChoice.h"
 
-#include "CtrlRectTracker.h"
-#include "FormNumbers.h"
+#include "model/forms/CtrlRectTracker.h"
+#include "model/forms/FormNumbers.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LiveControl.h"
+#include "devicewindow/forms/LiveControl.h"
 
 /// A live list or combo.
 class LiveChoice : public LiveControl {

@@ -1,8 +1,8 @@
-#include "LiveControl.h"
+#include "devicewindow/forms/LiveControl.h"
 
-#include "CtrlRectTracker.h"
-#include "FormNumbers.h"
-#include "LiveChoice.h"
+#include "devicewindow/forms/LiveChoice.h"
+#include "model/forms/CtrlRectTracker.h"
+#include "model/forms/FormNumbers.h"
 
 #include <platform/widgets/DialGraphPctSmall.h>
 

@@ -1,6 +1,6 @@
 #include "devicewindow/requests/DeviceSession.h"
 
-#include "devicewindow/requests/ReplyTexts.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/app/Settings.h>
 #include <zusnmp/AgentNode.h>

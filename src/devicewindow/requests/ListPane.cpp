@@ -2,8 +2,8 @@
 
 #include "devicewindow/forms/EditFormView.h"
 #include "devicewindow/requests/ListPoller.h"
-#include "devicewindow/requests/ReplyTexts.h"
 #include "devicewindow/requests/RequestContent.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/widgets/ReportList.h>

@@ -3,8 +3,8 @@
 #include "devicewindow/requests/ChartPane.h"
 #include "devicewindow/requests/EventLogFile.h"
 #include "devicewindow/requests/ListPane.h"
-#include "devicewindow/requests/ReplyTexts.h"
 #include "devicewindow/requests/TablePane.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/widgets/Printing.h>

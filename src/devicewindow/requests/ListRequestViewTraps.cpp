@@ -3,7 +3,7 @@
 #include "core/AgentStore.h"
 #include "devicewindow/DeviceTraps.h"
 #include "devicewindow/requests/ListPane.h"
-#include "devicewindow/requests/ReplyTexts.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/widgets/ReportList.h>
 #include <zusnmp/AgentFrame.h>

@@ -1,6 +1,6 @@
 #include "devicewindow/requests/RequestPoller.h"
 
-#include "devicewindow/requests/ReplyTexts.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <zusnmp/PadDoc.h>
 

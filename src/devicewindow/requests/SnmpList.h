@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/MyObjList.h"
-#include "devicewindow/expressions/Expression.h"
+#include "model/expressions/Expression.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/snmp/AsnAny.h>

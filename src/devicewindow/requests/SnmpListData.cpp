@@ -1,6 +1,6 @@
 #include "devicewindow/requests/SnmpListData.h"
 
-#include "charts/model/Counters.h"
+#include "model/charts/Counters.h"
 
 #include <algorithm>
 #include <cstdlib>

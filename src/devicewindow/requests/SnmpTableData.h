@@ -2,7 +2,7 @@
 
 #include "devicewindow/requests/RequestDataArray.h"
 #include "devicewindow/requests/SnmpTable.h"
-#include "devicewindow/requests/TableWalk.h"
+#include "model/requests/TableWalk.h"
 
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 
 #include "core/WalkLimit.h"
 #include "devicewindow/forms/EditFormView.h"
-#include "devicewindow/requests/ReplyTexts.h"
 #include "devicewindow/requests/RequestContent.h"
 #include "devicewindow/requests/TablePoller.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/widgets/ReportList.h>

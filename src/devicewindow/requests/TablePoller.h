@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devicewindow/requests/RequestPoller.h"
-#include "devicewindow/requests/TableWalk.h"
+#include "model/requests/TableWalk.h"
 
 /// Reads a table request row by row, until its longest column ends.
 class TablePoller : public RequestPoller {

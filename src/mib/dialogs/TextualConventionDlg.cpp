@@ -1,6 +1,6 @@
 #include "mib/dialogs/TextualConventionDlg.h"
 
-#include "mibcompiler/MibTypeTable.h"
+#include "model/mibtypes/MibTypeTable.h"
 #include "ui_TextualConventionDlg.h"
 
 #include <platform/mibmodel/TextualConvention.h>

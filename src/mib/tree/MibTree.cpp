@@ -1,8 +1,8 @@
 #include <zusnmp/MibTree.h>
 
 #include "core/PngImageList.h"
-#include "devicewindow/forms/FormNode.h"
 #include "mib/tree/MibTreeItem.h"
+#include "model/forms/FormNode.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>

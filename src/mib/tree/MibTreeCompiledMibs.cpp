@@ -1,7 +1,7 @@
 #include <zusnmp/MibTree.h>
 
-#include "mib/files/CompiledMibFile.h"
 #include "mib/tree/MibTreeItem.h"
+#include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/registry/RegistryKey.h>

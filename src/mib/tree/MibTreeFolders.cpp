@@ -1,8 +1,8 @@
 #include <zusnmp/MibTree.h>
 
 #include "core/Paths.h"
-#include "mib/files/CompiledMibFile.h"
 #include "mib/tree/MibTreeItem.h"
+#include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/system/Files.h>

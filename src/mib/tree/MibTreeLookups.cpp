@@ -1,6 +1,6 @@
 #include <zusnmp/MibTree.h>
 
-#include "mib/files/DeviceTypeFile.h"
+#include "model/mibfiles/DeviceTypeFile.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>

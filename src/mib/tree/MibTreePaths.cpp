@@ -1,7 +1,7 @@
 #include <zusnmp/MibTree.h>
 
-#include "core/RequestFiles.h"
 #include "mib/tree/MibTreeItem.h"
+#include "model/mibfiles/RequestFiles.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>

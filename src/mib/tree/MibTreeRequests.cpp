@@ -1,8 +1,8 @@
 #include <zusnmp/MibTree.h>
 
-#include "devicewindow/forms/FormNode.h"
-#include "mib/files/DeviceTypeFile.h"
 #include "mib/tree/MibTreeItem.h"
+#include "model/forms/FormNode.h"
+#include "model/mibfiles/DeviceTypeFile.h"
 
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/mibmodel/TrapNode.h>

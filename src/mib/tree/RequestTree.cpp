@@ -1,6 +1,6 @@
 #include "mib/tree/RequestTree.h"
 
-#include "core/RequestFiles.h"
+#include "model/mibfiles/RequestFiles.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mib/files/MibFinder.h"
+#include "model/mibfiles/MibFinder.h"
 
 #include <QDialog>
 

@@ -1,9 +1,9 @@
 #include <zusnmp/Preload.h>
 
 #include "core/Paths.h"
-#include "mib/files/CompiledMibFile.h"
 #include "mib/tree/RequestTree.h"
 #include "mibcompiler/preload/PreloadedMibs.h"
+#include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/system/Files.h>
 #include <zusnmp/MibFiles.h>

@@ -2,7 +2,7 @@
 
 #include "core/NameRules.h"
 #include "core/Paths.h"
-#include "mib/dialogs/Refusals.h"
+#include "core/Refusals.h"
 
 #include <platform/system/Files.h>
 

@@ -1,7 +1,7 @@
 #include "tools/discovery/SnmpDevProfileDlg.h"
 
 #include "core/DiscoverySettings.h"
-#include "core/properties/DeviceTypeChooser.h"
+#include "mib/devicetypes/DeviceTypeChooser.h"
 #include "tools/discovery/DlgIpRange.h"
 #include "tools/discovery/DlgSnmpCredential.h"
 #include "ui_SnmpDevProfileDlg.h"

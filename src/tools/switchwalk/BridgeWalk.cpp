@@ -1,6 +1,6 @@
 #include "tools/switchwalk/BridgeWalk.h"
 
-#include "devicewindow/requests/TableWalk.h"
+#include "model/requests/TableWalk.h"
 
 #include <platform/snmp/Snmp.h>
 

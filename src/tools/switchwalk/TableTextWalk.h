@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicewindow/requests/TableWalk.h"
+#include "model/requests/TableWalk.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include <zusnmp/WalkSwitch.h>
 
 #include "core/WalkLimit.h"
-#include "devicewindow/requests/ReplyTexts.h"
+#include "model/requests/ReplyTexts.h"
 #include "tools/switchwalk/BridgeWalk.h"
 #include "tools/switchwalk/MyNotifyWnd.h"
 #include "tools/switchwalk/SwitchProfiles.h"

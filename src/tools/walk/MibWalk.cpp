@@ -1,7 +1,7 @@
 #include "tools/walk/MibWalk.h"
 
 #include "core/WalkLimit.h"
-#include "devicewindow/requests/ReplyTexts.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/app/Settings.h>
 #include <zusnmp/EventRecord.h>

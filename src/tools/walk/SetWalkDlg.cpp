@@ -1,6 +1,6 @@
 #include "tools/walk/SetWalkDlg.h"
 
-#include "devicewindow/requests/ReplyTexts.h"
+#include "model/requests/ReplyTexts.h"
 #include "ui_SetWalkDlg.h"
 
 #include <platform/app/Settings.h>

@@ -1,9 +1,9 @@
 #include "tools/walk/WalkStatusDlg.h"
 
 #include "core/FlashScreenDlg.h"
-#include "devicewindow/requests/ReplyTexts.h"
 #include "mib/dialogs/NewMirDlg.h"
-#include "mib/files/CompiledMibFile.h"
+#include "model/mibfiles/CompiledMibFile.h"
+#include "model/requests/ReplyTexts.h"
 #include "tools/walk/SetWalkDlg.h"
 #include "ui_WalkStatusDlg.h"
 

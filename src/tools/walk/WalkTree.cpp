@@ -1,7 +1,7 @@
 #include "tools/walk/WalkTree.h"
 
-#include "mib/files/CompiledMibFile.h"
 #include "mib/tree/MibTreeItem.h"
+#include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>

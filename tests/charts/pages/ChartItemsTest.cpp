@@ -1,7 +1,7 @@
 #include "charts/pages/Chart1Page.h"
 #include "charts/pages/ChartItemColorListCtrl.h"
 #include "core/Paths.h"
-#include "mib/editor/ChartEditing.h"
+#include "editor/mib/ChartEditing.h"
 #include "support/EditorGestures.h"
 #include "support/RequestObjects.h"
 #include "support/TestEnvironment.h"

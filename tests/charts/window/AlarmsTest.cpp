@@ -1,4 +1,4 @@
-#include "charts/model/Counters.h"
+#include "model/charts/Counters.h"
 #include "support/TestEnvironment.h"
 
 #include <platform/app/Settings.h>

@@ -1,5 +1,5 @@
 #include "core/NameRules.h"
-#include "mib/files/DeviceTypeFile.h"
+#include "model/mibfiles/DeviceTypeFile.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
 #include "support/Widgets.h"

@@ -1,4 +1,4 @@
-#include "devicewindow/expressions/Expression.h"
+#include "model/expressions/Expression.h"
 
 #include "support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "devicewindow/requests/ExpectedPacketIds.h"
-#include "devicewindow/requests/ReplyTexts.h"
 #include "devicewindow/requests/SnmpListData.h"
+#include "model/requests/ReplyTexts.h"
 #include "support/RequestObjects.h"
 #include "support/TestEnvironment.h"
 

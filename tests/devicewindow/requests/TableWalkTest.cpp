@@ -1,4 +1,4 @@
-#include "devicewindow/requests/TableWalk.h"
+#include "model/requests/TableWalk.h"
 #include "devicewindow/requests/SnmpTableData.h"
 #include "support/RequestObjects.h"
 #include "support/TestEnvironment.h"

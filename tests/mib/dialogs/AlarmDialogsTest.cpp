@@ -1,4 +1,4 @@
-#include "mib/dialogs/ChItemAlarmDlg.h"
+#include "charts/pages/ChItemAlarmDlg.h"
 #include "support/TestEnvironment.h"
 #include "support/Widgets.h"
 

@@ -1,6 +1,6 @@
 #include "core/Paths.h"
-#include "mib/dialogs/EditMibNodeDlg.h"
-#include "mib/dialogs/EditTrapNodeDlg.h"
+#include "editor/dialogs/EditMibNodeDlg.h"
+#include "editor/dialogs/EditTrapNodeDlg.h"
 #include "mib/dialogs/ExprDlg.h"
 #include "mib/dialogs/MibObjectDlg.h"
 #include "mib/dialogs/NewMirDlg.h"

@@ -2,7 +2,7 @@
 
 #include "EditorTest.h"
 
-#include "mib/files/CompiledMibFile.h"
+#include "model/mibfiles/CompiledMibFile.h"
 #include "support/StockData.h"
 
 #include <platform/registry/RegistryKey.h>

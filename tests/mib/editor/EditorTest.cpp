@@ -1,7 +1,7 @@
 #include "EditorTest.h"
 
 #include "core/Paths.h"
-#include "mib/files/CompiledMibFile.h"
+#include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>

@@ -1,6 +1,6 @@
 #include "EditorTest.h"
 
-#include "mib/files/CompiledMibFile.h"
+#include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/mibmodel/RootNode.h>
 #include <platform/system/Files.h>

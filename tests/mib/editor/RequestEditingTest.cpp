@@ -1,7 +1,7 @@
 #include "EditorTest.h"
 
-#include "devicewindow/forms/EditFormFrame.h"
-#include "devicewindow/forms/FormNode.h"
+#include "editor/forms/EditFormFrame.h"
+#include "model/forms/FormNode.h"
 
 #include <platform/mibmodel/ExprNode.h>
 #include <zusnmp/ChartProperties.h>

@@ -1,5 +1,5 @@
-#include "mib/files/CompiledMibFile.h"
-#include "mib/files/MibFinder.h"
+#include "model/mibfiles/CompiledMibFile.h"
+#include "model/mibfiles/MibFinder.h"
 #include "support/StorageDump.h"
 #include "support/TestEnvironment.h"
 

@@ -1,5 +1,5 @@
 #include "core/FlashScreenDlg.h"
-#include "mib/files/CompiledMibFile.h"
+#include "model/mibfiles/CompiledMibFile.h"
 #include "support/StorageDump.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"

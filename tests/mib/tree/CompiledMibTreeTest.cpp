@@ -1,8 +1,8 @@
 #include "TreeTest.h"
 
-#include "mib/editor/BranchCopy.h"
-#include "mib/files/CompiledMibFile.h"
+#include "editor/mib/BranchCopy.h"
 #include "mib/tree/TreeFindDlg.h"
+#include "model/mibfiles/CompiledMibFile.h"
 #include "support/Waiting.h"
 
 #include <platform/mibmodel/TrapNode.h>

@@ -1,7 +1,7 @@
 #include "TreeTest.h"
 
-#include "mib/files/DeviceTypeFile.h"
 #include "mib/tree/RequestTree.h"
+#include "model/mibfiles/DeviceTypeFile.h"
 #include "support/StockData.h"
 #include "support/StorageDump.h"
 

@@ -1,6 +1,6 @@
-#include "core/RequestFiles.h"
 #include "devicewindow/requests/ChartPane.h"
 #include "mib/tree/RequestTree.h"
+#include "model/mibfiles/RequestFiles.h"
 #include "support/RunningConsole.h"
 #include "support/TestEnvironment.h"
 #include "support/Widgets.h"

@@ -1,7 +1,7 @@
 #include "core/AgentStore.h"
 #include "core/NameRules.h"
-#include "core/OpenAgents.h"
 #include "core/Paths.h"
+#include "devicetree/OpenAgents.h"
 #include "support/RunningConsole.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"

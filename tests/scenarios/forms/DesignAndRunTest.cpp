@@ -2,7 +2,7 @@
 
 #include "core/Paths.h"
 #include "devicewindow/forms/FormCanvas.h"
-#include "mib/files/CompiledMibFile.h"
+#include "model/mibfiles/CompiledMibFile.h"
 #include "support/EditorGestures.h"
 #include "support/FormGestures.h"
 #include "support/RequestObjects.h"

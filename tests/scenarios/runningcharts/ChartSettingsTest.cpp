@@ -1,8 +1,8 @@
 #include "RunningChart.h"
 
 #include "core/Paths.h"
-#include "core/RqLoader.h"
 #include "devicewindow/RequestSettings.h"
+#include "mib/requests/RqLoader.h"
 
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Files.h>

@@ -4,7 +4,7 @@
 #include "saver/EditorSaves.h"
 
 #include "core/AgentStore.h"
-#include "mib/files/CompiledMibFile.h"
+#include "model/mibfiles/CompiledMibFile.h"
 #include "storage/Sqlite.h"
 #include "support/ChildProcess.h"
 #include "support/EditorGestures.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "charts/logs/LogFormat.h"
 #include "core/Paths.h"
+#include "model/logs/LogFormat.h"
 
 #include <platform/system/Files.h>
 #include <zusnmp/SnmpLogFile.h>

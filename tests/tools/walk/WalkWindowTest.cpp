@@ -1,7 +1,7 @@
 #include "core/Paths.h"
 #include "core/WalkLimit.h"
-#include "mib/files/CompiledMibFile.h"
 #include "mib/tree/MibTreeItem.h"
+#include "model/mibfiles/CompiledMibFile.h"
 #include "support/RunningConsole.h"
 #include "support/ScriptedAgent.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "FormRequests.h"
+#include "devicewindow/forms/running/FormRequests.h"
 
 #include "devicewindow/requests/RequestContent.h"
 

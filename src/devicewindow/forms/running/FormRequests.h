@@ -1,8 +1,8 @@
 #pragma once
 
-#include "devicewindow/forms/CtrlRectTrackerList.h"
 #include "devicewindow/requests/SnmpListData.h"
 #include "devicewindow/requests/SnmpTableData.h"
+#include "model/forms/CtrlRectTrackerList.h"
 
 #include <platform/mibmodel/ExprRequestObj.h>
 

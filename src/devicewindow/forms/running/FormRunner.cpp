@@ -1,6 +1,6 @@
-#include "FormRunner.h"
+#include "devicewindow/forms/running/FormRunner.h"
 
-#include "devicewindow/requests/ReplyTexts.h"
+#include "model/requests/ReplyTexts.h"
 
 #include <platform/system/Clock.h>
 #include <platform/system/Prompts.h>

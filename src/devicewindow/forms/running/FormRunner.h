@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FormRequests.h"
-#include "devicewindow/forms/PollingSettings.h"
+#include "devicewindow/forms/running/FormRequests.h"
 #include "devicewindow/requests/DeviceSession.h"
 #include "devicewindow/requests/RequestPacingThread.h"
+#include "model/forms/PollingSettings.h"
 
 /// Talks to the device for a running form. The first cycle after a start reads the lists and then walks the tables;
 /// later cycles read only the lists. One request is out at a time.

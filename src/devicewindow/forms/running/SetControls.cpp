@@ -1,4 +1,4 @@
-#include "SetControls.h"
+#include "devicewindow/forms/running/SetControls.h"
 
 #include "devicewindow/forms/FormLayout.h"
 

@@ -1,7 +1,7 @@
-#include "SetRequest.h"
+#include "devicewindow/forms/running/SetRequest.h"
 
-#include "devicewindow/forms/CtrlRectTrackerList.h"
 #include "devicewindow/forms/LiveControl.h"
+#include "model/forms/CtrlRectTrackerList.h"
 
 #include <platform/snmp/Snmp.h>
 

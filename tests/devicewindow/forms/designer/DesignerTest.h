@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicewindow/forms/FormNode.h"
+#include "model/forms/FormNode.h"
 #include "support/FormGestures.h"
 #include "support/StockData.h"
 #include "support/TestEnvironment.h"

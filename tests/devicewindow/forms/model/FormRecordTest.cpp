@@ -1,4 +1,4 @@
-#include "devicewindow/forms/FormNode.h"
+#include "model/forms/FormNode.h"
 
 #include "support/RequestObjects.h"
 #include "support/TestEnvironment.h"

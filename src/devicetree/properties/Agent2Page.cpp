@@ -1,0 +1,35 @@
+#include "devicetree/properties/Agent2Page.h"
+
+#include "core/widgets/Note.h"
+#include "ui_Agent2Page.h"
+
+#include <platform/app/MailSettings.h>
+#include <zusnmp/AgentNode.h>
+
+namespace {
+
+constexpr int NotificationHelpTopic = 1102;
+
+} // namespace
+
+CAgent2Page::CAgent2Page(AgentSettings& settings) : m_settings(settings)
+{
+    Ui::Agent2Page ui;
+    ui.setupUi(this);
+    ShowAsNote(*ui.note);
+    m_emailAddress = ui.emailAddress;
+    m_emailAddress->setText(settings.m_emailAddress);
+    SetHelpTopic(NotificationHelpTopic);
+}
+
+bool CAgent2Page::OnKillActive()
+{
+    WarnIfMailIsNotConfigured(this);
+    return true;
+}
+
+bool CAgent2Page::OnApply()
+{
+    m_settings.m_emailAddress = m_emailAddress->text().trimmed();
+    return true;
+}

@@ -1,0 +1,129 @@
+#include "editor/mib/PadTree.h"
+
+#include <platform/system/Prompts.h>
+#include <zusnmp/PadView.h>
+
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTimer>
+
+PadTree::PadTree(CPadView& view) : CMibTree(&view), m_view(view)
+{
+    setEditTriggers(SelectedClicked);
+    setDragDropMode(DragDrop);
+}
+
+bool PadTree::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
+        Prompts::Beep();
+    return CMibTree::event(event);
+}
+
+void PadTree::keyPressEvent(QKeyEvent* event)
+{
+    // The label's editor passes on Return after it has used it.
+    if (state() != EditingState && !m_view.OnKeydownMibTree(event->key()))
+        CMibTree::keyPressEvent(event);
+}
+
+void PadTree::contextMenuEvent(QContextMenuEvent* event)
+{
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    Item* item = byMouse ? itemAt(event->pos()) : m_view.Selection();
+    if (!item || (byMouse && !visualRect(indexFromItem(item)).contains(event->pos())))
+        return;
+    setCurrentItem(item, 0, item->isSelected() ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+    m_view.PopupMenu(item, event->globalPos());
+}
+
+bool PadTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // The rename command arrives as "all triggers", and so does a click on a label once it was no double click.
+    Item* item = itemFromIndex(index);
+    const bool byCommand = trigger == AllEditTriggers;
+    if (item && (byCommand || trigger == SelectedClicked)) {
+        if (!m_view.CanEditLabel(item, byCommand))
+            return false;
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+    const bool started = CMibTree::edit(index, trigger, event);
+    if (started && byCommand)
+        m_editedLabel = index;
+    return started;
+}
+
+void PadTree::commitData(QWidget* editor)
+{
+    // The text goes to the view, which may refuse it, and not straight to the item.
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    RunLater(std::exchange(m_editedLabel, {}), [this, text](Item* item) { m_view.OnEndlabeleditMibTree(item, text); });
+}
+
+void PadTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)
+{
+    // However the edit ends, also with Escape, the typed text counts and no other edit follows.
+    commitData(editor);
+    CMibTree::closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void PadTree::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->setAccepted(CPadView::IsDragOfRememberedItems(event->mimeData()));
+}
+
+void PadTree::dragMoveEvent(QDragMoveEvent* event)
+{
+    const QPoint position = event->position().toPoint();
+    const int margin = autoScrollMargin();
+    if (!viewport()->rect().adjusted(0, margin, 0, -margin).contains(position))
+        startAutoScroll();
+    SetDropHighlight(indexAt(position));
+    event->setAccepted(m_view.AcceptsDrop(itemAt(position)));
+}
+
+void PadTree::dragLeaveEvent(QDragLeaveEvent*)
+{
+    stopAutoScroll();
+    SetDropHighlight({});
+}
+
+void PadTree::dropEvent(QDropEvent* event)
+{
+    stopAutoScroll();
+    SetDropHighlight({});
+    event->acceptProposedAction();
+    RunLater(indexAt(event->position().toPoint()), [this](Item* item) { m_view.Drop(item); });
+}
+
+void PadTree::SetDropHighlight(const QModelIndex& index)
+{
+    if (std::exchange(m_dropHighlight, index) != index)
+        viewport()->update();
+}
+
+void PadTree::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // Both panes keep a selection, but commands act on that of the pane with the focus.
+    QStyleOptionViewItem shown(option);
+    if (!hasFocus()) {
+        shown.palette.setBrush(QPalette::Highlight, palette().mid());
+        shown.palette.setBrush(QPalette::HighlightedText, palette().text());
+    }
+    CMibTree::drawRow(painter, shown, index);
+    if (index == m_dropHighlight) {
+        QColor tint = palette().highlight().color();
+        tint.setAlphaF(0.3F);
+        painter->fillRect(visualRect(index), tint);
+    }
+}
+
+void PadTree::RunLater(const QModelIndex& index, std::function<void(Item*)> command)
+{
+    QTimer::singleShot(0, this, [this, place = QPersistentModelIndex(index), command = std::move(command)] {
+        if (place.isValid())
+            command(itemFromIndex(place));
+    });
+}

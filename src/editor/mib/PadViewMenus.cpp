@@ -1,0 +1,151 @@
+// The popup menus. QMenu drops separators that have nothing to separate.
+
+#include <zusnmp/PadView.h>
+
+#include "editor/mib/EditorItems.h"
+#include "editor/mib/RequestClipboard.h"
+
+#include <platform/mibmodel/RootNode.h>
+
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+QString CountedNoun(RequestType type, size_t count)
+{
+    return RequestNoun(type) + (count > 1 ? "s" : "");
+}
+
+} // namespace
+
+void CPadView::PopupMenu(Item* item, const QPoint& globalPosition)
+{
+    QMenu menu(this);
+    if (CMibTree::IsKind(item, ItemKind::Import)) {
+        AddCommand(menu, "&Import...", &CPadView::OnModelImport);
+    } else if (CMibTree::IsDirectory(item)) {
+        // Besides folders, a directory holds the items of files that could not be read, which offer nothing.
+        if (ShowsDeviceTypes() && item->parent() && CMibTree::IsFolderItem(item))
+            AddCommand(menu, "&Rename", &CPadView::OnRename);
+    } else if (m_tree->IsRootItem(item)) {
+        AddFileEntries(menu, item);
+    } else if (!ShowsDeviceTypes()) {
+        AddMibEntries(menu, item);
+    } else if (IsReferencedExpression(item)) {
+        AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
+    } else {
+        AddNewRequestEntries(menu, item);
+        AddCopyEntries(menu, item);
+        AddPasteEntries(menu, item);
+        AddEditEntries(menu, item);
+    }
+    if (!menu.isEmpty())
+        menu.exec(globalPosition);
+}
+
+void CPadView::AddCommand(QMenu& menu, const QString& text, void (CPadView::*command)())
+{
+    menu.addAction(text, this, command);
+}
+
+void CPadView::AddFileEntries(QMenu& menu, const Item* root)
+{
+    if (CanPasteBranch())
+        AddCommand(menu, "&Paste Subtree(s)", &CPadView::OnPasteBranch);
+    if (CanSaveRequestFile()) {
+        AddCommand(menu, "&Save file", &CPadView::OnSaveRequestFile);
+        menu.addSeparator();
+    }
+    if (!CMibTree::IsLocked(root)) {
+        AddCommand(menu, "&Rename", &CPadView::OnRename);
+        AddCommand(menu, "&Delete", &CPadView::OnDelete);
+    }
+    if (ShowsDeviceTypes())
+        menu.addSeparator();
+    if (IsModelFile(root)) {
+        AddCommand(menu, ShowsDeviceTypes() ? "&Copy Model Device Type As..." : "&Copy Model Compiled MIB As...",
+                   &CPadView::OnSaveModelAs);
+    }
+    if (!ShowsDeviceTypes())
+        menu.addSeparator();
+    AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
+}
+
+void CPadView::AddMibEntries(QMenu& menu, const Item* item)
+{
+    if (IsConventionItem(item))
+        return;
+    AddCommand(menu, "&Copy", &CPadView::RememberSelectedItems);
+    AddCommand(menu, "&Save To File...", &CPadView::OnSaveBranch);
+    if (CMibTree::IsFolderItem(item)) {
+        menu.addSeparator();
+        AddCommand(menu, "&Find...", &CPadView::OnFind);
+    }
+    menu.addSeparator();
+    if (!CMibTree::IsLocked(item))
+        AddCommand(menu, "&Delete MIB Branch", &CPadView::OnDeleteMibBranch);
+    AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
+}
+
+void CPadView::AddNewRequestEntries(QMenu& menu, const Item* item)
+{
+    if (!CanAddFolder())
+        return;
+    AddCommand(menu, "New &Folder", &CPadView::OnNewFolder);
+    if (CanAddRequest())
+        AddCommand(menu, "&New " + RequestNoun(CMibTree::GetRequestType(item)), &CPadView::OnNewRequestObject);
+    if (CMibTree::IsTrapRequestRoot(item))
+        AddCommand(menu, "New Trap...", &CPadView::OnNewTrapObject);
+    menu.addSeparator();
+}
+
+void CPadView::AddCopyEntries(QMenu& menu, const Item* item)
+{
+    if (IsRequestFolder(item))
+        return;
+    const RequestType type = CMibTree::GetRequestType(item);
+    if (CMibTree::IsRequestObject(item))
+        AddCommand(menu, "&Copy " + CountedNoun(type, m_tree->selectedItems().size()), &CPadView::OnCopyRequest);
+    else
+        AddCommand(menu, "Copy &MIB Object(s)", &CPadView::RememberSelectedItems);
+    if (CMibTree::IsLocked(item))
+        return;
+    if (type == RequestType::Trap)
+        AddCommand(menu, "New Trap...", &CPadView::OnNewTrapObject);
+    else
+        AddCommand(menu, "New MIB Object...", &CPadView::OnNewMibObject);
+}
+
+void CPadView::AddPasteEntries(QMenu& menu, const Item* item)
+{
+    const RequestType type = CMibTree::GetRequestType(item);
+    if (CanPasteRequest())
+        AddCommand(menu, "&Paste " + CountedNoun(type, RequestClipboard::Get().Count(type)), &CPadView::OnPasteRequest);
+    if (CanPasteTrap())
+        AddCommand(menu, "Paste &Trap Object(s)", &CPadView::OnPasteTrap);
+    else if (type != RequestType::Trap && std::ranges::any_of(m_DraggedItems, &CMibTree::IsMibObject))
+        AddCommand(menu, "Paste &MIB Object(s)", &CPadView::OnPaste);
+}
+
+void CPadView::AddEditEntries(QMenu& menu, const Item* item)
+{
+    const bool locked = CMibTree::IsLocked(item);
+    const bool isObject = CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item);
+    menu.addSeparator();
+    if (!locked && !CMibTree::IsRequestRoot(item)) {
+        AddCommand(menu, "&Delete", &CPadView::OnDelete);
+        if (!isObject)
+            AddCommand(menu, "&Rename", &CPadView::OnRename);
+    }
+    menu.addSeparator();
+    if (CMibTree::IsFormRequest(item)) {
+        AddCommand(menu, locked ? "View Form Controls" : "Edit Form Controls", &CPadView::OnProperties);
+        AddCommand(menu, "Form Properties", &CPadView::OnFormProperties);
+    } else if (CMibTree::IsExpressionRequest(item)) {
+        AddCommand(menu, locked ? "View Expression" : "Edit Expression", &CPadView::OnExprProperties);
+    } else if (isObject || CMibTree::IsChartRequest(item)) {
+        AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
+    }
+}

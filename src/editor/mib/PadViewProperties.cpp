@@ -1,0 +1,169 @@
+// The property dialogs of the items, and the designer windows of forms.
+
+#include <zusnmp/PadView.h>
+
+#include "charts/window/ChartExprDlg.h"
+#include "editor/forms/EditFormFrame.h"
+#include "editor/mib/ChartEditing.h"
+#include "editor/mib/EditorItems.h"
+#include "model/forms/FormNode.h"
+
+#include <platform/app/ZuCWinApp.h>
+#include <platform/mibmodel/ExprNode.h>
+#include <platform/mibmodel/RootNode.h>
+#include <platform/mibmodel/TrapNode.h>
+#include <platform/system/Prompts.h>
+#include <zusnmp/NodeDialogs.h>
+#include <zusnmp/RootNode2Page.h>
+
+#include <algorithm>
+
+namespace {
+
+const CTextualConvention* FindConvention(const CRootNode& file, const QString& name)
+{
+    const auto found = std::ranges::find(file.m_conventions, name, &CTextualConvention::m_name);
+    return found != file.m_conventions.end() ? &*found : nullptr;
+}
+
+} // namespace
+
+void CPadView::OnProperties()
+{
+    DoPropertiesDialog(Selection());
+}
+
+void CPadView::DoPropertiesDialog(Item* item)
+{
+    if (ShowsDeviceTypes() && CMibTree::IsRequestObject(item))
+        m_tree->LoadRequest(item);
+
+    if (!CMibTree::HasData(item)) {
+        Prompts::Beep();
+    } else if (CMibTree::IsMibObject(item)) {
+        ShowMibObject(item);
+    } else if (CMibTree::IsChartRequest(item)) {
+        EditChartRequest(*m_tree, item);
+    } else if (CMibTree::IsFormRequest(item)) {
+        OpenForm(item);
+    } else if (auto* trap = CMibTree::Data<CTrapNode>(item)) {
+        DoPropertiesDialog_TrapNode(
+            this, *trap, {.editable = true, .withTriggers = ShowsDeviceTypes(), .tree = m_tree, .item = item});
+    } else if (auto* file = CMibTree::Data<CRootNode>(item)) {
+        DoPropertiesDialog_RootNode(this, *file, ShowsDeviceTypes());
+    } else if (const auto* convention = CMibTree::Data<CTextualConvention>(item)) {
+        DoPropertiesDialog_TC(this, *convention);
+    } else if (IsReferencedExpression(item)) {
+        OnChartExprProperties(item);
+    }
+}
+
+void CPadView::ShowMibObject(Item* item)
+{
+    CMibNode& node = *CMibTree::Data<CMibNode>(item);
+    const Item* request = item->parent();
+    const bool inChart = CMibTree::IsChartRequest(request);
+    const MibNodeDialogOptions options{
+        .oid = OidOf(item),
+        .readOnly = inChart || !ShowsDeviceTypes() || CMibTree::IsLocked(item),
+        .absoluteMode = inChart || CMibTree::IsFormRequest(request) || CMibTree::IsExpressionRequest(request),
+        .rowIdRequired = CMibTree::IsListRequest(request),
+        .rowIdShown = !CMibTree::IsTableRequest(request),
+        .textualConvention = FindConvention(*CMibTree::GetParentRootObj(item), node.m_convention),
+    };
+    if (DoPropertiesDialog_MibNode(this, node, options)) {
+        item->setText(0, node.Format());
+        CMibTree::SetModified(item);
+    }
+}
+
+void CPadView::OnFormProperties()
+{
+    Item* item = Selection();
+    m_tree->LoadAllRequests(CMibTree::GetParentRootItem(item));
+    auto* form = CMibTree::Data<CFormNode>(item);
+    if (form && form->EditProperties(m_tree, item, !CMibTree::IsLocked(item)))
+        CMibTree::SetModified(item);
+}
+
+void CPadView::OnExprProperties()
+{
+    Item* item = Selection();
+    m_tree->LoadAllRequests(CMibTree::GetParentRootItem(item));
+    auto* expression = CMibTree::Data<CExprNode>(item);
+    if (expression && DoPropertiesDialog_ExprNode(*expression, CMibTree::GetExprPath(item), *m_tree, item))
+        CMibTree::SetModified(item);
+}
+
+void CPadView::OnChartExprProperties(const Item* item)
+{
+    if (const auto* expression = CMibTree::Data<CExprNode>(item))
+        CChartExprDlg(item->text(0), expression->m_expression, this).exec();
+}
+
+void CPadView::OpenForm(Item* item)
+{
+    CFormNode* form = CMibTree::Data<CFormNode>(item);
+    if (!form || IsFormOpen(item, true))
+        return;
+    form->m_title = item->text(0);
+    auto* frame = new CEditFormFrame(m_tree->GetFormPath(item), *form, *m_tree, item);
+    RegisterEditedForm(frame, item);
+    ZuCWinApp::Get().ShowFrame(frame);
+}
+
+void CPadView::RegisterEditedForm(CEditFormFrame* frame, Item* item)
+{
+    m_editedForms.append({item, frame});
+    connect(&frame->Document(), &CEditFormDoc::SaveRequested, this, [this, item] { SaveForm(item); });
+}
+
+CEditFormFrame* CPadView::IsFormOpen(const Item* item, bool activate)
+{
+    const auto& open = EditedForms();
+    const auto found = std::ranges::find(open, item, &EditedForm::item);
+    if (found == open.end())
+        return nullptr;
+    CEditFormFrame* frame = found->frame;
+    if (activate)
+        frame->ActivateFrame();
+    return frame;
+}
+
+void CPadView::SaveForm(Item* item)
+{
+    if (CEditFormFrame* frame = IsFormOpen(item)) {
+        CMibTree::Data<CFormNode>(item)->m_controls = frame->Document().Controls();
+        CMibTree::SetModified(item);
+    }
+}
+
+const QList<CPadView::EditedForm>& CPadView::EditedForms()
+{
+    // A window that the user has closed lingers, hidden, until its deferred deletion.
+    m_editedForms.removeIf([](const EditedForm& form) { return !form.frame || form.frame->isHidden(); });
+    return m_editedForms;
+}
+
+bool CPadView::CheckNoFormIsOpen(const QList<Item*>& items)
+{
+    for (const EditedForm& form : EditedForms()) {
+        if (std::ranges::any_of(items, [&](const Item* item) { return IsWithin(form.item, item); })) {
+            form.frame->ActivateFrame();
+            Prompts::Error(this, QString("You must close the form \"%1\" before deleting it.").arg(form.item->text(0)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CPadView::SaveRegisteredForms()
+{
+    while (!EditedForms().isEmpty()) {
+        CEditFormFrame* frame = m_editedForms.front().frame;
+        if (!frame->CanClose())
+            return false;
+        delete frame; // Not later: its item may be about to go.
+    }
+    return true;
+}
