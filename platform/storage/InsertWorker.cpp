@@ -1,11 +1,23 @@
 #include "storage/InsertWorker.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace {
 
 /// Enough for the thread to take many rows at a time.
 constexpr size_t MaxWaitingRows = 2048;
+constexpr size_t ManyRows = 128;
+constexpr size_t SomeRows = 16;
+
+QByteArray InsertStatement(size_t rows)
+{
+    QByteArray sql = "INSERT INTO element(id, parent, kind, name, content) VALUES(?, ?, ?, ?, ?)";
+    for (size_t row = 1; row < rows; ++row)
+        sql += ", (?, ?, ?, ?, ?)";
+    return sql;
+}
 
 } // namespace
 
@@ -62,8 +74,19 @@ void InsertWorker::Work()
 
 bool InsertWorker::Store(const std::vector<Row>& rows)
 {
-    return std::ranges::all_of(rows, [this](const Row& row) {
-        return m_sqlite.Run("INSERT INTO element(id, parent, kind, name, content) VALUES(?1, ?2, ?3, ?4, ?5)",
-                            {row.id, row.parent, row.kind, row.name, row.content});
-    });
+    // One statement for many rows saves most of what a statement for each row costs.
+    static const std::array<std::pair<size_t, QByteArray>, 3> statements = {
+        {{ManyRows, InsertStatement(ManyRows)}, {SomeRows, InsertStatement(SomeRows)}, {1, InsertStatement(1)}}};
+    std::vector<Sqlite::Value> values;
+    for (size_t first = 0; first < rows.size();) {
+        const auto& [count, sql] = *std::ranges::find_if(
+            statements, [&](const auto& statement) { return statement.first <= rows.size() - first; });
+        values.clear();
+        for (const Row& row : std::span(rows).subspan(first, count))
+            values.insert(values.end(), {row.id, row.parent, row.kind, row.name, row.content});
+        if (!m_sqlite.Run(sql.constData(), values))
+            return false;
+        first += count;
+    }
+    return true;
 }
