@@ -27,7 +27,7 @@ int Bind(sqlite3_stmt* statement, int index, const QByteArray& bytes)
     return sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(), SQLITE_STATIC);
 }
 
-bool BindAll(sqlite3_stmt* statement, std::initializer_list<Sqlite::Value> parameters)
+bool BindAll(sqlite3_stmt* statement, std::span<const Sqlite::Value> parameters)
 {
     int index = 0;
     for (const Sqlite::Value& parameter : parameters) {
@@ -113,7 +113,7 @@ sqlite3_stmt* Sqlite::Prepared(const char* sql)
 bool Sqlite::Run(const char* sql, std::initializer_list<Value> parameters, const std::function<void(const Row&)>& onRow)
 {
     sqlite3_stmt* statement = Prepared(sql);
-    if (!statement || !BindAll(statement, parameters))
+    if (!statement || !BindAll(statement, {parameters.begin(), parameters.size()}))
         return false;
 
     int result = SQLITE_OK;
@@ -121,6 +121,16 @@ bool Sqlite::Run(const char* sql, std::initializer_list<Value> parameters, const
         if (onRow)
             onRow(Row(statement));
     }
+    sqlite3_reset(statement);
+    return result == SQLITE_DONE;
+}
+
+bool Sqlite::Run(const char* sql, std::span<const Value> parameters)
+{
+    sqlite3_stmt* statement = Prepared(sql);
+    if (!statement || !BindAll(statement, parameters))
+        return false;
+    const int result = sqlite3_step(statement);
     sqlite3_reset(statement);
     return result == SQLITE_DONE;
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <variant>
 
@@ -42,6 +43,9 @@ public:
     /// Runs one statement, which is prepared once and known by its address from then on.
     bool Run(const char* sql, std::initializer_list<Value> parameters = {},
              const std::function<void(const Row&)>& onRow = {});
+
+    /// The same with parameters whose number only the caller knows.
+    bool Run(const char* sql, std::span<const Value> parameters);
 
     /// Whether the file carries this application id.
     bool BelongsTo(qint32 applicationId);

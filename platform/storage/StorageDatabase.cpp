@@ -81,7 +81,7 @@ void StorageDatabase::Query(const char* sql, std::initializer_list<Sqlite::Value
                             const std::function<void(const Sqlite::Row&)>& onRow)
 {
     FlushChanged();
-    if (!m_sqlite->Run(sql, parameters, onRow))
+    if (!Connection().Run(sql, parameters, onRow))
         m_damaged = true;
 }
 
@@ -122,9 +122,9 @@ std::optional<QByteArray> StorageDatabase::Content(qint64 id)
 bool StorageDatabase::BeginWriting()
 {
     if (m_writable && !m_writing && !m_failed) {
-        if (m_sqlite->InTransaction())
-            m_sqlite->Run("COMMIT");
-        m_writing = m_sqlite->Run("BEGIN IMMEDIATE");
+        if (Connection().InTransaction())
+            Connection().Run("COMMIT");
+        m_writing = Connection().Run("BEGIN IMMEDIATE");
     }
     m_failed = m_failed || !m_writing;
     return !m_failed;
@@ -132,7 +132,8 @@ bool StorageDatabase::BeginWriting()
 
 bool StorageDatabase::Change(const char* sql, std::initializer_list<Sqlite::Value> parameters)
 {
-    m_failed = !BeginWriting() || !m_sqlite->Run(sql, parameters);
+    Sqlite& sqlite = Connection();
+    m_failed = !BeginWriting() || !sqlite.Run(sql, parameters);
     return !m_failed;
 }
 
@@ -142,7 +143,7 @@ std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, c
     const auto insert = [&] {
         return Change("INSERT OR IGNORE INTO element(parent, kind, name, content) VALUES(?1, ?2, ?3, ?4)",
                       {parent, static_cast<qint64>(kind), name, content}) &&
-               m_sqlite->ChangedRows() == 1;
+               Connection().ChangedRows() == 1;
     };
     if (!insert()) {
         const std::optional<StorageElement> old = Find(parent, name);
@@ -151,7 +152,20 @@ std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, c
             return std::nullopt;
         }
     }
-    return m_sqlite->LastInsertedId();
+    m_lastId = std::max(m_lastId, Connection().LastInsertedId());
+    return Connection().LastInsertedId();
+}
+
+std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind, const QString& name,
+                                                 const QByteArray& content)
+{
+    // Only in a new file does nobody else give out ids.
+    if (!m_newFile || !m_writing || m_failed)
+        return Insert(parent, kind, name, content);
+    if (!m_laterInserts)
+        m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite);
+    m_laterInserts->Add({++m_lastId, parent, static_cast<qint64>(kind), name, content});
+    return m_lastId;
 }
 
 bool StorageDatabase::SetContent(qint64 id, const QByteArray& content)
@@ -173,13 +187,27 @@ void StorageDatabase::FlushChanged()
         m_changed.back()->Flush();
 }
 
+void StorageDatabase::SettleLaterInserts()
+{
+    if (m_laterInserts && !m_laterInserts->Settle())
+        m_failed = true;
+}
+
+Sqlite& StorageDatabase::Connection()
+{
+    SettleLaterInserts();
+    return *m_sqlite;
+}
+
 bool StorageDatabase::Commit()
 {
     FlushChanged();
+    SettleLaterInserts();
+    m_laterInserts.reset();
     if (m_writing && !m_failed)
-        m_failed = !m_sqlite->Run("COMMIT") || (m_newFile && !ReplaceTarget());
-    if (m_failed && m_sqlite->InTransaction())
-        m_sqlite->Run("ROLLBACK");
+        m_failed = !Connection().Run("COMMIT") || (m_newFile && !ReplaceTarget());
+    if (m_failed && Connection().InTransaction())
+        Connection().Run("ROLLBACK");
     m_writing = false;
     return !m_failed;
 }
@@ -202,12 +230,12 @@ bool StorageDatabase::ReplaceTarget()
 void StorageDatabase::BeginReading()
 {
     ++m_readLocks;
-    if (!m_sqlite->InTransaction())
-        m_sqlite->Run("BEGIN");
+    if (!Connection().InTransaction())
+        Connection().Run("BEGIN");
 }
 
 void StorageDatabase::EndReading()
 {
-    if (--m_readLocks == 0 && !m_writing && m_sqlite->InTransaction())
-        m_sqlite->Run("ROLLBACK");
+    if (--m_readLocks == 0 && !m_writing && Connection().InTransaction())
+        Connection().Run("ROLLBACK");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "storage/InsertWorker.h"
 #include "storage/Sqlite.h"
 
 #include <platform/storage/zuStorage.h>
@@ -33,6 +34,9 @@ public:
 
     /// The id of a new element, which replaces one of that name.
     std::optional<qint64> Insert(qint64 parent, ElementKind kind, const QString& name, const QByteArray& content = {});
+    /// Insert() for an element whose name its folder does not hold yet. A new file stores it later, while the writer
+    /// goes on; should the name be taken after all, the commit fails.
+    std::optional<qint64> InsertNew(qint64 parent, ElementKind kind, const QString& name, const QByteArray& content);
     bool SetContent(qint64 id, const QByteArray& content);
     bool Remove(qint64 id);
 
@@ -55,10 +59,15 @@ private:
     void Query(const char* sql, std::initializer_list<Sqlite::Value> parameters,
                const std::function<void(const Sqlite::Row&)>& onRow);
     bool Change(const char* sql, std::initializer_list<Sqlite::Value> parameters);
+    void SettleLaterInserts();
+    /// The connection, once the rows that wait for it are stored.
+    Sqlite& Connection();
 
     QString m_path;
     std::unique_ptr<QTemporaryFile> m_newFile; ///< Where a created storage lives until its first commit.
     std::unique_ptr<Sqlite> m_sqlite;
+    std::unique_ptr<InsertWorker> m_laterInserts; ///< After the connection, so that it ends first.
+    qint64 m_lastId = TopId;                      ///< The highest id that a new file has given so far.
     std::vector<zuStream*> m_changed;
     int m_readLocks = 0;
     bool m_writable = false;

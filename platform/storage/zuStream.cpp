@@ -93,6 +93,26 @@ bool zuStream::CreateStream(const QString& name, const QByteArray& content)
     return m_database->Insert(m_id, ElementKind::Stream, name, content).has_value();
 }
 
+bool zuStream::AddNewStream(const QString& name, const QByteArray& content)
+{
+    return AddNew(name, ElementKind::Stream, content).has_value();
+}
+
+zuStreamPtr zuStream::AddNewFolder(const QString& name)
+{
+    const std::optional<qint64> id = AddNew(name, ElementKind::Folder, {});
+    return id ? Child({*id, ElementKind::Folder, name, QByteArray()}) : nullptr;
+}
+
+std::optional<qint64> zuStream::AddNew(const QString& name, ElementKind kind, const QByteArray& content)
+{
+    if (!m_database)
+        return std::nullopt;
+    if (!IsFolder() || m_depth == MaxDepth)
+        m_database->SetFailed();
+    return m_database->InsertNew(m_id, kind, name, content);
+}
+
 std::vector<zuStreamPtr> zuStream::Children() const
 {
     std::vector<zuStreamPtr> children;

@@ -94,8 +94,7 @@ std::unique_ptr<LTreeNode> CMibCompiler::Compile(const QStringList& paths)
 
     CollectTypes();
     ForEachSource(CompileStep::Compiling, [this](const Source& source) { CompileSource(source); });
-    FinishWrites();
-    std::unique_ptr<LTreeNode> root = Stopped() ? nullptr : Assemble();
+    std::unique_ptr<LTreeNode> root = AssembleWhileWriting();
     // The tree holds what the save needs of them.
     m_library.ForgetModules();
     return root;
@@ -272,12 +271,14 @@ bool CMibCompiler::AddMibNodes(const Source& source)
     return true;
 }
 
-void CMibCompiler::FinishWrites()
+bool CMibCompiler::FinishWrites()
 {
-    for (const QString& path : m_library.FinishWrites()) {
+    const QStringList failedPaths = m_library.FinishWrites();
+    for (const QString& path : failedPaths) {
         m_log.AddListLine(QString("Could not create file: %1").arg(path));
         m_bFailed = true;
     }
+    return failedPaths.isEmpty();
 }
 
 QString CMibCompiler::StandardSourcePath() const
@@ -292,14 +293,28 @@ void CMibCompiler::ProvideStandardModule()
     Source source{StandardSourcePath()};
     ReadHeader(source);
     m_bFailed |= !CheckSource(source) || !AddMibNodes(source);
-    FinishWrites();
 }
 
-std::unique_ptr<LTreeNode> CMibCompiler::Assemble()
+/// The module files are still being written meanwhile. A module whose file could not be written is no longer known,
+/// so only then is the tree built again, without it.
+std::unique_ptr<LTreeNode> CMibCompiler::AssembleWhileWriting()
 {
-    m_observer.OnStep(CompileStep::Sorting);
-    ProvideStandardModule();
+    if (!Stopped()) {
+        m_observer.OnStep(CompileStep::Sorting);
+        ProvideStandardModule();
+    }
+    CompileLog treeLog;
+    std::unique_ptr<LTreeNode> root = Stopped() ? nullptr : Assemble(treeLog);
+    if (FinishWrites()) {
+        m_log.Append(treeLog);
+        return Stopped() ? nullptr : std::move(root);
+    }
+    root.reset();
+    return Stopped() ? nullptr : Assemble(m_log);
+}
 
+std::unique_ptr<LTreeNode> CMibCompiler::Assemble(CompileLog& log)
+{
     // A module that was kept may import other modules than its source does.
     for (Source& source : m_sources) {
         if (const ModuleLibrary::Module module = m_library.Find(source.header.name))
@@ -319,7 +334,7 @@ std::unique_ptr<LTreeNode> CMibCompiler::Assemble()
             seen.insert(module);
             inputs.push_back({module, m_CompiledModules.contains(ModuleKey(name))});
         } else if (!module && !IsDefaultModule(name) && m_settings.breakOnError) {
-            m_log.AddListLine(QString("The MIB module \"%1\" is not among the compiled MIB modules.").arg(name));
+            log.AddListLine(QString("The MIB module \"%1\" is not among the compiled MIB modules.").arg(name));
             m_bFailed = true;
         }
     }
@@ -329,7 +344,7 @@ std::unique_ptr<LTreeNode> CMibCompiler::Assemble()
     data->m_conventions = m_types.Conventions();
     data->m_modules = m_ImportedModules;
     auto root = std::make_unique<LTreeNode>(ItemKind::CompiledMib, QString(), data);
-    TreeBuilder(std::move(inputs), m_log).Populate(*root, [this](int done, int total) {
+    TreeBuilder(std::move(inputs), log).Populate(*root, [this](int done, int total) {
         m_observer.OnDetailProgress(done, total);
         return !Stopped();
     });

@@ -62,10 +62,11 @@ private:
     bool CheckSource(const Source& source);
     bool KeepsExistingModule(const Source& source);
     bool AddMibNodes(const Source& source);
-    void FinishWrites();
+    bool FinishWrites(); ///< False when some module file could not be written.
     QString StandardSourcePath() const;
     void ProvideStandardModule();
-    std::unique_ptr<LTreeNode> Assemble();
+    std::unique_ptr<LTreeNode> AssembleWhileWriting();
+    std::unique_ptr<LTreeNode> Assemble(CompileLog& log);
 
     const CompilerSettings m_settings;
     CompileObserver& m_observer;

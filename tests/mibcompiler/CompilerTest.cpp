@@ -224,6 +224,9 @@ TEST_F(Compiler, ABadFileLeavesTheOthersAlone)
         EXPECT_THAT(log, Contains(line));
         EXPECT_EQ(LabelAt("1"), "good");
         EXPECT_FALSE(objects.contains("1.9"));
+        // The last module is still being written while the tree is put together.
+        EXPECT_EQ(Compile({good, bad}), Outcome::Incomplete);
+        EXPECT_FALSE(objects.contains("1.9"));
 
         settings.breakOnError = true;
         EXPECT_EQ(Compile({bad, good}), Outcome::Cancelled);

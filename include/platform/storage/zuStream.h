@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class StorageDatabase;
@@ -52,6 +53,12 @@ public:
 
     /// CreateStream() and a write of all of `content`, in one step for the file.
     bool CreateStream(const QString& name, const QByteArray& content);
+
+    /// The same for a writer that fills a new storage and knows that this folder holds no child of that name yet.
+    /// A new file may store the child later, while the writer goes on; should the name be taken after all, the
+    /// storage's Commit() fails.
+    bool AddNewStream(const QString& name, const QByteArray& content);
+    zuStreamPtr AddNewFolder(const QString& name);
 
     /// The children in the order of their creation.
     std::vector<zuStreamPtr> Children() const;
@@ -124,6 +131,7 @@ private:
 
     zuStream(std::shared_ptr<StorageDatabase> database, StorageElement element, int depth);
     zuStreamPtr Child(StorageElement element) const;
+    std::optional<qint64> AddNew(const QString& name, ElementKind kind, const QByteArray& content);
     bool CopyChild(const zuStream& source);
     void ReplaceContent(QByteArray content);
     bool BeginChange();

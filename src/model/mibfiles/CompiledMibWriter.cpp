@@ -98,8 +98,10 @@ private:
 
         zuStream2 record;
         write(record);
-        zuStreamPtr storage = parent.storage->CreateFolder(name);
-        if (!storage || !storage->CreateStream(recordName, record.Detach()))
+        // Only a named folder could take the name of its parent's record; numbers are new to the parent.
+        const bool isRecordName = name == MibRecordStreamName || name == TrapRecordStreamName;
+        zuStreamPtr storage = isRecordName ? parent.storage->CreateFolder(name) : parent.storage->AddNewFolder(name);
+        if (!storage || !storage->AddNewStream(recordName, record.Detach()))
             return nullptr;
         branch = std::make_unique<Branch>(Branch{std::move(storage), ChildOid(parent, name)});
         return branch.get();

@@ -89,6 +89,49 @@ TEST_F(Storage, AStreamCreatedWithItsContentTakesThePlaceOfOneOfItsName)
     EXPECT_EQ(storage->OpenStream("empty")->Size(), 0);
 }
 
+TEST_F(Storage, ElementsAddedAsNewKeepTheirPlaceAmongTheOthers)
+{
+    // More than are stored at a time, and read, written and added the usual way in between.
+    constexpr int Count = 5000;
+    {
+        const zuStoragePtr storage = zuStorage::Create(m_path);
+        for (int index = 0; index < Count; ++index) {
+            const zuStreamPtr folder = storage->AddNewFolder(QString::number(index));
+            ASSERT_TRUE(folder && folder->AddNewStream(".", QByteArray::number(index)));
+        }
+        EXPECT_THAT(Names(*storage->OpenStream(QString::number(Count - 1))), ElementsAre("."));
+        storage->OpenStream("7")->SetEntry("seen", 1);
+        storage->CreateStream("usual");
+        ASSERT_TRUE(storage->AddNewStream("last", "end"));
+        ASSERT_TRUE(storage->Commit());
+    }
+    const zuStoragePtr storage = zuStorage::Open(m_path, StorageMode::ReadWrite);
+    const QStringList names = Names(*storage);
+    ASSERT_EQ(names.size(), Count + 2);
+    EXPECT_EQ(names.first(), "0");
+    EXPECT_THAT(names.mid(Count - 1), ElementsAre(QString::number(Count - 1), "usual", "last"));
+    EXPECT_EQ(storage->OpenStream("4321")->OpenStream(".")->ReadBytes(4), "4321");
+    EXPECT_EQ(storage->OpenStream("7")->GetEntry("seen", 0), 1);
+    EXPECT_EQ(storage->OpenStream("last")->ReadBytes(3), "end");
+
+    // A file that exists takes the element at once.
+    ASSERT_TRUE(storage->AddNewStream("more", "x"));
+    EXPECT_THAT(Names(*storage).last(), "more");
+}
+
+TEST_F(Storage, ANewElementWhoseNameIsTakenFailsTheCommit)
+{
+    ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
+    const zuStoragePtr storage = zuStorage::Create(m_path);
+    ASSERT_TRUE(storage->AddNewStream("twice", "1"));
+    storage->AddNewStream("twice", "2");
+    // Rows that come after the failure are dropped rather than waited for.
+    for (int index = 0; index < 5000; ++index)
+        storage->AddNewFolder(QString::number(index));
+    EXPECT_FALSE(storage->Commit());
+    EXPECT_EQ(ReadText(m_path), "old");
+}
+
 TEST_F(Storage, AppendsToALongStreamAndMergesFolders)
 {
     const QByteArray head(10'000, 'x');

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "storage/Sqlite.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+/// Stores the rows of a new storage on a thread of its own, in the order in which they come, while the writer goes
+/// on. Nobody else uses the connection until Settle() has returned.
+class InsertWorker {
+public:
+    struct Row {
+        qint64 id;
+        qint64 parent;
+        qint64 kind;
+        QString name;
+        QByteArray content;
+    };
+
+    explicit InsertWorker(Sqlite& sqlite);
+
+    /// Drops the rows that are still waiting.
+    ~InsertWorker();
+
+    InsertWorker(const InsertWorker&) = delete;
+    InsertWorker& operator=(const InsertWorker&) = delete;
+
+    /// Waits while many rows wait already, so that they hold little memory.
+    void Add(Row row);
+
+    /// Waits until every row so far is stored or one has failed; false from then on when one has.
+    bool Settle();
+
+private:
+    void Work();
+    bool Store(const std::vector<Row>& rows);
+
+    Sqlite& m_sqlite;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Row> m_waiting;
+    bool m_storing = false;
+    bool m_failed = false;
+    bool m_ending = false;
+    std::jthread m_thread; ///< Last, so that it ends before the rest goes.
+};
