@@ -7,6 +7,7 @@
 
 #include <platform/app/Settings.h>
 #include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 
 #include <QApplication>
 #include <QUdpSocket>

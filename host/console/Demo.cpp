@@ -3,7 +3,7 @@
 #include "console/DeviceTree.h"
 
 #include <zusnmp/AgentFrame.h>
-#include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 #include <zusnmp/SnmpDevice.h>
 
 #include <QHostAddress>

@@ -6,6 +6,7 @@
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 
 #include <QContextMenuEvent>
 #include <QStyledItemDelegate>

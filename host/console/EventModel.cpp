@@ -1,7 +1,7 @@
 #include "console/EventModel.h"
 
 #include <platform/widgets/Icons.h>
-#include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 
 #include <QDateTime>
 

@@ -7,7 +7,7 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/widgets/Icons.h>
-#include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/Preload.h>

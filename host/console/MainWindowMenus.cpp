@@ -10,6 +10,7 @@
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 #include <zusnmp/MoreWindowsDlg.h>
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
-#include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 #include <zusnmp/DiscSnmpDevFrm.h>
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/WalkFrm.h>

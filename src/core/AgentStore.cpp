@@ -1,7 +1,7 @@
 #include "core/AgentStore.h"
 
 #include "core/OldAgentFiles.h"
-#include "devicetree/OpenAgents.h"
+#include "core/OpenDevices.h"
 
 #include <platform/system/Clock.h>
 #include <platform/system/Prompts.h>

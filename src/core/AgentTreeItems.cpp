@@ -84,7 +84,7 @@ QTreeWidgetItem* GetSnmpRoot()
     return snmpRoot;
 }
 
-void AddAgents(QTreeWidget& tree, QTreeWidgetItem& root)
+QList<QTreeWidgetItem*> InsertAgentItems(QTreeWidgetItem& root)
 {
     snmpRoot = &root;
 
@@ -93,11 +93,7 @@ void AddAgents(QTreeWidget& tree, QTreeWidgetItem& root)
     for (const CAgentNode* device : AgentsByName())
         items << NewAgentItem(*device);
     root.addChildren(items);
-
-    for (QTreeWidgetItem* item : items) {
-        if (GetAgentOfItem(item)->m_openAtStart)
-            OnTreeAgent_OpenAgent(tree, *item, true);
-    }
+    return items;
 }
 
 void AddAgentsToList(QTreeWidget& list)

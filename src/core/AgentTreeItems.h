@@ -2,11 +2,16 @@
 
 #include <zusnmp/Agents.h>
 
+#include <QList>
+
 class LTreeNode;
 
 // The items that the module keeps in the console's device tree.
 
 QTreeWidgetItem* GetSnmpRoot();
+
+/// Makes `root` the root and lists every device below it, sorted by name; gives their items in that order.
+QList<QTreeWidgetItem*> InsertAgentItems(QTreeWidgetItem& root);
 
 /// Inserts the item of a device below the root, in its alphabetical place.
 QTreeWidgetItem* InsertAgentItem(const CAgentNode& device);

@@ -5,12 +5,13 @@
 #include "core/AgentTreeItems.h"
 #include "core/DiscoverySettings.h"
 #include "core/NameRules.h"
-#include "devicetree/OpenAgents.h"
+#include "core/OpenDevices.h"
 #include "devicetree/RequestProperties.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/DeviceTree.h>
 #include <zusnmp/SnmpDevice.h>
 
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "devicetree/OpenAgents.h"
-
 #include "core/AgentStore.h"
 #include "core/AgentTreeItems.h"
+#include "core/OpenDevices.h"
+#include "devicewindow/DeviceRequests.h"
 #include "mib/requests/RqLoader.h"
 #include "mib/tree/RequestTree.h"
 #include "model/mibfiles/RequestFiles.h"
@@ -11,10 +11,9 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/DeviceTree.h>
 #include <zusnmp/MibFiles.h>
 #include <zusnmp/Requests.h>
-
-std::map<AgentId, CAgentData> OpenAgentMap;
 
 namespace {
 
@@ -36,32 +35,6 @@ CAgentFrame& CreateFrame(CAgentNode& device, QTreeWidget& tree, QTreeWidgetItem&
     return *frame;
 }
 
-bool LoadRequestItems(CAgentData& open)
-{
-    if (!LoadRequests(open.requestRoot, GetFullRequestFilePath(open.device->m_deviceType, true), false))
-        return false;
-    InsertRequestItems(open.requestRoot, *open.item);
-    return true;
-}
-
-void RemoveRequestItems(const CAgentData& open)
-{
-    if (open.tree)
-        qDeleteAll(open.item->takeChildren());
-}
-
-void ReopenRememberedRequests(CAgentData& open)
-{
-    for (const QString& line : QStringList(open.device->m_rememberedTabs)) {
-        const QStringList fields = line.split('\n');
-        const bool recording = fields.value(1).toInt() > 0;
-        const bool start = fields.size() < 3 || fields[2].toInt() > 0;
-        LTreeNode* request = fields[0].isEmpty() ? nullptr : FindTreeNodeByPath(open.requestRoot, fields[0]);
-        if (request && IsRequestKind(request->m_kind) && CRqLoader::LoadRequestObjects(*request))
-            open.document->InitiateRequest(request->m_name, *request, recording, start);
-    }
-}
-
 CAgentData& AddOpenAgent(CAgentNode& device, QTreeWidget& tree, QTreeWidgetItem& item, CPadDoc& document)
 {
     CAgentData& open = OpenAgentMap[device.m_id];
@@ -76,10 +49,12 @@ CAgentData& AddOpenAgent(CAgentNode& device, QTreeWidget& tree, QTreeWidgetItem&
 
 } // namespace
 
-CAgentData* FindOpenAgent(AgentId id)
+void AddAgents(QTreeWidget& tree, QTreeWidgetItem& root)
 {
-    const auto found = OpenAgentMap.find(id);
-    return found == OpenAgentMap.end() ? nullptr : &found->second;
+    for (QTreeWidgetItem* item : InsertAgentItems(root)) {
+        if (GetAgentOfItem(item)->m_openAtStart)
+            OnTreeAgent_OpenAgent(tree, *item, true);
+    }
 }
 
 CPadDoc* OnTreeAgent_OpenAgent(QTreeWidget& tree, QTreeWidgetItem& item, bool atStart)
@@ -123,24 +98,4 @@ void OnTreeAgent_OpenItem(const QTreeWidgetItem& deviceItem, const QTreeWidgetIt
     }
     open->document->GetFrame()->ActivateFrame();
     open->document->InitiateRequest(requestItem);
-}
-
-void ReloadAgentRequestTree(CPadDoc& document)
-{
-    CAgentData* open = FindOpenAgent(document.GetAgentId());
-    if (!open)
-        return;
-    RemoveRequestItems(*open);
-    open->requestRoot.m_children.clear();
-    if (LoadRequestItems(*open))
-        ReopenRememberedRequests(*open);
-}
-
-void CloseAgentRequests(AgentId id)
-{
-    const auto record = OpenAgentMap.extract(id);
-    if (!record || !record.mapped().tree)
-        return;
-    record.mapped().item->setExpanded(false);
-    RemoveRequestItems(record.mapped());
 }

@@ -1,6 +1,6 @@
 #include "devicetree/RequestProperties.h"
 
-#include "devicetree/OpenAgents.h"
+#include "core/OpenDevices.h"
 #include "devicewindow/requests/RequestNodeDlg.h"
 #include "mib/requests/RqLoader.h"
 #include "mib/tree/RequestTree.h"

@@ -1,7 +1,7 @@
 #include <zusnmp/AgentFrame.h>
 
 #include "core/AgentStore.h"
-#include "devicetree/OpenAgents.h"
+#include "devicewindow/DeviceRequests.h"
 #include "devicewindow/DeviceTraps.h"
 #include "devicewindow/requests/ChartPane.h"
 

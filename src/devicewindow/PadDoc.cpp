@@ -1,8 +1,8 @@
 #include <zusnmp/PadDoc.h>
 
 #include "core/AgentTreeItems.h"
+#include "core/OpenDevices.h"
 #include "core/Paths.h"
-#include "devicetree/OpenAgents.h"
 #include "devicewindow/RequestSettings.h"
 #include "devicewindow/forms/EditFormView.h"
 #include "devicewindow/requests/ChartPane.h"

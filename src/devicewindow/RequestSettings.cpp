@@ -2,7 +2,7 @@
 
 #include "core/AgentStore.h"
 #include "core/dialogs/SaveMirAsDlg.h"
-#include "devicetree/OpenAgents.h"
+#include "devicewindow/DeviceRequests.h"
 #include "mib/requests/RqLoader.h"
 #include "model/forms/FormNode.h"
 #include "model/mibfiles/RequestFiles.h"

@@ -2,7 +2,7 @@
 
 #include <platform/widgets/PropertySheet.h>
 #include <zusnmp/AgentNode.h>
-#include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 
 namespace Ui {
 class Agent1Page;

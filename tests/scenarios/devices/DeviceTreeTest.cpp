@@ -1,13 +1,14 @@
 #include "core/AgentStore.h"
 #include "core/NameRules.h"
+#include "core/OpenDevices.h"
 #include "core/Paths.h"
-#include "devicetree/OpenAgents.h"
 #include "support/RunningConsole.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
 #include "support/Widgets.h"
 
 #include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/MibTree.h>
 

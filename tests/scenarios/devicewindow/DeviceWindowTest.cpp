@@ -3,7 +3,7 @@
 #include "core/Paths.h"
 
 #include <platform/system/Clock.h>
-#include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 
 #include <QFile>
 #include <QPointer>

@@ -12,6 +12,7 @@
 #include <platform/system/DataFolder.h>
 #include <zusnmp/AgentTree.h>
 #include <zusnmp/Agents.h>
+#include <zusnmp/DeviceTree.h>
 #include <zusnmp/Documents.h>
 
 #include <QTabWidget>

@@ -24,10 +24,3 @@ extern std::map<AgentId, CAgentData> OpenAgentMap;
 
 /// Null unless the device is open.
 CAgentData* FindOpenAgent(AgentId id);
-
-/// Loads the requests of the document's device anew, replaces their items and reopens the remembered tabs. The
-/// tabs of the old requests must be gone.
-void ReloadAgentRequestTree(CPadDoc& document);
-
-/// For the device window as it closes: frees the device's requests and removes their items.
-void CloseAgentRequests(AgentId id);
