@@ -3,7 +3,7 @@
 LogLoader::LogLoader(const QStringList& paths) : m_paths(paths)
 {
     m_job.Start([this](const std::stop_token& stop) { return Load(stop); },
-                [this](bool aborted) { emit Finished(aborted); });
+                [this](bool aborted) { emit Finished(aborted || m_aborted); });
 }
 
 bool LogLoader::Load(const std::stop_token& stop)

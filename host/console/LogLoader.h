@@ -12,8 +12,13 @@ class LogLoader : public QObject {
 public:
     explicit LogLoader(const QStringList& paths);
 
-    /// Finished() follows, with the rows so far.
-    void Abort() { m_job.RequestStop(); }
+    /// Finished() follows, with the rows so far, and counts the load as stopped even when its last rows were read
+    /// before it heard of this.
+    void Abort()
+    {
+        m_aborted = true;
+        m_job.RequestStop();
+    }
 
     // The results, for after Finished().
     CSnmpLogFile& Log() { return m_log; }
@@ -30,6 +35,7 @@ private:
     const QStringList m_paths;
     CSnmpLogFile m_log; ///< With the list below, the worker's until Finished().
     QStringList m_damaged;
+    bool m_aborted = false; ///< The interface thread's.
     JobProgress<int> m_percent{*this, [this](int percent) { emit Progress(percent); }};
     BackgroundJob<bool> m_job{*this}; ///< Last, so that it is stopped before what it uses goes.
 };
