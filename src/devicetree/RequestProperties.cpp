@@ -1,5 +1,6 @@
 #include "devicetree/RequestProperties.h"
 
+#include "charts/pages/ChartPropertiesEditing.h"
 #include "core/OpenDevices.h"
 #include "devicewindow/requests/RequestNodeDlg.h"
 #include "mib/requests/RqLoader.h"
@@ -31,7 +32,7 @@ bool RunDialog(QWidget* parent, const CAgentNode& device, const LTreeNode& reque
 {
     if (auto* chart = request.Data<CChartProperties>()) {
         chart->m_strTitle = request.m_name;
-        return chart->DoPropertiesDialog(parent);
+        return DoChartPropertiesDialog(*chart, parent);
     }
     if (auto* form = request.Data<CFormNode>())
         return form->DoPropertiesDlg(parent, IsRequestFileLocked(device.m_deviceType), false);

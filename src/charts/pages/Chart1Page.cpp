@@ -1,6 +1,7 @@
 #include "charts/pages/Chart1Page.h"
 
 #include "charts/pages/ChartItemsPage.h"
+#include "charts/pages/ChartPropertiesEditing.h"
 #include "charts/pages/NumberField.h"
 #include "charts/pages/SaveChartAsDlg.h"
 #include "charts/pages/WzPropPage.h"

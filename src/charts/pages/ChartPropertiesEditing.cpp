@@ -1,6 +1,4 @@
-// What the chart model does with the "Chart Properties" sheet and with the tree that holds its request.
-
-#include <zusnmp/ChartProperties.h>
+#include "charts/pages/ChartPropertiesEditing.h"
 
 #include "charts/pages/Chart1Page.h"
 #include "charts/pages/ChartItemsPage.h"
@@ -9,7 +7,6 @@
 #include "charts/pages/ExpressionIndexes.h"
 #include "charts/window/ChartPalette.h"
 
-#include <platform/mibmodel/ExprRequestObj.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/MibTree.h>
 
@@ -30,14 +27,14 @@ bool MarksOrDescriptionsDiffer(const ChartItems& before, const ChartItems& after
 
 } // namespace
 
-bool CChartProperties::DoPropertiesDialog(QWidget* parent, bool editable, CMibTree* tree, QTreeWidgetItem* item,
-                                          std::unique_ptr<CChItPr> newItem)
+bool DoChartPropertiesDialog(CChartProperties& chart, QWidget* parent, bool editable, CMibTree* tree,
+                             QTreeWidgetItem* item, std::unique_ptr<CChItPr> newItem)
 {
-    const CChartProperties before(*this);
+    const CChartProperties before(chart);
     const auto request = editable && tree && item ? std::make_unique<ChartRequestEdit>(*tree, item) : nullptr;
 
     // A parent that is closed meanwhile takes the sheet with it, and possibly this model.
-    const QPointer sheet = new CChartPropertySheet(*this, request.get(), parent);
+    const QPointer sheet = new CChartPropertySheet(chart, request.get(), parent);
     const QScopeGuard deleteSheet([&sheet] { delete sheet; });
     if (request && newItem)
         sheet->OpenForNewItem(std::move(newItem));
@@ -51,47 +48,47 @@ bool CChartProperties::DoPropertiesDialog(QWidget* parent, bool editable, CMibTr
         return false;
     }
 
-    OnPropDialogApply(sheet->ChartPage());
-    m_bSaveAsNew = !sheet->ItemsPage().NewName().isEmpty();
-    if (m_bSaveAsNew)
-        m_strTitle = sheet->ItemsPage().NewName();
+    ApplyChartPage(chart, sheet->ChartPage());
+    chart.m_bSaveAsNew = !sheet->ItemsPage().NewName().isEmpty();
+    if (chart.m_bSaveAsNew)
+        chart.m_strTitle = sheet->ItemsPage().NewName();
 
     const bool objectsChanged = request && request->Commit();
-    if (request && !m_bSaveAsNew && before.ItemValuesDifferent(m_Items))
+    if (request && !chart.m_bSaveAsNew && before.ItemValuesDifferent(chart.m_Items))
         tree->SyncExprNodes(item);
-    return objectsChanged || *this != before || MarksOrDescriptionsDiffer(before.m_Items, m_Items);
+    return objectsChanged || chart != before || MarksOrDescriptionsDiffer(before.m_Items, chart.m_Items);
 }
 
-void CChartProperties::OnPropDialogApply(const CChart1Page& page)
+void ApplyChartPage(CChartProperties& chart, const CChart1Page& page)
 {
-    const int firstItem = m_nFirstItem;
-    ChartSettings::operator=(page.Settings());
-    m_nFirstItem = firstItem;
-    m_bShowAll = m_nShowItems == ShowItems::All;
-    m_strTitle = page.Title();
-    SetColorList(page.Items());
+    const int firstItem = chart.m_nFirstItem;
+    static_cast<ChartSettings&>(chart) = page.Settings();
+    chart.m_nFirstItem = firstItem;
+    chart.m_bShowAll = chart.m_nShowItems == ShowItems::All;
+    chart.m_strTitle = page.Title();
+    chart.SetColorList(page.Items());
 }
 
-bool CChartProperties::AddChartItem(CMibTree& tree, QTreeWidgetItem* item)
+bool AddChartItem(CChartProperties& chart, CMibTree& tree, QTreeWidgetItem* item)
 {
     auto* object = CMibTree::Data<CMibNode>(item);
     if (!object || object->m_label.isEmpty())
         return false;
 
-    const int color = ProposedItemColor(ItemCount());
+    const int color = ProposedItemColor(chart.ItemCount());
     auto newItem = std::make_unique<CChItPr>(object->GetFullLabel(), color, color, CChItPr::SolidFill);
     newItem->m_pMibNode = object;
     newItem->m_strSource = newItem->m_strLabel;
     newItem->m_strDescription = CChItPr::DefaultDescription;
-    return DoPropertiesDialog(&tree, true, &tree, item->parent(), std::move(newItem));
+    return DoChartPropertiesDialog(chart, &tree, true, &tree, item->parent(), std::move(newItem));
 }
 
-void CChartProperties::CopyExpressions(CExprRequestObjList& list, CMibTree& tree, QTreeWidgetItem* item) const
+void CopyExpressions(const CChartProperties& chart, CExprRequestObjList& list, CMibTree& tree, QTreeWidgetItem* item)
 {
     if (!CMibTree::GetParentRootItem(item))
         throw std::runtime_error("The root of the chart's expressions was not found.");
 
-    for (const auto& chartItem : m_Items) {
+    for (const auto& chartItem : chart.m_Items) {
         if (chartItem->IsExpression())
             CopyExpression(list, tree, item, chartItem->m_strSource);
     }

@@ -1,5 +1,6 @@
 #include "devicewindow/requests/ChartPane.h"
 
+#include "charts/pages/ChartPropertiesEditing.h"
 #include "charts/window/AboutChartItemDlg.h"
 #include "core/dialogs/YesNoDlg.h"
 #include "devicewindow/RequestSettings.h"
@@ -206,14 +207,14 @@ void ChartPane::OnChartSettings()
     CChartProperties edited(m_chart->m_Props);
     bool applied = false;
     ApplyReceiver receiver([&](const CChart1Page& page) {
-        edited.OnPropDialogApply(page);
+        ApplyChartPage(edited, page);
         SetModel(edited);
         applied = true;
     });
     edited.m_pChartView = &receiver;
 
     const QPointer self(this);
-    const bool changed = edited.DoPropertiesDialog(&m_view);
+    const bool changed = DoChartPropertiesDialog(edited, &m_view);
     if (!self)
         return;
     if (changed || applied) // OK may have taken back what was applied.

@@ -1,5 +1,6 @@
 #include "editor/mib/ChartEditing.h"
 
+#include "charts/pages/ChartPropertiesEditing.h"
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/RequestClipboard.h"
 
@@ -73,10 +74,11 @@ bool Edit(CMibTree& tree, Item* request, const std::function<bool(CChartProperti
 
 void EditChartRequest(CMibTree& tree, Item* request)
 {
-    Edit(tree, request, [&](CChartProperties& chart) { return chart.DoPropertiesDialog(&tree, true, &tree, request); });
+    Edit(tree, request,
+         [&](CChartProperties& chart) { return DoChartPropertiesDialog(chart, &tree, true, &tree, request); });
 }
 
 bool AddObjectToChart(CMibTree& tree, Item* object)
 {
-    return Edit(tree, object->parent(), [&](CChartProperties& chart) { return chart.AddChartItem(tree, object); });
+    return Edit(tree, object->parent(), [&](CChartProperties& chart) { return AddChartItem(chart, tree, object); });
 }

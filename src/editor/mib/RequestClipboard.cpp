@@ -1,5 +1,6 @@
 #include "editor/mib/RequestClipboard.h"
 
+#include "charts/pages/ChartPropertiesEditing.h"
 #include "editor/mib/EditorItems.h"
 
 #include <platform/system/Prompts.h>
@@ -49,6 +50,13 @@ void CopyRequest(CMibTree& tree, Item* request, ModelRequestObj<Model>& copy)
 {
     copy.m_model = CopyRecord<Model>(request);
     copy.m_model.CopyExpressions(copy.m_expressions, tree, request);
+    copy.m_mibNodes = CopyMibNodes(tree, request);
+}
+
+void CopyRequest(CMibTree& tree, Item* request, CChartRequestObj& copy)
+{
+    copy.m_model = CopyRecord<CChartProperties>(request);
+    CopyExpressions(copy.m_model, copy.m_expressions, tree, request);
     copy.m_mibNodes = CopyMibNodes(tree, request);
 }
 

@@ -1,5 +1,6 @@
 #include "charts/pages/Chart1Page.h"
 #include "charts/pages/ChartItemColorListCtrl.h"
+#include "charts/pages/ChartPropertiesEditing.h"
 #include "charts/pages/WzPropPage.h"
 #include "charts/pages/WzPropSheet.h"
 #include "support/TestEnvironment.h"
@@ -25,7 +26,7 @@ protected:
     void customEvent(QEvent* event) override
     {
         if (const auto* apply = ChartApplyEvent::From(event))
-            applied.emplace_back().OnPropDialogApply(*apply->payload);
+            ApplyChartPage(applied.emplace_back(), *apply->payload);
     }
 };
 
@@ -42,7 +43,7 @@ protected:
     bool Run(std::function<void(QWidget&)> use)
     {
         OnNextDialog(std::move(use));
-        return chart.DoPropertiesDialog(nullptr);
+        return DoChartPropertiesDialog(chart, nullptr);
     }
 
     static void ChooseType(QWidget& sheet, const QString& type)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <platform/mibmodel/ItemData.h>
-#include <platform/system/UserEvent.h>
 #include <zusnmp/ChItPr.h>
 #include <zusnmp/ChartSettings.h>
 
@@ -11,17 +10,9 @@
 #include <optional>
 #include <vector>
 
-class CChart1Page;
-class CExprRequestObj;
-class CMibTree;
 class CompoundElement;
-class QTreeWidgetItem;
-class QWidget;
 
 using ChartItems = std::vector<std::unique_ptr<CChItPr>>;
-
-/// Sent to CChartProperties::m_pChartView when Apply is pressed; the payload is for OnPropDialogApply().
-using ChartApplyEvent = UserEvent<230, const CChart1Page*>;
 
 /// The model of a chart request: its items, its polling and its appearance.
 class ZUSNMP_EXPORT CChartProperties : public CItemData, public CSerializable, public ChartSettings {
@@ -82,22 +73,6 @@ public:
 
     /// Notes in the log folder which items are logged from now on, and removes logs of other items.
     void LogChartProp() const;
-
-    /// Runs the "Chart Properties" sheet; true when the model changed. Items and title can be edited only when
-    /// `editable`, for which `item` is the chart request in `tree`. `newItem` goes straight into the item wizard.
-    bool DoPropertiesDialog(QWidget* parent, bool editable = false, CMibTree* tree = nullptr,
-                            QTreeWidgetItem* item = nullptr, std::unique_ptr<CChItPr> newItem = {});
-
-    /// Takes the settings and items of the open sheet.
-    void OnPropDialogApply(const CChart1Page& page);
-
-    /// Lets the user add an item for the MIB object `item`, a child of this chart's request in `tree`. False when
-    /// none was added.
-    bool AddChartItem(CMibTree& tree, QTreeWidgetItem* item);
-
-    /// Appends copies of the expression requests that the items use and `list` lacks. Throws std::runtime_error when
-    /// `item` lies in no device type.
-    void CopyExpressions(std::vector<CExprRequestObj>& list, CMibTree& tree, QTreeWidgetItem* item) const;
 
     bool m_bSaveAsNew = false; ///< The user asked the last sheet to keep the edited chart under its new title.
     QString m_strTitle;
