@@ -1,5 +1,6 @@
 #include "editor/mib/RequestClipboard.h"
 
+#include "charts/pages/ExpressionIndexes.h"
 #include "editor/mib/EditorItems.h"
 
 #include <platform/system/Prompts.h>
@@ -44,11 +45,21 @@ void CopyRequest(CMibTree& tree, Item* request, CExprRequestObj& copy)
     copy.m_mibNodes = CopyMibNodes(tree, request);
 }
 
+void CopyModelExpressions(const CChartProperties& chart, CExprRequestObjList& list, CMibTree& tree, Item* request)
+{
+    chart.CopyExpressions(list, tree, request);
+}
+
+void CopyModelExpressions(const CFormNode& form, CExprRequestObjList& list, CMibTree& tree, Item* request)
+{
+    CopyExpressions(form, list, tree, request);
+}
+
 template <typename Model>
 void CopyRequest(CMibTree& tree, Item* request, ModelRequestObj<Model>& copy)
 {
     copy.m_model = CopyRecord<Model>(request);
-    copy.m_model.CopyExpressions(copy.m_expressions, tree, request);
+    CopyModelExpressions(copy.m_model, copy.m_expressions, tree, request);
     copy.m_mibNodes = CopyMibNodes(tree, request);
 }
 
