@@ -2,6 +2,7 @@
 
 #include "charts/pages/ChartPropertiesEditing.h"
 #include "core/OpenDevices.h"
+#include "devicewindow/forms/FormProperties.h"
 #include "devicewindow/requests/RequestNodeDlg.h"
 #include "mib/requests/RqLoader.h"
 #include "mib/tree/RequestTree.h"
@@ -35,7 +36,7 @@ bool RunDialog(QWidget* parent, const CAgentNode& device, const LTreeNode& reque
         return DoChartPropertiesDialog(*chart, parent);
     }
     if (auto* form = request.Data<CFormNode>())
-        return form->DoPropertiesDlg(parent, IsRequestFileLocked(device.m_deviceType), false);
+        return DoFormPropertiesDialog(*form, parent, IsRequestFileLocked(device.m_deviceType), false);
     if (auto* trap = request.Data<CTrapNode>())
         DoPropertiesDialog_TrapNode(parent, *trap);
     else if (request.m_kind == ItemKind::List || request.m_kind == ItemKind::Table)

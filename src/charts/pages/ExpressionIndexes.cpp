@@ -1,6 +1,7 @@
 #include "charts/pages/ExpressionIndexes.h"
 
 #include "core/StringLists.h"
+#include "model/forms/FormNode.h"
 
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/mibmodel/MibNode.h>
@@ -55,5 +56,15 @@ void CopyExpression(CExprRequestObjList& list, CMibTree& tree, QTreeWidgetItem* 
     for (const QTreeWidgetItem* child : tree.Children(item)) {
         if (const auto* object = CMibTree::Data<CMibNode>(child))
             copy.m_mibNodes.push_back(*object);
+    }
+}
+
+void CopyExpressions(const CFormNode& form, CExprRequestObjList& expressions, CMibTree& tree, QTreeWidgetItem* formItem)
+{
+    if (!CMibTree::GetParentRootItem(formItem))
+        throw std::runtime_error("(htExprRoot==NULL) in CopyExpressions()");
+    for (const auto& control : form.m_controls) {
+        if (control->m_isExpression && !control->m_valueName.isEmpty())
+            CopyExpression(expressions, tree, formItem, control->m_valueName);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class CFormNode;
 class CMibTree;
 class QTreeWidgetItem;
 
@@ -26,3 +27,7 @@ std::optional<QString> GetExpressionIndexes(CMibTree* tree, QTreeWidgetItem* req
 
 /// Appends a copy of the expression at `path`, unless `list` has it or the device type of `requestItem` has not.
 void CopyExpression(CExprRequestObjList& list, CMibTree& tree, QTreeWidgetItem* requestItem, const QString& path);
+
+/// Adds copies of the expressions that the form's controls use, unless the list has them.
+void CopyExpressions(const CFormNode& form, CExprRequestObjList& expressions, CMibTree& tree,
+                     QTreeWidgetItem* formItem);

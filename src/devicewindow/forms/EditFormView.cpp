@@ -2,6 +2,7 @@
 
 #include "devicewindow/RequestSettings.h"
 #include "devicewindow/forms/FormCanvas.h"
+#include "devicewindow/forms/FormProperties.h"
 #include "devicewindow/forms/running/FormRunner.h"
 #include "devicewindow/forms/running/SetControls.h"
 #include "devicewindow/forms/running/SetRequest.h"
@@ -233,7 +234,7 @@ void CEditFormView::OnFormProperties()
     // Read-only while the device type is locked. A type that is locked while the dialog is open refuses the change
     // when it is saved, which then offers to make a new type of it.
     const CAgentNode* device = GetDocument()->GetAgent();
-    if (!m_form.DoPropertiesDlg(this, device && IsRequestFileLocked(device->m_deviceType), false))
+    if (!DoFormPropertiesDialog(m_form, this, device && IsRequestFileLocked(device->m_deviceType), false))
         return;
     SetPollingSettings(m_form.m_polling);
     SaveFormSettings(*this, m_form);

@@ -5,6 +5,7 @@
 #include "devicewindow/forms/ControlPainter.h"
 #include "devicewindow/forms/EnumBmp2Page.h"
 #include "devicewindow/forms/LiveControl.h"
+#include "devicewindow/forms/LiveValues.h"
 
 #include <zusnmp/NodeDialogs.h>
 
@@ -82,7 +83,7 @@ void FormCanvas::OnActivated(const CCtrlRectTracker& control)
     if (control.m_kind == ControlKind::Button) {
         emit ButtonClicked(control);
     } else {
-        control.ShowTableRow();
+        ShowTableRow(control);
         update();
     }
 }
@@ -103,7 +104,8 @@ bool FormCanvas::event(QEvent* event)
 CCtrlRectTracker* FormCanvas::FocusedObjectControl() const
 {
     const auto found = std::ranges::find_if(m_controls, [this](const auto& control) {
-        return control->m_live && control->m_live->Window().isAncestorOf(focusWidget());
+        const auto* live = dynamic_cast<const LiveControl*>(control->m_live);
+        return live && live->Window().isAncestorOf(focusWidget());
     });
     return found == m_controls.end() || (*found)->m_mibNode.m_oid.isEmpty() ? nullptr : found->get();
 }

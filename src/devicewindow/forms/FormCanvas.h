@@ -4,6 +4,8 @@
 
 #include <QScrollArea>
 
+class LiveControl;
+
 /// Puts a form into a frameless scroll area, which it fills at least.
 QScrollArea* MakeFormScrollArea(QWidget* form);
 

@@ -1,5 +1,7 @@
 #include "devicewindow/forms/FormLayout.h"
 
+#include "model/forms/FormNode.h"
+
 #include <zusnmp/MibTree.h>
 
 #include <QFontMetrics>
@@ -52,6 +54,14 @@ FormLayout::FormLayout(CCtrlRectTrackerList& controls, int labelWidth, int rowHe
 FormLayout::FormLayout(CCtrlRectTrackerList& controls, const QFontMetrics& font)
     : FormLayout(controls, LabelCharacters * font.averageCharWidth(), font.height())
 {}
+
+int AddControlsForMibNodes(CFormNode& form, const QWidget& view, CMibTree& tree, const QList<QTreeWidgetItem*>& items)
+{
+    FormLayout layout(form.m_controls, view.fontMetrics());
+    layout.AddItems(tree, items);
+    form.AddPendingNodes(layout.Nodes());
+    return layout.Count();
+}
 
 void FormLayout::AddItems(CMibTree& tree, const QList<QTreeWidgetItem*>& items)
 {

@@ -2,15 +2,21 @@
 
 #include "model/forms/CtrlRectTrackerList.h"
 
+class CFormNode;
 class CMibTree;
 class QFontMetrics;
 class QTreeWidgetItem;
+class QWidget;
 
 /// Whether objects of the type get a label and a value control.
 bool HasDisplayableValue(MibType type);
 
 /// A copy of a tree item's MIB object that stands on its own: it has its OID, and knows whether it is a column.
 std::optional<CMibNode> DetachedMibNode(const QTreeWidgetItem* item);
+
+/// Lays out controls for the MIB objects and tables among `items`, below those that the form has, in the font of
+/// `view`. Returns their number, without group boxes and the "Set List" button. InsertPendingNodes() must follow.
+int AddControlsForMibNodes(CFormNode& form, const QWidget& view, CMibTree& tree, const QList<QTreeWidgetItem*>& items);
 
 /// Adds controls for MIB objects to a form, below those that it has.
 class FormLayout {

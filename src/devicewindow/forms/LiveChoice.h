@@ -2,6 +2,8 @@
 
 #include "devicewindow/forms/LiveControl.h"
 
+class CSnmpTableData;
+
 /// A live list or combo.
 class LiveChoice : public LiveControl {
 public:
@@ -17,4 +19,11 @@ public:
 
     /// Lines hold whole numbers.
     void ShowNumber(double value) override;
+
+    /// The rows that a row selector lists; null until its table has been read.
+    const CSnmpTableData* TableData() const { return m_tableData; }
+    void SetTableData(const CSnmpTableData& data) { m_tableData = &data; }
+
+private:
+    const CSnmpTableData* m_tableData = nullptr;
 };

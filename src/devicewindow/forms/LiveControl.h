@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/forms/ControlWindow.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -10,22 +12,17 @@ class CCtrlRectTracker;
 
 /// The window of an edit, list, combo, button or dial on a running form. It owns that window, and so must be
 /// destroyed before the window's parent.
-class LiveControl {
+class LiveControl : public ControlWindow {
 public:
     /// Null for the kinds that are only drawn.
     static std::unique_ptr<LiveControl> Create(const CCtrlRectTracker& control, QWidget* parent);
 
-    virtual ~LiveControl() = default;
-
     QWidget& Window() const { return *m_window; }
 
-    virtual void ShowText(const QString& text) = 0;
-
     /// With three decimals, unless the kind knows better.
-    virtual void ShowNumber(double value);
+    void ShowNumber(double value) override;
 
-    /// What the user has typed or chosen; nothing for a kind that takes no input.
-    virtual std::optional<QString> Input() const { return std::nullopt; }
+    std::optional<QString> Input() const override { return std::nullopt; }
 
     /// Keeps the user from changing it while a request is out.
     virtual void SetFrozen(bool frozen) { m_window->setEnabled(!frozen); }

@@ -1,5 +1,6 @@
 #include "editor/forms/EditFormDoc.h"
 
+#include "mib/tree/FormNodeTree.h"
 #include "model/forms/FormNode.h"
 
 #include <platform/system/Prompts.h>

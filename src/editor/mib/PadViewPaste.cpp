@@ -2,9 +2,11 @@
 
 #include <zusnmp/PadView.h>
 
+#include "devicewindow/forms/FormLayout.h"
 #include "editor/mib/DropRules.h"
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/RequestClipboard.h"
+#include "mib/tree/FormNodeTree.h"
 #include "model/forms/FormNode.h"
 
 #include <platform/system/Prompts.h>
@@ -209,7 +211,7 @@ void CPadView::DropOnForm(Item* form)
     if (sourceTree.IsRequestSide() ||
         !Prompts::Confirm(this, "Do you want to create form controls for the inserted MIB objects?"))
         return;
-    const int controls = model->AddControlsForMibNodes(*this, sourceTree, items);
-    if (model->InsertPendingNodes(*m_tree, form) > 0 || controls > 0)
+    const int controls = AddControlsForMibNodes(*model, *this, sourceTree, items);
+    if (InsertPendingNodes(*model, *m_tree, form) > 0 || controls > 0)
         ShowAddedChildren(form);
 }

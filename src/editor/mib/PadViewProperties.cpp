@@ -3,6 +3,7 @@
 #include <zusnmp/PadView.h>
 
 #include "charts/window/ChartExprDlg.h"
+#include "devicewindow/forms/FormProperties.h"
 #include "editor/forms/EditFormFrame.h"
 #include "editor/mib/ChartEditing.h"
 #include "editor/mib/EditorItems.h"
@@ -82,7 +83,7 @@ void CPadView::OnFormProperties()
     Item* item = Selection();
     m_tree->LoadAllRequests(CMibTree::GetParentRootItem(item));
     auto* form = CMibTree::Data<CFormNode>(item);
-    if (form && form->EditProperties(m_tree, item, !CMibTree::IsLocked(item)))
+    if (form && EditFormProperties(*form, m_tree, item, !CMibTree::IsLocked(item)))
         CMibTree::SetModified(item);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/mib/RequestClipboard.h"
 
 #include "charts/pages/ChartPropertiesEditing.h"
+#include "charts/pages/ExpressionIndexes.h"
 #include "editor/mib/EditorItems.h"
 
 #include <platform/system/Prompts.h>
@@ -49,13 +50,6 @@ template <typename Model>
 void CopyRequest(CMibTree& tree, Item* request, ModelRequestObj<Model>& copy)
 {
     copy.m_model = CopyRecord<Model>(request);
-    copy.m_model.CopyExpressions(copy.m_expressions, tree, request);
-    copy.m_mibNodes = CopyMibNodes(tree, request);
-}
-
-void CopyRequest(CMibTree& tree, Item* request, CChartRequestObj& copy)
-{
-    copy.m_model = CopyRecord<CChartProperties>(request);
     CopyExpressions(copy.m_model, copy.m_expressions, tree, request);
     copy.m_mibNodes = CopyMibNodes(tree, request);
 }

@@ -1,5 +1,6 @@
 #include <zusnmp/MibTree.h>
 
+#include "mib/tree/FormNodeTree.h"
 #include "mib/tree/MibTreeItem.h"
 #include "model/forms/FormNode.h"
 #include "model/mibfiles/DeviceTypeFile.h"
@@ -108,7 +109,7 @@ void CMibTree::LoadRequests(Item* item, const zuStream& storage)
     if (!HasData(item))
         SetItemData(item, MakeEmptyRecord(GetKind(item)));
     if (auto* form = Data<CFormNode>(item))
-        form->AddTrackerNodesToTree(*this, item);
+        AddTrackerNodesToTree(*form, *this, item);
 
     // Charts and forms get their expression items when they are expanded.
     if (m_deviceTree || !(IsChartRequest(item) || IsFormRequest(item)))

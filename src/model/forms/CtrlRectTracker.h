@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/forms/ControlKind.h"
+#include "model/forms/ControlWindow.h"
 #include "model/forms/RangeList.h"
 #include "model/forms/zuRectTracker.h"
 
@@ -8,9 +9,6 @@
 
 #include <QStringList>
 
-class CSnmpTableData;
-class LiveChoice;
-class LiveControl;
 class AsnAny;
 
 /// One control of a form: what it is, where it is, and what it shows.
@@ -67,15 +65,6 @@ public:
     /// For the result of an expression.
     void SetNumericValue(double value);
 
-    /// Makes a row selector list the rows that were read, and shows the first. `data` must outlive that use.
-    void SetTableData(const CSnmpTableData& data);
-
-    /// Gives the values of the selected row to the other controls of this row selector's table.
-    void ShowTableRow() const;
-
-    /// The instance of the row that this row selector shows, without a leading dot; empty when there is none.
-    QString SelectedInstance() const;
-
     ControlKind m_kind = ControlKind::None;
     QString m_caption;     ///< Label, initial text or bitmap file, by kind.
     QStringList m_strings; ///< The look of a text or drawing; the index assignments of an expression.
@@ -91,8 +80,8 @@ public:
     QString m_expressionText; ///< The postfix form, with the index values filled in.
     bool m_evaluated = true;  ///< Cleared by a failed evaluation, so that it is reported once.
     QString m_valueText;
-    bool m_valueMissing = false;   ///< The value text stands for something that the device does not have.
-    LiveControl* m_live = nullptr; ///< Belongs to the canvas; null for the kinds that are only drawn.
+    bool m_valueMissing = false;     ///< The value text stands for something that the device does not have.
+    ControlWindow* m_live = nullptr; ///< Belongs to the canvas; null for the kinds that are only drawn.
 
 private:
     template <typename Source>
@@ -104,8 +93,4 @@ private:
     void ReadEmbeddedObject(CArchive& archive);
     void ConvertEmbeddedObject();
     void ShowWithoutWindow(const CRange* range);
-    void FillIndexList(const QStringList& instances) const;
-    LiveChoice* Choice() const;
-
-    const CSnmpTableData* m_tableData = nullptr;
 };

@@ -71,6 +71,11 @@ void CFormNode::SerializeContent(CArchive& archive)
         archive.ExchangeAs<qint32>(m_polling.frequency, m_polling.polls, m_polling.mode);
 }
 
+void CFormNode::AddPendingNodes(const CMibNodeList& nodes)
+{
+    m_pendingNodes.insert(m_pendingNodes.end(), nodes.begin(), nodes.end());
+}
+
 void CFormNode::RenameExpressions(const QString& oldName, const QString& newName)
 {
     for (const auto& control : m_controls) {

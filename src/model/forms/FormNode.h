@@ -3,14 +3,7 @@
 #include "model/forms/CtrlRectTrackerList.h"
 #include "model/forms/PollingSettings.h"
 
-#include <platform/mibmodel/ExprRequestObj.h>
-
-class CMibTree;
-class QTreeWidgetItem;
-class QWidget;
-
-/// Adds copies of the objects to a form request, except those that it has. Returns the number added.
-int InsertMissingMibNodes(CMibTree& tree, QTreeWidgetItem* formItem, const CMibNodeList& nodes);
+#include <utility>
 
 /// A form request: its title, polling settings and controls. Its MIB objects are the request's children.
 class CFormNode : public CItemData, public CSerializable {
@@ -26,27 +19,12 @@ public:
     /// Damaged controls or settings are reported to the user; the form keeps what was read before them.
     void Serialize(CArchive& archive) override;
 
-    /// Moves the MIB objects that the controls of an old record hold to below the form's item.
-    void AddTrackerNodesToTree(CMibTree& tree, QTreeWidgetItem* formItem);
-
-    /// True when the user changed the title or a setting.
-    bool DoPropertiesDlg(QWidget* parent, bool locked, bool titleEditable);
-
-    /// The same for a request item, whose text follows the title. Tree and item may be null.
-    bool EditProperties(CMibTree* tree, QTreeWidgetItem* item, bool titleEditable);
-
     /// Follows the renaming of an expression, or of a folder of expressions.
     void RenameExpressions(const QString& oldName, const QString& newName);
 
-    /// Adds copies of the expressions that the controls use, unless the list has them.
-    void CopyExpressions(CExprRequestObjList& expressions, CMibTree& tree, QTreeWidgetItem* formItem) const;
-
-    /// Lays out controls for the MIB objects and tables among `items`, below those that the form has, in the font of
-    /// `view`. Returns their number, without group boxes and the "Set List" button. InsertPendingNodes() must follow.
-    int AddControlsForMibNodes(const QWidget& view, CMibTree& tree, const QList<QTreeWidgetItem*>& items);
-
-    /// Inserts the objects of those controls that the form's item lacks, and returns their number.
-    int InsertPendingNodes(CMibTree& tree, QTreeWidgetItem* formItem);
+    /// The objects of controls just laid out, which belong below the form's item but are not there yet.
+    void AddPendingNodes(const CMibNodeList& nodes);
+    CMibNodeList TakePendingNodes() { return std::exchange(m_pendingNodes, {}); }
 
     QString m_title;
     PollingSettings m_polling;

@@ -1,5 +1,6 @@
 #include "devicewindow/forms/running/FormRequests.h"
 
+#include "devicewindow/forms/LiveValues.h"
 #include "devicewindow/requests/RequestContent.h"
 
 #include <platform/mibmodel/LTreeNode.h>
@@ -169,7 +170,7 @@ void FormRequests::InitTableDisplay(size_t table)
 {
     for (CCtrlRectTracker* control : m_tables.at(table)->Controls()) {
         if (control->IsRowSelector())
-            control->SetTableData(m_tableData.at(table));
+            SetTableData(*control, m_tableData.at(table));
     }
 }
 
@@ -179,6 +180,6 @@ void FormRequests::TakeSetValues(const SnmpVarBindList& bindings)
         if (!data.UpdateCells(bindings))
             continue;
         for (const CCtrlRectTracker* control : data.Table().Controls())
-            control->ShowTableRow();
+            ShowTableRow(*control);
     }
 }

@@ -1,6 +1,6 @@
 #include "devicewindow/forms/running/SetRequest.h"
 
-#include "devicewindow/forms/LiveControl.h"
+#include "devicewindow/forms/LiveValues.h"
 #include "model/forms/CtrlRectTrackerList.h"
 
 #include <platform/snmp/Snmp.h>
@@ -12,7 +12,7 @@ QString GetRowInstance(const CCtrlRectTrackerList& controls, const QString& entr
     const auto selector = std::ranges::find_if(controls, [&](const auto& control) {
         return control->IsRowSelector() && control->m_mibNode.m_oid == entryOid;
     });
-    return selector == controls.end() ? QString() : (*selector)->SelectedInstance();
+    return selector == controls.end() ? QString() : SelectedInstance(**selector);
 }
 
 bool IsSetWith(const CMibNode& object, const QString& entryOid)

@@ -1,5 +1,6 @@
 #include "DesignerTest.h"
 
+#include "charts/pages/ExpressionIndexes.h"
 #include "devicewindow/forms/FormCanvas.h"
 
 #include <platform/mibmodel/RootNode.h>
@@ -172,7 +173,7 @@ TEST_F(Designer, AFormCollectsEachExpressionThatItUsesOnce)
     }
 
     CExprRequestObjList expressions;
-    form.CopyExpressions(expressions, tree, item);
+    CopyExpressions(form, expressions, tree, item);
     ASSERT_EQ(expressions.size(), 1U);
     EXPECT_EQ(expressions[0].m_name, "Bits in");
     EXPECT_EQ(expressions[0].m_mibNodes.at(0).GetFullLabel(), "ifInOctets[i]");

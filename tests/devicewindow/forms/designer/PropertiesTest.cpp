@@ -1,6 +1,7 @@
 #include "DesignerTest.h"
 
 #include "devicewindow/forms/ControlLooks.h"
+#include "devicewindow/forms/FormProperties.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/system/Files.h>
@@ -185,7 +186,7 @@ TEST_F(ControlProperties, OfTheFormRenameItsItem)
 {
     CFormNode& form = *CMibTree::Data<CFormNode>(item);
     OnNextDialog([](QWidget& dialog) { Click(dialog, "OK"); });
-    EXPECT_FALSE(form.EditProperties(&tree, item, true));
+    EXPECT_FALSE(EditFormProperties(form, &tree, item, true));
 
     OnNextDialog([](QWidget& dialog) {
         EXPECT_FALSE(Find<QSpinBox>(dialog, "polls").isEnabled());
@@ -198,7 +199,7 @@ TEST_F(ControlProperties, OfTheFormRenameItsItem)
         Screenshot(dialog, "form-properties");
         Click(dialog, "OK");
     });
-    EXPECT_TRUE(form.EditProperties(&tree, item, true));
+    EXPECT_TRUE(EditFormProperties(form, &tree, item, true));
     EXPECT_EQ(item->text(0), "Ports");
     EXPECT_EQ(form.m_polling, (PollingSettings{3, 9, PollingMode::NumberOfTimes}));
 }

@@ -1,7 +1,5 @@
 #include "model/forms/CtrlRectTracker.h"
 
-#include "devicewindow/forms/LiveChoice.h"
-#include "devicewindow/requests/SnmpTableData.h"
 #include "model/forms/FormNumbers.h"
 
 #include <platform/snmp/Snmp.h>
@@ -56,49 +54,4 @@ void CCtrlRectTracker::ShowWithoutWindow(const CRange* range)
         m_caption = range ? range->m_bitmapFile : QString();
     else if (m_kind == ControlKind::Text || m_kind == ControlKind::Edit || m_kind == ControlKind::Group)
         m_caption = m_valueText;
-}
-
-void CCtrlRectTracker::SetTableData(const CSnmpTableData& data)
-{
-    m_tableData = &data;
-    FillIndexList(data.Instances());
-    ShowTableRow();
-}
-
-void CCtrlRectTracker::FillIndexList(const QStringList& instances) const
-{
-    QStringList lines;
-    for (const QString& instance : instances)
-        lines << QString("%1 (%2)").arg(instance).arg(lines.size() + 1);
-    if (LiveChoice* choice = Choice()) {
-        choice->SetLines(lines);
-        choice->Select(0);
-    }
-}
-
-void CCtrlRectTracker::ShowTableRow() const
-{
-    if (!m_tableData || !Choice())
-        return;
-    const QStringList row = m_tableData->Rows().value(Choice()->SelectedPosition());
-    for (CCtrlRectTracker* control : m_tableData->Table().Controls()) {
-        const std::optional<int> column = m_tableData->Table().FindColumn(control->m_valueName);
-        if (column && control->m_tableColumn < 1 && control->m_kind != ControlKind::Button)
-            control->SetValue(row.value(*column));
-    }
-}
-
-QString CCtrlRectTracker::SelectedInstance() const
-{
-    if (!m_tableData || !Choice())
-        return {};
-    // A combo that can be typed into may name any row, also one that is still to be created.
-    if (m_kind == ControlKind::Combo && !Has(ListOption::DropDownList))
-        return m_live->Input().value_or(QString()).section('(', 0, 0).trimmed();
-    return m_tableData->Instances().value(Choice()->SelectedPosition());
-}
-
-LiveChoice* CCtrlRectTracker::Choice() const
-{
-    return dynamic_cast<LiveChoice*>(m_live);
 }
