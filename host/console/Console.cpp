@@ -9,6 +9,7 @@
 #include <platform/system/Clock.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/Agents.h>
+#include <zusnmp/ConnectLayers.h>
 #include <zusnmp/DiscSnmpDevFrm.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/Preload.h>
@@ -51,6 +52,7 @@ Console::Console()
 
     RegisterWalkDocTemplate();
     RegisterDiscSnmpDevDocTemplate();
+    ConnectLayers();
     InitPreloadMic();
     LoadAgents();
     m_window.Devices().ListDevices();

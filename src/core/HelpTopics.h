@@ -1,5 +1,6 @@
 #pragma once
 
+inline constexpr int ControlPagesHelpTopic = 1013;
 inline constexpr int NewMibObjectHelpTopic = 1090;
 inline constexpr int DeviceTypesHelpTopic = 1095;
 inline constexpr int CompiledMibsHelpTopic = 1175;

@@ -4,6 +4,7 @@
 #include "core/dialogs/SaveMirAsDlg.h"
 #include "devicewindow/DeviceRequests.h"
 #include "mib/requests/RqLoader.h"
+#include "mib/tree/EditorLink.h"
 #include "model/forms/FormNode.h"
 #include "model/mibfiles/RequestFiles.h"
 
@@ -13,8 +14,6 @@
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/ChartProperties.h>
 #include <zusnmp/MibTree.h>
-#include <zusnmp/PadFrame.h>
-#include <zusnmp/PadView.h>
 
 #include <QFile>
 
@@ -36,14 +35,13 @@ struct ChangedSettings {
 
 void UpdateEditor(const QString& fullRequestPath, const EditorUpdate& update)
 {
-    const CPadFrame* editor = CPadFrame::OpenEditor();
-    if (!editor)
+    CMibTree* tree = EditorLink::OpenEditorRequestsTree();
+    if (!tree)
         return;
-    CMibTree& tree = editor->GetRequestsTree();
     const auto [file, place] = SplitFileAndPlace(fullRequestPath);
-    QTreeWidgetItem* root = tree.FindRequestFileRoot(file);
+    QTreeWidgetItem* root = tree->FindRequestFileRoot(file);
     if (QTreeWidgetItem* request = root ? CMibTree::GetRequestByPath(root, place) : nullptr)
-        update(tree, request);
+        update(*tree, request);
 }
 
 void ReportFailure(const ZuRFormView& view)
@@ -73,7 +71,7 @@ QString CopyDeviceType(QWidget* parent, const QString& deviceType)
 
     const QString path = GetFullRequestFilePath(dialog.NewName());
     if (Files::Copy(GetFullRequestFilePath(deviceType), path)) {
-        if (CPadView::SetLock(path, false))
+        if (SetRequestFileLock(path, false))
             return dialog.NewName() + SplitRequestPath(deviceType).place;
         QFile::remove(path);
     }
@@ -114,8 +112,8 @@ void SaveAsNewDeviceType(ZuRFormView& view, const ChangedSettings& settings)
         ReportFailure(view);
     ReloadAgentRequestTree(document);
     frame->SelectTab(&view);
-    if (const CPadFrame* editor = CPadFrame::OpenEditor())
-        editor->GetRequestsTree().LoadMirFile(nullptr, GetFullRequestFilePath(newType));
+    if (CMibTree* editor = EditorLink::OpenEditorRequestsTree())
+        editor->LoadMirFile(nullptr, GetFullRequestFilePath(newType));
     OfferToOtherDevices(frame, oldType, newType);
 }
 

@@ -1,6 +1,7 @@
 #include "devicewindow/forms/EnumBmp2Page.h"
 
-#include "editor/forms/pages/ControlPage.h"
+#include "core/HelpTopics.h"
+#include "model/forms/CtrlRectTracker.h"
 #include "ui_EnumBmp2Page.h"
 
 CEnumBmp2Page::CEnumBmp2Page(const CCtrlRectTracker& control) : m_ui(std::make_unique<Ui::EnumBmp2Page>())

@@ -6,12 +6,21 @@
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/system/Clock.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/ListRequestView.h>
 #include <zusnmp/TrendingFolders.h>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
+
+/// The alarm log of a device window, empty when it has no event log.
+AlarmLog AlarmLogOf(CListRequestView* eventLog)
+{
+    if (!eventLog)
+        return {};
+    return [eventLog](LogImage image, const QString& text) { eventLog->AddMessage(image, text); };
+}
 
 bool MeasureTheSame(const ChartItems& a, const ChartItems& b)
 {
@@ -206,11 +215,12 @@ std::optional<std::vector<double>> ChartPoller::ComputeChartValues()
         objectValues.insert(objectValues.end(), readings.Values().begin(), readings.Values().end());
     }
 
+    const AlarmLog eventLog = AlarmLogOf(m_document.GetEventLog());
     std::vector<double> values;
     for (const auto& item : m_model.m_Items) {
         const std::optional<double> value = ComputeItemValue(*item, objectValues);
         if (value)
-            item->CheckAlarms(m_document.GetEventLog(), *value, *m_document.GetAgent(), m_model.m_strTitle,
+            item->CheckAlarms(eventLog, *value, *m_document.GetAgent(), m_model.m_strTitle,
                               static_cast<int>(values.size()) + 1);
         values.push_back(value.value_or(0));
     }

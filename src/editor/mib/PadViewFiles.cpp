@@ -5,6 +5,7 @@
 #include "core/FlashScreenDlg.h"
 #include "core/Paths.h"
 #include "core/Refusals.h"
+#include "devicewindow/OpenFrames.h"
 #include "mib/dialogs/FileNames.h"
 #include "mib/dialogs/NewMirDlg.h"
 #include "mibcompiler/wizard/CompileWizard.h"
@@ -12,7 +13,6 @@
 #include "model/mibfiles/RequestFiles.h"
 
 #include <platform/app/ZuCWinApp.h>
-#include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/RootNode.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Files.h>
@@ -200,14 +200,7 @@ void CPadView::OnFileSaveAs()
 
 bool CPadView::SetLock(const QString& path, bool lock)
 {
-    const bool isCompiledMib = path.endsWith("mic", Qt::CaseInsensitive);
-    const zuStoragePtr file = (isCompiledMib ? OpenMic : OpenMir)(path, StorageMode::ReadWrite);
-    if (!file)
-        return false;
-    CPrefNode settings;
-    settings.LoadFileProperties(*file);
-    settings.m_locked = lock;
-    return SaveSettingsAndSubtypes(*file, settings) && file->Commit();
+    return SetRequestFileLock(path, lock);
 }
 
 void CPadView::OnLockMicFile()

@@ -8,9 +8,8 @@
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/AlarmTrap.h>
 #include <zusnmp/EventRecord.h>
-#include <zusnmp/ListRequestView.h>
 
-void CChItPr::CheckAlarms(CListRequestView* eventLog, double value, const CAgentNode& agent, const QString& chartName,
+void CChItPr::CheckAlarms(const AlarmLog& eventLog, double value, const CAgentNode& agent, const QString& chartName,
                           int itemNumber)
 {
     const bool fell =
@@ -45,8 +44,8 @@ void CChItPr::CheckAlarms(CListRequestView* eventLog, double value, const CAgent
         raise(m_nRisingCount, m_RisingResponse, m_dRisingThreshold);
 }
 
-void CChItPr::FireAlarm(CListRequestView* eventLog, const CAlarmResponse& response, double value,
-                        const CAgentNode& agent, const QString& chartName) const
+void CChItPr::FireAlarm(const AlarmLog& eventLog, const CAlarmResponse& response, double value, const CAgentNode& agent,
+                        const QString& chartName) const
 {
     const QString number = QString::number(value, 'f', 1);
     if (response.m_bLogEvent) {
@@ -54,9 +53,8 @@ void CChItPr::FireAlarm(CListRequestView* eventLog, const CAlarmResponse& respon
         if (!response.m_strLogComment.isEmpty())
             text += " -- " + response.m_strLogComment;
         PostSnmpEvent(SnmpEventSeverity, EventCode::AlarmTriggered, agent.m_id, text);
-        if (eventLog) {
-            eventLog->AddMessage(LogImage::Error, QString("[%1] %2").arg(LogTimeText(), text));
-        }
+        if (eventLog)
+            eventLog(LogImage::Error, QString("[%1] %2").arg(LogTimeText(), text));
     }
     const QString subject =
         QString("Alarm from %1 (%2):  %3 = %4 ").arg(agent.m_name, agent.m_address, m_strLabel, number);

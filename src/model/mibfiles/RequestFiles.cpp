@@ -4,7 +4,6 @@
 
 #include <platform/mibmodel/PrefNode.h>
 #include <platform/system/Files.h>
-#include <zusnmp/AgentFrame.h>
 #include <zusnmp/MibFiles.h>
 
 #include <QDir>
@@ -21,18 +20,6 @@ bool SameText(const QString& a, const QString& b)
 QString WithoutExtension(const QString& file)
 {
     return file.endsWith(Extension, Qt::CaseInsensitive) ? file.chopped(Extension.size()) : file;
-}
-
-/// The open windows whose device has a type for which `matches` holds.
-template <typename Predicate>
-QList<CAgentFrame*> FramesWithDeviceType(Predicate matches)
-{
-    QList<CAgentFrame*> frames;
-    for (CAgentFrame* frame : GetAgentFrames()) {
-        if (const CAgentNode* device = frame->GetDocument().GetAgent(); device && matches(device->m_deviceType))
-            frames << frame;
-    }
-    return frames;
 }
 
 } // namespace
@@ -66,6 +53,18 @@ bool IsRequestFileLocked(const QString& text)
     return file && settings.LoadFileProperties(*file) && settings.m_locked;
 }
 
+bool SetRequestFileLock(const QString& path, bool lock)
+{
+    const bool isCompiledMib = path.endsWith("mic", Qt::CaseInsensitive);
+    const zuStoragePtr file = (isCompiledMib ? OpenMic : OpenMir)(path, StorageMode::ReadWrite);
+    if (!file)
+        return false;
+    CPrefNode settings;
+    settings.LoadFileProperties(*file);
+    settings.m_locked = lock;
+    return SaveSettingsAndSubtypes(*file, settings) && file->Commit();
+}
+
 bool IsMirUsedByAgent(const QString& text)
 {
     return std::ranges::any_of(AgentMap, [&](const auto& entry) { return SameText(entry.second->m_deviceType, text); });
@@ -80,27 +79,5 @@ void RenameMirInAgents(const QString& oldText, const QString& newText)
             device->m_deviceType = newText;
             SaveAgentNode(*device);
         }
-    }
-}
-
-bool IsMirOpenInAgentFrame(const QString& path)
-{
-    const QString name = RequestFileBaseName(path);
-    return !FramesWithDeviceType([&](const QString& type) {
-                return SameText(RequestFileBaseName(type), name);
-            }).isEmpty();
-}
-
-void RefreshAgentFramesUsingMir(const QString& savedPath, const QString& newText, const QWidget* skip)
-{
-    const QString saved = GetFullRequestFilePath(savedPath);
-    const auto usesSaved = [&](const QString& type) { return SameText(GetFullRequestFilePath(type), saved); };
-    const bool sameFile = usesSaved(newText);
-    const QString newFile = SplitFileAndPlace(newText).file;
-    for (CAgentFrame* frame : FramesWithDeviceType(usesSaved)) {
-        if (frame == skip)
-            continue;
-        const QString own = frame->GetDocument().GetAgent()->m_deviceType;
-        frame->RefreshRequests(sameFile ? own : newFile + SplitRequestPath(own).place);
     }
 }

@@ -2,8 +2,6 @@
 
 #include "core/Paths.h"
 
-class QWidget;
-
 // A device names its type by a text: a file, relative to the folder of device types or absolute, with or without its
 // extension, and then perhaps "/" and a path of subtypes.
 
@@ -19,13 +17,9 @@ QString RequestFileBaseName(const QString& text);
 /// Whether the file of this device type is locked for editing, as the MIB editor shows it.
 bool IsRequestFileLocked(const QString& text);
 
+/// Locks or unlocks the file at `path`, a device type or a compiled MIB. False when it cannot be written.
+[[nodiscard]] bool SetRequestFileLock(const QString& path, bool lock);
+
 /// Whether some device has this device-type text.
 bool IsMirUsedByAgent(const QString& text);
 void RenameMirInAgents(const QString& oldText, const QString& newText);
-
-/// Whether the device of an open window has the device type at `path`.
-bool IsMirOpenInAgentFrame(const QString& path);
-
-/// Has the windows of the devices with that device type, except `skip`, load the requests of the file that
-/// `newText` names. The devices keep their subtypes.
-void RefreshAgentFramesUsingMir(const QString& savedPath, const QString& newText, const QWidget* skip = nullptr);

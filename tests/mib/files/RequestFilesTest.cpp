@@ -1,5 +1,6 @@
 #include "model/mibfiles/RequestFiles.h"
 #include "core/AgentStore.h"
+#include "devicewindow/OpenFrames.h"
 #include "mib/requests/RqLoader.h"
 #include "mib/tree/RequestTree.h"
 #include "model/forms/FormNode.h"

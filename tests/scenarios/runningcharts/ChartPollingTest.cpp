@@ -75,6 +75,13 @@ TEST_F(RunningChart, OneCrossingGivesOneAlarmAndOneMail)
     WaitForRows(3);
     EXPECT_EQ(console.Events().filter("Triggered alarm"),
               QStringList{"Triggered alarm in chart \"Traffic\": Load=80.0"});
+    // The device window's own event log shows it as well.
+    const QList<QStringList> logged = Rows(Open().GetEventLog().GetListCtrl());
+    EXPECT_EQ(std::ranges::count_if(logged,
+                                    [](const QStringList& row) {
+                                        return row[0].endsWith("] Triggered alarm in chart \"Traffic\": Load=80.0");
+                                    }),
+              1);
     ASSERT_TRUE(WaitUntil([&] { return !server.Messages().isEmpty(); }));
     ASSERT_EQ(server.Messages().size(), 1);
     const QString mail = server.Messages().front();

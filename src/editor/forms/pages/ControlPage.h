@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/HelpTopics.h"
 #include "editor/forms/EditFormDoc.h"
 
 #include <platform/widgets/PropertySheet.h>
@@ -7,8 +8,6 @@
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
-
-inline constexpr int ControlPagesHelpTopic = 1013;
 
 /// The property page of one kind of control. It changes the control as the user goes, so it is given a copy.
 class ControlPage : public PropertyPage {

@@ -3,12 +3,17 @@
 #include <platform/archive/Archive.h>
 #include <platform/mibmodel/AlarmResponse.h>
 #include <zusnmp/Export.h>
+#include <zusnmp/LogImage.h>
 
 #include <QStringList>
 
+#include <functional>
+
 class CAgentNode;
-class CListRequestView;
 class CMibNode;
+
+/// Where a chart item writes the alarms that it logs: the device window's event log.
+using AlarmLog = std::function<void(LogImage image, const QString& text)>;
 
 enum class ChartItemKind { MibObject = 0, Expression = 1 };
 
@@ -67,8 +72,8 @@ public:
     void Serialize(CArchive& archive) override;
 
     /// Takes the item's next value, and runs the response of each threshold that it has crossed. `eventLog` may
-    /// be null. `itemNumber` is the item's place in its chart, from 1 on.
-    void CheckAlarms(CListRequestView* eventLog, double value, const CAgentNode& agent, const QString& chartName,
+    /// be empty. `itemNumber` is the item's place in its chart, from 1 on.
+    void CheckAlarms(const AlarmLog& eventLog, double value, const CAgentNode& agent, const QString& chartName,
                      int itemNumber);
 
     /// Clears both counts, and treats the next value as the first.
@@ -83,6 +88,6 @@ public:
 
 private:
     void LoadOldArchive(CArchive& archive, int schema);
-    void FireAlarm(CListRequestView* eventLog, const CAlarmResponse& response, double value, const CAgentNode& agent,
+    void FireAlarm(const AlarmLog& eventLog, const CAlarmResponse& response, double value, const CAgentNode& agent,
                    const QString& chartName) const;
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <zusnmp/Export.h>
+
+/// Gives the lower layers of the module the hooks through which they reach the higher ones, such as the open MIB
+/// editor. For the console's start, before any window opens; calling it again changes nothing.
+ZUSNMP_EXPORT void ConnectLayers();
