@@ -2,6 +2,7 @@
 
 #include "core/FlashScreenDlg.h"
 #include "mib/dialogs/NewMirDlg.h"
+#include "mib/tree/EditorLink.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "model/requests/ReplyTexts.h"
 #include "tools/walk/SetWalkDlg.h"
@@ -15,8 +16,6 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Printing.h>
 #include <zusnmp/NodeDialogs.h>
-#include <zusnmp/PadFrame.h>
-#include <zusnmp/PadView.h>
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -210,8 +209,7 @@ void CWalkStatusDlg::SaveTreeAsCompiledMib()
     if (!CFlashScreenDlg::Run(this, CFlashScreenDlg::SavingText, [&] { return WriteCompiledMib(*nodes, path); }))
         return Prompts::Error(this, "Failed to open the file for writing:\n" + path);
 
-    if (const CPadFrame* editor = CPadFrame::OpenEditor())
-        editor->MibView().ShowFile(nullptr, path);
+    EditorLink::ShowCompiledMibInEditor(path);
 }
 
 void CWalkStatusDlg::PrintWalkResults()
