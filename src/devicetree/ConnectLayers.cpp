@@ -3,11 +3,16 @@
 #include "mib/tree/EditorLink.h"
 
 #include <zusnmp/PadFrame.h>
+#include <zusnmp/PadView.h>
 
 void ConnectLayers()
 {
     EditorLink::SetOpenEditorRequestsTree([]() -> CMibTree* {
         const CPadFrame* editor = CPadFrame::OpenEditor();
         return editor ? &editor->GetRequestsTree() : nullptr;
+    });
+    EditorLink::SetShowCompiledMibInEditor([](const QString& path) {
+        if (const CPadFrame* editor = CPadFrame::OpenEditor())
+            editor->MibView().ShowFile(nullptr, path);
     });
 }

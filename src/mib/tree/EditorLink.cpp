@@ -10,6 +10,12 @@ EditorLink::RequestsTreeHook& RequestsTree()
     return hook;
 }
 
+EditorLink::ShowFileHook& ShowCompiledMib()
+{
+    static EditorLink::ShowFileHook hook;
+    return hook;
+}
+
 } // namespace
 
 void EditorLink::SetOpenEditorRequestsTree(RequestsTreeHook hook)
@@ -21,4 +27,15 @@ CMibTree* EditorLink::OpenEditorRequestsTree()
 {
     const RequestsTreeHook& hook = RequestsTree();
     return hook ? hook() : nullptr;
+}
+
+void EditorLink::SetShowCompiledMibInEditor(ShowFileHook hook)
+{
+    ShowCompiledMib() = std::move(hook);
+}
+
+void EditorLink::ShowCompiledMibInEditor(const QString& path)
+{
+    if (const ShowFileHook& hook = ShowCompiledMib())
+        hook(path);
 }

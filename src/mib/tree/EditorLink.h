@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QString;
+
 class CMibTree;
 
 // How the layers below the MIB editor reach it. The layer above them all sets each hook once at start-up; a hook
@@ -16,5 +18,13 @@ void SetOpenEditorRequestsTree(RequestsTreeHook hook);
 
 /// The request tree of the open editor, or null when none is open.
 CMibTree* OpenEditorRequestsTree();
+
+using ShowFileHook = std::function<void(const QString& path)>;
+
+/// Sets how a compiled MIB that was just written is shown in the open editor.
+void SetShowCompiledMibInEditor(ShowFileHook hook);
+
+/// Shows the compiled MIB at the path in the open editor; does nothing when none is open.
+void ShowCompiledMibInEditor(const QString& path);
 
 } // namespace EditorLink

@@ -82,8 +82,6 @@ private:
     void UpdateValue(const QString& oid, const QString& value);
     void OnTreeRClick(const QPoint& position);
     void ShowNodeProperties(const Item* item);
-    void WriteWalkListFile(const QString& path);
-    void SaveTreeAsCompiledMib();
 
     // The jobs on the tree.
     void StartBuildingTree();

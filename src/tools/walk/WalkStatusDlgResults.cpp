@@ -1,24 +1,15 @@
 #include "tools/walk/WalkStatusDlg.h"
 
-#include "core/FlashScreenDlg.h"
-#include "mib/dialogs/NewMirDlg.h"
-#include "model/mibfiles/CompiledMibFile.h"
-#include "model/requests/ReplyTexts.h"
 #include "tools/walk/SetWalkDlg.h"
+#include "tools/walk/WalkFiles.h"
 #include "ui_WalkStatusDlg.h"
 
-#include <platform/mibmodel/LTreeNode.h>
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
 #include <platform/mibmodel/TrapNode.h>
-#include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
-#include <platform/widgets/Printing.h>
 #include <zusnmp/NodeDialogs.h>
-#include <zusnmp/PadFrame.h>
-#include <zusnmp/PadView.h>
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -176,49 +167,10 @@ void CWalkStatusDlg::ShowNodeProperties(const Item* item)
 
 void CWalkStatusDlg::SaveWalkResults()
 {
-    if (!IsListMode())
-        return SaveTreeAsCompiledMib();
-    QString path = Prompts::SaveFile(this, "Save Walk List", "*.txt", "Text Files (*.txt);;All Files (*)");
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += ".txt";
-        if (Files::Exists(path) && !Prompts::Confirm(this, path + " already exists.\nDo you want to replace it?"))
-            return;
-    }
-    WriteWalkListFile(path);
-}
-
-void CWalkStatusDlg::WriteWalkListFile(const QString& path)
-{
-    const QString header =
-        QString("Walk results for %1, initial OID=%2, total of %3 walked MIB objects:\n")
-            .arg(m_target.deviceText, CSnmp::OidToString(m_target.initialOid), QString::number(RowCount()));
-    const QString table = ListToText(*m_ui->list);
-    const QString rows = table.sliced(table.indexOf('\n') + 1); // Without the columns' titles.
-    if (!Files::WriteWhole(path, QString(header + rows).replace("\n", "\r\n").toUtf8()))
-        Prompts::Error(this, "Failed to open the file for writing:\n" + path);
-}
-
-void CWalkStatusDlg::SaveTreeAsCompiledMib()
-{
-    CNewMirDlg dialog(this, CNewMirDlg::Mode::SaveCompiledMib);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString path = dialog.Path();
-    const std::unique_ptr<LTreeNode> nodes = CMibTree::ToTreeNodes(m_ui->tree->topLevelItem(0));
-    if (!CFlashScreenDlg::Run(this, CFlashScreenDlg::SavingText, [&] { return WriteCompiledMib(*nodes, path); }))
-        return Prompts::Error(this, "Failed to open the file for writing:\n" + path);
-
-    if (const CPadFrame* editor = CPadFrame::OpenEditor())
-        editor->MibView().ShowFile(nullptr, path);
+    WalkFiles(*this, *m_ui->list, *m_ui->tree).Save(m_target, RowCount(), IsListMode());
 }
 
 void CWalkStatusDlg::PrintWalkResults()
 {
-    const QString title = QString("%1 [%2]").arg(m_target.deviceText, LogTimeText());
-    if (IsListMode())
-        CListCtrlPrint(this, *m_ui->list).DoPrint(title);
-    else
-        PrintWindow(m_ui->tree, title);
+    WalkFiles(*this, *m_ui->list, *m_ui->tree).Print(m_target, IsListMode());
 }
