@@ -2,6 +2,7 @@
 
 #include "core/PngImageList.h"
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/MibTreeModel.h"
 #include "model/forms/FormNode.h"
 
 #include <platform/mibmodel/MibNode.h>
@@ -15,7 +16,8 @@
 
 using Item = CMibTree::Item;
 
-CMibTree::CMibTree(QWidget* parent) : QTreeWidget(parent), m_images(LoadPngImageList(MibTreeImageList))
+CMibTree::CMibTree(QWidget* parent)
+    : QTreeWidget(parent), m_model(std::make_unique<MibTreeModel>()), m_images(LoadPngImageList(MibTreeImageList))
 {
     setHeaderHidden(true);
     setUniformRowHeights(true);
@@ -32,6 +34,28 @@ CMibTree::CMibTree(QWidget* parent) : QTreeWidget(parent), m_images(LoadPngImage
     };
     connect(this, &QTreeWidget::itemExpanded, this, showFolderAs(ItemKind::OpenFolder));
     connect(this, &QTreeWidget::itemCollapsed, this, showFolderAs(ItemKind::Folder));
+}
+
+CMibTree::~CMibTree() = default;
+
+TreeSide CMibTree::Side() const
+{
+    return m_model->Side();
+}
+
+void CMibTree::SetSide(TreeSide side)
+{
+    m_model->SetSide(side);
+}
+
+bool CMibTree::IsRequestSide() const
+{
+    return m_model->IsRequestSide();
+}
+
+void CMibTree::SetDeviceTree(bool deviceTree)
+{
+    m_model->SetDeviceTree(deviceTree);
 }
 
 QIcon CMibTree::GetImage(ItemKind kind) const
@@ -79,7 +103,7 @@ int CMibTree::GetABCPosition(const Item* parent, const QString& name, bool isFol
         const bool isFileOrRequest = IsRequestObject(child) || IsRootItem(child) || !UnreadableFile(child).isEmpty();
         if (isFolder)
             return isFileOrRequest || SortsBefore(name, child->text(0));
-        const bool compared = m_directoryTree ? !IsFolderItem(child) : isFileOrRequest || IsTC(child);
+        const bool compared = m_model->IsDirectoryTree() ? !IsFolderItem(child) : isFileOrRequest || IsTC(child);
         return compared && SortsBefore(name, child->text(0));
     };
     const QList<Item*> children = Children(parent);
@@ -105,7 +129,7 @@ QString CMibTree::GetName(const Item* item)
 
 void CMibTree::InsertLogs(Item* item)
 {
-    if (!std::exchange(m_logsInserted, true))
+    if (m_model->TakeLogsPlace())
         Insert(ItemKind::EventHistory, item, " Event History");
 }
 
@@ -136,7 +160,7 @@ void CMibTree::RemoveAllChidren(Item* item)
 void CMibTree::ClearTree()
 {
     clear();
-    m_logsInserted = false;
+    m_model->ForgetLogs();
 }
 
 void CMibTree::ClearCollapsingSubtree(Item* item)
@@ -247,7 +271,7 @@ void CMibTree::LoadChildren(Item* item)
         Prompts::Error(this, QString("The file\n%1\ncan not be read.").arg(file));
         return;
     }
-    if (!IsRequestSide() && !m_deviceTree) {
+    if (!IsRequestSide() && !m_model->IsDeviceTree()) {
         if (IsDirectory(item))
             ExpandModelFolder(item);
         else

@@ -2,12 +2,10 @@
 
 #include "core/Paths.h"
 #include "mib/tree/MibTreeItem.h"
-#include "model/mibfiles/CompiledMibFile.h"
+#include "mib/tree/MibTreeModel.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/system/Files.h>
-#include <zusnmp/Documents.h>
-#include <zusnmp/MibFiles.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,51 +14,9 @@ using Item = CMibTree::Item;
 
 namespace {
 
-struct SideNames {
-    const char* pattern;
-    const char* modelFolder;
-    const char* importText;
-};
-
-SideNames NamesOf(TreeSide side)
-{
-    if (side == TreeSide::DeviceTypes)
-        return {"*.mir", "model device types", "Import Device Types"};
-    return {"*.mic", "model compiled mibs", "Import Compiled MIBs"};
-}
-
-bool SameText(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 bool SamePath(const QString& a, const QString& b)
 {
-    return SameText(QDir::cleanPath(Files::ToNative(a)), QDir::cleanPath(Files::ToNative(b)));
-}
-
-QString TitleOf(const QString& path)
-{
-    return QFileInfo(path).completeBaseName();
-}
-
-/// Null unless the file opens and holds the tree of its side.
-std::shared_ptr<CRootNode> ReadFileRoot(const QString& givenPath, TreeSide side)
-{
-    const QString path = Files::Resolve(givenPath);
-    const bool deviceType = side == TreeSide::DeviceTypes;
-    const zuStoragePtr file = deviceType ? OpenMir(path) : OpenMic(path);
-    if (!file || !FindStorageByName(*file, deviceType ? QString() : MibTreeStorageName))
-        return nullptr;
-
-    auto root = ReadRootNode(*file, path);
-    if (deviceType) {
-        if (!root->m_subtypes)
-            root->m_subtypes = std::make_shared<LTreeNode>();
-        root->m_subtypes->m_kind = ItemKind::SubtypeTop;
-        root->m_subtypes->m_name = TitleOf(path);
-    }
-    return root;
+    return QDir::cleanPath(Files::ToNative(a)).compare(QDir::cleanPath(Files::ToNative(b)), Qt::CaseInsensitive) == 0;
 }
 
 void ShowAsEmptyFolder(Item* folder)
@@ -75,13 +31,12 @@ void ShowAsEmptyFolder(Item* folder)
 
 QString CMibTree::GetBaseDirectory() const
 {
-    return IsRequestSide() ? GetRequestsDir() : GetCompiledDir();
+    return m_model->BaseDirectory();
 }
 
 ItemKind CMibTree::SavedDeviceTypeKind(const CRootNode& root)
 {
-    const QFileInfo file(root.m_path);
-    return root.m_locked || (file.exists() && !file.isWritable()) ? ItemKind::LockedDeviceType : ItemKind::DeviceType;
+    return MibTreeModel::SavedDeviceTypeKind(root);
 }
 
 Item* CMibTree::FindFileOrFolder(const Item* start, const QString& path, const std::optional<QString>& base) const
@@ -122,7 +77,7 @@ Item* CMibTree::OpenDirectory(Item* parent, const QString& path)
             ExpandModelFolder(parent);
         const QList<Item*> children = Children(parent);
         const auto found = std::ranges::find_if(children, [&](const Item* child) {
-            return IsFolderItem(child) && !HasData(child) && SameText(child->text(0), name);
+            return IsFolderItem(child) && !HasData(child) && child->text(0).compare(name, Qt::CaseInsensitive) == 0;
         });
         if (found == children.end())
             return nullptr;
@@ -164,7 +119,7 @@ Item* CMibTree::InsertFileRoot(Item* parent, ItemKind kind, const QString& path,
         if (SamePath(UnreadableFile(child), path))
             DeleteItem(child);
     }
-    const QString title = TitleOf(path);
+    const QString title = QFileInfo(path).completeBaseName();
     Item* item = Insert(kind, parent, title, GetABCPosition(parent, title, false));
     if (root)
         SetItemData(item, std::move(root));
@@ -180,7 +135,7 @@ Item* CMibTree::InsertDirectory(Item* parent, const QString& name)
 
 Item* CMibTree::LoadMicFile(Item* parent, const QString& path)
 {
-    const auto root = ReadFileRoot(path, TreeSide::CompiledMibs);
+    const auto root = MibTreeModel::ReadFileRoot(path, TreeSide::CompiledMibs);
     if (!root)
         return nullptr;
     return InsertFileRoot(parent, root->m_locked ? ItemKind::LockedCompiledMib : ItemKind::CompiledMib, root->m_path,
@@ -189,7 +144,7 @@ Item* CMibTree::LoadMicFile(Item* parent, const QString& path)
 
 Item* CMibTree::LoadMirFile(Item* parent, const QString& path)
 {
-    const auto root = ReadFileRoot(path, TreeSide::DeviceTypes);
+    const auto root = MibTreeModel::ReadFileRoot(path, TreeSide::DeviceTypes);
     return root ? InsertFileRoot(parent, SavedDeviceTypeKind(*root), root->m_path, root) : nullptr;
 }
 
@@ -197,7 +152,7 @@ bool CMibTree::LoadFiles(Item* parent, const QString& folder, TreeSide side)
 {
     const bool deviceTypes = side == TreeSide::DeviceTypes;
     bool any = false;
-    for (const QString& name : Files::ListFiles(folder, NamesOf(side).pattern)) {
+    for (const QString& name : MibTreeModel::FilesOf(folder, side)) {
         const QString path = CombinePath(folder, name);
         // A file that cannot be read keeps its place, so that the user learns of it when opening it.
         if ((deviceTypes ? LoadMirFile(parent, path) : LoadMicFile(parent, path)) != nullptr)
@@ -223,17 +178,14 @@ bool CMibTree::LoadRequestDirectory(Item* parent, const QString& folder)
 
 void CMibTree::LoadModelDirectory(Item* parent, const QString& folder, TreeSide side)
 {
-    const SideNames names = NamesOf(side);
-    const bool inModelFolder = parent && folder.contains(names.modelFolder, Qt::CaseInsensitive);
-    for (const QString& name : Files::ListFolders(folder)) {
-        if (inModelFolder || SameText(name, names.modelFolder))
-            InsertDirectory(parent, name);
-    }
+    const bool belowTop = parent && MibTreeModel::LiesInModelFolder(folder, side);
+    for (const QString& name : MibTreeModel::ModelSubfolders(folder, side, belowTop))
+        InsertDirectory(parent, name);
     if (!parent)
         return;
     LoadFiles(parent, folder, side);
-    if (SameText(QDir(Files::ToNative(folder)).dirName(), names.modelFolder))
-        ItemHasNoChildren(Insert(ItemKind::Import, parent, names.importText, First));
+    if (MibTreeModel::IsModelFolder(folder, side))
+        ItemHasNoChildren(Insert(ItemKind::Import, parent, MibTreeModel::ImportText(side), First));
 }
 
 void CMibTree::LoadModelMicDirectory(Item* parent, const QString& folder)
@@ -249,8 +201,8 @@ void CMibTree::LoadModelRequestDirectory(Item* parent, const QString& folder)
 void CMibTree::ExpandModelFolder(Item* folder)
 {
     // A directory tree has been read whole.
-    if (!m_directoryTree && IsFolderItem(folder) && folder->childCount() == 0)
-        LoadModelDirectory(folder, CombinePath(ZuCWinApp::GetDefSnmpPath(), GetFilePath(folder)), m_side);
+    if (!m_model->IsDirectoryTree() && IsFolderItem(folder) && folder->childCount() == 0)
+        LoadModelDirectory(folder, CombinePath(ZuCWinApp::GetDefSnmpPath(), GetFilePath(folder)), Side());
 }
 
 QString CMibTree::FolderOf(const Item* item, const QString& base) const
@@ -262,12 +214,9 @@ QString CMibTree::FolderOf(const Item* item, const QString& base) const
 
 void CMibTree::LoadDirectoryTree(Item* parent, const QString& base)
 {
-    m_directoryTree = true;
+    m_model->SetDirectoryTree();
     const QString folder = FolderOf(parent, base);
-    for (const QString& name : Files::ListFolders(folder)) {
-        // A link may lead back to a folder above it.
-        if (name.startsWith("__") || QFileInfo(CombinePath(folder, name)).isSymLink())
-            continue;
+    for (const QString& name : MibTreeModel::DirectorySubfolders(folder)) {
         Item* item = InsertDirectory(parent, name);
         LoadDirectoryTree(item, base);
         ItemHasNoChildren(item);
@@ -277,11 +226,11 @@ void CMibTree::LoadDirectoryTree(Item* parent, const QString& base)
 
 void CMibTree::Load1Directory(Item* parent, const QString& base)
 {
-    m_directoryTree = true;
+    m_model->SetDirectoryTree();
     const QString folder = FolderOf(parent, base);
     const ItemKind kind = IsRequestSide() ? ItemKind::DeviceType : ItemKind::CompiledMib;
-    for (const QString& name : Files::ListFiles(folder, NamesOf(m_side).pattern)) {
+    for (const QString& name : m_model->FilesIn(folder)) {
         const QString path = CombinePath(folder, name);
-        ItemHasNoChildren(InsertFileRoot(parent, kind, path, ReadFileRoot(path, m_side)));
+        ItemHasNoChildren(InsertFileRoot(parent, kind, path, MibTreeModel::ReadFileRoot(path, Side())));
     }
 }

@@ -1,5 +1,7 @@
 #include <zusnmp/MibTree.h>
 
+#include "mib/tree/MibTreeModel.h"
+
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
@@ -84,7 +86,7 @@ QItemSelectionModel::SelectionFlags CMibTree::selectionCommand(const QModelIndex
 
     const bool leavesSiblings = selection.front().parent() != index.parent();
     const bool isRange = command.testFlag(QItemSelectionModel::Current);
-    if (leavesSiblings || (isRange && m_deviceTree))
+    if (leavesSiblings || (isRange && m_model->IsDeviceTree()))
         return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     return command;
 }

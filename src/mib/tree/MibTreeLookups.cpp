@@ -1,5 +1,6 @@
 #include <zusnmp/MibTree.h>
 
+#include "mib/tree/MibTreeModel.h"
 #include "model/mibfiles/DeviceTypeFile.h"
 
 #include <platform/mibmodel/MibNode.h>
@@ -65,7 +66,7 @@ bool CMibTree::IsAgentItem(const Item* item)
 
 bool CMibTree::IsRootItem(const Item* item) const
 {
-    return Data<CRootNode>(item) || (m_deviceTree && IsAgentItem(item));
+    return Data<CRootNode>(item) || (m_model->IsDeviceTree() && IsAgentItem(item));
 }
 
 bool CMibTree::IsDirectory(const Item* item)

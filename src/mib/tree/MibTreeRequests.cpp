@@ -2,6 +2,7 @@
 
 #include "mib/tree/FormNodeTree.h"
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/MibTreeModel.h"
 #include "model/forms/FormNode.h"
 #include "model/mibfiles/DeviceTypeFile.h"
 
@@ -83,7 +84,7 @@ bool CMibTree::ExpandRequests(Item* root, const QString& path)
     if (!inner)
         return false;
 
-    if (m_deviceTree)
+    if (m_model->IsDeviceTree())
         InsertLogs(root);
     const auto reading = file->LockForReading();
     LoadRequests(root, *inner);
@@ -112,7 +113,7 @@ void CMibTree::LoadRequests(Item* item, const zuStream& storage)
         AddTrackerNodesToTree(*form, *this, item);
 
     // Charts and forms get their expression items when they are expanded.
-    if (m_deviceTree || !(IsChartRequest(item) || IsFormRequest(item)))
+    if (m_model->IsDeviceTree() || !(IsChartRequest(item) || IsFormRequest(item)))
         ItemHasNoChildren(item);
 }
 
@@ -124,8 +125,9 @@ void CMibTree::LoadRequestStorage(Item* parent, const zuStream& storage)
     const bool isRequest = IsRequestKind(name->kind);
     Item* item = Insert(name->kind, parent, name->text, GetABCPosition(parent, name->text, !isRequest));
 
-    const bool deferred = m_deviceTree ? isRequest && name->kind != ItemKind::Trap && name->kind != ItemKind::Expression
-                                       : IsLoadedOnDemand(name->kind);
+    const bool deferred = m_model->IsDeviceTree()
+                              ? isRequest && name->kind != ItemKind::Trap && name->kind != ItemKind::Expression
+                              : IsLoadedOnDemand(name->kind);
     if (!deferred) {
         LoadRequests(item, storage);
         return;
@@ -199,7 +201,7 @@ Item* CMibTree::WalkRequestPath(Item* item, const QString& path, bool create)
 {
     const QStringList names = path.split(u'/', Qt::SkipEmptyParts);
     for (qsizetype i = 0; item && i < names.size(); ++i) {
-        if (IsRequestSide() && IsRootItem(item) && !m_directoryTree)
+        if (IsRequestSide() && IsRootItem(item) && !m_model->IsDirectoryTree())
             ExpandRequests(item);
         Item* child = GetChildByName(item, names[i]);
         if (!child && create) {

@@ -16,6 +16,7 @@ class CMibNode;
 class CRootNode;
 class CTrapNode;
 class LTreeNode;
+class MibTreeModel;
 class zuStream;
 
 /// What a tree lists. The two sides have their own folder and their own kind of file.
@@ -40,15 +41,16 @@ public:
     static constexpr int Last = -1;
 
     explicit CMibTree(QWidget* parent = nullptr);
+    ~CMibTree() override;
 
     // Modes, to be set before the tree is filled.
 
-    TreeSide Side() const { return m_side; }
-    void SetSide(TreeSide side) { m_side = side; }
-    bool IsRequestSide() const { return m_side == TreeSide::DeviceTypes; }
+    TreeSide Side() const;
+    void SetSide(TreeSide side);
+    bool IsRequestSide() const;
 
     /// In a device tree, devices count as file roots, and the content of a request is read when it is opened.
-    void SetDeviceTree(bool deviceTree) { m_deviceTree = deviceTree; }
+    void SetDeviceTree(bool deviceTree);
 
     QIcon GetImage(ItemKind kind) const;
 
@@ -364,9 +366,6 @@ private:
     bool PasteItem(Item* source, Item* request, bool ontoRequest, const QString& progress);
     void RenameExpressions(Item* folder, const QString& oldName, const QString& newName);
 
-    TreeSide m_side = TreeSide::CompiledMibs;
-    bool m_deviceTree = false;
-    bool m_directoryTree = false;
-    bool m_logsInserted = false;
+    std::unique_ptr<MibTreeModel> m_model;
     QList<QIcon> m_images;
 };
