@@ -80,7 +80,9 @@ void CCompileMibsPage::StartRun()
     m_ui->log->clear();
     m_outcome.reset();
     m_backForImports = false;
-    m_run = std::make_unique<CompileRun>(*this, m_order.sources, TargetPath());
+    m_run = std::make_unique<CompileRun>(
+        *this, m_order.sources, TargetPath(),
+        CompileRun::Calls{[this](CompileStep step) { ShowStep(LabelOf(step)); }, [this] { FinishRun(); }});
     m_progressTimer.start(ProgressInterval);
     ShowProgress();
     ShowRunning(true);
@@ -88,11 +90,12 @@ void CCompileMibsPage::StartRun()
 
 void CCompileMibsPage::CancelRun()
 {
+    if (!m_run || m_run->HasEnded())
+        return;
     m_progressTimer.stop();
-    if (const std::unique_ptr<CompileRun> run = std::move(m_run)) {
-        Prompts::Beep();
-        run->Cancel();
-    }
+    Prompts::Beep();
+    // The page is being left, so what the run hands back is not shown.
+    std::exchange(m_run, nullptr)->Cancel();
 }
 
 bool CCompileMibsPage::isComplete() const
@@ -104,17 +107,6 @@ bool CCompileMibsPage::isComplete() const
 int CCompileMibsPage::nextId() const
 {
     return isComplete() && !Succeeded(*m_outcome) ? -1 : QWizardPage::nextId();
-}
-
-void CCompileMibsPage::customEvent(QEvent* event)
-{
-    const auto* step = CompileStepEvent::From(event);
-    if (!step || !m_run)
-        return;
-    if (step->payload)
-        ShowStep(LabelOf(*step->payload));
-    else
-        FinishRun();
 }
 
 QString CCompileMibsPage::TargetPath() const
@@ -165,7 +157,7 @@ void CCompileMibsPage::ShowRunning(bool running)
 void CCompileMibsPage::FinishRun()
 {
     m_progressTimer.stop();
-    const CompileRun::Result result = std::exchange(m_run, nullptr)->Wait();
+    const CompileRun::Result& result = m_run->Wait();
     m_outcome = result.outcome;
     m_backForImports = result.importsMissing && !Succeeded(result.outcome);
     Prompts::Beep();

@@ -28,9 +28,6 @@ public:
     bool isComplete() const override;
     int nextId() const override;
 
-protected:
-    void customEvent(QEvent* event) override;
-
 private:
     QString TargetPath() const;
     QLabel* LabelOf(CompileStep step) const;
@@ -43,7 +40,8 @@ private:
     std::unique_ptr<Ui::CompileMibsPage> m_ui;
     const CompileOrder& m_order;
     QTimer m_progressTimer;
-    std::unique_ptr<CompileRun> m_run; ///< Null unless one is under way.
+    /// The last run; null once cancelled. One that has ended is kept, since it ends inside a call of its own.
+    std::unique_ptr<CompileRun> m_run;
     std::optional<CMibCompiler::Outcome> m_outcome;
     bool m_backForImports = false; ///< The run failed, and the modules that it missed may be added.
 };

@@ -10,14 +10,24 @@
 
 #include <future>
 
-CompileRun::CompileRun(QWidget& window, const QStringList& sources, const QString& target)
-    : m_window(window), m_target(target), m_thread(&CompileRun::Run, this, CompilerSettings::Load(), sources)
-{}
+CompileRun::CompileRun(QWidget& window, const QStringList& sources, const QString& target, Calls calls)
+    : m_window(window), m_target(target), m_calls(std::move(calls)),
+      m_steps(window, [this](const std::vector<CompileStep>& steps) { ShowSteps(steps); }), m_job(window)
+{
+    m_job.Start([this, settings = CompilerSettings::Load(),
+                 sources](const std::stop_token& stop) { return Run(settings, sources, stop); },
+                [this](Result result) {
+                    // Steps still unread come before the end.
+                    ShowSteps(m_steps.Take());
+                    m_result = std::move(result);
+                    if (!m_stopped)
+                        m_calls.ended();
+                });
+}
 
 CompileRun::~CompileRun()
 {
-    m_cancel = true;
-    Wait();
+    StopAndWait();
 }
 
 CompileRun::Status CompileRun::FileStatus() const
@@ -38,38 +48,50 @@ CompileRun::Status CompileRun::DetailStatus() const
 
 const CompileRun::Result& CompileRun::Wait()
 {
-    while (!m_ended)
+    // The job hands its result back through the event loop, and the worker may be waiting for an answer.
+    while (!m_result)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
-    if (m_thread.joinable())
-        m_thread.join();
-    return m_result;
+    return *m_result;
 }
 
 void CompileRun::Cancel()
 {
-    m_cancel = true;
-    if (CMibCompiler::WasSaved(Wait().outcome))
+    if (CMibCompiler::WasSaved(StopAndWait().outcome))
         QFile::remove(Files::Resolve(m_target));
 }
 
-void CompileRun::Run(const CompilerSettings& settings, const QStringList& sources)
+const CompileRun::Result& CompileRun::StopAndWait()
 {
-    {
-        // Freeing all the modules takes a while, and once the end is announced the interface waits for this thread.
-        CMibCompiler compiler(settings, *this, m_cancel);
-        m_result.outcome = compiler.CompileToFile(sources, m_target);
-        m_result.importsMissing = !compiler.MissingImports().isEmpty();
-        m_result.log = compiler.GetLogLines();
-    }
-    m_ended = true;
-    QCoreApplication::postEvent(&m_window, new CompileStepEvent);
+    m_stopped = true;
+    m_job.RequestStop();
+    return Wait();
+}
+
+CompileRun::Result CompileRun::Run(const CompilerSettings& settings, const QStringList& sources,
+                                   const std::stop_token& stop)
+{
+    const std::stop_callback cancel(stop, [this] { m_cancel = true; });
+    CMibCompiler compiler(settings, *this, m_cancel);
+    Result result;
+    result.outcome = compiler.CompileToFile(sources, m_target);
+    result.importsMissing = !compiler.MissingImports().isEmpty();
+    result.log = compiler.GetLogLines();
+    return result;
+}
+
+void CompileRun::ShowSteps(const std::vector<CompileStep>& steps) const
+{
+    if (m_stopped)
+        return;
+    for (const CompileStep step : steps)
+        m_calls.stepBegun(step);
 }
 
 void CompileRun::OnStep(CompileStep step)
 {
     OnFileProgress({}, 0);
     OnDetailProgress(0, 0);
-    QCoreApplication::postEvent(&m_window, new CompileStepEvent(step));
+    m_steps.Update([step](std::vector<CompileStep>& begun) { begun.push_back(step); });
 }
 
 void CompileRun::OnFileProgress(const QString& text, int percent)

@@ -2,19 +2,17 @@
 
 #include "mibcompiler/MibCompiler.h"
 
-#include <platform/system/UserEvent.h>
+#include <platform/system/BackgroundJob.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
+#include <vector>
 
 class QWidget;
 
-/// A step has begun; no step means that the run has ended.
-using CompileStepEvent = UserEvent<100, std::optional<CompileStep>>;
-
-/// A compilation on a thread of its own. It posts its steps to a window and asks its questions in front of it. Its
-/// progress changes too often to be posted; the window fetches it.
+/// A compilation on a background job. It hands its steps and its end to a window and asks its questions in front of
+/// it. Its progress changes too often to be handed over; the window fetches it.
 class CompileRun : private CompileObserver {
 public:
     struct Status {
@@ -28,8 +26,16 @@ public:
         QStringList log;
     };
 
-    CompileRun(QWidget& window, const QStringList& sources, const QString& target);
+    /// Both are called on the window's thread; `ended` once the result is there for Wait().
+    struct Calls {
+        std::function<void(CompileStep)> stepBegun;
+        std::function<void()> ended;
+    };
+
+    CompileRun(QWidget& window, const QStringList& sources, const QString& target, Calls calls);
     ~CompileRun() override;
+
+    bool HasEnded() const { return m_result.has_value(); }
 
     Status FileStatus() const;
     Status DetailStatus() const;
@@ -37,11 +43,13 @@ public:
     /// Waits for the end. Events are delivered meanwhile, since the thread may be about to ask a question.
     const Result& Wait();
 
-    /// Stops the run and waits for it; no compiled MIB is left.
+    /// Stops the run and waits for it; no compiled MIB is left, and the window is not called back.
     void Cancel();
 
 private:
-    void Run(const CompilerSettings& settings, const QStringList& sources);
+    const Result& StopAndWait();
+    Result Run(const CompilerSettings& settings, const QStringList& sources, const std::stop_token& stop);
+    void ShowSteps(const std::vector<CompileStep>& steps) const;
 
     void OnStep(CompileStep step) override;
     void OnFileProgress(const QString& text, int percent) override;
@@ -52,9 +60,10 @@ private:
 
     QWidget& m_window;
     const QString m_target;
-    std::atomic<bool> m_cancel = false;
-    std::atomic<bool> m_ended = false;
-    Result m_result; ///< The thread's until it is joined.
+    const Calls m_calls;
+    std::atomic<bool> m_cancel = false; ///< Set by the job's stop request; the compiler and the questions read it.
+    std::optional<Result> m_result;     ///< Handed back by the job.
+    bool m_stopped = false;             ///< Once stopped, the window is called back no more.
 
     mutable std::mutex m_mutex; ///< Guards the progress.
     Status m_file;
@@ -62,5 +71,6 @@ private:
     int m_total = 0;
     std::optional<int> m_savedPercent;
 
-    std::thread m_thread;
+    JobProgress<std::vector<CompileStep>> m_steps; ///< The steps begun since the window last looked, in order.
+    BackgroundJob<Result> m_job;                   ///< Last, so that it ends before what the worker uses goes.
 };
