@@ -5,6 +5,7 @@
 #include "core/NameRules.h"
 #include "core/Paths.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/TreePaste.h"
 #include "mib/dialogs/FileNames.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -102,6 +103,6 @@ void CPadView::RenameInDeviceType(Item* item, const QString& name)
     const QString oldPath = CMibTree::GetExprPath(item);
     SetRequestName(item, name);
     if (isReferenced)
-        m_tree->RenameExpressionsInForms(item, oldPath, CMibTree::GetExprPath(item));
+        TreePaste{*m_tree}.RenameExpressionsInForms(item, oldPath, CMibTree::GetExprPath(item));
     CMibTree::SetModified(item);
 }
