@@ -5,6 +5,7 @@
 #include "core/NameRules.h"
 #include "core/Paths.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadForms.h"
 #include "editor/mib/TreePaste.h"
 #include "mib/dialogs/FileNames.h"
 
@@ -90,7 +91,7 @@ void CPadView::RenameDirectory(Item* directory, const QString& name)
 void CPadView::RenameInDeviceType(Item* item, const QString& name)
 {
     const bool isReferenced = CMibTree::IsExpressionSubObject(item);
-    if (isReferenced && !EditedForms().isEmpty()) {
+    if (isReferenced && !m_forms->EditedForms().isEmpty()) {
         const auto answer = Prompts::Message(this, QMessageBox::Question,
                                              "The open forms must be closed before renaming expression/path. "
                                              "You can choose to keep or drop modifications to the forms.",

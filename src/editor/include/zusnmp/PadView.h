@@ -3,13 +3,13 @@
 #include <zusnmp/Export.h>
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class CEditFormFrame;
 class CMibTree;
+class PadForms;
 class QMenu;
 class QMimeData;
 class QTreeWidgetItem;
@@ -114,11 +114,7 @@ public:
 
 private:
     friend class PadTree;
-
-    struct EditedForm {
-        Item* item;
-        QPointer<CEditFormFrame> frame; ///< Null once the user has closed it.
-    };
+    friend class PadForms;
 
     bool ShowsDeviceTypes() const;
     void LoadFiles();
@@ -185,17 +181,11 @@ private:
     void OnModelImport();
     void ImportModel(const QString& source, Item* folder);
 
-    // Properties and form windows.
-    void DoPropertiesDialog(Item* item);
-    void ShowMibObject(Item* item);
+    // Properties of form requests and expressions.
     void OnFormProperties();
     void OnExprProperties();
-    void OnChartExprProperties(const Item* item);
-    void RegisterEditedForm(CEditFormFrame* frame, Item* item);
-    const QList<EditedForm>& EditedForms();
-    bool CheckNoFormIsOpen(const QList<Item*>& items);
 
     CMibTree* m_tree;
     CPadView* m_otherPane = nullptr;
-    QList<EditedForm> m_editedForms;
+    std::unique_ptr<PadForms> m_forms;
 };
