@@ -10,7 +10,6 @@
 class CEditFormFrame;
 class CMibTree;
 class PadForms;
-class QMenu;
 class QMimeData;
 class QTreeWidgetItem;
 enum class ItemKind : quint8;
@@ -115,6 +114,7 @@ public:
 private:
     friend class PadTree;
     friend class PadForms;
+    friend class PadMenus;
 
     bool ShowsDeviceTypes() const;
     void LoadFiles();
@@ -135,16 +135,6 @@ private:
     void OnReturnMibTree();
     void OnCtlReturnMibTree();
     void OnDblclkMibTree(Item* item);
-
-    // Popup menus.
-    void PopupMenu(Item* item, const QPoint& globalPosition);
-    void AddCommand(QMenu& menu, const QString& text, void (CPadView::*command)());
-    void AddFileEntries(QMenu& menu, const Item* root);
-    void AddMibEntries(QMenu& menu, const Item* item);
-    void AddNewRequestEntries(QMenu& menu, const Item* item);
-    void AddCopyEntries(QMenu& menu, const Item* item);
-    void AddPasteEntries(QMenu& menu, const Item* item);
-    void AddEditEntries(QMenu& menu, const Item* item);
 
     // Creating, renaming and deleting.
     Item* InsertNewItem(Item* folder, ItemKind kind, const QString& baseName, int position);
