@@ -1,5 +1,7 @@
 #include "editor/mib/PadTree.h"
 
+#include "editor/mib/PadMenus.h"
+
 #include <platform/system/Prompts.h>
 #include <zusnmp/PadView.h>
 
@@ -36,7 +38,7 @@ void PadTree::contextMenuEvent(QContextMenuEvent* event)
     if (!item || (byMouse && !visualRect(indexFromItem(item)).contains(event->pos())))
         return;
     setCurrentItem(item, 0, item->isSelected() ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
-    m_view.PopupMenu(item, event->globalPos());
+    PadMenus(m_view).PopupMenu(item, event->globalPos());
 }
 
 bool PadTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -4,9 +4,9 @@
 
 #include "core/HelpTopics.h"
 #include "core/Paths.h"
-#include "editor/forms/EditFormFrame.h"
 #include "editor/mib/BranchCopy.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadForms.h"
 #include "editor/mib/PadTree.h"
 #include "mib/tree/TreeFindDlg.h"
 
@@ -16,7 +16,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CPadView::CPadView(TreeSide side, QWidget* parent) : QWidget(parent), m_tree(new PadTree(*this))
+CPadView::CPadView(TreeSide side, QWidget* parent)
+    : QWidget(parent), m_tree(new PadTree(*this)), m_forms(std::make_unique<PadForms>(*this))
 {
     m_tree->SetSide(side);
     m_tree->setObjectName(ShowsDeviceTypes() ? "deviceTypes" : "compiledMibs");
@@ -48,8 +49,7 @@ CPadView::~CPadView()
 {
     if (m_pDraggedTree == m_tree)
         ForgetRememberedItems();
-    for (const EditedForm& form : std::as_const(m_editedForms))
-        delete form.frame;
+    m_forms.reset();
     m_tree->disconnect(this);
     m_tree->model()->disconnect(this);
     delete m_tree; // It calls back into this view.
@@ -132,7 +132,7 @@ void CPadView::OnEditKey()
         return;
     if (CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item) || CMibTree::IsChartRequest(item) ||
         IsReferencedExpression(item))
-        DoPropertiesDialog(item);
+        m_forms->DoPropertiesDialog(item);
     else
         OnRename();
 }
@@ -146,7 +146,7 @@ void CPadView::OnReturnMibTree()
         if (UnloadItem(item))
             item->setExpanded(true);
     } else if (ShowsDeviceTypes() && (CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item))) {
-        DoPropertiesDialog(item);
+        m_forms->DoPropertiesDialog(item);
     } else {
         item->setExpanded(!item->isExpanded());
     }
@@ -161,7 +161,7 @@ void CPadView::OnCtlReturnMibTree()
                                    ? CMibTree::IsFormRequest(item) || CMibTree::IsRequestObject(item->parent())
                                    : CMibTree::HasData(item);
     if (hasProperties)
-        DoPropertiesDialog(item);
+        m_forms->DoPropertiesDialog(item);
 }
 
 void CPadView::OnDblclkMibTree(Item* item)
@@ -174,7 +174,7 @@ void CPadView::OnDblclkMibTree(Item* item)
     if (CMibTree::IsKind(item, ItemKind::Import))
         OnModelImport();
     else if (CMibTree::IsTC(item) || (ShowsDeviceTypes() && isRequestContent))
-        DoPropertiesDialog(item);
+        m_forms->DoPropertiesDialog(item);
 }
 
 void CPadView::OnFind()
@@ -184,4 +184,39 @@ void CPadView::OnFind()
         Prompts::Warning(this, "Select a node in the \"Compiled MIBs\" window.");
     else
         CTreeFindDlg(item, this).exec();
+}
+
+void CPadView::OnProperties()
+{
+    m_forms->DoPropertiesDialog(Selection());
+}
+
+void CPadView::OnFormProperties()
+{
+    m_forms->OnFormProperties();
+}
+
+void CPadView::OnExprProperties()
+{
+    m_forms->OnExprProperties();
+}
+
+void CPadView::OpenForm(Item* item)
+{
+    m_forms->OpenForm(item);
+}
+
+CEditFormFrame* CPadView::IsFormOpen(const Item* item, bool activate)
+{
+    return m_forms->IsFormOpen(item, activate);
+}
+
+void CPadView::SaveForm(Item* item)
+{
+    m_forms->SaveForm(item);
+}
+
+bool CPadView::SaveRegisteredForms()
+{
+    return m_forms->SaveRegisteredForms();
 }

@@ -6,6 +6,7 @@
 #include "editor/dialogs/EditMibNodeDlg.h"
 #include "editor/dialogs/EditTrapNodeDlg.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/TreePaste.h"
 #include "mib/dialogs/NodeRules.h"
 #include "model/forms/FormNode.h"
 
@@ -123,8 +124,8 @@ void CPadView::OnNewMibObject()
                             .tableEntryOid = isTable && column ? ParentOid(OidOf(column)) : QString()});
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (Item* item = m_tree->InsertMibObject(std::make_shared<CMibNode>(dialog.Node()), request))
-        m_tree->AfterPastedItem(item, target == request, {});
+    if (Item* item = TreePaste{*m_tree}.InsertMibObject(std::make_shared<CMibNode>(dialog.Node()), request))
+        TreePaste{*m_tree}.AfterPastedItem(item, target == request, {});
 }
 
 void CPadView::OnNewTrapObject()
@@ -134,5 +135,6 @@ void CPadView::OnNewTrapObject()
         return;
     CEditTrapNodeDlg dialog(this);
     if (dialog.exec() == QDialog::Accepted)
-        m_tree->PasteTrap(dialog.Trap(), ReceiverOf(target), RequestOf(target) ? CMibTree::First : CMibTree::Last);
+        TreePaste{*m_tree}.PasteTrap(dialog.Trap(), ReceiverOf(target),
+                                     RequestOf(target) ? CMibTree::First : CMibTree::Last);
 }

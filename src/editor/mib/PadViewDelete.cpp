@@ -5,6 +5,7 @@
 #include "core/dialogs/YesToAllDlg.h"
 #include "editor/mib/BranchCopy.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadForms.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
@@ -65,7 +66,8 @@ void CPadView::OnDelete()
 void CPadView::DeleteFile(Item* root)
 {
     const QString path = CMibTree::Data<CRootNode>(root)->m_path;
-    if (!CheckNoFormIsOpen({root}) || !Prompts::Confirm(this, QString("Do you really want to delete %1?").arg(path)))
+    if (!m_forms->CheckNoFormIsOpen({root}) ||
+        !Prompts::Confirm(this, QString("Do you really want to delete %1?").arg(path)))
         return;
     if (QFile::remove(path) || !Files::Exists(path))
         CMibTree::DeleteItem(root);
@@ -77,7 +79,7 @@ void CPadView::DeleteRequestItems()
 {
     RememberSelectedItems();
     const QList<Item*> items = m_DraggedItems;
-    if (!CheckNoFormIsOpen(items))
+    if (!m_forms->CheckNoFormIsOpen(items))
         return;
     ForgetRememberedItems();
     if (!Prompts::Confirm(this, DeleteQuestion(items)))

@@ -6,6 +6,7 @@
 #include "editor/mib/DropRules.h"
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/RequestClipboard.h"
+#include "editor/mib/TreePaste.h"
 #include "mib/tree/FormNodeTree.h"
 #include "model/forms/FormNode.h"
 
@@ -136,7 +137,7 @@ void CPadView::OnPasteTrap()
 
 void CPadView::PasteAndForget(Item* target)
 {
-    m_tree->PasteRememberedItems(m_DraggedItems, target);
+    TreePaste{*m_tree}.PasteRememberedItems(m_DraggedItems, target);
     ForgetRememberedItems();
 }
 

@@ -5,6 +5,8 @@
 #include "core/NameRules.h"
 #include "core/Paths.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadForms.h"
+#include "editor/mib/TreePaste.h"
 #include "mib/dialogs/FileNames.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -89,7 +91,7 @@ void CPadView::RenameDirectory(Item* directory, const QString& name)
 void CPadView::RenameInDeviceType(Item* item, const QString& name)
 {
     const bool isReferenced = CMibTree::IsExpressionSubObject(item);
-    if (isReferenced && !EditedForms().isEmpty()) {
+    if (isReferenced && !m_forms->EditedForms().isEmpty()) {
         const auto answer = Prompts::Message(this, QMessageBox::Question,
                                              "The open forms must be closed before renaming expression/path. "
                                              "You can choose to keep or drop modifications to the forms.",
@@ -102,6 +104,6 @@ void CPadView::RenameInDeviceType(Item* item, const QString& name)
     const QString oldPath = CMibTree::GetExprPath(item);
     SetRequestName(item, name);
     if (isReferenced)
-        m_tree->RenameExpressionsInForms(item, oldPath, CMibTree::GetExprPath(item));
+        TreePaste{*m_tree}.RenameExpressionsInForms(item, oldPath, CMibTree::GetExprPath(item));
     CMibTree::SetModified(item);
 }

@@ -3,14 +3,13 @@
 #include <zusnmp/Export.h>
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
 class CEditFormFrame;
 class CMibTree;
-class QMenu;
+class PadForms;
 class QMimeData;
 class QTreeWidgetItem;
 enum class ItemKind : quint8;
@@ -114,11 +113,8 @@ public:
 
 private:
     friend class PadTree;
-
-    struct EditedForm {
-        Item* item;
-        QPointer<CEditFormFrame> frame; ///< Null once the user has closed it.
-    };
+    friend class PadForms;
+    friend class PadMenus;
 
     bool ShowsDeviceTypes() const;
     void LoadFiles();
@@ -139,16 +135,6 @@ private:
     void OnReturnMibTree();
     void OnCtlReturnMibTree();
     void OnDblclkMibTree(Item* item);
-
-    // Popup menus.
-    void PopupMenu(Item* item, const QPoint& globalPosition);
-    void AddCommand(QMenu& menu, const QString& text, void (CPadView::*command)());
-    void AddFileEntries(QMenu& menu, const Item* root);
-    void AddMibEntries(QMenu& menu, const Item* item);
-    void AddNewRequestEntries(QMenu& menu, const Item* item);
-    void AddCopyEntries(QMenu& menu, const Item* item);
-    void AddPasteEntries(QMenu& menu, const Item* item);
-    void AddEditEntries(QMenu& menu, const Item* item);
 
     // Creating, renaming and deleting.
     Item* InsertNewItem(Item* folder, ItemKind kind, const QString& baseName, int position);
@@ -185,17 +171,11 @@ private:
     void OnModelImport();
     void ImportModel(const QString& source, Item* folder);
 
-    // Properties and form windows.
-    void DoPropertiesDialog(Item* item);
-    void ShowMibObject(Item* item);
+    // Properties of form requests and expressions.
     void OnFormProperties();
     void OnExprProperties();
-    void OnChartExprProperties(const Item* item);
-    void RegisterEditedForm(CEditFormFrame* frame, Item* item);
-    const QList<EditedForm>& EditedForms();
-    bool CheckNoFormIsOpen(const QList<Item*>& items);
 
     CMibTree* m_tree;
     CPadView* m_otherPane = nullptr;
-    QList<EditedForm> m_editedForms;
+    std::unique_ptr<PadForms> m_forms;
 };

@@ -299,25 +299,6 @@ public:
     void SyncExprNodes(Item* chart);
     void SyncFormExprNodes(Item* form);
 
-    // Editing requests. These talk to the user, and mark the device type that they change.
-
-    /// Copies the MIB objects among `items` into the request that is or holds `target`; below "Traps", the traps.
-    void PasteRememberedItems(const QList<Item*>& items, Item* target);
-
-    /// Inserts in the order of the OIDs; null when the request has that object. AfterPastedItem() must follow.
-    Item* InsertMibObject(const std::shared_ptr<CMibNode>& node, Item* request);
-
-    /// Asks for what the new item still lacks, and deletes it if the user declines. False when he wants no further
-    /// object pasted. `progress` is " (2 of 3) ", or empty for a single object. Without `ontoRequest` the object was
-    /// put on one of the request's children.
-    bool AfterPastedItem(Item* item, bool ontoRequest, const QString& progress);
-
-    /// Inserts a copy, unless the folder has that trap.
-    void PasteTrap(const CTrapNode& trap, Item* folder, int position);
-
-    /// Has the forms and charts of the item's device type follow an expression, or a folder of them, to its new path.
-    void RenameExpressionsInForms(Item* item, const QString& oldName, const QString& newName);
-
     // Walk results.
 
     /// In the description of a walked object, the value follows this.
@@ -363,8 +344,6 @@ private:
     void LoadRequestStorage(Item* parent, const zuStream& storage);
     void LoadRequestStream(Item* request, zuStream& stream);
     void SyncExpressionItems(Item* request, QStringList names);
-    bool PasteItem(Item* source, Item* request, bool ontoRequest, const QString& progress);
-    void RenameExpressions(Item* folder, const QString& oldName, const QString& newName);
 
     std::unique_ptr<MibTreeModel> m_model;
     QList<QIcon> m_images;

@@ -1,11 +1,12 @@
-// The popup menus. QMenu drops separators that have nothing to separate.
+// QMenu drops separators that have nothing to separate.
 
-#include <zusnmp/PadView.h>
+#include "editor/mib/PadMenus.h"
 
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/RequestClipboard.h"
 
 #include <platform/mibmodel/RootNode.h>
+#include <zusnmp/PadView.h>
 
 #include <QMenu>
 
@@ -20,18 +21,18 @@ QString CountedNoun(RequestType type, size_t count)
 
 } // namespace
 
-void CPadView::PopupMenu(Item* item, const QPoint& globalPosition)
+void PadMenus::PopupMenu(Item* item, const QPoint& globalPosition)
 {
-    QMenu menu(this);
+    QMenu menu(&m_view);
     if (CMibTree::IsKind(item, ItemKind::Import)) {
         AddCommand(menu, "&Import...", &CPadView::OnModelImport);
     } else if (CMibTree::IsDirectory(item)) {
         // Besides folders, a directory holds the items of files that could not be read, which offer nothing.
-        if (ShowsDeviceTypes() && item->parent() && CMibTree::IsFolderItem(item))
+        if (m_view.ShowsDeviceTypes() && item->parent() && CMibTree::IsFolderItem(item))
             AddCommand(menu, "&Rename", &CPadView::OnRename);
-    } else if (m_tree->IsRootItem(item)) {
+    } else if (m_view.m_tree->IsRootItem(item)) {
         AddFileEntries(menu, item);
-    } else if (!ShowsDeviceTypes()) {
+    } else if (!m_view.ShowsDeviceTypes()) {
         AddMibEntries(menu, item);
     } else if (IsReferencedExpression(item)) {
         AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
@@ -45,16 +46,16 @@ void CPadView::PopupMenu(Item* item, const QPoint& globalPosition)
         menu.exec(globalPosition);
 }
 
-void CPadView::AddCommand(QMenu& menu, const QString& text, void (CPadView::*command)())
+void PadMenus::AddCommand(QMenu& menu, const QString& text, void (CPadView::*command)())
 {
-    menu.addAction(text, this, command);
+    menu.addAction(text, &m_view, command);
 }
 
-void CPadView::AddFileEntries(QMenu& menu, const Item* root)
+void PadMenus::AddFileEntries(QMenu& menu, const Item* root)
 {
-    if (CanPasteBranch())
+    if (m_view.CanPasteBranch())
         AddCommand(menu, "&Paste Subtree(s)", &CPadView::OnPasteBranch);
-    if (CanSaveRequestFile()) {
+    if (m_view.CanSaveRequestFile()) {
         AddCommand(menu, "&Save file", &CPadView::OnSaveRequestFile);
         menu.addSeparator();
     }
@@ -62,18 +63,18 @@ void CPadView::AddFileEntries(QMenu& menu, const Item* root)
         AddCommand(menu, "&Rename", &CPadView::OnRename);
         AddCommand(menu, "&Delete", &CPadView::OnDelete);
     }
-    if (ShowsDeviceTypes())
+    if (m_view.ShowsDeviceTypes())
         menu.addSeparator();
-    if (IsModelFile(root)) {
-        AddCommand(menu, ShowsDeviceTypes() ? "&Copy Model Device Type As..." : "&Copy Model Compiled MIB As...",
+    if (m_view.IsModelFile(root)) {
+        AddCommand(menu, m_view.ShowsDeviceTypes() ? "&Copy Model Device Type As..." : "&Copy Model Compiled MIB As...",
                    &CPadView::OnSaveModelAs);
     }
-    if (!ShowsDeviceTypes())
+    if (!m_view.ShowsDeviceTypes())
         menu.addSeparator();
     AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
 }
 
-void CPadView::AddMibEntries(QMenu& menu, const Item* item)
+void PadMenus::AddMibEntries(QMenu& menu, const Item* item)
 {
     if (IsConventionItem(item))
         return;
@@ -89,25 +90,25 @@ void CPadView::AddMibEntries(QMenu& menu, const Item* item)
     AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
 }
 
-void CPadView::AddNewRequestEntries(QMenu& menu, const Item* item)
+void PadMenus::AddNewRequestEntries(QMenu& menu, const Item* item)
 {
-    if (!CanAddFolder())
+    if (!m_view.CanAddFolder())
         return;
     AddCommand(menu, "New &Folder", &CPadView::OnNewFolder);
-    if (CanAddRequest())
+    if (m_view.CanAddRequest())
         AddCommand(menu, "&New " + RequestNoun(CMibTree::GetRequestType(item)), &CPadView::OnNewRequestObject);
     if (CMibTree::IsTrapRequestRoot(item))
         AddCommand(menu, "New Trap...", &CPadView::OnNewTrapObject);
     menu.addSeparator();
 }
 
-void CPadView::AddCopyEntries(QMenu& menu, const Item* item)
+void PadMenus::AddCopyEntries(QMenu& menu, const Item* item)
 {
     if (IsRequestFolder(item))
         return;
     const RequestType type = CMibTree::GetRequestType(item);
     if (CMibTree::IsRequestObject(item))
-        AddCommand(menu, "&Copy " + CountedNoun(type, m_tree->selectedItems().size()), &CPadView::OnCopyRequest);
+        AddCommand(menu, "&Copy " + CountedNoun(type, m_view.m_tree->selectedItems().size()), &CPadView::OnCopyRequest);
     else
         AddCommand(menu, "Copy &MIB Object(s)", &CPadView::RememberSelectedItems);
     if (CMibTree::IsLocked(item))
@@ -118,18 +119,18 @@ void CPadView::AddCopyEntries(QMenu& menu, const Item* item)
         AddCommand(menu, "New MIB Object...", &CPadView::OnNewMibObject);
 }
 
-void CPadView::AddPasteEntries(QMenu& menu, const Item* item)
+void PadMenus::AddPasteEntries(QMenu& menu, const Item* item)
 {
     const RequestType type = CMibTree::GetRequestType(item);
-    if (CanPasteRequest())
+    if (m_view.CanPasteRequest())
         AddCommand(menu, "&Paste " + CountedNoun(type, RequestClipboard::Get().Count(type)), &CPadView::OnPasteRequest);
-    if (CanPasteTrap())
+    if (m_view.CanPasteTrap())
         AddCommand(menu, "Paste &Trap Object(s)", &CPadView::OnPasteTrap);
-    else if (type != RequestType::Trap && std::ranges::any_of(m_DraggedItems, &CMibTree::IsMibObject))
+    else if (type != RequestType::Trap && std::ranges::any_of(CPadView::m_DraggedItems, &CMibTree::IsMibObject))
         AddCommand(menu, "Paste &MIB Object(s)", &CPadView::OnPaste);
 }
 
-void CPadView::AddEditEntries(QMenu& menu, const Item* item)
+void PadMenus::AddEditEntries(QMenu& menu, const Item* item)
 {
     const bool locked = CMibTree::IsLocked(item);
     const bool isObject = CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item);

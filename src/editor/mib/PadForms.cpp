@@ -1,6 +1,4 @@
-// The property dialogs of the items, and the designer windows of forms.
-
-#include <zusnmp/PadView.h>
+#include "editor/mib/PadForms.h"
 
 #include "charts/window/ChartExprDlg.h"
 #include "devicewindow/forms/FormProperties.h"
@@ -8,6 +6,8 @@
 #include "editor/mib/ChartEditing.h"
 #include "editor/mib/EditorItems.h"
 #include "model/forms/FormNode.h"
+
+#include <zusnmp/PadView.h>
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/ExprNode.h>
@@ -29,97 +29,99 @@ const CTextualConvention* FindConvention(const CRootNode& file, const QString& n
 
 } // namespace
 
-void CPadView::OnProperties()
+PadForms::~PadForms()
 {
-    DoPropertiesDialog(Selection());
+    for (const EditedForm& form : std::as_const(m_editedForms))
+        delete form.frame;
 }
 
-void CPadView::DoPropertiesDialog(Item* item)
+void PadForms::DoPropertiesDialog(Item* item)
 {
-    if (ShowsDeviceTypes() && CMibTree::IsRequestObject(item))
-        m_tree->LoadRequest(item);
+    if (m_view.ShowsDeviceTypes() && CMibTree::IsRequestObject(item))
+        m_view.m_tree->LoadRequest(item);
 
     if (!CMibTree::HasData(item)) {
         Prompts::Beep();
     } else if (CMibTree::IsMibObject(item)) {
         ShowMibObject(item);
     } else if (CMibTree::IsChartRequest(item)) {
-        EditChartRequest(*m_tree, item);
+        EditChartRequest(*m_view.m_tree, item);
     } else if (CMibTree::IsFormRequest(item)) {
         OpenForm(item);
     } else if (auto* trap = CMibTree::Data<CTrapNode>(item)) {
         DoPropertiesDialog_TrapNode(
-            this, *trap, {.editable = true, .withTriggers = ShowsDeviceTypes(), .tree = m_tree, .item = item});
+            &m_view, *trap,
+            {.editable = true, .withTriggers = m_view.ShowsDeviceTypes(), .tree = m_view.m_tree, .item = item});
     } else if (auto* file = CMibTree::Data<CRootNode>(item)) {
-        DoPropertiesDialog_RootNode(this, *file, ShowsDeviceTypes());
+        DoPropertiesDialog_RootNode(&m_view, *file, m_view.ShowsDeviceTypes());
     } else if (const auto* convention = CMibTree::Data<CTextualConvention>(item)) {
-        DoPropertiesDialog_TC(this, *convention);
+        DoPropertiesDialog_TC(&m_view, *convention);
     } else if (IsReferencedExpression(item)) {
         OnChartExprProperties(item);
     }
 }
 
-void CPadView::ShowMibObject(Item* item)
+void PadForms::ShowMibObject(Item* item)
 {
     CMibNode& node = *CMibTree::Data<CMibNode>(item);
     const Item* request = item->parent();
     const bool inChart = CMibTree::IsChartRequest(request);
     const MibNodeDialogOptions options{
         .oid = OidOf(item),
-        .readOnly = inChart || !ShowsDeviceTypes() || CMibTree::IsLocked(item),
+        .readOnly = inChart || !m_view.ShowsDeviceTypes() || CMibTree::IsLocked(item),
         .absoluteMode = inChart || CMibTree::IsFormRequest(request) || CMibTree::IsExpressionRequest(request),
         .rowIdRequired = CMibTree::IsListRequest(request),
         .rowIdShown = !CMibTree::IsTableRequest(request),
         .textualConvention = FindConvention(*CMibTree::GetParentRootObj(item), node.m_convention),
     };
-    if (DoPropertiesDialog_MibNode(this, node, options)) {
+    if (DoPropertiesDialog_MibNode(&m_view, node, options)) {
         item->setText(0, node.Format());
         CMibTree::SetModified(item);
     }
 }
 
-void CPadView::OnFormProperties()
+void PadForms::OnFormProperties()
 {
-    Item* item = Selection();
-    m_tree->LoadAllRequests(CMibTree::GetParentRootItem(item));
+    Item* item = m_view.Selection();
+    m_view.m_tree->LoadAllRequests(CMibTree::GetParentRootItem(item));
     auto* form = CMibTree::Data<CFormNode>(item);
-    if (form && EditFormProperties(*form, m_tree, item, !CMibTree::IsLocked(item)))
+    if (form && EditFormProperties(*form, m_view.m_tree, item, !CMibTree::IsLocked(item)))
         CMibTree::SetModified(item);
 }
 
-void CPadView::OnExprProperties()
+void PadForms::OnExprProperties()
 {
-    Item* item = Selection();
-    m_tree->LoadAllRequests(CMibTree::GetParentRootItem(item));
+    Item* item = m_view.Selection();
+    m_view.m_tree->LoadAllRequests(CMibTree::GetParentRootItem(item));
     auto* expression = CMibTree::Data<CExprNode>(item);
-    if (expression && DoPropertiesDialog_ExprNode(*expression, CMibTree::GetExprPath(item), *m_tree, item))
+    if (expression && DoPropertiesDialog_ExprNode(*expression, CMibTree::GetExprPath(item), *m_view.m_tree, item))
         CMibTree::SetModified(item);
 }
 
-void CPadView::OnChartExprProperties(const Item* item)
+void PadForms::OnChartExprProperties(const Item* item)
 {
     if (const auto* expression = CMibTree::Data<CExprNode>(item))
-        CChartExprDlg(item->text(0), expression->m_expression, this).exec();
+        CChartExprDlg(item->text(0), expression->m_expression, &m_view).exec();
 }
 
-void CPadView::OpenForm(Item* item)
+void PadForms::OpenForm(Item* item)
 {
     CFormNode* form = CMibTree::Data<CFormNode>(item);
     if (!form || IsFormOpen(item, true))
         return;
     form->m_title = item->text(0);
-    auto* frame = new CEditFormFrame(m_tree->GetFormPath(item), *form, *m_tree, item);
+    auto* frame = new CEditFormFrame(m_view.m_tree->GetFormPath(item), *form, *m_view.m_tree, item);
     RegisterEditedForm(frame, item);
     ZuCWinApp::Get().ShowFrame(frame);
 }
 
-void CPadView::RegisterEditedForm(CEditFormFrame* frame, Item* item)
+void PadForms::RegisterEditedForm(CEditFormFrame* frame, Item* item)
 {
     m_editedForms.append({item, frame});
-    connect(&frame->Document(), &CEditFormDoc::SaveRequested, this, [this, item] { SaveForm(item); });
+    QObject::connect(&frame->Document(), &CEditFormDoc::SaveRequested, &m_view, [this, item] { SaveForm(item); });
 }
 
-CEditFormFrame* CPadView::IsFormOpen(const Item* item, bool activate)
+CEditFormFrame* PadForms::IsFormOpen(const Item* item, bool activate)
 {
     const auto& open = EditedForms();
     const auto found = std::ranges::find(open, item, &EditedForm::item);
@@ -131,7 +133,7 @@ CEditFormFrame* CPadView::IsFormOpen(const Item* item, bool activate)
     return frame;
 }
 
-void CPadView::SaveForm(Item* item)
+void PadForms::SaveForm(Item* item)
 {
     if (CEditFormFrame* frame = IsFormOpen(item)) {
         CMibTree::Data<CFormNode>(item)->m_controls = frame->Document().Controls();
@@ -139,26 +141,27 @@ void CPadView::SaveForm(Item* item)
     }
 }
 
-const QList<CPadView::EditedForm>& CPadView::EditedForms()
+const QList<PadForms::EditedForm>& PadForms::EditedForms()
 {
     // A window that the user has closed lingers, hidden, until its deferred deletion.
     m_editedForms.removeIf([](const EditedForm& form) { return !form.frame || form.frame->isHidden(); });
     return m_editedForms;
 }
 
-bool CPadView::CheckNoFormIsOpen(const QList<Item*>& items)
+bool PadForms::CheckNoFormIsOpen(const QList<Item*>& items)
 {
     for (const EditedForm& form : EditedForms()) {
         if (std::ranges::any_of(items, [&](const Item* item) { return IsWithin(form.item, item); })) {
             form.frame->ActivateFrame();
-            Prompts::Error(this, QString("You must close the form \"%1\" before deleting it.").arg(form.item->text(0)));
+            Prompts::Error(&m_view,
+                           QString("You must close the form \"%1\" before deleting it.").arg(form.item->text(0)));
             return false;
         }
     }
     return true;
 }
 
-bool CPadView::SaveRegisteredForms()
+bool PadForms::SaveRegisteredForms()
 {
     while (!EditedForms().isEmpty()) {
         CEditFormFrame* frame = m_editedForms.front().frame;

@@ -1,0 +1,48 @@
+#pragma once
+// The property dialogs of a pane's items, and the designer windows of its forms.
+
+#include <QList>
+#include <QPointer>
+
+class CEditFormFrame;
+class CPadView;
+class QTreeWidgetItem;
+
+class PadForms {
+public:
+    using Item = QTreeWidgetItem;
+
+    struct EditedForm {
+        Item* item;
+        QPointer<CEditFormFrame> frame; ///< Null once the user has closed it.
+    };
+
+    explicit PadForms(CPadView& view) : m_view(view) {}
+    PadForms(const PadForms&) = delete;
+    PadForms& operator=(const PadForms&) = delete;
+    /// Closes the designer windows without asking.
+    ~PadForms();
+
+    void DoPropertiesDialog(Item* item);
+    void OnFormProperties();
+    void OnExprProperties();
+
+    void OpenForm(Item* item);
+    CEditFormFrame* IsFormOpen(const Item* item, bool activate = false);
+    void SaveForm(Item* item);
+    bool SaveRegisteredForms();
+
+    /// The designer windows that are still open.
+    const QList<EditedForm>& EditedForms();
+
+    /// False, after telling the user, when a form among or below `items` has its window open.
+    bool CheckNoFormIsOpen(const QList<Item*>& items);
+
+private:
+    void ShowMibObject(Item* item);
+    void OnChartExprProperties(const Item* item);
+    void RegisterEditedForm(CEditFormFrame* frame, Item* item);
+
+    CPadView& m_view;
+    QList<EditedForm> m_editedForms;
+};
