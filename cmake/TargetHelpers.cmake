@@ -87,7 +87,7 @@ function(zusnmp_add_layer name)
     set_target_properties(${target} PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS "${folders}")
     zusnmp_use_precompiled_headers(${target})
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden)
-    # Made anew at each configure, so that a layer no longer allowed or declared below is out of sight at once.
+    # Made anew at each configure, so that a layer no longer declared below is out of sight at once.
     file(REMOVE_RECURSE ${view})
     file(MAKE_DIRECTORY ${view})
     foreach(layer IN LISTS ZUSNMP_LAYERS name)
@@ -97,10 +97,4 @@ function(zusnmp_add_layer name)
     list(TRANSFORM ZUSNMP_LAYERS PREPEND zusnmp_ OUTPUT_VARIABLE below)
     target_link_libraries(${target} PUBLIC tarvenor_platform ${below})
     set(ZUSNMP_LAYERS ${ZUSNMP_LAYERS} ${name} PARENT_SCOPE)
-endfunction()
-
-# Until an upward use is turned around: lets layer <from> see layer <to>, and none of the layers between them.
-function(zusnmp_layer_allow from to)
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${to} ${PROJECT_BINARY_DIR}/layers/${from}/${to} SYMBOLIC)
-    target_include_directories(zusnmp_${from} PRIVATE ${PROJECT_SOURCE_DIR}/src/${to}/include)
 endfunction()
