@@ -9,7 +9,6 @@
 #include <map>
 
 class CAgentNode;
-class CPadDoc;
 
 /// A device whose window is open and whose requests stand in the console's tree.
 struct CAgentData {
@@ -17,7 +16,6 @@ struct CAgentData {
     QTreeWidgetItem* item = nullptr;
     CAgentNode* device = nullptr;
     LTreeNode requestRoot{ItemKind::Device}; ///< Its data is the device, its children are the request files.
-    CPadDoc* document = nullptr;
 };
 
 extern std::map<AgentId, CAgentData> OpenAgentMap;

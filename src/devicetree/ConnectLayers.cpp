@@ -1,9 +1,12 @@
 #include <zusnmp/ConnectLayers.h>
 
 #include "mib/tree/EditorLink.h"
+#include "model/forms/FormNode.h"
 
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/PadView.h>
+
+#include <platform/system/Prompts.h>
 
 void ConnectLayers()
 {
@@ -15,4 +18,5 @@ void ConnectLayers()
         if (const CPadFrame* editor = CPadFrame::OpenEditor())
             editor->MibView().ShowFile(nullptr, path);
     });
+    CFormNode::SetDamageReport([](const QString& message) { Prompts::Error(nullptr, message); });
 }

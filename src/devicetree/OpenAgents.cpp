@@ -35,7 +35,7 @@ CAgentFrame& CreateFrame(CAgentNode& device, QTreeWidget& tree, QTreeWidgetItem&
     return *frame;
 }
 
-CAgentData& AddOpenAgent(CAgentNode& device, QTreeWidget& tree, QTreeWidgetItem& item, CPadDoc& document)
+CAgentData& AddOpenAgent(CAgentNode& device, QTreeWidget& tree, QTreeWidgetItem& item)
 {
     CAgentData& open = OpenAgentMap[device.m_id];
     open.tree = &tree;
@@ -43,7 +43,6 @@ CAgentData& AddOpenAgent(CAgentNode& device, QTreeWidget& tree, QTreeWidgetItem&
     open.device = &device;
     open.requestRoot.m_name = device.m_name.left(LTreeNode::MaxNameLength);
     open.requestRoot.m_data = AgentMap.at(device.m_id);
-    open.document = &document;
     return open;
 }
 
@@ -75,27 +74,27 @@ CPadDoc* OnTreeAgent_OpenAgent(QTreeWidget& tree, QTreeWidgetItem& item, bool at
     else
         frame.ActivateFrame();
 
-    CAgentData& open = AddOpenAgent(*device, tree, item, frame.GetDocument());
+    CAgentData& open = AddOpenAgent(*device, tree, item);
     if (LoadRequestItems(open)) {
         device->InitSNMPv3Params();
         frame.LoadTraps();
-        ReopenRememberedRequests(open);
+        ReopenRememberedRequests(open, frame.GetDocument());
     }
-    return open.document;
+    return &frame.GetDocument();
 }
 
 void OnTreeAgent_OpenItem(const QTreeWidgetItem& deviceItem, const QTreeWidgetItem& requestItem)
 {
     const CAgentNode* device = GetAgentOfItem(&deviceItem);
-    const CAgentData* open = device ? FindOpenAgent(device->m_id) : nullptr;
+    CPadDoc* document = device ? FindOpenDocument(device->m_id) : nullptr;
     LTreeNode* request = GetRequestOfItem(requestItem);
-    if (!open || !request)
+    if (!document || !request)
         return;
     CRqLoader::LoadRequestObjects(*request);
     if (request->m_kind == ItemKind::Trap || request->m_kind == ItemKind::Expression) {
         Prompts::Beep();
         return;
     }
-    open->document->GetFrame()->ActivateFrame();
-    open->document->InitiateRequest(requestItem);
+    document->GetFrame()->ActivateFrame();
+    document->InitiateRequest(requestItem);
 }

@@ -1,7 +1,7 @@
 #include "devicetree/RequestProperties.h"
 
 #include "charts/pages/ChartPropertiesEditing.h"
-#include "core/OpenDevices.h"
+#include "devicewindow/DeviceRequests.h"
 #include "devicewindow/forms/FormProperties.h"
 #include "devicewindow/requests/RequestNodeDlg.h"
 #include "mib/requests/RqLoader.h"
@@ -51,6 +51,6 @@ void ShowRequestProperties(QWidget* parent, const CAgentNode& device, LTreeNode&
     CRqLoader::LoadRequestObjects(request);
     if (!RunDialog(parent, device, request))
         return;
-    if (const CAgentData* open = FindOpenAgent(device.m_id))
-        open->document->UpdateRequest(request);
+    if (CPadDoc* document = FindOpenDocument(device.m_id))
+        document->UpdateRequest(request);
 }

@@ -7,6 +7,7 @@
 #include "mib/tree/RequestTree.h"
 #include "model/mibfiles/RequestFiles.h"
 
+#include <zusnmp/AgentFrame.h>
 #include <zusnmp/PadDoc.h>
 #include <zusnmp/Requests.h>
 
@@ -28,7 +29,16 @@ bool LoadRequestItems(CAgentData& open)
     return true;
 }
 
-void ReopenRememberedRequests(CAgentData& open)
+CPadDoc* FindOpenDocument(AgentId id)
+{
+    for (CAgentFrame* frame : GetAgentFrames()) {
+        if (frame->GetDocument().GetAgentId() == id)
+            return &frame->GetDocument();
+    }
+    return nullptr;
+}
+
+void ReopenRememberedRequests(CAgentData& open, CPadDoc& document)
 {
     for (const QString& line : QStringList(open.device->m_rememberedTabs)) {
         const QStringList fields = line.split('\n');
@@ -36,7 +46,7 @@ void ReopenRememberedRequests(CAgentData& open)
         const bool start = fields.size() < 3 || fields[2].toInt() > 0;
         LTreeNode* request = fields[0].isEmpty() ? nullptr : FindTreeNodeByPath(open.requestRoot, fields[0]);
         if (request && IsRequestKind(request->m_kind) && CRqLoader::LoadRequestObjects(*request))
-            open.document->InitiateRequest(request->m_name, *request, recording, start);
+            document.InitiateRequest(request->m_name, *request, recording, start);
     }
 }
 
@@ -48,7 +58,7 @@ void ReloadAgentRequestTree(CPadDoc& document)
     RemoveRequestItems(*open);
     open->requestRoot.m_children.clear();
     if (LoadRequestItems(*open))
-        ReopenRememberedRequests(*open);
+        ReopenRememberedRequests(*open, document);
 }
 
 void CloseAgentRequests(AgentId id)

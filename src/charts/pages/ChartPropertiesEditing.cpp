@@ -25,16 +25,15 @@ bool MarksOrDescriptionsDiffer(const ChartItems& before, const ChartItems& after
     });
 }
 
-} // namespace
-
-bool DoChartPropertiesDialog(CChartProperties& chart, QWidget* parent, bool editable, CMibTree* tree,
-                             QTreeWidgetItem* item, std::unique_ptr<CChItPr> newItem)
+/// The sheet, with the request being edited when `tree` is given.
+bool RunChartSheet(CChartProperties& chart, QWidget* parent, QObject* chartView, CMibTree* tree, QTreeWidgetItem* item,
+                   std::unique_ptr<CChItPr> newItem)
 {
     const CChartProperties before(chart);
-    const auto request = editable && tree && item ? std::make_unique<ChartRequestEdit>(*tree, item) : nullptr;
+    const auto request = tree && item ? std::make_unique<ChartRequestEdit>(*tree, item) : nullptr;
 
     // A parent that is closed meanwhile takes the sheet with it, and possibly this model.
-    const QPointer sheet = new CChartPropertySheet(chart, request.get(), parent);
+    const QPointer sheet = new CChartPropertySheet(chart, request.get(), chartView, parent);
     const QScopeGuard deleteSheet([&sheet] { delete sheet; });
     if (request && newItem)
         sheet->OpenForNewItem(std::move(newItem));
@@ -57,6 +56,19 @@ bool DoChartPropertiesDialog(CChartProperties& chart, QWidget* parent, bool edit
     if (request && !chart.m_bSaveAsNew && before.ItemValuesDifferent(chart.m_Items))
         tree->SyncExprNodes(item);
     return objectsChanged || chart != before || MarksOrDescriptionsDiffer(before.m_Items, chart.m_Items);
+}
+
+} // namespace
+
+bool DoChartPropertiesDialog(CChartProperties& chart, QWidget* parent, bool editable, CMibTree* tree,
+                             QTreeWidgetItem* item, std::unique_ptr<CChItPr> newItem)
+{
+    return RunChartSheet(chart, parent, nullptr, editable ? tree : nullptr, item, std::move(newItem));
+}
+
+bool DoRunningChartPropertiesDialog(CChartProperties& chart, QWidget* parent, QObject& chartView)
+{
+    return RunChartSheet(chart, parent, &chartView, nullptr, nullptr, {});
 }
 
 void ApplyChartPage(CChartProperties& chart, const CChart1Page& page)

@@ -13,13 +13,16 @@ class CMibTree;
 class QTreeWidgetItem;
 class QWidget;
 
-/// Sent to CChartProperties::m_pChartView when Apply is pressed; the payload is for ApplyChartPage().
+/// Sent to the view of a running chart when Apply is pressed; the payload is for ApplyChartPage().
 using ChartApplyEvent = UserEvent<230, const CChart1Page*>;
 
 /// Runs the "Chart Properties" sheet on `chart`; true when it changed. Items and title can be edited only when
 /// `editable`, for which `item` is the chart request in `tree`. `newItem` goes straight into the item wizard.
 bool DoChartPropertiesDialog(CChartProperties& chart, QWidget* parent, bool editable = false, CMibTree* tree = nullptr,
                              QTreeWidgetItem* item = nullptr, std::unique_ptr<CChItPr> newItem = {});
+
+/// Runs the sheet on the settings of a running chart, whose view gets a ChartApplyEvent at each Apply.
+bool DoRunningChartPropertiesDialog(CChartProperties& chart, QWidget* parent, QObject& chartView);
 
 /// Gives `chart` the settings and items of the open sheet.
 void ApplyChartPage(CChartProperties& chart, const CChart1Page& page);

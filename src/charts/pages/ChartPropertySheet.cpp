@@ -6,8 +6,9 @@
 
 #include <QTimer>
 
-CChartPropertySheet::CChartPropertySheet(const CChartProperties& chart, ChartRequestEdit* request, QWidget* parent)
-    : PropertySheet("Chart Properties", parent), m_pChartView(chart.m_pChartView),
+CChartPropertySheet::CChartPropertySheet(const CChartProperties& chart, ChartRequestEdit* request, QObject* chartView,
+                                         QWidget* parent)
+    : PropertySheet("Chart Properties", parent), m_pChartView(chartView),
       m_itemsPage(AddPage<CChartItemsPage>(chart, request)), m_chartPage(AddPage<CChart1Page>(chart, *m_itemsPage))
 {
     if (request)

@@ -9,8 +9,9 @@ class ChartRequestEdit;
 /// "Chart Properties": the items page and the chart page. It changes nothing in the chart that it is given.
 class CChartPropertySheet : public PropertySheet {
 public:
-    /// With `request`, the items and the title can be edited.
-    CChartPropertySheet(const CChartProperties& chart, ChartRequestEdit* request, QWidget* parent);
+    /// With `request`, the items and the title can be edited. With `chartView`, the view of the running chart,
+    /// Apply sends it the chart page.
+    CChartPropertySheet(const CChartProperties& chart, ChartRequestEdit* request, QObject* chartView, QWidget* parent);
 
     /// Makes the sheet run the item wizard on this item as it opens, and end as the wizard does.
     void OpenForNewItem(std::unique_ptr<CChItPr> item);

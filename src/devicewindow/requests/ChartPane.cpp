@@ -211,10 +211,9 @@ void ChartPane::OnChartSettings()
         SetModel(edited);
         applied = true;
     });
-    edited.m_pChartView = &receiver;
 
     const QPointer self(this);
-    const bool changed = DoChartPropertiesDialog(edited, &m_view);
+    const bool changed = DoRunningChartPropertiesDialog(edited, &m_view, receiver);
     if (!self)
         return;
     if (changed || applied) // OK may have taken back what was applied.

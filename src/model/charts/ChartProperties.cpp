@@ -5,8 +5,7 @@
 #include <algorithm>
 
 CChartProperties::CChartProperties(const CChartProperties& other)
-    : CItemData(other), ChartSettings(other), m_bSaveAsNew(other.m_bSaveAsNew), m_strTitle(other.m_strTitle),
-      m_pChartView(other.m_pChartView)
+    : CItemData(other), ChartSettings(other), m_bSaveAsNew(other.m_bSaveAsNew), m_strTitle(other.m_strTitle)
 {
     SetColorList(other.m_Items);
 }

@@ -2,13 +2,17 @@
 
 #include "core/Paths.h"
 
-#include <platform/system/Prompts.h>
-
 namespace {
 
 constexpr quint16 FormMagic = 0xFC0B;
 constexpr quint16 FormVersion = 1;
 constexpr int SchemaWithPolling = 1;
+
+CFormNode::DamageReport& Damages()
+{
+    static CFormNode::DamageReport report;
+    return report;
+}
 
 } // namespace
 
@@ -50,8 +54,14 @@ void CFormNode::Serialize(CArchive& archive)
     } catch (const CArchiveException&) {
         if (archive.IsStoring())
             throw;
-        Prompts::Error(nullptr, "Failed to read in a form from the archive");
+        if (const DamageReport& report = Damages())
+            report("Failed to read in a form from the archive");
     }
+}
+
+void CFormNode::SetDamageReport(DamageReport report)
+{
+    Damages() = std::move(report);
 }
 
 void CFormNode::SerializeContent(CArchive& archive)

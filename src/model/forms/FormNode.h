@@ -3,6 +3,7 @@
 #include "model/forms/CtrlRectTrackerList.h"
 #include "model/forms/PollingSettings.h"
 
+#include <functional>
 #include <utility>
 
 /// A form request: its title, polling settings and controls. Its MIB objects are the request's children.
@@ -16,8 +17,14 @@ public:
 
     const ArchiveClass& GetArchiveClass() const override { return Class; }
 
-    /// Damaged controls or settings are reported to the user; the form keeps what was read before them.
+    /// Damaged controls or settings are reported through the damage report; the form keeps what was read before them.
     void Serialize(CArchive& archive) override;
+
+    using DamageReport = std::function<void(const QString& message)>;
+
+    /// Sets how the user hears of a form that an archive held only in part. The layer that shows windows sets it
+    /// once at start-up; until then nobody is told.
+    static void SetDamageReport(DamageReport report);
 
     /// Follows the renaming of an expression, or of a folder of expressions.
     void RenameExpressions(const QString& oldName, const QString& newName);

@@ -43,7 +43,8 @@ protected:
     bool Run(std::function<void(QWidget&)> use)
     {
         OnNextDialog(std::move(use));
-        return DoChartPropertiesDialog(chart, nullptr);
+        return runningChart ? DoRunningChartPropertiesDialog(chart, nullptr, *runningChart)
+                            : DoChartPropertiesDialog(chart, nullptr);
     }
 
     static void ChooseType(QWidget& sheet, const QString& type)
@@ -59,6 +60,7 @@ protected:
     }
 
     CChartProperties chart;
+    QObject* runningChart = nullptr; ///< The view of the running chart whose settings the sheet shows, if any.
 };
 
 } // namespace
@@ -111,7 +113,7 @@ TEST_F(ChartSheet, EachTypeKeepsItsOwnAppearance)
 TEST_F(ChartSheet, ApplyReachesTheRunningChartButOkDoesNot)
 {
     ApplyReceiver view;
-    chart.m_pChartView = &view;
+    runningChart = &view;
     EXPECT_TRUE(Run([](QWidget& sheet) {
         Click(sheet, "scaleFixed");
         Type(sheet, "scaleTo", "much");

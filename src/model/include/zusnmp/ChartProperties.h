@@ -22,7 +22,7 @@ public:
     CChartProperties() = default;
 
     /// Both copy the title, the settings and the items, but not the log folder. Only the constructor takes over
-    /// m_bSaveAsNew and m_pChartView.
+    /// m_bSaveAsNew.
     CChartProperties(const CChartProperties& other);
     CChartProperties& operator=(const CChartProperties& other);
 
@@ -78,7 +78,6 @@ public:
     QString m_strTitle;
     QString m_strLogDir; ///< Set by the owner before logging starts.
     ChartItems m_Items;
-    QObject* m_pChartView = nullptr; ///< The view of a running chart, which gets ChartApplyEvent.
 
 private:
     void SynchronizeLogs() const;

@@ -3,6 +3,8 @@
 #include "support/RequestObjects.h"
 #include "support/TestEnvironment.h"
 
+#include <zusnmp/ConnectLayers.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +108,7 @@ TEST(FormRecord, DamagedRecordIsRefusedWhole)
 
 TEST(FormArchive, HasTheSameContentAndPollingFromSchemaOne)
 {
+    ConnectLayers(); // as the console does, so that a damaged form is reported
     const QByteArray name = "0900" + QByteArray("CFormNode").toHex();
     const QByteArray content = "01 46  0100  0400  0a00 1400 4a00 2800  0200 ffff 0400  01 63  0100 01 73  01 76"
                                "01000000  01000000  00000000 02 6f6b 01 42 01 31 02 3130";
