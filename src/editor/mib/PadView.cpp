@@ -7,6 +7,7 @@
 #include "editor/mib/BranchCopy.h"
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/PadForms.h"
+#include "editor/mib/PadPaste.h"
 #include "editor/mib/PadTree.h"
 #include "mib/tree/TreeFindDlg.h"
 
@@ -16,8 +17,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CPadView::CPadView(TreeSide side, QWidget* parent)
-    : QWidget(parent), m_tree(new PadTree(*this)), m_forms(std::make_unique<PadForms>(*this))
+CPadView::CPadView(TreeSide side, RememberedItems& remembered, QWidget* parent)
+    : QWidget(parent), m_tree(new PadTree(*this)), m_remembered(remembered),
+      m_forms(std::make_unique<PadForms>(*this, remembered)), m_paste(std::make_unique<PadPaste>(*this, remembered))
 {
     m_tree->SetSide(side);
     m_tree->setObjectName(ShowsDeviceTypes() ? "deviceTypes" : "compiledMibs");
@@ -36,23 +38,17 @@ CPadView::CPadView(TreeSide side, QWidget* parent)
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CPadView::OnDblclkMibTree);
     connect(m_tree, &CMibTree::ReturnPressed, this, &CPadView::OnReturnMibTree);
     connect(m_tree, &CMibTree::CtrlReturnPressed, this, &CPadView::OnCtlReturnMibTree);
-    connect(m_tree, &CMibTree::DragBegun, this, &CPadView::BeginDragMibTree);
-    connect(m_tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                for (int row = first; row <= last; ++row)
-                    NeedResetDraggedItems(m_tree->itemFromIndex(m_tree->model()->index(row, 0, parent)));
-            });
     LoadFiles();
 }
 
 CPadView::~CPadView()
 {
-    if (m_pDraggedTree == m_tree)
-        ForgetRememberedItems();
+    // The parts hold on to the tree, and it calls back into this view as it goes.
+    m_paste.reset();
     m_forms.reset();
     m_tree->disconnect(this);
     m_tree->model()->disconnect(this);
-    delete m_tree; // It calls back into this view.
+    delete m_tree;
 }
 
 void CPadView::LoadFiles()
@@ -219,4 +215,64 @@ void CPadView::SaveForm(Item* item)
 bool CPadView::SaveRegisteredForms()
 {
     return m_forms->SaveRegisteredForms();
+}
+
+void CPadView::RememberSelectedItems()
+{
+    m_paste->RememberSelectedItems();
+}
+
+bool CPadView::CanCopyObjects() const
+{
+    return m_paste->CanCopyObjects();
+}
+
+bool CPadView::CanCopyRequest() const
+{
+    return m_paste->CanCopyRequest();
+}
+
+void CPadView::OnCopyRequest()
+{
+    m_paste->OnCopyRequest();
+}
+
+bool CPadView::CanPasteRequest() const
+{
+    return m_paste->CanPasteRequest();
+}
+
+void CPadView::OnPasteRequest()
+{
+    m_paste->OnPasteRequest();
+}
+
+bool CPadView::CanPaste() const
+{
+    return m_paste->CanPaste();
+}
+
+void CPadView::OnPaste()
+{
+    m_paste->OnPaste();
+}
+
+bool CPadView::CanPasteTrap() const
+{
+    return m_paste->CanPasteTrap();
+}
+
+void CPadView::OnPasteTrap()
+{
+    m_paste->OnPasteTrap();
+}
+
+bool CPadView::CanPasteBranch() const
+{
+    return m_paste->CanPasteBranch();
+}
+
+void CPadView::OnPasteBranch()
+{
+    m_paste->OnPasteBranch();
 }
