@@ -3,6 +3,7 @@
 #include "editor/mib/PadMenus.h"
 
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadFiles.h"
 #include "editor/mib/PadPaste.h"
 #include "editor/mib/RequestClipboard.h"
 
@@ -33,7 +34,7 @@ void PadMenus::PopupMenu(Item* item, const QPoint& globalPosition)
 {
     QMenu menu(&m_view);
     if (CMibTree::IsKind(item, ItemKind::Import)) {
-        AddCommand(menu, "&Import...", m_view, &CPadView::OnModelImport);
+        AddCommand(menu, "&Import...", m_view.Files(), &PadFiles::OnModelImport);
     } else if (CMibTree::IsDirectory(item)) {
         // Besides folders, a directory holds the items of files that could not be read, which offer nothing.
         if (m_view.ShowsDeviceTypes() && item->parent() && CMibTree::IsFolderItem(item))
@@ -68,9 +69,9 @@ void PadMenus::AddFileEntries(QMenu& menu, const Item* root)
     }
     if (m_view.ShowsDeviceTypes())
         menu.addSeparator();
-    if (m_view.IsModelFile(root)) {
+    if (m_view.Files().IsModelFile(root)) {
         AddCommand(menu, m_view.ShowsDeviceTypes() ? "&Copy Model Device Type As..." : "&Copy Model Compiled MIB As...",
-                   m_view, &CPadView::OnSaveModelAs);
+                   m_view.Files(), &PadFiles::OnSaveModelAs);
     }
     if (!m_view.ShowsDeviceTypes())
         menu.addSeparator();

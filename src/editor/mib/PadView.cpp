@@ -3,15 +3,14 @@
 #include <zusnmp/PadView.h>
 
 #include "core/HelpTopics.h"
-#include "core/Paths.h"
-#include "editor/mib/BranchCopy.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadFiles.h"
 #include "editor/mib/PadForms.h"
 #include "editor/mib/PadPaste.h"
 #include "editor/mib/PadTree.h"
 #include "mib/tree/TreeFindDlg.h"
+#include "model/mibfiles/RequestFiles.h"
 
-#include <platform/app/ZuCWinApp.h>
 #include <platform/system/Prompts.h>
 
 #include <QLabel>
@@ -19,7 +18,8 @@
 
 CPadView::CPadView(TreeSide side, RememberedItems& remembered, QWidget* parent)
     : QWidget(parent), m_tree(new PadTree(*this)), m_remembered(remembered),
-      m_forms(std::make_unique<PadForms>(*this, remembered)), m_paste(std::make_unique<PadPaste>(*this, remembered))
+      m_forms(std::make_unique<PadForms>(*this, remembered)), m_files(std::make_unique<PadFiles>(*this, *m_forms)),
+      m_paste(std::make_unique<PadPaste>(*this, remembered))
 {
     m_tree->SetSide(side);
     m_tree->setObjectName(ShowsDeviceTypes() ? "deviceTypes" : "compiledMibs");
@@ -38,29 +38,18 @@ CPadView::CPadView(TreeSide side, RememberedItems& remembered, QWidget* parent)
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CPadView::OnDblclkMibTree);
     connect(m_tree, &CMibTree::ReturnPressed, this, &CPadView::OnReturnMibTree);
     connect(m_tree, &CMibTree::CtrlReturnPressed, this, &CPadView::OnCtlReturnMibTree);
-    LoadFiles();
+    m_files->LoadFiles();
 }
 
 CPadView::~CPadView()
 {
     // The parts hold on to the tree, and it calls back into this view as it goes.
     m_paste.reset();
+    m_files.reset();
     m_forms.reset();
     m_tree->disconnect(this);
     m_tree->model()->disconnect(this);
     delete m_tree;
-}
-
-void CPadView::LoadFiles()
-{
-    if (ShowsDeviceTypes()) {
-        m_tree->LoadModelRequestDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
-        m_tree->LoadRequestDirectory(nullptr, GetRequestsDir());
-    } else {
-        BranchCopy::DeleteTemporaryFile();
-        m_tree->LoadModelMicDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
-        m_tree->LoadMicDirectory(nullptr, GetCompiledDir());
-    }
 }
 
 bool CPadView::ShowsDeviceTypes() const
@@ -72,16 +61,6 @@ CPadView::Item* CPadView::Selection() const
 {
     Item* current = m_tree->currentItem();
     return current && current->isSelected() ? current : m_tree->GetSelectedItems().value(0);
-}
-
-bool CPadView::IsModelFile(const Item* item) const
-{
-    return m_tree->IsRootItem(item) && item->parent();
-}
-
-bool CPadView::IsFileSelected() const
-{
-    return m_tree->IsRootItem(Selection());
 }
 
 CPadView::Item* CPadView::SelectionToChange()
@@ -104,7 +83,7 @@ void CPadView::OnItemCollapsed(Item* item)
 
 bool CPadView::UnloadItem(Item* item)
 {
-    if (ShowsDeviceTypes() && !CanDeleteTree(item))
+    if (ShowsDeviceTypes() && !m_files->CanDeleteTree(item))
         return false;
     m_tree->ClearCollapsingSubtree(item);
     return true;
@@ -168,7 +147,7 @@ void CPadView::OnDblclkMibTree(Item* item)
                                   CMibTree::IsFormRequest(item) || CMibTree::IsChartRequest(item) ||
                                   IsReferencedExpression(item);
     if (CMibTree::IsKind(item, ItemKind::Import))
-        OnModelImport();
+        m_files->OnModelImport();
     else if (CMibTree::IsTC(item) || (ShowsDeviceTypes() && isRequestContent))
         m_forms->DoPropertiesDialog(item);
 }
@@ -275,4 +254,64 @@ bool CPadView::CanPasteBranch() const
 void CPadView::OnPasteBranch()
 {
     m_paste->OnPasteBranch();
+}
+
+bool CPadView::IsFileSelected() const
+{
+    return m_files->IsFileSelected();
+}
+
+bool CPadView::NewRequestFile(const QString& folder, const QString& path, bool withDefaultRequests)
+{
+    return m_files->NewRequestFile(folder, path, withDefaultRequests);
+}
+
+bool CPadView::AddCopyOfModel(const QString& model, const QString& path, Item* folder)
+{
+    return m_files->AddCopyOfModel(model, path, folder);
+}
+
+CPadView::Item* CPadView::ShowFile(Item* folder, const QString& path)
+{
+    return m_files->ShowFile(folder, path);
+}
+
+bool CPadView::SetLock(const QString& path, bool lock)
+{
+    return SetRequestFileLock(path, lock);
+}
+
+bool CPadView::CloseAllRequestFiles()
+{
+    return m_files->CloseAllRequestFiles();
+}
+
+void CPadView::OnFileImport()
+{
+    m_files->OnFileImport();
+}
+
+void CPadView::OnFileNewrequests()
+{
+    m_files->OnFileNewrequests();
+}
+
+bool CPadView::CanSaveRequestFile() const
+{
+    return m_files->CanSaveRequestFile();
+}
+
+void CPadView::OnSaveRequestFile()
+{
+    m_files->OnSaveRequestFile();
+}
+
+void CPadView::OnFileSaveAs()
+{
+    m_files->OnFileSaveAs();
+}
+
+void CPadView::OnLockMicFile()
+{
+    m_files->OnLockMicFile();
 }

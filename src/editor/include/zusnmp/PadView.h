@@ -8,6 +8,7 @@
 
 class CEditFormFrame;
 class CMibTree;
+class PadFiles;
 class PadForms;
 class PadPaste;
 class QTreeWidgetItem;
@@ -28,10 +29,12 @@ public:
     ~CPadView() override;
 
     CMibTree& Tree() const { return *m_tree; }
+    PadFiles& Files() const { return *m_files; }
     PadPaste& Paste() const { return *m_paste; }
 
     /// The other pane of the editor, which follows when a folder is renamed in this one.
     void SetOtherPane(CPadView& other) { m_otherPane = &other; }
+    CPadView* OtherPane() const { return m_otherPane; }
 
     /// The selected item on which commands act, or null.
     Item* Selection() const;
@@ -40,9 +43,6 @@ public:
     Item* SelectionToChange();
 
     bool ShowsDeviceTypes() const;
-
-    /// Whether it is the root of a file in a model folder.
-    bool IsModelFile(const Item* item) const;
 
     /// Empties a file or folder item, after asking to save what it holds. False when the user wants to go on editing.
     bool UnloadItem(Item* item);
@@ -55,9 +55,6 @@ public:
     /// Makes an unlocked copy of a model file at `path`, which must be free, and shows it below `folder`. A failure
     /// is reported.
     bool AddCopyOfModel(const QString& model, const QString& path, Item* folder);
-
-    /// The item of a folder of this pane, expanded and selected. Null when the pane does not list that folder.
-    Item* OpenFolder(const QString& folder);
 
     /// Selects the root of a file, first listing it below `folder` if it is new. Null when it does not open.
     Item* ShowFile(Item* folder, const QString& path);
@@ -116,11 +113,6 @@ private:
     friend class PadForms;
     friend class PadMenus;
 
-    void LoadFiles();
-
-    /// The folder on disk whose files a folder item of this pane lists; the pane's own folder for none.
-    QString FolderOnDisk(const Item* folder) const;
-
     // Expansion, keys and clicks.
     void OnItemCollapsed(Item* item);
 
@@ -146,16 +138,6 @@ private:
     void DeleteRequestItems();
     void OnDeleteMibBranch();
 
-    // Files.
-    bool WriteDeviceType(Item* root);
-    bool OnSaveTree(Item* root);
-    bool CanDeleteTree(Item* item);
-    bool DiscardFileItem(const QString& path);
-    void ToggleLock(Item* root);
-    void OnSaveModelAs();
-    void OnModelImport();
-    void ImportModel(const QString& source, Item* folder);
-
     // Properties of form requests and expressions.
     void OnFormProperties();
     void OnExprProperties();
@@ -164,5 +146,6 @@ private:
     CPadView* m_otherPane = nullptr;
     RememberedItems& m_remembered;
     std::unique_ptr<PadForms> m_forms;
+    std::unique_ptr<PadFiles> m_files;
     std::unique_ptr<PadPaste> m_paste;
 };
