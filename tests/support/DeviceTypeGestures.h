@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/mib/RememberedItems.h"
 #include "support/EditorGestures.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
@@ -7,7 +8,6 @@
 
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
-#include <zusnmp/PadView.h>
 
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -55,7 +55,7 @@ inline void DragObjectsTo(const QString& path, const QStringList& labels)
     for (const QString& label : labels)
         objects << &ObjectAt(ItemAt(Editor().GetMibTree(), {path.section('/', 0, 0)}), label);
     BeginDrag(objects);
-    EXPECT_TRUE(DropOn(RequestItem(path), *CPadView::CreateDragData()));
+    EXPECT_TRUE(DropOn(RequestItem(path), *RememberedItems::CreateDragData()));
 }
 
 /// Through the Tools menu, whose entry is named after the selected folder.

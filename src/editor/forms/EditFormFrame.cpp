@@ -34,9 +34,10 @@ constexpr QSize InitialSize(720, 520);
 
 } // namespace
 
-CEditFormFrame::CEditFormFrame(const QString& title, const CFormNode& form, CMibTree& tree, QTreeWidgetItem* item)
-    : m_document(title, form, tree, item), m_designer(new FormDesigner(m_document)), m_testForm(new FormCanvas),
-      m_views(new QStackedWidget), m_palette(new QActionGroup(this))
+CEditFormFrame::CEditFormFrame(const QString& title, const CFormNode& form, CMibTree& tree, QTreeWidgetItem* item,
+                               const RememberedItems& remembered)
+    : m_document(title, form, tree, item), m_designer(new FormDesigner(m_document, remembered)),
+      m_testForm(new FormCanvas), m_views(new QStackedWidget), m_palette(new QActionGroup(this))
 {
     setWindowTitle(m_document.IsLocked() ? title + " (locked for editing)" : title);
     SetIcon(LoadIcon("form"));

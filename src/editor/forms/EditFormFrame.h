@@ -10,6 +10,7 @@ class FormCanvas;
 class FormDesigner;
 class QActionGroup;
 class QStackedWidget;
+class RememberedItems;
 struct FlagSetting;
 
 /// The window of the forms designer, with the controls palette and the layout toolbar.
@@ -18,8 +19,10 @@ struct FlagSetting;
 /// deletes it before the form's item goes.
 class CEditFormFrame : public CBaseChildFrame {
 public:
-    /// See CEditFormDoc. The title of a locked form gets " (locked for editing)" here.
-    CEditFormFrame(const QString& title, const CFormNode& form, CMibTree& tree, QTreeWidgetItem* item);
+    /// See CEditFormDoc. The title of a locked form gets " (locked for editing)" here. The designer pastes and takes
+    /// drops of the MIB editor's remembered items.
+    CEditFormFrame(const QString& title, const CFormNode& form, CMibTree& tree, QTreeWidgetItem* item,
+                   const RememberedItems& remembered);
     ~CEditFormFrame() override;
 
     CEditFormDoc& Document() { return m_document; }

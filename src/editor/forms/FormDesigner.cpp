@@ -5,10 +5,10 @@
 #include "devicewindow/forms/ControlPainter.h"
 #include "devicewindow/forms/FormLayout.h"
 #include "editor/forms/pages/ControlProperties.h"
+#include "editor/mib/RememberedItems.h"
 
 #include <platform/app/Settings.h>
 #include <platform/system/Prompts.h>
-#include <zusnmp/PadView.h>
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,9 +24,9 @@ QFont FormFont()
     return CreateDefaultDialogFont().ToFont();
 }
 
-std::optional<CMibNode> LastRememberedMibNode()
+std::optional<CMibNode> LastMibNode(const RememberedItems& remembered)
 {
-    for (const QTreeWidgetItem* item : Reversed(CPadView::m_DraggedItems)) {
+    for (const QTreeWidgetItem* item : Reversed(remembered.Items())) {
         if (std::optional<CMibNode> node = DetachedMibNode(item))
             return node;
     }
@@ -40,8 +40,8 @@ QPoint ArrowOffset(int key)
 
 } // namespace
 
-FormDesigner::FormDesigner(CEditFormDoc& document, QWidget* parent)
-    : QWidget(parent), m_editor(document, QFontMetrics(FormFont()).height())
+FormDesigner::FormDesigner(CEditFormDoc& document, const RememberedItems& remembered, QWidget* parent)
+    : QWidget(parent), m_editor(document, QFontMetrics(FormFont()).height()), m_remembered(remembered)
 {
     setFont(FormFont());
     setFocusPolicy(Qt::StrongFocus);
@@ -67,7 +67,7 @@ void FormDesigner::OnProperties()
 
 bool FormDesigner::CanPasteMib() const
 {
-    return m_editor.Current() && LastRememberedMibNode();
+    return m_editor.Current() && LastMibNode(m_remembered);
 }
 
 void FormDesigner::OnPastemib()
@@ -75,7 +75,7 @@ void FormDesigner::OnPastemib()
     if (!CanPasteMib())
         return Prompts::Beep();
     CCtrlRectTracker control = *m_editor.Current();
-    control.SetMibNode(*LastRememberedMibNode());
+    control.SetMibNode(*LastMibNode(m_remembered));
     control.m_tableColumn = control.m_mibNode.m_tableColumn ? 0 : -1;
     m_editor.ReplaceCurrent(std::move(control));
 }
@@ -195,7 +195,7 @@ void FormDesigner::contextMenuEvent(QContextMenuEvent* event)
             event->reason() == QContextMenuEvent::Keyboard ? m_editor.Current() : m_editor.ControlAt(event->pos())) {
         m_editor.Select(*control, false);
         OnSelectionChanged();
-        if (!CPadView::m_DraggedItems.isEmpty()) {
+        if (!m_remembered.Items().isEmpty()) {
             menu.addAction("&Paste MIB Object", this, &FormDesigner::OnPastemib);
             menu.addSeparator();
         }
@@ -236,15 +236,15 @@ bool FormDesigner::focusNextPrevChild(bool)
 
 void FormDesigner::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (CPadView::IsDragOfRememberedItems(event->mimeData()) && LastRememberedMibNode())
+    if (m_remembered.AreCarriedBy(event->mimeData()) && LastMibNode(m_remembered))
         event->acceptProposedAction();
 }
 
 void FormDesigner::dropEvent(QDropEvent* event)
 {
-    if (!CPadView::m_pDraggedTree)
+    if (!m_remembered.Tree())
         return;
-    m_editor.AddControlsForMibNodes(fontMetrics(), *CPadView::m_pDraggedTree, QList(CPadView::m_DraggedItems));
+    m_editor.AddControlsForMibNodes(fontMetrics(), *m_remembered.Tree(), QList(m_remembered.Items()));
     event->acceptProposedAction();
 }
 

@@ -4,12 +4,15 @@
 
 #include <QWidget>
 
+class RememberedItems;
+
 /// The surface of the forms designer: it draws the form, and turns mouse, keys and drops into editing commands.
 class FormDesigner : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FormDesigner(CEditFormDoc& document, QWidget* parent = nullptr);
+    /// Pastes and takes drops of the MIB editor's remembered items.
+    FormDesigner(CEditFormDoc& document, const RememberedItems& remembered, QWidget* parent = nullptr);
 
     FormEditor& Editor() { return m_editor; }
 
@@ -60,6 +63,7 @@ private:
     void OnSelectionChanged();
 
     FormEditor m_editor;
+    const RememberedItems& m_remembered;
     ControlKind m_kindToPlace = ControlKind::None;
     std::optional<Drag> m_drag;
     bool m_rightButtonEndedDrag = false;

@@ -110,7 +110,7 @@ void PadForms::OpenForm(Item* item)
     if (!form || IsFormOpen(item, true))
         return;
     form->m_title = item->text(0);
-    auto* frame = new CEditFormFrame(m_view.m_tree->GetFormPath(item), *form, *m_view.m_tree, item);
+    auto* frame = new CEditFormFrame(m_view.m_tree->GetFormPath(item), *form, *m_view.m_tree, item, m_remembered);
     RegisterEditedForm(frame, item);
     ZuCWinApp::Get().ShowFrame(frame);
 }

@@ -7,6 +7,7 @@
 class CEditFormFrame;
 class CPadView;
 class QTreeWidgetItem;
+class RememberedItems;
 
 class PadForms {
 public:
@@ -17,7 +18,8 @@ public:
         QPointer<CEditFormFrame> frame; ///< Null once the user has closed it.
     };
 
-    explicit PadForms(CPadView& view) : m_view(view) {}
+    /// The designer windows take the editor's remembered items as controls.
+    PadForms(CPadView& view, RememberedItems& remembered) : m_view(view), m_remembered(remembered) {}
     PadForms(const PadForms&) = delete;
     PadForms& operator=(const PadForms&) = delete;
     /// Closes the designer windows without asking.
@@ -44,5 +46,6 @@ private:
     void RegisterEditedForm(CEditFormFrame* frame, Item* item);
 
     CPadView& m_view;
+    RememberedItems& m_remembered;
     QList<EditedForm> m_editedForms;
 };

@@ -1,6 +1,7 @@
 #include <zusnmp/PadFrame.h>
 
 #include "editor/mib/CloseSheet.h"
+#include "editor/mib/RememberedItems.h"
 #include "editor/mib/TemplPage.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -28,8 +29,9 @@ constexpr QSize DefaultSize(820, 560);
 } // namespace
 
 CPadFrame::CPadFrame()
-    : m_splitter(new QSplitter), m_mibView(new CPadView(TreeSide::CompiledMibs, m_splitter)),
-      m_requestsView(new CPadView(TreeSide::DeviceTypes, m_splitter)), m_activeView(m_mibView)
+    : m_remembered(std::make_unique<RememberedItems>()), m_splitter(new QSplitter),
+      m_mibView(new CPadView(TreeSide::CompiledMibs, *m_remembered, m_splitter)),
+      m_requestsView(new CPadView(TreeSide::DeviceTypes, *m_remembered, m_splitter)), m_activeView(m_mibView)
 {
     setWindowTitle("MIB Editor");
     SetIcon(LoadIcon("mib-editor"));
@@ -52,11 +54,12 @@ CPadFrame::~CPadFrame()
         view->Tree().removeEventFilter(this);
         view->Tree().disconnect(this);
     }
-    if (!m_splitRestored || isMaximized())
-        return;
-    CUtility::SaveWindowPlacement(*this, PlacementValue);
-    RegistryKey::Tarvenor("MIB").SetString(SplitValue,
-                                           QString("%1,%2").arg(m_mibView->width()).arg(m_mibView->minimumWidth()));
+    if (m_splitRestored && !isMaximized()) {
+        CUtility::SaveWindowPlacement(*this, PlacementValue);
+        RegistryKey::Tarvenor("MIB").SetString(SplitValue,
+                                               QString("%1,%2").arg(m_mibView->width()).arg(m_mibView->minimumWidth()));
+    }
+    delete m_splitter; // The panes go before the remembered items that they share.
 }
 
 CPadFrame* CPadFrame::OpenEditor()

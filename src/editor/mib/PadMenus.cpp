@@ -3,6 +3,8 @@
 #include "editor/mib/PadMenus.h"
 
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadFiles.h"
+#include "editor/mib/PadPaste.h"
 #include "editor/mib/RequestClipboard.h"
 
 #include <platform/mibmodel/RootNode.h>
@@ -11,6 +13,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -21,21 +24,27 @@ QString CountedNoun(RequestType type, size_t count)
 
 } // namespace
 
+template <typename Commands>
+void PadMenus::AddCommand(QMenu& menu, const QString& text, Commands& commands, void (Commands::*command)())
+{
+    menu.addAction(text, &m_view, [&commands, command] { std::invoke(command, commands); });
+}
+
 void PadMenus::PopupMenu(Item* item, const QPoint& globalPosition)
 {
     QMenu menu(&m_view);
     if (CMibTree::IsKind(item, ItemKind::Import)) {
-        AddCommand(menu, "&Import...", &CPadView::OnModelImport);
+        AddCommand(menu, "&Import...", m_view.Files(), &PadFiles::OnModelImport);
     } else if (CMibTree::IsDirectory(item)) {
         // Besides folders, a directory holds the items of files that could not be read, which offer nothing.
         if (m_view.ShowsDeviceTypes() && item->parent() && CMibTree::IsFolderItem(item))
-            AddCommand(menu, "&Rename", &CPadView::OnRename);
+            AddCommand(menu, "&Rename", m_view, &CPadView::OnRename);
     } else if (m_view.m_tree->IsRootItem(item)) {
         AddFileEntries(menu, item);
     } else if (!m_view.ShowsDeviceTypes()) {
         AddMibEntries(menu, item);
     } else if (IsReferencedExpression(item)) {
-        AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
+        AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
     } else {
         AddNewRequestEntries(menu, item);
         AddCopyEntries(menu, item);
@@ -46,59 +55,54 @@ void PadMenus::PopupMenu(Item* item, const QPoint& globalPosition)
         menu.exec(globalPosition);
 }
 
-void PadMenus::AddCommand(QMenu& menu, const QString& text, void (CPadView::*command)())
-{
-    menu.addAction(text, &m_view, command);
-}
-
 void PadMenus::AddFileEntries(QMenu& menu, const Item* root)
 {
     if (m_view.CanPasteBranch())
-        AddCommand(menu, "&Paste Subtree(s)", &CPadView::OnPasteBranch);
+        AddCommand(menu, "&Paste Subtree(s)", m_view, &CPadView::OnPasteBranch);
     if (m_view.CanSaveRequestFile()) {
-        AddCommand(menu, "&Save file", &CPadView::OnSaveRequestFile);
+        AddCommand(menu, "&Save file", m_view, &CPadView::OnSaveRequestFile);
         menu.addSeparator();
     }
     if (!CMibTree::IsLocked(root)) {
-        AddCommand(menu, "&Rename", &CPadView::OnRename);
-        AddCommand(menu, "&Delete", &CPadView::OnDelete);
+        AddCommand(menu, "&Rename", m_view, &CPadView::OnRename);
+        AddCommand(menu, "&Delete", m_view, &CPadView::OnDelete);
     }
     if (m_view.ShowsDeviceTypes())
         menu.addSeparator();
-    if (m_view.IsModelFile(root)) {
+    if (m_view.Files().IsModelFile(root)) {
         AddCommand(menu, m_view.ShowsDeviceTypes() ? "&Copy Model Device Type As..." : "&Copy Model Compiled MIB As...",
-                   &CPadView::OnSaveModelAs);
+                   m_view.Files(), &PadFiles::OnSaveModelAs);
     }
     if (!m_view.ShowsDeviceTypes())
         menu.addSeparator();
-    AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
+    AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
 }
 
 void PadMenus::AddMibEntries(QMenu& menu, const Item* item)
 {
     if (IsConventionItem(item))
         return;
-    AddCommand(menu, "&Copy", &CPadView::RememberSelectedItems);
-    AddCommand(menu, "&Save To File...", &CPadView::OnSaveBranch);
+    AddCommand(menu, "&Copy", m_view, &CPadView::RememberSelectedItems);
+    AddCommand(menu, "&Save To File...", m_view.Paste(), &PadPaste::OnSaveBranch);
     if (CMibTree::IsFolderItem(item)) {
         menu.addSeparator();
-        AddCommand(menu, "&Find...", &CPadView::OnFind);
+        AddCommand(menu, "&Find...", m_view, &CPadView::OnFind);
     }
     menu.addSeparator();
     if (!CMibTree::IsLocked(item))
-        AddCommand(menu, "&Delete MIB Branch", &CPadView::OnDeleteMibBranch);
-    AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
+        AddCommand(menu, "&Delete MIB Branch", m_view, &CPadView::OnDeleteMibBranch);
+    AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
 }
 
 void PadMenus::AddNewRequestEntries(QMenu& menu, const Item* item)
 {
     if (!m_view.CanAddFolder())
         return;
-    AddCommand(menu, "New &Folder", &CPadView::OnNewFolder);
+    AddCommand(menu, "New &Folder", m_view, &CPadView::OnNewFolder);
     if (m_view.CanAddRequest())
-        AddCommand(menu, "&New " + RequestNoun(CMibTree::GetRequestType(item)), &CPadView::OnNewRequestObject);
+        AddCommand(menu, "&New " + RequestNoun(CMibTree::GetRequestType(item)), m_view, &CPadView::OnNewRequestObject);
     if (CMibTree::IsTrapRequestRoot(item))
-        AddCommand(menu, "New Trap...", &CPadView::OnNewTrapObject);
+        AddCommand(menu, "New Trap...", m_view, &CPadView::OnNewTrapObject);
     menu.addSeparator();
 }
 
@@ -108,26 +112,28 @@ void PadMenus::AddCopyEntries(QMenu& menu, const Item* item)
         return;
     const RequestType type = CMibTree::GetRequestType(item);
     if (CMibTree::IsRequestObject(item))
-        AddCommand(menu, "&Copy " + CountedNoun(type, m_view.m_tree->selectedItems().size()), &CPadView::OnCopyRequest);
+        AddCommand(menu, "&Copy " + CountedNoun(type, m_view.m_tree->selectedItems().size()), m_view,
+                   &CPadView::OnCopyRequest);
     else
-        AddCommand(menu, "Copy &MIB Object(s)", &CPadView::RememberSelectedItems);
+        AddCommand(menu, "Copy &MIB Object(s)", m_view, &CPadView::RememberSelectedItems);
     if (CMibTree::IsLocked(item))
         return;
     if (type == RequestType::Trap)
-        AddCommand(menu, "New Trap...", &CPadView::OnNewTrapObject);
+        AddCommand(menu, "New Trap...", m_view, &CPadView::OnNewTrapObject);
     else
-        AddCommand(menu, "New MIB Object...", &CPadView::OnNewMibObject);
+        AddCommand(menu, "New MIB Object...", m_view, &CPadView::OnNewMibObject);
 }
 
 void PadMenus::AddPasteEntries(QMenu& menu, const Item* item)
 {
     const RequestType type = CMibTree::GetRequestType(item);
     if (m_view.CanPasteRequest())
-        AddCommand(menu, "&Paste " + CountedNoun(type, RequestClipboard::Get().Count(type)), &CPadView::OnPasteRequest);
+        AddCommand(menu, "&Paste " + CountedNoun(type, RequestClipboard::Get().Count(type)), m_view,
+                   &CPadView::OnPasteRequest);
     if (m_view.CanPasteTrap())
-        AddCommand(menu, "Paste &Trap Object(s)", &CPadView::OnPasteTrap);
-    else if (type != RequestType::Trap && std::ranges::any_of(CPadView::m_DraggedItems, &CMibTree::IsMibObject))
-        AddCommand(menu, "Paste &MIB Object(s)", &CPadView::OnPaste);
+        AddCommand(menu, "Paste &Trap Object(s)", m_view, &CPadView::OnPasteTrap);
+    else if (type != RequestType::Trap && m_view.Paste().RemembersMibObjects())
+        AddCommand(menu, "Paste &MIB Object(s)", m_view, &CPadView::OnPaste);
 }
 
 void PadMenus::AddEditEntries(QMenu& menu, const Item* item)
@@ -136,17 +142,17 @@ void PadMenus::AddEditEntries(QMenu& menu, const Item* item)
     const bool isObject = CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item);
     menu.addSeparator();
     if (!locked && !CMibTree::IsRequestRoot(item)) {
-        AddCommand(menu, "&Delete", &CPadView::OnDelete);
+        AddCommand(menu, "&Delete", m_view, &CPadView::OnDelete);
         if (!isObject)
-            AddCommand(menu, "&Rename", &CPadView::OnRename);
+            AddCommand(menu, "&Rename", m_view, &CPadView::OnRename);
     }
     menu.addSeparator();
     if (CMibTree::IsFormRequest(item)) {
-        AddCommand(menu, locked ? "View Form Controls" : "Edit Form Controls", &CPadView::OnProperties);
-        AddCommand(menu, "Form Properties", &CPadView::OnFormProperties);
+        AddCommand(menu, locked ? "View Form Controls" : "Edit Form Controls", m_view, &CPadView::OnProperties);
+        AddCommand(menu, "Form Properties", m_view, &CPadView::OnFormProperties);
     } else if (CMibTree::IsExpressionRequest(item)) {
-        AddCommand(menu, locked ? "View Expression" : "Edit Expression", &CPadView::OnExprProperties);
+        AddCommand(menu, locked ? "View Expression" : "Edit Expression", m_view, &CPadView::OnExprProperties);
     } else if (isObject || CMibTree::IsChartRequest(item)) {
-        AddCommand(menu, "Proper&ties", &CPadView::OnProperties);
+        AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
     }
 }

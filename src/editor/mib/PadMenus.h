@@ -18,7 +18,9 @@ public:
     void PopupMenu(Item* item, const QPoint& globalPosition);
 
 private:
-    void AddCommand(QMenu& menu, const QString& text, void (CPadView::*command)());
+    /// Adds an entry that runs a command of the pane, or of one of its parts.
+    template <typename Commands>
+    void AddCommand(QMenu& menu, const QString& text, Commands& commands, void (Commands::*command)());
     void AddFileEntries(QMenu& menu, const Item* root);
     void AddMibEntries(QMenu& menu, const Item* item);
     void AddNewRequestEntries(QMenu& menu, const Item* item);

@@ -1,6 +1,7 @@
 #include "editor/mib/PadTree.h"
 
 #include "editor/mib/PadMenus.h"
+#include "editor/mib/PadPaste.h"
 
 #include <platform/system/Prompts.h>
 #include <zusnmp/PadView.h>
@@ -73,7 +74,7 @@ void PadTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)
 
 void PadTree::dragEnterEvent(QDragEnterEvent* event)
 {
-    event->setAccepted(CPadView::IsDragOfRememberedItems(event->mimeData()));
+    event->setAccepted(m_view.Paste().AcceptsDrag(event->mimeData()));
 }
 
 void PadTree::dragMoveEvent(QDragMoveEvent* event)
@@ -83,7 +84,7 @@ void PadTree::dragMoveEvent(QDragMoveEvent* event)
     if (!viewport()->rect().adjusted(0, margin, 0, -margin).contains(position))
         startAutoScroll();
     SetDropHighlight(indexAt(position));
-    event->setAccepted(m_view.AcceptsDrop(itemAt(position)));
+    event->setAccepted(m_view.Paste().AcceptsDrop(itemAt(position)));
 }
 
 void PadTree::dragLeaveEvent(QDragLeaveEvent*)
@@ -97,7 +98,7 @@ void PadTree::dropEvent(QDropEvent* event)
     stopAutoScroll();
     SetDropHighlight({});
     event->acceptProposedAction();
-    RunLater(indexAt(event->position().toPoint()), [this](Item* item) { m_view.Drop(item); });
+    RunLater(indexAt(event->position().toPoint()), [this](Item* item) { m_view.Paste().Drop(item); });
 }
 
 void PadTree::SetDropHighlight(const QModelIndex& index)

@@ -3,21 +3,23 @@
 #include <zusnmp/PadView.h>
 
 #include "core/HelpTopics.h"
-#include "core/Paths.h"
-#include "editor/mib/BranchCopy.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadFiles.h"
 #include "editor/mib/PadForms.h"
+#include "editor/mib/PadPaste.h"
 #include "editor/mib/PadTree.h"
 #include "mib/tree/TreeFindDlg.h"
+#include "model/mibfiles/RequestFiles.h"
 
-#include <platform/app/ZuCWinApp.h>
 #include <platform/system/Prompts.h>
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-CPadView::CPadView(TreeSide side, QWidget* parent)
-    : QWidget(parent), m_tree(new PadTree(*this)), m_forms(std::make_unique<PadForms>(*this))
+CPadView::CPadView(TreeSide side, RememberedItems& remembered, QWidget* parent)
+    : QWidget(parent), m_tree(new PadTree(*this)), m_remembered(remembered),
+      m_forms(std::make_unique<PadForms>(*this, remembered)), m_files(std::make_unique<PadFiles>(*this, *m_forms)),
+      m_paste(std::make_unique<PadPaste>(*this, remembered))
 {
     m_tree->SetSide(side);
     m_tree->setObjectName(ShowsDeviceTypes() ? "deviceTypes" : "compiledMibs");
@@ -36,35 +38,18 @@ CPadView::CPadView(TreeSide side, QWidget* parent)
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CPadView::OnDblclkMibTree);
     connect(m_tree, &CMibTree::ReturnPressed, this, &CPadView::OnReturnMibTree);
     connect(m_tree, &CMibTree::CtrlReturnPressed, this, &CPadView::OnCtlReturnMibTree);
-    connect(m_tree, &CMibTree::DragBegun, this, &CPadView::BeginDragMibTree);
-    connect(m_tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                for (int row = first; row <= last; ++row)
-                    NeedResetDraggedItems(m_tree->itemFromIndex(m_tree->model()->index(row, 0, parent)));
-            });
-    LoadFiles();
+    m_files->LoadFiles();
 }
 
 CPadView::~CPadView()
 {
-    if (m_pDraggedTree == m_tree)
-        ForgetRememberedItems();
+    // The parts hold on to the tree, and it calls back into this view as it goes.
+    m_paste.reset();
+    m_files.reset();
     m_forms.reset();
     m_tree->disconnect(this);
     m_tree->model()->disconnect(this);
-    delete m_tree; // It calls back into this view.
-}
-
-void CPadView::LoadFiles()
-{
-    if (ShowsDeviceTypes()) {
-        m_tree->LoadModelRequestDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
-        m_tree->LoadRequestDirectory(nullptr, GetRequestsDir());
-    } else {
-        BranchCopy::DeleteTemporaryFile();
-        m_tree->LoadModelMicDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
-        m_tree->LoadMicDirectory(nullptr, GetCompiledDir());
-    }
+    delete m_tree;
 }
 
 bool CPadView::ShowsDeviceTypes() const
@@ -76,16 +61,6 @@ CPadView::Item* CPadView::Selection() const
 {
     Item* current = m_tree->currentItem();
     return current && current->isSelected() ? current : m_tree->GetSelectedItems().value(0);
-}
-
-bool CPadView::IsModelFile(const Item* item) const
-{
-    return m_tree->IsRootItem(item) && item->parent();
-}
-
-bool CPadView::IsFileSelected() const
-{
-    return m_tree->IsRootItem(Selection());
 }
 
 CPadView::Item* CPadView::SelectionToChange()
@@ -108,7 +83,7 @@ void CPadView::OnItemCollapsed(Item* item)
 
 bool CPadView::UnloadItem(Item* item)
 {
-    if (ShowsDeviceTypes() && !CanDeleteTree(item))
+    if (ShowsDeviceTypes() && !m_files->CanDeleteTree(item))
         return false;
     m_tree->ClearCollapsingSubtree(item);
     return true;
@@ -172,7 +147,7 @@ void CPadView::OnDblclkMibTree(Item* item)
                                   CMibTree::IsFormRequest(item) || CMibTree::IsChartRequest(item) ||
                                   IsReferencedExpression(item);
     if (CMibTree::IsKind(item, ItemKind::Import))
-        OnModelImport();
+        m_files->OnModelImport();
     else if (CMibTree::IsTC(item) || (ShowsDeviceTypes() && isRequestContent))
         m_forms->DoPropertiesDialog(item);
 }
@@ -219,4 +194,124 @@ void CPadView::SaveForm(Item* item)
 bool CPadView::SaveRegisteredForms()
 {
     return m_forms->SaveRegisteredForms();
+}
+
+void CPadView::RememberSelectedItems()
+{
+    m_paste->RememberSelectedItems();
+}
+
+bool CPadView::CanCopyObjects() const
+{
+    return m_paste->CanCopyObjects();
+}
+
+bool CPadView::CanCopyRequest() const
+{
+    return m_paste->CanCopyRequest();
+}
+
+void CPadView::OnCopyRequest()
+{
+    m_paste->OnCopyRequest();
+}
+
+bool CPadView::CanPasteRequest() const
+{
+    return m_paste->CanPasteRequest();
+}
+
+void CPadView::OnPasteRequest()
+{
+    m_paste->OnPasteRequest();
+}
+
+bool CPadView::CanPaste() const
+{
+    return m_paste->CanPaste();
+}
+
+void CPadView::OnPaste()
+{
+    m_paste->OnPaste();
+}
+
+bool CPadView::CanPasteTrap() const
+{
+    return m_paste->CanPasteTrap();
+}
+
+void CPadView::OnPasteTrap()
+{
+    m_paste->OnPasteTrap();
+}
+
+bool CPadView::CanPasteBranch() const
+{
+    return m_paste->CanPasteBranch();
+}
+
+void CPadView::OnPasteBranch()
+{
+    m_paste->OnPasteBranch();
+}
+
+bool CPadView::IsFileSelected() const
+{
+    return m_files->IsFileSelected();
+}
+
+bool CPadView::NewRequestFile(const QString& folder, const QString& path, bool withDefaultRequests)
+{
+    return m_files->NewRequestFile(folder, path, withDefaultRequests);
+}
+
+bool CPadView::AddCopyOfModel(const QString& model, const QString& path, Item* folder)
+{
+    return m_files->AddCopyOfModel(model, path, folder);
+}
+
+CPadView::Item* CPadView::ShowFile(Item* folder, const QString& path)
+{
+    return m_files->ShowFile(folder, path);
+}
+
+bool CPadView::SetLock(const QString& path, bool lock)
+{
+    return SetRequestFileLock(path, lock);
+}
+
+bool CPadView::CloseAllRequestFiles()
+{
+    return m_files->CloseAllRequestFiles();
+}
+
+void CPadView::OnFileImport()
+{
+    m_files->OnFileImport();
+}
+
+void CPadView::OnFileNewrequests()
+{
+    m_files->OnFileNewrequests();
+}
+
+bool CPadView::CanSaveRequestFile() const
+{
+    return m_files->CanSaveRequestFile();
+}
+
+void CPadView::OnSaveRequestFile()
+{
+    m_files->OnSaveRequestFile();
+}
+
+void CPadView::OnFileSaveAs()
+{
+    m_files->OnFileSaveAs();
+}
+
+void CPadView::OnLockMicFile()
+{
+    m_files->OnLockMicFile();
 }

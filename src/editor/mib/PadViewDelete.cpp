@@ -6,6 +6,8 @@
 #include "editor/mib/BranchCopy.h"
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/PadForms.h"
+#include "editor/mib/PadPaste.h"
+#include "editor/mib/RememberedItems.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
@@ -77,11 +79,11 @@ void CPadView::DeleteFile(Item* root)
 
 void CPadView::DeleteRequestItems()
 {
-    RememberSelectedItems();
-    const QList<Item*> items = m_DraggedItems;
+    m_paste->RememberSelectedItems();
+    const QList<Item*> items = m_remembered.Items();
     if (!m_forms->CheckNoFormIsOpen(items))
         return;
-    ForgetRememberedItems();
+    m_remembered.Forget();
     if (!Prompts::Confirm(this, DeleteQuestion(items)))
         return;
 
@@ -99,7 +101,7 @@ void CPadView::OnDeleteMibBranch()
 {
     if (IsConventionItem(Selection()))
         return;
-    ForgetRememberedItems();
+    m_remembered.Forget();
     auto answer = CYesToAllDlg::Answer::Yes;
     for (Item* item : m_tree->GetSelectedItems()) {
         if (IsConventionItem(item))

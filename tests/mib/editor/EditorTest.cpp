@@ -1,6 +1,7 @@
 #include "EditorTest.h"
 
 #include "core/Paths.h"
+#include "editor/mib/RememberedItems.h"
 #include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/mibmodel/MibNode.h>
@@ -102,7 +103,7 @@ QTreeWidgetItem& EditorTest::Create(const QString& folder, const QString& entry,
 bool EditorTest::Drag(const QList<Item*>& items, Item& target)
 {
     BeginDrag(items);
-    return DropOn(target, *CPadView::CreateDragData());
+    return DropOn(target, *RememberedItems::CreateDragData());
 }
 
 bool EditorTest::IsModified(const QString& deviceType) const

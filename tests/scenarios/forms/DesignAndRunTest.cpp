@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "devicewindow/forms/FormCanvas.h"
+#include "editor/mib/RememberedItems.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/EditorGestures.h"
 #include "support/FormGestures.h"
@@ -16,7 +17,6 @@
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
-#include <zusnmp/PadView.h>
 
 #include <QComboBox>
 #include <QMimeData>
@@ -91,7 +91,7 @@ protected:
                 items << MibItem(editor.GetMibTree(), label);
             BeginDrag(items);
             Prompted().AnswerNext(QMessageBox::Yes);
-            EXPECT_TRUE(DropOn(form, *CPadView::CreateDragData()));
+            EXPECT_TRUE(DropOn(form, *RememberedItems::CreateDragData()));
         }
         return form;
     }

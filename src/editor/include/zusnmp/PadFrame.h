@@ -4,11 +4,13 @@
 #include <zusnmp/Export.h>
 
 #include <functional>
+#include <memory>
 
 class CMibTree;
 class CPadView;
 class QSplitter;
 class QTreeWidgetItem;
+class RememberedItems;
 
 /// The window of the MIB editor: the compiled MIBs on the left, the device types on the right.
 class ZUSNMP_EXPORT CPadFrame : public CBaseChildFrame {
@@ -54,6 +56,7 @@ private:
     void OnPrintCurrentScreenToClipboard();
     void RestoreSplit();
 
+    std::unique_ptr<RememberedItems> m_remembered; ///< Those of both panes.
     QSplitter* m_splitter;
     CPadView* m_mibView;
     CPadView* m_requestsView;

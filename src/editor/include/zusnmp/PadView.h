@@ -2,16 +2,17 @@
 
 #include <zusnmp/Export.h>
 
-#include <QList>
 #include <QWidget>
 
 #include <memory>
 
 class CEditFormFrame;
 class CMibTree;
+class PadFiles;
 class PadForms;
-class QMimeData;
+class PadPaste;
 class QTreeWidgetItem;
+class RememberedItems;
 enum class ItemKind : quint8;
 enum class TreeSide;
 
@@ -23,30 +24,28 @@ class ZUSNMP_EXPORT CPadView : public QWidget {
 public:
     using Item = QTreeWidgetItem;
 
-    CPadView(TreeSide side, QWidget* parent);
+    /// The remembered items are shared by both panes of the editor.
+    CPadView(TreeSide side, RememberedItems& remembered, QWidget* parent);
     ~CPadView() override;
 
     CMibTree& Tree() const { return *m_tree; }
+    PadFiles& Files() const { return *m_files; }
+    PadPaste& Paste() const { return *m_paste; }
 
     /// The other pane of the editor, which follows when a folder is renamed in this one.
     void SetOtherPane(CPadView& other) { m_otherPane = &other; }
+    CPadView* OtherPane() const { return m_otherPane; }
 
     /// The selected item on which commands act, or null.
     Item* Selection() const;
 
-    /// Whether it is the root of a file in a model folder.
-    bool IsModelFile(const Item* item) const;
+    /// The selection, with all of its file loaded. Null, after a beep, when there is none or its file is locked.
+    Item* SelectionToChange();
 
-    /// The remembered items: the selected siblings that were last copied or dragged, in tree order, and their
-    /// tree. They are forgotten as soon as one of them leaves its tree, so loop over a copy.
-    static inline CMibTree* m_pDraggedTree = nullptr;
-    static inline QList<Item*> m_DraggedItems;
-    void RememberSelectedItems();
-    static void ForgetRememberedItems();
+    bool ShowsDeviceTypes() const;
 
-    /// A drag carries no items, only the word that it is about this program's remembered items.
-    static std::unique_ptr<QMimeData> CreateDragData();
-    static bool IsDragOfRememberedItems(const QMimeData* data);
+    /// Empties a file or folder item, after asking to save what it holds. False when the user wants to go on editing.
+    bool UnloadItem(Item* item);
 
     /// Creates a device type of the name that `path` ends in, and shows it in `folder` of this pane, empty for the
     /// top level. The file goes where the pane lists it: into that folder when the pane shows it, else into the
@@ -56,9 +55,6 @@ public:
     /// Makes an unlocked copy of a model file at `path`, which must be free, and shows it below `folder`. A failure
     /// is reported.
     bool AddCopyOfModel(const QString& model, const QString& path, Item* folder);
-
-    /// The item of a folder of this pane, expanded and selected. Null when the pane does not list that folder.
-    Item* OpenFolder(const QString& folder);
 
     /// Selects the root of a file, first listing it below `folder` if it is new. Null when it does not open.
     Item* ShowFile(Item* folder, const QString& path);
@@ -97,6 +93,7 @@ public:
     QString AddRequestText() const;
     void OnDelete();
     bool CanDelete() const;
+    void RememberSelectedItems();
     void OnCopyRequest();
     bool CanCopyRequest() const;
     void OnPasteRequest();
@@ -116,18 +113,8 @@ private:
     friend class PadForms;
     friend class PadMenus;
 
-    bool ShowsDeviceTypes() const;
-    void LoadFiles();
-
-    /// The folder on disk whose files a folder item of this pane lists; the pane's own folder for none.
-    QString FolderOnDisk(const Item* folder) const;
-
-    /// The selection, with all of its file loaded. Null, after a beep, when there is none or its file is locked.
-    Item* SelectionToChange();
-
     // Expansion, keys and clicks.
     void OnItemCollapsed(Item* item);
-    bool UnloadItem(Item* item);
 
     /// False for a key that is the tree's own.
     bool OnKeydownMibTree(int key);
@@ -151,31 +138,14 @@ private:
     void DeleteRequestItems();
     void OnDeleteMibBranch();
 
-    // Pasting and dropping.
-    void NeedResetDraggedItems(const Item* leaving);
-    void PasteAndForget(Item* target);
-    void BeginDragMibTree(Item* item);
-    bool AcceptsDrop(Item* item) const;
-    void Drop(Item* item);
-    void DropOnForm(Item* form);
-    void OnSaveBranch();
-    void PasteSelectedBranch(Item* root);
-
-    // Files.
-    bool WriteDeviceType(Item* root);
-    bool OnSaveTree(Item* root);
-    bool CanDeleteTree(Item* item);
-    bool DiscardFileItem(const QString& path);
-    void ToggleLock(Item* root);
-    void OnSaveModelAs();
-    void OnModelImport();
-    void ImportModel(const QString& source, Item* folder);
-
     // Properties of form requests and expressions.
     void OnFormProperties();
     void OnExprProperties();
 
     CMibTree* m_tree;
     CPadView* m_otherPane = nullptr;
+    RememberedItems& m_remembered;
     std::unique_ptr<PadForms> m_forms;
+    std::unique_ptr<PadFiles> m_files;
+    std::unique_ptr<PadPaste> m_paste;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/mib/RememberedItems.h"
 #include "model/forms/FormNode.h"
 #include "support/FormGestures.h"
 #include "support/StockData.h"
@@ -47,6 +48,7 @@ protected:
     const bool snapIsOff = Settings::SnapToGrid.Set(false);
     CMibTree tree;
     QTreeWidgetItem* item = LoadForm(tree);
-    CEditFormFrame frame{"Interface", CFormNode(), tree, item};
+    RememberedItems remembered;
+    CEditFormFrame frame{"Interface", CFormNode(), tree, item, remembered};
     int saves = 0;
 };

@@ -4,10 +4,8 @@
 #include "devicewindow/forms/FormCanvas.h"
 
 #include <platform/mibmodel/RootNode.h>
-#include <zusnmp/PadView.h>
 
 #include <QMimeData>
-#include <QScopeGuard>
 
 namespace {
 
@@ -181,15 +179,13 @@ TEST_F(Designer, AFormCollectsEachExpressionThatItUsesOnce)
 
 TEST_F(Designer, PastedAndDroppedObjectsJoinTheRequestWhenItIsSaved)
 {
-    const auto forget = qScopeGuard(CPadView::ForgetRememberedItems);
     QTreeWidgetItem* list = CMibTree::GetRequestByPath(CMibTree::GetParentRootItem(item), "Lists/System");
     const auto remember = [&](const QString& label) {
-        CPadView::m_pDraggedTree = &tree;
-        CPadView::m_DraggedItems = {CMibTree::FindAttachedMibNode(list, label)};
+        remembered.Remember(tree, {CMibTree::FindAttachedMibNode(list, label)});
     };
     const auto drop = [&](const QString& label) {
         remember(label);
-        const auto data = CPadView::CreateDragData();
+        const auto data = RememberedItems::CreateDragData();
         QDragEnterEvent enter({5, 5}, Qt::CopyAction, data.get(), Qt::LeftButton, {});
         QCoreApplication::sendEvent(&Surface(frame), &enter);
         QDropEvent event({5, 5}, Qt::CopyAction, data.get(), Qt::LeftButton, {});
@@ -234,7 +230,7 @@ TEST_F(Designer, ClosingAsksUnlessTheFormIsSavedOrLocked)
     EXPECT_THROW(Trigger(frame, "Save Form"), std::exception);
     EXPECT_TRUE(frame.CanClose());
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(CEditFormFrame("Ports", {}, tree, item).windowTitle(), "Ports (locked for editing)");
+    EXPECT_EQ(CEditFormFrame("Ports", {}, tree, item, remembered).windowTitle(), "Ports (locked for editing)");
 }
 
 } // namespace
