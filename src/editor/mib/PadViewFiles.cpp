@@ -8,6 +8,7 @@
 #include "devicewindow/OpenFrames.h"
 #include "mib/dialogs/FileNames.h"
 #include "mib/dialogs/NewMirDlg.h"
+#include "mib/tree/MibTreePaths.h"
 #include "mibcompiler/wizard/CompileWizard.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "model/mibfiles/RequestFiles.h"
@@ -98,7 +99,7 @@ void CPadView::OnFileNewrequests()
 QString CPadView::FolderOnDisk(const Item* folder) const
 {
     // The only folders that the panes list are the model folders.
-    return folder ? CombinePath(ZuCWinApp::GetDefSnmpPath(), CMibTree::GetFilePath(folder))
+    return folder ? CombinePath(ZuCWinApp::GetDefSnmpPath(), MibTreePaths::GetFilePath(folder))
                   : m_tree->GetBaseDirectory();
 }
 

@@ -1,6 +1,7 @@
 #include <zusnmp/MibTree.h>
 
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/MibTreePaths.h"
 #include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/mibmodel/TrapNode.h>
@@ -73,7 +74,7 @@ void MergeThisNode(CMibNode definition, Item* item)
 Item* WalkMergePath(const CMibNode& chain, Item* item)
 {
     for (const CMibNode& link : SplitChain(chain)) {
-        item = CMibTree::GetChildBy_ulSubId(item, link.m_subId);
+        item = MibTreePaths::GetChildBy_ulSubId(item, link.m_subId);
         if (!item)
             break;
         CMibNode& object = *CMibTree::Data<CMibNode>(item);
@@ -189,7 +190,7 @@ void CMibTree::MergeMibObjects(const zuStream& storage, Item* item)
                 merged = WalkMergePath(*chain, item);
         } else if (SortsAsNumber(name) && !IsFurtherObjectName(name)) {
             // The first name of an OID is the one that a walk shows.
-            merged = GetChildBy_ulSubId(item, name.toUInt());
+            merged = MibTreePaths::GetChildBy_ulSubId(item, name.toUInt());
             if (auto definition = merged ? ReadObject(*element) : std::nullopt)
                 MergeThisNode(std::move(*definition), merged);
         }

@@ -1,6 +1,7 @@
 #include "TreeTest.h"
 
 #include "editor/mib/BranchCopy.h"
+#include "mib/tree/MibTreePaths.h"
 #include "mib/tree/TreeFindDlg.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/Waiting.h"
@@ -130,7 +131,7 @@ TEST_F(CompiledMibTree, ChainInOneStorageIsMergedAndExpanded)
     Item* walk = tree.Insert(ItemKind::CompiledMib, nullptr, "Walk");
     Item* leaf = tree.InsertWalkItem(walk, "1.3.6");
     CMibTree::MergeMibObjects(*top, walk);
-    EXPECT_EQ(CMibTree::GetFullPath(leaf, u'|'), "Walk|1 - iso|3 - org|6 - dod");
+    EXPECT_EQ(MibTreePaths::GetFullPath(leaf, u'|'), "Walk|1 - iso|3 - org|6 - dod");
 
     Item* root = tree.LoadMicFile(nullptr, path);
     EXPECT_THAT(Expand(root), ElementsAre("1.3.6 - iso.org.dod"));

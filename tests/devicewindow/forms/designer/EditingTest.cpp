@@ -2,6 +2,7 @@
 
 #include "charts/pages/ExpressionIndexes.h"
 #include "devicewindow/forms/FormCanvas.h"
+#include "mib/tree/MibTreePaths.h"
 
 #include <platform/mibmodel/RootNode.h>
 #include <zusnmp/PadView.h>
@@ -185,7 +186,7 @@ TEST_F(Designer, PastedAndDroppedObjectsJoinTheRequestWhenItIsSaved)
     QTreeWidgetItem* list = CMibTree::GetRequestByPath(CMibTree::GetParentRootItem(item), "Lists/System");
     const auto remember = [&](const QString& label) {
         CPadView::m_pDraggedTree = &tree;
-        CPadView::m_DraggedItems = {CMibTree::FindAttachedMibNode(list, label)};
+        CPadView::m_DraggedItems = {MibTreePaths::FindAttachedMibNode(list, label)};
     };
     const auto drop = [&](const QString& label) {
         remember(label);
@@ -212,7 +213,7 @@ TEST_F(Designer, PastedAndDroppedObjectsJoinTheRequestWhenItIsSaved)
     const int before = item->childCount();
     Trigger(frame, "Save Form");
     EXPECT_EQ(item->childCount(), before + 2);
-    EXPECT_TRUE(CMibTree::FindAttachedMibNode(item, "sysContact"));
+    EXPECT_TRUE(MibTreePaths::FindAttachedMibNode(item, "sysContact"));
 
     Prompted().AnswerNext(QMessageBox::Yes);
     Trigger(frame, "Clear MIB Object");
