@@ -1,6 +1,7 @@
 #include <zusnmp/MibTree.h>
 
 #include "core/PngImageList.h"
+#include "mib/tree/CompiledMibBranch.h"
 #include "mib/tree/MibTreeItem.h"
 #include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
@@ -17,7 +18,8 @@
 using Item = CMibTree::Item;
 
 CMibTree::CMibTree(QWidget* parent)
-    : QTreeWidget(parent), m_model(std::make_unique<MibTreeModel>()), m_images(LoadPngImageList(MibTreeImageList))
+    : QTreeWidget(parent), m_model(std::make_unique<MibTreeModel>()),
+      m_compiledMibs(std::make_unique<CompiledMibBranch>(*this)), m_images(LoadPngImageList(MibTreeImageList))
 {
     setHeaderHidden(true);
     setUniformRowHeights(true);
@@ -261,7 +263,7 @@ void CMibTree::LoadChildren(Item* item)
         if (IsDirectory(item))
             ExpandModelFolder(item);
         else
-            ExpandSubtreeByPath(item);
+            m_compiledMibs->ExpandSubtreeByPath(item);
     } else if (IsDirectory(item) || IsRootItem(item)) {
         ExpandRequests(item);
     } else {

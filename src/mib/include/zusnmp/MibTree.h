@@ -2,7 +2,6 @@
 
 #include <platform/mibmodel/ItemData.h>
 #include <platform/mibmodel/ItemKind.h>
-#include <platform/mibmodel/TextualConvention.h>
 #include <zusnmp/Export.h>
 
 #include <QTreeWidget>
@@ -12,6 +11,7 @@
 
 class CFormNode;
 class CMibNode;
+class CompiledMibBranch;
 class CRootNode;
 class CTrapNode;
 class LTreeNode;
@@ -243,17 +243,8 @@ public:
     /// The item of a file that cannot be read says so, and stays closed.
     void LoadChildren(Item* item);
 
-    // Compiled MIBs.
-
-    /// Reads the children of a file root or a MIB object from its file, unless it has some.
-    void ExpandSubtreeByPath(Item* item);
-
-    /// Gives a root its textual conventions, and shows them if the user has asked for that.
-    void AddTCs(Item* root, CTextualConventionArray conventions);
-    static void AddMibModules(Item* root, const QStringList& names);
-
-    /// Writes what is loaded below the item. False leaves an earlier file whole. A worker uses WriteCompiledMib().
-    [[nodiscard]] static bool SaveMibTreeToFile(const Item* root, const QString& path);
+    /// The objects of the compiled MIBs, which are read as they are opened.
+    CompiledMibBranch& CompiledMibs() { return *m_compiledMibs; }
 
     // Device types. What was loaded once is not read again, also when the user has emptied it since.
 
@@ -285,18 +276,6 @@ public:
     void SyncExprNodes(Item* chart);
     void SyncFormExprNodes(Item* form);
 
-    // Walk results.
-
-    /// In the description of a walked object, the value follows this.
-    static constexpr QStringView WalkValueMark = u"Walk value=";
-
-    /// The item of an OID below `item`, which becomes a leaf. Missing items are added with placeholder objects;
-    /// siblings are, and stay, in the order of their sub-identifiers.
-    static Item* InsertWalkItem(Item* item, const QString& oid);
-
-    /// Gives the items below `item` the definitions that a storage of a compiled MIB has for their sub-identifiers.
-    static void MergeMibObjects(const zuStream& storage, Item* item);
-
 signals:
     void ReturnPressed();
     void CtrlReturnPressed();
@@ -322,13 +301,12 @@ private:
     bool LoadFiles(Item* parent, const QString& folder, TreeSide side);
     void LoadModelDirectory(Item* parent, const QString& folder, TreeSide side);
     void ExpandModelFolder(Item* folder);
-    void ExpandRoot(Item* root, const zuStream& mibTree);
-    static void ExpandSubtree(Item* item, const zuStream& storage);
     void LoadRequests(Item* item, const zuStream& storage);
     void LoadRequestStorage(Item* parent, const zuStream& storage);
     void LoadRequestStream(Item* request, zuStream& stream);
     void SyncExpressionItems(Item* request, QStringList names);
 
     std::unique_ptr<MibTreeModel> m_model;
+    std::unique_ptr<CompiledMibBranch> m_compiledMibs;
     QList<QIcon> m_images;
 };
