@@ -5,6 +5,7 @@
 #include "devicetree/properties/Agent1Page.h"
 #include "devicetree/properties/Agent2Page.h"
 #include "devicetree/properties/CollectDatesPage.h"
+#include "mib/tree/MibTreePaths.h"
 
 #include <platform/app/SchedulePage.h>
 #include <platform/system/Files.h>
@@ -96,7 +97,7 @@ bool DoPropertiesDialog_AgentNode(CAgentNode& device, const AgentSheetOptions& o
 bool DoPropertiesDialog_AgentNode(CAgentNode& device, const AgentSheetOptions& options, CMibTree& tree,
                                   QTreeWidgetItem& item)
 {
-    if (!EditAgent(device, options, tree, item, CMibTree::GetFullPath(item.parent(), '/'), AlarmPage::Omitted))
+    if (!EditAgent(device, options, tree, item, MibTreePaths::GetFullPath(item.parent(), '/'), AlarmPage::Omitted))
         return false;
     CMibTree::SetKind(&item, ImageOfDevice(device.m_iconKind));
     return true;

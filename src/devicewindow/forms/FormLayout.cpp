@@ -1,5 +1,6 @@
 #include "devicewindow/forms/FormLayout.h"
 
+#include "mib/tree/CompiledMibBranch.h"
 #include "model/forms/FormNode.h"
 
 #include <zusnmp/MibTree.h>
@@ -16,7 +17,7 @@ constexpr int LabelCharacters = 19;
 QList<QTreeWidgetItem*> LoadedChildren(CMibTree& tree, QTreeWidgetItem* item)
 {
     if (item->childCount() == 0 && !CMibTree::GetItemPath(item).isEmpty())
-        tree.ExpandSubtreeByPath(item);
+        tree.CompiledMibs().ExpandSubtreeByPath(item);
     return tree.Children(item);
 }
 

@@ -8,6 +8,7 @@
 #include "editor/mib/PadForms.h"
 #include "mib/dialogs/FileNames.h"
 #include "mib/dialogs/NewMirDlg.h"
+#include "mib/tree/MibTreePaths.h"
 #include "mibcompiler/wizard/CompileWizard.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "model/mibfiles/RequestFiles.h"
@@ -126,7 +127,8 @@ void PadFiles::OnFileNewrequests()
 QString PadFiles::FolderOnDisk(const Item* folder) const
 {
     // The only folders that the panes list are the model folders.
-    return folder ? CombinePath(ZuCWinApp::GetDefSnmpPath(), CMibTree::GetFilePath(folder)) : m_tree.GetBaseDirectory();
+    return folder ? CombinePath(ZuCWinApp::GetDefSnmpPath(), MibTreePaths::GetFilePath(folder))
+                  : m_tree.GetBaseDirectory();
 }
 
 bool PadFiles::NewRequestFile(const QString& folder, const QString& path, bool withDefaultRequests)

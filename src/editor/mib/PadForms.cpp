@@ -5,6 +5,7 @@
 #include "editor/forms/EditFormFrame.h"
 #include "editor/mib/ChartEditing.h"
 #include "editor/mib/EditorItems.h"
+#include "mib/tree/MibTreePaths.h"
 #include "model/forms/FormNode.h"
 
 #include <zusnmp/PadView.h>
@@ -110,7 +111,7 @@ void PadForms::OpenForm(Item* item)
     if (!form || IsFormOpen(item, true))
         return;
     form->m_title = item->text(0);
-    auto* frame = new CEditFormFrame(m_view.m_tree->GetFormPath(item), *form, *m_view.m_tree, item, m_remembered);
+    auto* frame = new CEditFormFrame(MibTreePaths::GetFormPath(item), *form, *m_view.m_tree, item, m_remembered);
     RegisterEditedForm(frame, item);
     ZuCWinApp::Get().ShowFrame(frame);
 }

@@ -1,5 +1,6 @@
 #include "mib/tree/FormNodeTree.h"
 
+#include "mib/tree/MibTreePaths.h"
 #include "model/forms/FormNode.h"
 
 #include <zusnmp/MibTree.h>
@@ -8,7 +9,7 @@ int InsertMissingMibNodes(CMibTree& tree, QTreeWidgetItem* formItem, const CMibN
 {
     int inserted = 0;
     for (const CMibNode& node : nodes) {
-        if (!CMibTree::FindAttachedMibNode(formItem, node.GetFullLabel())) {
+        if (!MibTreePaths::FindAttachedMibNode(formItem, node.GetFullLabel())) {
             tree.Insert(ItemKind::MibObject, formItem, std::make_shared<CMibNode>(node));
             ++inserted;
         }

@@ -1,8 +1,10 @@
 #include <zusnmp/MibTree.h>
 
 #include "core/PngImageList.h"
+#include "mib/tree/CompiledMibBranch.h"
 #include "mib/tree/MibTreeItem.h"
 #include "mib/tree/MibTreeModel.h"
+#include "mib/tree/MibTreePaths.h"
 #include "model/forms/FormNode.h"
 
 #include <platform/mibmodel/MibNode.h>
@@ -10,14 +12,14 @@
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
-#include <zusnmp/AgentNode.h>
 
 #include <QHeaderView>
 
 using Item = CMibTree::Item;
 
 CMibTree::CMibTree(QWidget* parent)
-    : QTreeWidget(parent), m_model(std::make_unique<MibTreeModel>()), m_images(LoadPngImageList(MibTreeImageList))
+    : QTreeWidget(parent), m_model(std::make_unique<MibTreeModel>()),
+      m_compiledMibs(std::make_unique<CompiledMibBranch>(*this)), m_images(LoadPngImageList(MibTreeImageList))
 {
     setHeaderHidden(true);
     setUniformRowHeights(true);
@@ -114,17 +116,11 @@ QString CMibTree::GetUniqueName(const Item* parent, const QString& base) const
 {
     QSet<QString> taken;
     for (const Item* child : Children(parent))
-        taken << GetName(child);
+        taken << MibTreePaths::NameOf(child);
     QString name = base;
     for (int number = 1; taken.contains(name); ++number)
         name = base + QString::number(number);
     return name;
-}
-
-QString CMibTree::GetName(const Item* item)
-{
-    const auto* device = Data<CAgentNode>(item);
-    return device ? device->m_name : item->text(0);
 }
 
 void CMibTree::InsertLogs(Item* item)
@@ -241,15 +237,7 @@ bool CMibTree::HasItemChildren(const Item* item)
 
 QList<Item*> CMibTree::Children(const Item* parent) const
 {
-    return ChildrenOf(parent ? parent : invisibleRootItem());
-}
-
-QList<Item*> CMibTree::ChildrenOf(const Item* item)
-{
-    QList<Item*> children;
-    for (int i = 0; item && i < item->childCount(); ++i)
-        children << item->child(i);
-    return children;
+    return MibTreePaths::ChildrenOf(parent ? parent : invisibleRootItem());
 }
 
 void CMibTree::SetModified(Item* item, bool modified)
@@ -275,7 +263,7 @@ void CMibTree::LoadChildren(Item* item)
         if (IsDirectory(item))
             ExpandModelFolder(item);
         else
-            ExpandSubtreeByPath(item);
+            m_compiledMibs->ExpandSubtreeByPath(item);
     } else if (IsDirectory(item) || IsRootItem(item)) {
         ExpandRequests(item);
     } else {
@@ -283,4 +271,125 @@ void CMibTree::LoadChildren(Item* item)
         SyncExprNodes(item);
         SyncFormExprNodes(item);
     }
+}
+
+bool CMibTree::IsRootItem(const Item* item) const
+{
+    return Data<CRootNode>(item) || (m_model->IsDeviceTree() && MibTreePaths::IsAgentItem(item));
+}
+
+Item* CMibTree::FindMibLabel(const QString& label, Item* start) const
+{
+    if (start)
+        return MibTreePaths::FindMibLabel(label, start);
+    for (Item* child : MibTreePaths::ChildrenOf(topLevelItem(0))) {
+        if (Item* found = MibTreePaths::FindMibLabel(label, child))
+            return found;
+    }
+    return nullptr;
+}
+
+bool CMibTree::IsFolderItem(const Item* item)
+{
+    return MibTreePaths::IsFolderItem(item);
+}
+
+bool CMibTree::IsRequestRoot(const Item* item)
+{
+    return MibTreePaths::IsRequestRoot(item);
+}
+
+bool CMibTree::IsMibObject(const Item* item)
+{
+    return MibTreePaths::IsMibObject(item);
+}
+
+bool CMibTree::IsTrapObject(const Item* item)
+{
+    return MibTreePaths::IsTrapObject(item);
+}
+
+bool CMibTree::IsDirectory(const Item* item)
+{
+    return MibTreePaths::IsDirectory(item);
+}
+
+bool CMibTree::IsTableColumn(const Item* item)
+{
+    return MibTreePaths::IsTableColumn(item);
+}
+
+bool CMibTree::IsLocked(const Item* item)
+{
+    return MibTreePaths::IsLocked(item);
+}
+
+RequestType CMibTree::GetRequestType(const Item* item)
+{
+    return MibTreePaths::GetRequestType(item);
+}
+
+Item* CMibTree::GetParentRootItem(const Item* item)
+{
+    return MibTreePaths::GetParentRootItem(item);
+}
+
+CRootNode* CMibTree::GetParentRootObj(const Item* item)
+{
+    return MibTreePaths::GetParentRootObj(item);
+}
+
+Item* CMibTree::GetChildByName(const Item* item, const QString& name)
+{
+    return MibTreePaths::GetChildByName(item, name);
+}
+
+bool CMibTree::HasSameChild(const Item* item, const CMibNode& node)
+{
+    return MibTreePaths::HasSameChild(item, node);
+}
+
+bool CMibTree::HasSameChild(const Item* item, const CTrapNode& trap)
+{
+    return MibTreePaths::HasSameChild(item, trap);
+}
+
+Item* CMibTree::GetRequestByPath(Item* item, const QString& path)
+{
+    return MibTreePaths::GetRequestByPath(item, path);
+}
+
+Item* CMibTree::WalkOid(Item* item, const QString& oid)
+{
+    return MibTreePaths::WalkOid(item, oid);
+}
+
+QString CMibTree::GetMibPath(const Item* item)
+{
+    return MibTreePaths::GetMibPath(item);
+}
+
+QString CMibTree::GetItemPath(const Item* item)
+{
+    return MibTreePaths::GetItemPath(item);
+}
+
+QString CMibTree::GetRequestPath(const Item* item)
+{
+    return MibTreePaths::GetRequestPath(item);
+}
+
+QString CMibTree::GetFullRequestPath(const Item* item)
+{
+    return MibTreePaths::GetFullRequestPath(item);
+}
+
+QString CMibTree::GetExprPath(const Item* item, QChar separator)
+{
+    return MibTreePaths::GetExprPath(item, separator);
+}
+
+QString CMibTree::GetDirectory(const Item* item, bool folderOnly)
+{
+    return MibTreePaths::GetDirectory(item, folderOnly);
 }

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "mib/tree/MibTreeItem.h"
 #include "mib/tree/MibTreeModel.h"
+#include "mib/tree/MibTreePaths.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/system/Files.h>
@@ -97,7 +98,7 @@ void CMibTree::SynchronizeOtherTree(const QString& oldPath, const QString& newPa
 
 void CMibTree::RepathFilesBelow(const Item* item, const QString& oldPrefix, const QString& newPrefix)
 {
-    for (const Item* child : ChildrenOf(item)) {
+    for (const Item* child : MibTreePaths::ChildrenOf(item)) {
         auto* root = Data<CRootNode>(child);
         if (root && root->m_path.startsWith(Files::ToNative(oldPrefix), Qt::CaseInsensitive))
             root->m_path = Files::ToNative(newPrefix) + root->m_path.mid(oldPrefix.size());
@@ -202,7 +203,7 @@ void CMibTree::ExpandModelFolder(Item* folder)
 {
     // A directory tree has been read whole.
     if (!m_model->IsDirectoryTree() && IsFolderItem(folder) && folder->childCount() == 0)
-        LoadModelDirectory(folder, CombinePath(ZuCWinApp::GetDefSnmpPath(), GetFilePath(folder)), Side());
+        LoadModelDirectory(folder, CombinePath(ZuCWinApp::GetDefSnmpPath(), MibTreePaths::GetFilePath(folder)), Side());
 }
 
 QString CMibTree::FolderOf(const Item* item, const QString& base) const

@@ -97,3 +97,15 @@ ItemKind MibTreeModel::SavedDeviceTypeKind(const CRootNode& root)
     const QFileInfo file(root.m_path);
     return root.m_locked || (file.exists() && !file.isWritable()) ? ItemKind::LockedDeviceType : ItemKind::DeviceType;
 }
+
+std::vector<CompiledMibEntry> MibTreeModel::ReadCompiledLevel(const zuStream& storage)
+{
+    std::vector<CompiledMibEntry> entries;
+    for (const zuStreamPtr& element : storage.Children()) {
+        if (auto entry = element->IsFolder() ? ReadMibEntry(*element) : std::nullopt) {
+            const QString& name = element->Name();
+            entries.push_back({std::move(*entry), IsFurtherObjectName(name) ? name : QString()});
+        }
+    }
+    return entries;
+}

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "model/mibfiles/CompiledMibFile.h"
+
 #include <zusnmp/MibTree.h>
 
 #include <QStringList>
 
 #include <memory>
 #include <utility>
+#include <vector>
+
+/// An object of a compiled MIB, and the name of its storage when that is a further name of its OID.
+struct CompiledMibEntry : MibEntry {
+    QString furtherName;
+};
 
 /// What a tree knows apart from its items: the side it lists, its mode, and the reading of its folders and files
 /// from disk. The view turns what this reads into items.
@@ -48,6 +56,9 @@ public:
     static std::shared_ptr<CRootNode> ReadFileRoot(const QString& path, TreeSide side);
 
     static ItemKind SavedDeviceTypeKind(const CRootNode& root);
+
+    /// The objects of one level of a compiled MIB that have a readable record, in the order of the file.
+    static std::vector<CompiledMibEntry> ReadCompiledLevel(const zuStream& storage);
 
 private:
     TreeSide m_side = TreeSide::CompiledMibs;

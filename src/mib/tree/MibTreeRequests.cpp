@@ -3,6 +3,7 @@
 #include "mib/tree/FormNodeTree.h"
 #include "mib/tree/MibTreeItem.h"
 #include "mib/tree/MibTreeModel.h"
+#include "mib/tree/MibTreePaths.h"
 #include "model/forms/FormNode.h"
 #include "model/mibfiles/DeviceTypeFile.h"
 
@@ -57,7 +58,7 @@ Item* CMibTree::FindDamagedRequest(Item* item)
 {
     if (const auto* own = CMibTreeItem::From(item); own && own->m_damaged)
         return item;
-    for (Item* child : ChildrenOf(item)) {
+    for (Item* child : MibTreePaths::ChildrenOf(item)) {
         if (Item* found = FindDamagedRequest(child))
             return found;
     }

@@ -1,5 +1,6 @@
 #include "tools/walk/WalkTree.h"
 
+#include "mib/tree/CompiledMibBranch.h"
 #include "mib/tree/MibTreeItem.h"
 #include "model/mibfiles/CompiledMibFile.h"
 
@@ -14,7 +15,7 @@ constexpr qsizetype MaxVendorLabelLength = 32;
 
 void InsertRow(QTreeWidgetItem& root, const WalkRow& row)
 {
-    QTreeWidgetItem& item = *CMibTree::InsertWalkItem(&root, row.oid);
+    QTreeWidgetItem& item = *CompiledMibBranch::InsertWalkItem(&root, row.oid);
     CMibNode& node = *CMibTree::Data<CMibNode>(&item);
     node.m_type = AsnTagToMibType(quint8(row.type));
     node.m_access = row.type == AsnType::ObjectIdentifier ? MibAccess::NotAccessible : MibAccess::ReadWrite;
@@ -60,21 +61,21 @@ bool MergeCompiledMib(const zuStorage& file, QTreeWidgetItem& root)
     const zuStreamPtr tree = FindStorageByName(file, MibTreeStorageName);
     if (!tree)
         return false;
-    CMibTree::MergeMibObjects(*tree, &root);
+    CompiledMibBranch::MergeMibObjects(*tree, &root);
     return !file.IsDamaged();
 }
 
 bool HasWalkValue(const QTreeWidgetItem* item)
 {
     const auto* node = CMibTree::Data<CMibNode>(item);
-    return node && node->m_description.contains(CMibTree::WalkValueMark);
+    return node && node->m_description.contains(CompiledMibBranch::WalkValueMark);
 }
 
 void SetItemWalkValue(QTreeWidgetItem& item, const QString& value)
 {
     QString& description = CMibTree::Data<CMibNode>(&item)->m_description;
-    const qsizetype mark = description.indexOf(CMibTree::WalkValueMark);
-    description = description.left(std::max<qsizetype>(mark, 0)) + CMibTree::WalkValueMark.toString() + value;
+    const qsizetype mark = description.indexOf(CompiledMibBranch::WalkValueMark);
+    description = description.left(std::max<qsizetype>(mark, 0)) + CompiledMibBranch::WalkValueMark.toString() + value;
 }
 
 QString ShortVendorName(QString name)

@@ -1,6 +1,8 @@
 #include "TreeTest.h"
 
 #include "editor/mib/BranchCopy.h"
+#include "mib/tree/CompiledMibBranch.h"
+#include "mib/tree/MibTreePaths.h"
 #include "mib/tree/TreeFindDlg.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/Waiting.h"
@@ -99,19 +101,19 @@ TEST_F(CompiledMibTree, WalkedItemsTakeDefinitionsAndKeepValues)
     Add(org, "alsoTen", 10);
     ASSERT_TRUE(WriteCompiledMib(source, path));
     Item* root = tree.Insert(ItemKind::CompiledMib, nullptr, "Walk");
-    Item* unknown = tree.InsertWalkItem(root, "1.3.11.0");
-    Item* value = tree.InsertWalkItem(root, "1.3.10");
+    Item* unknown = CompiledMibBranch::InsertWalkItem(root, "1.3.11.0");
+    Item* value = CompiledMibBranch::InsertWalkItem(root, "1.3.10");
     CMibTree::Data<CMibNode>(value)->m_description = "Walk value=5";
-    EXPECT_EQ(tree.InsertWalkItem(root, "1.3.10"), value);
+    EXPECT_EQ(CompiledMibBranch::InsertWalkItem(root, "1.3.10"), value);
     EXPECT_EQ(CMibTree::WalkOid(root, "1.3.11.0"), unknown);
 
     for (int round = 0; round < 2; ++round) {
-        CMibTree::MergeMibObjects(*GetStorageByPath(path).storage, root);
+        CompiledMibBranch::MergeMibObjects(*GetStorageByPath(path).storage, root);
         EXPECT_THAT(Texts(tree.Children(value->parent())), ElementsAre("10 - ten", "11"));
         EXPECT_EQ(CMibTree::Data<CMibNode>(value)->m_description, "The <b>tenth</b> link.\r\nWalk value=5");
     }
 
-    ASSERT_TRUE(CMibTree::SaveMibTreeToFile(root, path));
+    ASSERT_TRUE(CompiledMibBranch::SaveMibTreeToFile(root, path));
     EXPECT_TRUE(GetStorageByPath(path + "/1.3.11.0"));
 }
 
@@ -128,9 +130,9 @@ TEST_F(CompiledMibTree, ChainInOneStorageIsMergedAndExpanded)
     ASSERT_TRUE(file->Commit());
 
     Item* walk = tree.Insert(ItemKind::CompiledMib, nullptr, "Walk");
-    Item* leaf = tree.InsertWalkItem(walk, "1.3.6");
-    CMibTree::MergeMibObjects(*top, walk);
-    EXPECT_EQ(CMibTree::GetFullPath(leaf, u'|'), "Walk|1 - iso|3 - org|6 - dod");
+    Item* leaf = CompiledMibBranch::InsertWalkItem(walk, "1.3.6");
+    CompiledMibBranch::MergeMibObjects(*top, walk);
+    EXPECT_EQ(MibTreePaths::GetFullPath(leaf, u'|'), "Walk|1 - iso|3 - org|6 - dod");
 
     Item* root = tree.LoadMicFile(nullptr, path);
     EXPECT_THAT(Expand(root), ElementsAre("1.3.6 - iso.org.dod"));

@@ -1,5 +1,6 @@
 #include "TreeTest.h"
 
+#include "mib/tree/MibTreePaths.h"
 #include "mib/tree/RequestTree.h"
 #include "model/mibfiles/DeviceTypeFile.h"
 #include "support/StockData.h"
@@ -48,7 +49,7 @@ TEST_F(DeviceTypeTree, StockTypeSurvivesLoadAndSave)
     EXPECT_EQ(At({"RFC1213", "Lists"})->childCount(), 0);
     Item* chart = At({"RFC1213", "Charts", "Interface 1", "Traffic"});
     EXPECT_THAT(Expand(chart), ElementsAre("Bits in", "Bits out"));
-    EXPECT_EQ(CMibTree::GetChartPath(chart, u'\\'), "Interface 1\\Traffic~~");
+    EXPECT_EQ(MibTreePaths::GetChartPath(chart, u'\\'), "Interface 1\\Traffic~~");
     EXPECT_EQ(CMibTree::GetFullRequestPath(chart), path + "/Charts/Interface 1/Traffic");
     EXPECT_EQ(CMibTree::GetRequestType(chart->child(0)), RequestType::Chart);
     Expand(At({"RFC1213", "Lists", "System"}));
@@ -165,14 +166,14 @@ TEST_F(DeviceTypeTree, DeviceTreeLoadsRequestsWhenTheyAreOpened)
     CMibTree::SetItemData(device, std::make_shared<CAgentNode>("router", "127.0.0.1", "public", "RFC1213"));
     EXPECT_THAT(Expand(device), testing::Contains(" Event History"));
     Item* history = CMibTree::GetChildByName(device, " Event History");
-    EXPECT_TRUE(CMibTree::IsAgentImage(device) && CMibTree::IsRecordedEvents(history));
+    EXPECT_TRUE(CMibTree::IsAgentImage(device) && MibTreePaths::IsRecordedEvents(history));
     EXPECT_FALSE(CMibTree::IsAgentImage(history) || CMibTree::IsLog(history));
     Item* list = CMibTree::GetRequestByPath(device, "Lists/UDP");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->childCount(), 0);
     EXPECT_TRUE(tree.LoadRequest(list));
     EXPECT_EQ(list->childCount(), 4);
-    EXPECT_EQ(CMibTree::GetParentAgentItem(list), device);
+    EXPECT_EQ(MibTreePaths::GetParentAgentItem(list), device);
 }
 
 TEST_F(DeviceTypeTree, ShowsRequestNodes)

@@ -2,7 +2,6 @@
 
 #include <platform/mibmodel/ItemData.h>
 #include <platform/mibmodel/ItemKind.h>
-#include <platform/mibmodel/TextualConvention.h>
 #include <zusnmp/Export.h>
 
 #include <QTreeWidget>
@@ -10,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-class CAgentNode;
 class CFormNode;
 class CMibNode;
+class CompiledMibBranch;
 class CRootNode;
 class CTrapNode;
 class LTreeNode;
@@ -111,7 +110,8 @@ public:
     /// The children of an item, or the top-level items.
     QList<Item*> Children(const Item* parent) const;
 
-    // Predicates.
+    // Predicates, look-ups and paths. Those that need no tree are MibTreePaths', and the tree forwards to the ones
+    // that many callers use.
 
     static bool IsKind(const Item* item, ItemKind kind) { return item && GetKind(item) == kind; }
     static bool IsFolderItem(const Item* item);
@@ -134,10 +134,8 @@ public:
     static bool IsTC(const Item* item) { return IsKind(item, ItemKind::Convention); }
     static bool IsLog(const Item* item) { return IsKind(item, ItemKind::Log); }
     static bool IsAgentImage(const Item* item) { return IsKind(item, ItemKind::Device); }
-    static bool IsRecordedEvents(const Item* item);
     static bool IsMibObject(const Item* item);
     static bool IsTrapObject(const Item* item);
-    static bool IsAgentItem(const Item* item);
     bool IsRootItem(const Item* item) const;
 
     /// Whether it is a folder on disk: neither it nor an ancestor has data. True for null.
@@ -163,16 +161,10 @@ public:
     static Item* GetParentRootItem(const Item* item);
     static CRootNode* GetParentRootObj(const Item* item);
 
-    /// The nearest device above the item.
-    static Item* GetParentAgentItem(const Item* item);
-    static CAgentNode* GetParentAgent(const Item* item);
-
     Item* FindRequestFileRoot(const QString& path, const Item* start = nullptr) const;
-    static Item* GetChildBy_ulSubId(const Item* item, quint32 subId);
     static Item* GetChildByName(const Item* item, const QString& name);
     static bool HasSameChild(const Item* item, const CMibNode& node);
     static bool HasSameChild(const Item* item, const CTrapNode& trap);
-    static Item* FindAttachedMibNode(const Item* item, const QString& fullLabel);
     Item* FindMibLabel(const QString& label, Item* start = nullptr) const;
     static Item* GetRequestByPath(Item* item, const QString& path);
     static Item* WalkOid(Item* item, const QString& oid);
@@ -200,19 +192,13 @@ public:
 
     /// The compiled MIB's file and the place in it, as GetStorageByPath() takes them.
     static QString GetItemPath(const Item* item);
-    static QString GetFullPath(const Item* item, QChar separator);
-
-    /// The "/"-separated texts from the nearest ancestor that has data down to the item.
-    static QString GetFilePath(const Item* item);
 
     /// "Lists/Folder/Request", and the same behind the file's path.
     static QString GetRequestPath(const Item* item);
     static QString GetFullRequestPath(const Item* item);
 
-    /// The path below the top-level folder; for a chart with "~~" behind it.
+    /// The path below the top-level folder.
     static QString GetExprPath(const Item* item, QChar separator = '/');
-    static QString GetChartPath(const Item* item, QChar separator = '/');
-    static QString GetFormPath(const Item* item);
 
     /// The "/"-separated folder that is or holds the item. Without `folderOnly`, a closed folder gives its parent.
     static QString GetDirectory(const Item* item, bool folderOnly = true);
@@ -257,17 +243,8 @@ public:
     /// The item of a file that cannot be read says so, and stays closed.
     void LoadChildren(Item* item);
 
-    // Compiled MIBs.
-
-    /// Reads the children of a file root or a MIB object from its file, unless it has some.
-    void ExpandSubtreeByPath(Item* item);
-
-    /// Gives a root its textual conventions, and shows them if the user has asked for that.
-    void AddTCs(Item* root, CTextualConventionArray conventions);
-    static void AddMibModules(Item* root, const QStringList& names);
-
-    /// Writes what is loaded below the item. False leaves an earlier file whole. A worker uses WriteCompiledMib().
-    [[nodiscard]] static bool SaveMibTreeToFile(const Item* root, const QString& path);
+    /// The objects of the compiled MIBs, which are read as they are opened.
+    CompiledMibBranch& CompiledMibs() { return *m_compiledMibs; }
 
     // Device types. What was loaded once is not read again, also when the user has emptied it since.
 
@@ -299,18 +276,6 @@ public:
     void SyncExprNodes(Item* chart);
     void SyncFormExprNodes(Item* form);
 
-    // Walk results.
-
-    /// In the description of a walked object, the value follows this.
-    static constexpr QStringView WalkValueMark = u"Walk value=";
-
-    /// The item of an OID below `item`, which becomes a leaf. Missing items are added with placeholder objects;
-    /// siblings are, and stay, in the order of their sub-identifiers.
-    static Item* InsertWalkItem(Item* item, const QString& oid);
-
-    /// Gives the items below `item` the definitions that a storage of a compiled MIB has for their sub-identifiers.
-    static void MergeMibObjects(const zuStream& storage, Item* item);
-
 signals:
     void ReturnPressed();
     void CtrlReturnPressed();
@@ -328,8 +293,6 @@ protected:
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
 
 private:
-    static QList<Item*> ChildrenOf(const Item* item);
-    static QString GetName(const Item* item);
     Item* InsertItem(Item* item, Item* parent, int position = Last);
     Item* InsertFileRoot(Item* parent, ItemKind kind, const QString& path, std::shared_ptr<CRootNode> root);
     Item* InsertDirectory(Item* parent, const QString& name);
@@ -338,13 +301,12 @@ private:
     bool LoadFiles(Item* parent, const QString& folder, TreeSide side);
     void LoadModelDirectory(Item* parent, const QString& folder, TreeSide side);
     void ExpandModelFolder(Item* folder);
-    void ExpandRoot(Item* root, const zuStream& mibTree);
-    static void ExpandSubtree(Item* item, const zuStream& storage);
     void LoadRequests(Item* item, const zuStream& storage);
     void LoadRequestStorage(Item* parent, const zuStream& storage);
     void LoadRequestStream(Item* request, zuStream& stream);
     void SyncExpressionItems(Item* request, QStringList names);
 
     std::unique_ptr<MibTreeModel> m_model;
+    std::unique_ptr<CompiledMibBranch> m_compiledMibs;
     QList<QIcon> m_images;
 };

@@ -2,6 +2,7 @@
 
 #include "charts/pages/ExpressionIndexes.h"
 #include "devicewindow/forms/FormCanvas.h"
+#include "mib/tree/MibTreePaths.h"
 
 #include <platform/mibmodel/RootNode.h>
 
@@ -181,7 +182,7 @@ TEST_F(Designer, PastedAndDroppedObjectsJoinTheRequestWhenItIsSaved)
 {
     QTreeWidgetItem* list = CMibTree::GetRequestByPath(CMibTree::GetParentRootItem(item), "Lists/System");
     const auto remember = [&](const QString& label) {
-        remembered.Remember(tree, {CMibTree::FindAttachedMibNode(list, label)});
+        remembered.Remember(tree, {MibTreePaths::FindAttachedMibNode(list, label)});
     };
     const auto drop = [&](const QString& label) {
         remember(label);
@@ -208,7 +209,7 @@ TEST_F(Designer, PastedAndDroppedObjectsJoinTheRequestWhenItIsSaved)
     const int before = item->childCount();
     Trigger(frame, "Save Form");
     EXPECT_EQ(item->childCount(), before + 2);
-    EXPECT_TRUE(CMibTree::FindAttachedMibNode(item, "sysContact"));
+    EXPECT_TRUE(MibTreePaths::FindAttachedMibNode(item, "sysContact"));
 
     Prompted().AnswerNext(QMessageBox::Yes);
     Trigger(frame, "Clear MIB Object");

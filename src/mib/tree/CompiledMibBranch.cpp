@@ -1,7 +1,11 @@
-#include <zusnmp/MibTree.h>
+#include "mib/tree/CompiledMibBranch.h"
 
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/MibTreeModel.h"
+#include "mib/tree/MibTreePaths.h"
 #include "model/mibfiles/CompiledMibFile.h"
+
+#include <zusnmp/MibTree.h>
 
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/registry/RegistryKey.h>
@@ -9,7 +13,7 @@
 #include <algorithm>
 #include <numeric>
 
-using Item = CMibTree::Item;
+using Item = CompiledMibBranch::Item;
 
 namespace {
 
@@ -24,18 +28,13 @@ bool IsListedBefore(const MibEntry& a, const MibEntry& b)
 
 QList<Item*> ReadLevel(const zuStream& storage)
 {
-    std::vector<std::pair<MibEntry, QString>> entries;
-    for (const zuStreamPtr& element : storage.Children()) {
-        if (auto entry = element->IsFolder() ? ReadMibEntry(*element) : std::nullopt)
-            entries.emplace_back(std::move(*entry), element->Name());
-    }
-    std::ranges::stable_sort(entries, IsListedBefore, [](const auto& entry) -> const MibEntry& { return entry.first; });
+    std::vector<CompiledMibEntry> entries = MibTreeModel::ReadCompiledLevel(storage);
+    std::ranges::stable_sort(entries, IsListedBefore);
 
     QList<Item*> items;
-    for (const auto& [entry, name] : entries) {
+    for (const CompiledMibEntry& entry : entries) {
         auto* item = new CMibTreeItem(entry.kind, entry.text, entry.data);
-        if (IsFurtherObjectName(name))
-            item->m_storageName = name;
+        item->m_storageName = entry.furtherName;
         items << item;
     }
     return items;
@@ -59,7 +58,7 @@ void MergeThisNode(CMibNode definition, Item* item)
 {
     CMibNode& object = *CMibTree::Data<CMibNode>(item);
     // Further on in the description, the mark tells that a definition has been merged before.
-    if (const qsizetype mark = object.m_description.indexOf(CMibTree::WalkValueMark); mark == 0)
+    if (const qsizetype mark = object.m_description.indexOf(CompiledMibBranch::WalkValueMark); mark == 0)
         definition.m_description += "\r\n" + object.m_description;
     else if (mark > 0)
         definition.m_description = object.m_description;
@@ -73,7 +72,7 @@ void MergeThisNode(CMibNode definition, Item* item)
 Item* WalkMergePath(const CMibNode& chain, Item* item)
 {
     for (const CMibNode& link : SplitChain(chain)) {
-        item = CMibTree::GetChildBy_ulSubId(item, link.m_subId);
+        item = MibTreePaths::GetChildBy_ulSubId(item, link.m_subId);
         if (!item)
             break;
         CMibNode& object = *CMibTree::Data<CMibNode>(item);
@@ -92,43 +91,44 @@ std::optional<CMibNode> ReadObject(const zuStream& storage)
 
 } // namespace
 
-void CMibTree::ExpandSubtreeByPath(Item* item)
+void CompiledMibBranch::ExpandSubtreeByPath(Item* item)
 {
-    if (!item || item->childCount() > 0 || !(IsRootItem(item) || IsFolderItem(item)))
+    if (!item || item->childCount() > 0 || !(m_tree.IsRootItem(item) || MibTreePaths::IsFolderItem(item)))
         return;
-    const QString path = GetItemPath(item);
+    const QString path = MibTreePaths::GetItemPath(item);
     const StoragePlace place = path.isEmpty() ? StoragePlace() : GetStorageByPath(path);
     if (!place)
         return;
     const auto reading = place.file->LockForReading();
-    if (IsRootItem(item)) {
+    if (m_tree.IsRootItem(item)) {
         ExpandRoot(item, *place.storage);
         AddTCs(item, LoadTCs(*place.file));
-        AddMibModules(item, LoadMibModules(*place.file));
+        if (CRootNode* root = MibTreePaths::GetParentRootObj(item))
+            root->m_modules = LoadMibModules(*place.file);
     } else {
         ExpandSubtree(item, *place.storage);
     }
 }
 
-void CMibTree::ExpandRoot(Item* root, const zuStream& mibTree)
+void CompiledMibBranch::ExpandRoot(Item* root, const zuStream& mibTree)
 {
     if (const auto chain = ReadLeadingChain(mibTree))
-        Insert(ItemKind::Folder, root, std::make_shared<CMibNode>(*chain));
+        m_tree.Insert(ItemKind::Folder, root, std::make_shared<CMibNode>(*chain));
     else
         root->addChildren(ReadLevel(mibTree));
 }
 
-void CMibTree::ExpandSubtree(Item* item, const zuStream& storage)
+void CompiledMibBranch::ExpandSubtree(Item* item, const zuStream& storage)
 {
     item->addChildren(ReadLevel(storage));
     if (item->childCount() == 0) {
-        ItemHasNoChildren(item);
-        if (HasData(item))
-            SetKind(item, ItemKind::MibObject);
+        CMibTree::ItemHasNoChildren(item);
+        if (CMibTree::HasData(item))
+            CMibTree::SetKind(item, ItemKind::MibObject);
     }
 }
 
-void CMibTree::AddTCs(Item* root, CTextualConventionArray conventions)
+void CompiledMibBranch::AddTCs(Item* root, CTextualConventionArray conventions)
 {
     if (!conventions.empty() && RegistryKey::Tarvenor("MIB").GetInt("ShowTCs")) {
         QList<Item*> items;
@@ -137,24 +137,18 @@ void CMibTree::AddTCs(Item* root, CTextualConventionArray conventions)
                                       std::make_shared<CTextualConvention>(convention));
         }
         std::ranges::stable_sort(items, SortsBefore, [](const Item* item) { return item->text(0); });
-        Insert(ItemKind::ConventionsFolder, root, ConventionsStorageName)->addChildren(items);
+        m_tree.Insert(ItemKind::ConventionsFolder, root, ConventionsStorageName)->addChildren(items);
     }
-    if (CRootNode* data = GetParentRootObj(root))
+    if (CRootNode* data = MibTreePaths::GetParentRootObj(root))
         data->m_conventions = std::move(conventions);
 }
 
-void CMibTree::AddMibModules(Item* root, const QStringList& names)
+bool CompiledMibBranch::SaveMibTreeToFile(const Item* root, const QString& path)
 {
-    if (CRootNode* data = GetParentRootObj(root))
-        data->m_modules = names;
+    return root && WriteCompiledMib(*CMibTree::ToTreeNodes(root), path);
 }
 
-bool CMibTree::SaveMibTreeToFile(const Item* root, const QString& path)
-{
-    return root && WriteCompiledMib(*ToTreeNodes(root), path);
-}
-
-Item* CMibTree::InsertWalkItem(Item* item, const QString& oid)
+Item* CompiledMibBranch::InsertWalkItem(Item* item, const QString& oid)
 {
     if (!item)
         return nullptr;
@@ -165,18 +159,18 @@ Item* CMibTree::InsertWalkItem(Item* item, const QString& oid)
             item = item->child(position);
             continue;
         }
-        if (IsFinalItem(item))
-            SetKind(item, ItemKind::Folder);
+        if (CMibTree::IsFinalItem(item))
+            CMibTree::SetKind(item, ItemKind::Folder);
         const auto placeholder = std::make_shared<CMibNode>(QString(), subId);
         item->insertChild(position, new CMibTreeItem(ItemKind::Folder, placeholder->Format(), placeholder));
         item = item->child(position);
     }
-    SetKind(item, ItemKind::MibObject);
-    ItemHasNoChildren(item);
+    CMibTree::SetKind(item, ItemKind::MibObject);
+    CMibTree::ItemHasNoChildren(item);
     return item;
 }
 
-void CMibTree::MergeMibObjects(const zuStream& storage, Item* item)
+void CompiledMibBranch::MergeMibObjects(const zuStream& storage, Item* item)
 {
     for (const zuStreamPtr& element : storage.Children()) {
         const QString& name = element->Name();
@@ -189,7 +183,7 @@ void CMibTree::MergeMibObjects(const zuStream& storage, Item* item)
                 merged = WalkMergePath(*chain, item);
         } else if (SortsAsNumber(name) && !IsFurtherObjectName(name)) {
             // The first name of an OID is the one that a walk shows.
-            merged = GetChildBy_ulSubId(item, name.toUInt());
+            merged = MibTreePaths::GetChildBy_ulSubId(item, name.toUInt());
             if (auto definition = merged ? ReadObject(*element) : std::nullopt)
                 MergeThisNode(std::move(*definition), merged);
         }
