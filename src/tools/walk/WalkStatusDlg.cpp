@@ -2,7 +2,6 @@
 
 #include "tools/profiles/ListColumnWidths.h"
 #include "tools/walk/OidBox.h"
-#include "tools/walk/WalkEvents.h"
 #include "tools/walk/WalkProfileListDlg.h"
 #include "ui_WalkStatusDlg.h"
 
@@ -19,13 +18,20 @@ constexpr auto ColumnsValue = "WalkProfileColumns";
 constexpr auto LastProfileValue = "WalkProfileProfile";
 constexpr std::chrono::milliseconds CollectInterval(300);
 
+std::unique_ptr<Ui::WalkStatusDlg> SetUpForm(QWidget& widget)
+{
+    auto form = std::make_unique<Ui::WalkStatusDlg>();
+    form->setupUi(&widget);
+    return form;
+}
+
 } // namespace
 
 CWalkStatusDlg::CWalkStatusDlg(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::WalkStatusDlg>()),
-      m_walk([this] { QCoreApplication::postEvent(this, new WalkEndedEvent); })
+    : QWidget(parent), m_ui(SetUpForm(*this)), m_walkEnded(*this),
+      m_walk([this] { m_walkEnded.Post([this] { CollectProgress(); }); }),
+      m_treeJobs(*this, *m_ui->tree, std::bind_front(&CWalkStatusDlg::SetStatus, this))
 {
-    m_ui->setupUi(this);
     m_ui->hint->setForegroundRole(QPalette::Link);
     m_ui->oidBox->setCompleter(nullptr);
     SetUpResults();
@@ -46,14 +52,6 @@ CWalkStatusDlg::~CWalkStatusDlg()
     // They outlive the members, and signal as they empty.
     m_ui->list->disconnect(this);
     m_ui->tree->disconnect(this);
-}
-
-void CWalkStatusDlg::customEvent(QEvent* event)
-{
-    if (WalkEndedEvent::From(event))
-        CollectProgress();
-    else if (WalkJobEndedEvent::From(event))
-        FinishJob();
 }
 
 void CWalkStatusDlg::SetStatus(const QString& text, StatusImage image)

@@ -3,11 +3,10 @@
 #include "tools/walk/WalkProfile.h"
 #include "tools/walk/WalkRowsModel.h"
 #include "tools/walk/WalkTree.h"
+#include "tools/walk/WalkTreeJobs.h"
 
 #include <QTimer>
 #include <QWidget>
-
-#include <thread>
 
 namespace Ui {
 class WalkStatusDlg;
@@ -15,12 +14,12 @@ class WalkStatusDlg;
 
 /// The body of the walk window: the choice of device and OID, the walk, and its results as a list and as a tree.
 ///
-/// The list is the master copy. The tree is built from it once, and is out of its widget while a worker has it.
+/// The list is the master copy. The tree is built from it once, and is out of its widget while a job works on it.
 class CWalkStatusDlg : public QWidget {
     Q_OBJECT
 
 public:
-    enum class StatusImage { None, Working, Failure, Success };
+    using StatusImage = WalkStatusImage;
 
     explicit CWalkStatusDlg(QWidget* parent);
     ~CWalkStatusDlg() override;
@@ -32,7 +31,7 @@ public:
     bool IsWalking() const { return m_walk.IsRunning(); }
 
     /// Neither a walk nor a job on the tree runs. All commands but StopWalk() need that.
-    bool IsIdle() const { return !IsWalking() && !m_job.joinable(); }
+    bool IsIdle() const { return !IsWalking() && !m_treeJobs.IsRunning(); }
     bool IsListMode() const;
 
     /// There are rows, and nothing works on them.
@@ -56,7 +55,6 @@ signals:
     void StateChanged();
 
 protected:
-    void customEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -83,12 +81,6 @@ private:
     void OnTreeRClick(const QPoint& position);
     void ShowNodeProperties(const Item* item);
 
-    // The jobs on the tree.
-    void StartBuildingTree();
-    void StartJob(const QString& status, std::function<bool(const std::stop_token&)> work,
-                  std::function<void()> arrange);
-    void FinishJob();
-
     std::unique_ptr<Ui::WalkStatusDlg> m_ui;
     QString m_statusText = "Idle";
     StatusImage m_image = StatusImage::None;
@@ -97,11 +89,7 @@ private:
     WalkTarget m_target;
     int m_rmonLimit = 0;
     QTimer m_collectTimer;
+    HandBack m_walkEnded; ///< Before the walk, which may call on it until it goes.
     MibWalk m_walk;
-
-    // While m_job runs, these two are the worker's.
-    std::unique_ptr<Item> m_detachedRoot;
-    bool m_jobSucceeded = false;
-    std::function<void()> m_arrangeTree;
-    std::jthread m_job;
+    WalkTreeJobs m_treeJobs;
 };

@@ -90,7 +90,7 @@ void CWalkStatusDlg::SetListMode(bool listMode)
     m_ui->results->currentWidget()->setFocus();
     setFocusProxy(m_ui->results->currentWidget());
     if (!listMode && HasResults() && !HasTree())
-        StartBuildingTree();
+        m_treeJobs.StartBuilding(m_target, m_rows.Rows());
     ShowSelectedValue();
 }
 
@@ -149,6 +149,11 @@ void CWalkStatusDlg::OnTreeRClick(const QPoint& position)
     }
     menu.addAction("Identify MIB Nodes", this, &CWalkStatusDlg::IdentifyNodes);
     menu.exec(m_ui->tree->viewport()->mapToGlobal(position));
+}
+
+void CWalkStatusDlg::IdentifyNodes()
+{
+    m_treeJobs.IdentifyNodes();
 }
 
 void CWalkStatusDlg::ShowNodeProperties(const Item* item)

@@ -2,6 +2,7 @@
 
 #include "editor/mib/BranchCopy.h"
 #include "mib/tree/TreeFindDlg.h"
+#include "mib/tree/WalkNodes.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/Waiting.h"
 
@@ -23,6 +24,14 @@ protected:
         auto object = std::make_shared<CMibNode>(label, subId);
         object->m_description = description;
         return parent.AddChild(ItemKind::Folder, {}, object);
+    }
+
+    static QStringList Names(const std::vector<std::unique_ptr<LTreeNode>>& nodes)
+    {
+        QStringList names;
+        for (const auto& node : nodes)
+            names << node->m_name;
+        return names;
     }
 
     CompiledMibTree()
@@ -98,20 +107,20 @@ TEST_F(CompiledMibTree, WalkedItemsTakeDefinitionsAndKeepValues)
 {
     Add(org, "alsoTen", 10);
     ASSERT_TRUE(WriteCompiledMib(source, path));
-    Item* root = tree.Insert(ItemKind::CompiledMib, nullptr, "Walk");
-    Item* unknown = tree.InsertWalkItem(root, "1.3.11.0");
-    Item* value = tree.InsertWalkItem(root, "1.3.10");
-    CMibTree::Data<CMibNode>(value)->m_description = "Walk value=5";
-    EXPECT_EQ(tree.InsertWalkItem(root, "1.3.10"), value);
-    EXPECT_EQ(CMibTree::WalkOid(root, "1.3.11.0"), unknown);
+    LTreeNode root(ItemKind::CompiledMib, "Walk");
+    LTreeNode& unknown = InsertWalkNode(root, "1.3.11.0");
+    LTreeNode& value = InsertWalkNode(root, "1.3.10");
+    value.Data<CMibNode>()->m_description = "Walk value=5";
+    EXPECT_EQ(&InsertWalkNode(root, "1.3.10"), &value);
+    EXPECT_EQ(FindWalkNode(root, "1.3.11.0"), &unknown);
 
     for (int round = 0; round < 2; ++round) {
-        CMibTree::MergeMibObjects(*GetStorageByPath(path).storage, root);
-        EXPECT_THAT(Texts(tree.Children(value->parent())), ElementsAre("10 - ten", "11"));
-        EXPECT_EQ(CMibTree::Data<CMibNode>(value)->m_description, "The <b>tenth</b> link.\r\nWalk value=5");
+        MergeMibObjects(*GetStorageByPath(path).storage, root);
+        EXPECT_THAT(Names(value.m_parent->m_children), ElementsAre("10 - ten", "11"));
+        EXPECT_EQ(value.Data<CMibNode>()->m_description, "The <b>tenth</b> link.\r\nWalk value=5");
     }
 
-    ASSERT_TRUE(CMibTree::SaveMibTreeToFile(root, path));
+    ASSERT_TRUE(WriteCompiledMib(root, path));
     EXPECT_TRUE(GetStorageByPath(path + "/1.3.11.0"));
 }
 
@@ -127,10 +136,13 @@ TEST_F(CompiledMibTree, ChainInOneStorageIsMergedAndExpanded)
     CMibNode("dod", 6).Save(*storage->CreateFolder("6")->CreateStream("."));
     ASSERT_TRUE(file->Commit());
 
-    Item* walk = tree.Insert(ItemKind::CompiledMib, nullptr, "Walk");
-    Item* leaf = tree.InsertWalkItem(walk, "1.3.6");
-    CMibTree::MergeMibObjects(*top, walk);
-    EXPECT_EQ(CMibTree::GetFullPath(leaf, u'|'), "Walk|1 - iso|3 - org|6 - dod");
+    LTreeNode walk(ItemKind::CompiledMib, "Walk");
+    const LTreeNode& leaf = InsertWalkNode(walk, "1.3.6");
+    MergeMibObjects(*top, walk);
+    QStringList names;
+    for (const LTreeNode* node = &leaf; node; node = node->m_parent)
+        names.prepend(node->m_name);
+    EXPECT_EQ(names.join(u'|'), "Walk|1 - iso|3 - org|6 - dod");
 
     Item* root = tree.LoadMicFile(nullptr, path);
     EXPECT_THAT(Expand(root), ElementsAre("1.3.6 - iso.org.dod"));

@@ -299,18 +299,6 @@ public:
     void SyncExprNodes(Item* chart);
     void SyncFormExprNodes(Item* form);
 
-    // Walk results.
-
-    /// In the description of a walked object, the value follows this.
-    static constexpr QStringView WalkValueMark = u"Walk value=";
-
-    /// The item of an OID below `item`, which becomes a leaf. Missing items are added with placeholder objects;
-    /// siblings are, and stay, in the order of their sub-identifiers.
-    static Item* InsertWalkItem(Item* item, const QString& oid);
-
-    /// Gives the items below `item` the definitions that a storage of a compiled MIB has for their sub-identifiers.
-    static void MergeMibObjects(const zuStream& storage, Item* item);
-
 signals:
     void ReturnPressed();
     void CtrlReturnPressed();
