@@ -1,8 +1,7 @@
 #pragma once
 
 #include "tools/walk/WalkProfile.h"
-#include "tools/walk/WalkRowsModel.h"
-#include "tools/walk/WalkTree.h"
+#include "tools/walk/WalkResults.h"
 #include "tools/walk/WalkTreeJobs.h"
 
 #include <QTimer>
@@ -26,18 +25,18 @@ public:
 
     const QString& StatusText() const { return m_statusText; }
     StatusImage Image() const { return m_image; }
-    int RowCount() const;
+    int RowCount() const { return m_results.RowCount(); }
 
     bool IsWalking() const { return m_walk.IsRunning(); }
 
     /// Neither a walk nor a job on the tree runs. All commands but StopWalk() need that.
     bool IsIdle() const { return !IsWalking() && !m_treeJobs.IsRunning(); }
-    bool IsListMode() const;
+    bool IsListMode() const { return m_results.IsListMode(); }
 
     /// There are rows, and nothing works on them.
     bool HasResults() const { return IsIdle() && RowCount() > 0; }
-    bool CanIdentifyNodes() const { return IsIdle() && !IsListMode() && HasTree(); }
-    bool CanSetValue() const;
+    bool CanIdentifyNodes() const { return IsIdle() && !IsListMode() && m_results.HasTree(); }
+    bool CanSetValue() const { return m_results.CanSetValue(); }
 
     /// Asks for a device first when none is chosen.
     void StartWalk();
@@ -54,12 +53,7 @@ signals:
     /// The status, the number of rows or the commands that apply may have changed.
     void StateChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    using Item = QTreeWidgetItem;
-
     void SetStatus(const QString& text, StatusImage image);
 
     // The device and the walk.
@@ -67,25 +61,14 @@ private:
     void ApplyWalkProfile(int index);
     std::optional<AsnObjectIdentifier> ReadInitialOid();
     void CollectProgress();
-    void AppendRows(std::vector<WalkRow> rows);
     void WalkFinished(const MibWalk::End& end);
     void WalkCutShort();
-
-    // The results.
-    void SetUpResults();
-    bool HasTree() const;
-    /// The row from which the selected item was made, or -1.
-    int GetSelectedRow() const;
-    void ShowSelectedValue();
-    void UpdateValue(const QString& oid, const QString& value);
-    void OnTreeRClick(const QPoint& position);
-    void ShowNodeProperties(const Item* item);
 
     std::unique_ptr<Ui::WalkStatusDlg> m_ui;
     QString m_statusText = "Idle";
     StatusImage m_image = StatusImage::None;
+    WalkResults m_results;
     CWalkProfileArray m_profiles; ///< In the order of the device box.
-    WalkRowsModel m_rows;
     WalkTarget m_target;
     int m_rmonLimit = 0;
     QTimer m_collectTimer;
