@@ -11,7 +11,6 @@
 #include <platform/registry/RegistryKey.h>
 
 #include <algorithm>
-#include <numeric>
 
 using Item = CompiledMibBranch::Item;
 
@@ -38,55 +37,6 @@ QList<Item*> ReadLevel(const zuStream& storage)
         items << item;
     }
     return items;
-}
-
-/// Where the child with that sub-identifier is or belongs. A column of a table may have thousands.
-int WalkPosition(const Item& parent, quint32 subId)
-{
-    int first = 0;
-    for (int end = parent.childCount(); first < end;) {
-        const int middle = std::midpoint(first, end);
-        if (LeadingNumber(parent.child(middle)->text(0)) < quint64{subId})
-            first = middle + 1;
-        else
-            end = middle;
-    }
-    return first;
-}
-
-void MergeThisNode(CMibNode definition, Item* item)
-{
-    CMibNode& object = *CMibTree::Data<CMibNode>(item);
-    // Further on in the description, the mark tells that a definition has been merged before.
-    if (const qsizetype mark = object.m_description.indexOf(CompiledMibBranch::WalkValueMark); mark == 0)
-        definition.m_description += "\r\n" + object.m_description;
-    else if (mark > 0)
-        definition.m_description = object.m_description;
-    object = std::move(definition);
-    object.m_oid = object.m_oid.section(u'.', -1);
-    object.m_label = object.m_label.section(u'.', -1);
-    item->setText(0, object.Format());
-}
-
-/// Names the items of a chain that one storage holds, and gives the last of them.
-Item* WalkMergePath(const CMibNode& chain, Item* item)
-{
-    for (const CMibNode& link : SplitChain(chain)) {
-        item = MibTreePaths::GetChildBy_ulSubId(item, link.m_subId);
-        if (!item)
-            break;
-        CMibNode& object = *CMibTree::Data<CMibNode>(item);
-        object.m_label = link.m_label;
-        item->setText(0, object.Format());
-    }
-    return item;
-}
-
-std::optional<CMibNode> ReadObject(const zuStream& storage)
-{
-    const zuStreamPtr record = storage.OpenStream(MibRecordStreamName);
-    CMibNode object;
-    return record && object.Load(*record) ? std::optional(std::move(object)) : std::nullopt;
 }
 
 } // namespace
@@ -146,48 +96,4 @@ void CompiledMibBranch::AddTCs(Item* root, CTextualConventionArray conventions)
 bool CompiledMibBranch::SaveMibTreeToFile(const Item* root, const QString& path)
 {
     return root && WriteCompiledMib(*CMibTree::ToTreeNodes(root), path);
-}
-
-Item* CompiledMibBranch::InsertWalkItem(Item* item, const QString& oid)
-{
-    if (!item)
-        return nullptr;
-    for (const QString& element : oid.split(u'.', Qt::SkipEmptyParts)) {
-        const quint32 subId = element.toUInt();
-        const int position = WalkPosition(*item, subId);
-        if (position < item->childCount() && LeadingNumber(item->child(position)->text(0)) == subId) {
-            item = item->child(position);
-            continue;
-        }
-        if (CMibTree::IsFinalItem(item))
-            CMibTree::SetKind(item, ItemKind::Folder);
-        const auto placeholder = std::make_shared<CMibNode>(QString(), subId);
-        item->insertChild(position, new CMibTreeItem(ItemKind::Folder, placeholder->Format(), placeholder));
-        item = item->child(position);
-    }
-    CMibTree::SetKind(item, ItemKind::MibObject);
-    CMibTree::ItemHasNoChildren(item);
-    return item;
-}
-
-void CompiledMibBranch::MergeMibObjects(const zuStream& storage, Item* item)
-{
-    for (const zuStreamPtr& element : storage.Children()) {
-        const QString& name = element->Name();
-        if (!element->IsFolder())
-            continue;
-
-        Item* merged = nullptr;
-        if (name.contains(u'.')) {
-            if (const auto chain = ReadObject(*element))
-                merged = WalkMergePath(*chain, item);
-        } else if (SortsAsNumber(name) && !IsFurtherObjectName(name)) {
-            // The first name of an OID is the one that a walk shows.
-            merged = MibTreePaths::GetChildBy_ulSubId(item, name.toUInt());
-            if (auto definition = merged ? ReadObject(*element) : std::nullopt)
-                MergeThisNode(std::move(*definition), merged);
-        }
-        if (merged && merged->childCount() > 0)
-            MergeMibObjects(*element, merged);
-    }
 }

@@ -1,10 +1,7 @@
 #pragma once
-// The compiled MIBs of a tree: their objects, read one level at a time as the user opens them, and the trees of
-// walk results, which take the definitions of a compiled MIB.
+// The compiled MIBs of a tree: their objects, read one level at a time as the user opens them.
 
 #include <platform/mibmodel/TextualConvention.h>
-
-#include <QStringView>
 
 class CMibTree;
 class MibTreeModel;
@@ -25,18 +22,6 @@ public:
 
     /// Writes what is loaded below the item. False leaves an earlier file whole. A worker uses WriteCompiledMib().
     [[nodiscard]] static bool SaveMibTreeToFile(const Item* root, const QString& path);
-
-    // Walk results. They need no tree: a worker builds them on items of their own.
-
-    /// In the description of a walked object, the value follows this.
-    static constexpr QStringView WalkValueMark = u"Walk value=";
-
-    /// The item of an OID below `item`, which becomes a leaf. Missing items are added with placeholder objects;
-    /// siblings are, and stay, in the order of their sub-identifiers.
-    static Item* InsertWalkItem(Item* item, const QString& oid);
-
-    /// Gives the items below `item` the definitions that a storage of a compiled MIB has for their sub-identifiers.
-    static void MergeMibObjects(const zuStream& storage, Item* item);
 
 private:
     void ExpandRoot(Item* root, const zuStream& mibTree);

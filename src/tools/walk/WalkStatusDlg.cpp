@@ -1,8 +1,7 @@
 #include "tools/walk/WalkStatusDlg.h"
 
-#include "tools/profiles/ListColumnWidths.h"
 #include "tools/walk/OidBox.h"
-#include "tools/walk/WalkEvents.h"
+#include "tools/walk/WalkFiles.h"
 #include "tools/walk/WalkProfileListDlg.h"
 #include "ui_WalkStatusDlg.h"
 
@@ -15,21 +14,27 @@
 
 namespace {
 
-constexpr auto ColumnsValue = "WalkProfileColumns";
 constexpr auto LastProfileValue = "WalkProfileProfile";
 constexpr std::chrono::milliseconds CollectInterval(300);
+
+std::unique_ptr<Ui::WalkStatusDlg> SetUpForm(QWidget& widget)
+{
+    auto form = std::make_unique<Ui::WalkStatusDlg>();
+    form->setupUi(&widget);
+    return form;
+}
 
 } // namespace
 
 CWalkStatusDlg::CWalkStatusDlg(QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::WalkStatusDlg>()),
-      m_walk([this] { QCoreApplication::postEvent(this, new WalkEndedEvent); })
+    : QWidget(parent), m_ui(SetUpForm(*this)), m_results(*this, *m_ui), m_walkEnded(*this),
+      m_walk([this] { m_walkEnded.Post([this] { CollectProgress(); }); }),
+      m_treeJobs(*this, *m_ui->tree, std::bind_front(&CWalkStatusDlg::SetStatus, this))
 {
-    m_ui->setupUi(this);
     m_ui->hint->setForegroundRole(QPalette::Link);
     m_ui->oidBox->setCompleter(nullptr);
-    SetUpResults();
-    LoadColumnWidthRow(*m_ui->list, ColumnsValue, ';');
+    connect(&m_results, &WalkResults::Changed, this, &CWalkStatusDlg::StateChanged);
+    m_results.ShowSelectedValue();
     LoadOidHistory(*m_ui->oidBox);
     FillDeviceBox(RegistryKey::Tarvenor("MIB").GetString(LastProfileValue));
     ApplyWalkProfile(m_ui->deviceBox->currentIndex());
@@ -40,21 +45,7 @@ CWalkStatusDlg::CWalkStatusDlg(QWidget* parent)
     connect(m_ui->deviceBox, &QComboBox::activated, this, &CWalkStatusDlg::ApplyWalkProfile);
 }
 
-CWalkStatusDlg::~CWalkStatusDlg()
-{
-    SaveColumnWidthRow(*m_ui->list, ColumnsValue, ';');
-    // They outlive the members, and signal as they empty.
-    m_ui->list->disconnect(this);
-    m_ui->tree->disconnect(this);
-}
-
-void CWalkStatusDlg::customEvent(QEvent* event)
-{
-    if (WalkEndedEvent::From(event))
-        CollectProgress();
-    else if (WalkJobEndedEvent::From(event))
-        FinishJob();
-}
+CWalkStatusDlg::~CWalkStatusDlg() = default;
 
 void CWalkStatusDlg::SetStatus(const QString& text, StatusImage image)
 {
@@ -64,7 +55,7 @@ void CWalkStatusDlg::SetStatus(const QString& text, StatusImage image)
     m_ui->oidBox->setEnabled(!IsWalking());
     if (!IsWalking())
         m_collectTimer.stop();
-    ShowSelectedValue();
+    m_results.ShowSelectedValue();
 }
 
 void CWalkStatusDlg::EditWalkSettings()
@@ -150,7 +141,7 @@ void CWalkStatusDlg::StopWalk()
 {
     if (!IsWalking())
         return;
-    AppendRows(m_walk.Stop());
+    m_results.AppendRows(m_walk.Stop());
     SetStatus("Stopped!", StatusImage::None);
     m_ui->list->setFocus();
 }
@@ -158,11 +149,9 @@ void CWalkStatusDlg::StopWalk()
 void CWalkStatusDlg::CollectProgress()
 {
     MibWalk::Progress progress = m_walk.TakeProgress();
-    AppendRows(std::move(progress.rows));
+    m_results.AppendRows(std::move(progress.rows));
     if (progress.end)
         WalkFinished(*progress.end);
-    else
-        emit StateChanged();
 }
 
 void CWalkStatusDlg::WalkFinished(const MibWalk::End& end)
@@ -192,4 +181,39 @@ void CWalkStatusDlg::WalkCutShort()
                   QString("SNMP WALK: Request to \"%1\": %2 The device's replies did not come to an end.")
                       .arg(m_target.addressText, status));
     SetStatus(status, StatusImage::Failure);
+}
+
+void CWalkStatusDlg::SetListMode(bool listMode)
+{
+    m_results.SetListMode(listMode);
+    setFocusProxy(m_ui->results->currentWidget());
+    if (!listMode && HasResults() && !m_results.HasTree())
+        m_treeJobs.StartBuilding(m_target, m_results.Rows());
+    m_results.ShowSelectedValue();
+}
+
+void CWalkStatusDlg::ClearWalkResults()
+{
+    m_results.Clear();
+    SetStatus("Cleared", StatusImage::None);
+}
+
+void CWalkStatusDlg::SetWalkValue()
+{
+    m_results.SetWalkValue(m_target);
+}
+
+void CWalkStatusDlg::IdentifyNodes()
+{
+    m_treeJobs.IdentifyNodes();
+}
+
+void CWalkStatusDlg::SaveWalkResults()
+{
+    WalkFiles(*this, *m_ui->list, *m_ui->tree).Save(m_target, RowCount(), IsListMode());
+}
+
+void CWalkStatusDlg::PrintWalkResults()
+{
+    WalkFiles(*this, *m_ui->list, *m_ui->tree).Print(m_target, IsListMode());
 }

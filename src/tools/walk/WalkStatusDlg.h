@@ -1,13 +1,11 @@
 #pragma once
 
 #include "tools/walk/WalkProfile.h"
-#include "tools/walk/WalkRowsModel.h"
-#include "tools/walk/WalkTree.h"
+#include "tools/walk/WalkResults.h"
+#include "tools/walk/WalkTreeJobs.h"
 
 #include <QTimer>
 #include <QWidget>
-
-#include <thread>
 
 namespace Ui {
 class WalkStatusDlg;
@@ -15,30 +13,30 @@ class WalkStatusDlg;
 
 /// The body of the walk window: the choice of device and OID, the walk, and its results as a list and as a tree.
 ///
-/// The list is the master copy. The tree is built from it once, and is out of its widget while a worker has it.
+/// The list is the master copy. The tree is built from it once, and is out of its widget while a job works on it.
 class CWalkStatusDlg : public QWidget {
     Q_OBJECT
 
 public:
-    enum class StatusImage { None, Working, Failure, Success };
+    using StatusImage = WalkStatusImage;
 
     explicit CWalkStatusDlg(QWidget* parent);
     ~CWalkStatusDlg() override;
 
     const QString& StatusText() const { return m_statusText; }
     StatusImage Image() const { return m_image; }
-    int RowCount() const;
+    int RowCount() const { return m_results.RowCount(); }
 
     bool IsWalking() const { return m_walk.IsRunning(); }
 
     /// Neither a walk nor a job on the tree runs. All commands but StopWalk() need that.
-    bool IsIdle() const { return !IsWalking() && !m_job.joinable(); }
-    bool IsListMode() const;
+    bool IsIdle() const { return !IsWalking() && !m_treeJobs.IsRunning(); }
+    bool IsListMode() const { return m_results.IsListMode(); }
 
     /// There are rows, and nothing works on them.
     bool HasResults() const { return IsIdle() && RowCount() > 0; }
-    bool CanIdentifyNodes() const { return IsIdle() && !IsListMode() && HasTree(); }
-    bool CanSetValue() const;
+    bool CanIdentifyNodes() const { return IsIdle() && !IsListMode() && m_results.HasTree(); }
+    bool CanSetValue() const { return m_results.CanSetValue(); }
 
     /// Asks for a device first when none is chosen.
     void StartWalk();
@@ -55,13 +53,7 @@ signals:
     /// The status, the number of rows or the commands that apply may have changed.
     void StateChanged();
 
-protected:
-    void customEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    using Item = QTreeWidgetItem;
-
     void SetStatus(const QString& text, StatusImage image);
 
     // The device and the walk.
@@ -69,39 +61,18 @@ private:
     void ApplyWalkProfile(int index);
     std::optional<AsnObjectIdentifier> ReadInitialOid();
     void CollectProgress();
-    void AppendRows(std::vector<WalkRow> rows);
     void WalkFinished(const MibWalk::End& end);
     void WalkCutShort();
-
-    // The results.
-    void SetUpResults();
-    bool HasTree() const;
-    /// The row from which the selected item was made, or -1.
-    int GetSelectedRow() const;
-    void ShowSelectedValue();
-    void UpdateValue(const QString& oid, const QString& value);
-    void OnTreeRClick(const QPoint& position);
-    void ShowNodeProperties(const Item* item);
-
-    // The jobs on the tree.
-    void StartBuildingTree();
-    void StartJob(const QString& status, std::function<bool(const std::stop_token&)> work,
-                  std::function<void()> arrange);
-    void FinishJob();
 
     std::unique_ptr<Ui::WalkStatusDlg> m_ui;
     QString m_statusText = "Idle";
     StatusImage m_image = StatusImage::None;
+    WalkResults m_results;
     CWalkProfileArray m_profiles; ///< In the order of the device box.
-    WalkRowsModel m_rows;
     WalkTarget m_target;
     int m_rmonLimit = 0;
     QTimer m_collectTimer;
+    HandBack m_walkEnded; ///< Before the walk, which may call on it until it goes.
     MibWalk m_walk;
-
-    // While m_job runs, these two are the worker's.
-    std::unique_ptr<Item> m_detachedRoot;
-    bool m_jobSucceeded = false;
-    std::function<void()> m_arrangeTree;
-    std::jthread m_job;
+    WalkTreeJobs m_treeJobs;
 };

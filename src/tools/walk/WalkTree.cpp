@@ -2,33 +2,42 @@
 
 #include "mib/tree/CompiledMibBranch.h"
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/WalkNodes.h"
 #include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
 #include <zusnmp/Documents.h>
+#include <zusnmp/MibTree.h>
 #include <zusnmp/TrapEntry.h>
 
 namespace {
 
 constexpr qsizetype MaxVendorLabelLength = 32;
 
-void InsertRow(QTreeWidgetItem& root, const WalkRow& row)
+void SetWalkValue(CMibNode& node, const QString& value)
 {
-    QTreeWidgetItem& item = *CompiledMibBranch::InsertWalkItem(&root, row.oid);
-    CMibNode& node = *CMibTree::Data<CMibNode>(&item);
+    QString& description = node.m_description;
+    const qsizetype mark = description.indexOf(WalkValueMark);
+    description = description.left(std::max<qsizetype>(mark, 0)) + WalkValueMark.toString() + value;
+}
+
+void InsertRow(LTreeNode& root, const WalkRow& row)
+{
+    CMibNode& node = *InsertWalkNode(root, row.oid).Data<CMibNode>();
     node.m_type = AsnTagToMibType(quint8(row.type));
     node.m_access = row.type == AsnType::ObjectIdentifier ? MibAccess::NotAccessible : MibAccess::ReadWrite;
     node.m_scalar = false;
-    SetItemWalkValue(item, row.value);
+    SetWalkValue(node, row.value);
 }
 
-void NameVendors(QTreeWidgetItem& root)
+void NameVendors(LTreeNode& root)
 {
-    const QTreeWidgetItem* enterprises = CMibTree::WalkOid(&root, "1.3.6.1.4.1");
-    for (int i = 0; enterprises && i < enterprises->childCount(); ++i) {
-        QTreeWidgetItem* item = enterprises->child(i);
-        CMibNode& node = *CMibTree::Data<CMibNode>(item);
+    const LTreeNode* enterprises = FindWalkNode(root, "1.3.6.1.4.1");
+    if (!enterprises)
+        return;
+    for (const std::unique_ptr<LTreeNode>& child : enterprises->m_children) {
+        CMibNode& node = *child->Data<CMibNode>();
         const QString vendor = GetEnterpriseFromFile(node.m_subId);
         if (vendor.isEmpty())
             continue;
@@ -36,17 +45,17 @@ void NameVendors(QTreeWidgetItem& root)
             node.m_description += "\r\n";
         node.m_description += "Enterprise: " + vendor;
         node.m_label = ShortVendorName(vendor);
-        item->setText(0, node.Format());
+        child->m_name = node.Format();
     }
 }
 
 } // namespace
 
-std::unique_ptr<QTreeWidgetItem> BuildWalkTree(const WalkTarget& target, const std::vector<WalkRow>& rows,
-                                               const std::stop_token& stop)
+std::unique_ptr<LTreeNode> BuildWalkTree(const WalkTarget& target, const std::vector<WalkRow>& rows,
+                                         const std::stop_token& stop)
 {
     const QString title = "Walk results for " + target.deviceText;
-    auto root = std::make_unique<CMibTreeItem>(ItemKind::CompiledMib, title, std::make_shared<CRootNode>(title));
+    auto root = std::make_unique<LTreeNode>(ItemKind::CompiledMib, title, std::make_shared<CRootNode>(title));
     for (const WalkRow& row : rows) {
         if (stop.stop_requested())
             return root;
@@ -56,26 +65,38 @@ std::unique_ptr<QTreeWidgetItem> BuildWalkTree(const WalkTarget& target, const s
     return root;
 }
 
-bool MergeCompiledMib(const zuStorage& file, QTreeWidgetItem& root)
+bool MergeCompiledMib(const zuStorage& file, LTreeNode& root)
 {
     const zuStreamPtr tree = FindStorageByName(file, MibTreeStorageName);
     if (!tree)
         return false;
-    CompiledMibBranch::MergeMibObjects(*tree, &root);
+    MergeMibObjects(*tree, root);
     return !file.IsDamaged();
+}
+
+std::unique_ptr<QTreeWidgetItem> TakeWalkItems(LTreeNode& root)
+{
+    auto item = std::make_unique<CMibTreeItem>(root.m_kind, root.m_name, std::move(root.m_data));
+    QList<QTreeWidgetItem*> children;
+    children.reserve(qsizetype(root.m_children.size()));
+    for (std::unique_ptr<LTreeNode>& child : root.m_children) {
+        children << TakeWalkItems(*child).release();
+        child.reset(); // So that the nodes go as the items come.
+    }
+    root.m_children.clear();
+    item->addChildren(children);
+    return item;
 }
 
 bool HasWalkValue(const QTreeWidgetItem* item)
 {
     const auto* node = CMibTree::Data<CMibNode>(item);
-    return node && node->m_description.contains(CompiledMibBranch::WalkValueMark);
+    return node && node->m_description.contains(WalkValueMark);
 }
 
 void SetItemWalkValue(QTreeWidgetItem& item, const QString& value)
 {
-    QString& description = CMibTree::Data<CMibNode>(&item)->m_description;
-    const qsizetype mark = description.indexOf(CompiledMibBranch::WalkValueMark);
-    description = description.left(std::max<qsizetype>(mark, 0)) + CompiledMibBranch::WalkValueMark.toString() + value;
+    SetWalkValue(*CMibTree::Data<CMibNode>(&item), value);
 }
 
 QString ShortVendorName(QString name)

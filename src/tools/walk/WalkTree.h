@@ -2,19 +2,24 @@
 
 #include "tools/walk/MibWalk.h"
 
+#include <platform/mibmodel/LTreeNode.h>
 #include <platform/storage/zuStorage.h>
-#include <zusnmp/MibTree.h>
+
+#include <QTreeWidgetItem>
 
 #include <stop_token>
 
-// The tree of a walk's results. Items that stand in no widget may be worked on by any one thread.
+// The tree of a walk's results: plain nodes while a worker builds or names it, items once it is shown.
 
-/// The root, the items of the initial OID and the rows below them, with the vendors' names.
-std::unique_ptr<QTreeWidgetItem> BuildWalkTree(const WalkTarget& target, const std::vector<WalkRow>& rows,
-                                               const std::stop_token& stop);
+/// The root, the nodes of the initial OID and the rows below them, with the vendors' names.
+std::unique_ptr<LTreeNode> BuildWalkTree(const WalkTarget& target, const std::vector<WalkRow>& rows,
+                                         const std::stop_token& stop);
 
-/// Names the items below the root after a compiled MIB. False when the file cannot be read.
-bool MergeCompiledMib(const zuStorage& file, QTreeWidgetItem& root);
+/// Names the nodes below the root after a compiled MIB. False when the file cannot be read.
+bool MergeCompiledMib(const zuStorage& file, LTreeNode& root);
+
+/// The items of a tree of nodes. They take over the nodes' data, and the nodes are left without children.
+std::unique_ptr<QTreeWidgetItem> TakeWalkItems(LTreeNode& root);
 
 bool HasWalkValue(const QTreeWidgetItem* item);
 

@@ -39,7 +39,7 @@ CWalkView::~CWalkView() = default;
 
 void CWalkView::UpdateViewHeader()
 {
-    using enum CWalkStatusDlg::StatusImage;
+    using enum WalkStatusImage;
     const CWalkStatusDlg::StatusImage image = m_dialog->Image();
     const bool ended = image == Failure || image == Success;
     if (ended)

@@ -4,6 +4,7 @@
 #include "mib/tree/CompiledMibBranch.h"
 #include "mib/tree/MibTreePaths.h"
 #include "mib/tree/TreeFindDlg.h"
+#include "mib/tree/WalkNodes.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/Waiting.h"
 
@@ -25,6 +26,14 @@ protected:
         auto object = std::make_shared<CMibNode>(label, subId);
         object->m_description = description;
         return parent.AddChild(ItemKind::Folder, {}, object);
+    }
+
+    static QStringList Names(const std::vector<std::unique_ptr<LTreeNode>>& nodes)
+    {
+        QStringList names;
+        for (const auto& node : nodes)
+            names << node->m_name;
+        return names;
     }
 
     CompiledMibTree()
@@ -100,20 +109,20 @@ TEST_F(CompiledMibTree, WalkedItemsTakeDefinitionsAndKeepValues)
 {
     Add(org, "alsoTen", 10);
     ASSERT_TRUE(WriteCompiledMib(source, path));
-    Item* root = tree.Insert(ItemKind::CompiledMib, nullptr, "Walk");
-    Item* unknown = CompiledMibBranch::InsertWalkItem(root, "1.3.11.0");
-    Item* value = CompiledMibBranch::InsertWalkItem(root, "1.3.10");
-    CMibTree::Data<CMibNode>(value)->m_description = "Walk value=5";
-    EXPECT_EQ(CompiledMibBranch::InsertWalkItem(root, "1.3.10"), value);
-    EXPECT_EQ(CMibTree::WalkOid(root, "1.3.11.0"), unknown);
+    LTreeNode root(ItemKind::CompiledMib, "Walk");
+    LTreeNode& unknown = InsertWalkNode(root, "1.3.11.0");
+    LTreeNode& value = InsertWalkNode(root, "1.3.10");
+    value.Data<CMibNode>()->m_description = "Walk value=5";
+    EXPECT_EQ(&InsertWalkNode(root, "1.3.10"), &value);
+    EXPECT_EQ(FindWalkNode(root, "1.3.11.0"), &unknown);
 
     for (int round = 0; round < 2; ++round) {
-        CompiledMibBranch::MergeMibObjects(*GetStorageByPath(path).storage, root);
-        EXPECT_THAT(Texts(tree.Children(value->parent())), ElementsAre("10 - ten", "11"));
-        EXPECT_EQ(CMibTree::Data<CMibNode>(value)->m_description, "The <b>tenth</b> link.\r\nWalk value=5");
+        MergeMibObjects(*GetStorageByPath(path).storage, root);
+        EXPECT_THAT(Names(value.m_parent->m_children), ElementsAre("10 - ten", "11"));
+        EXPECT_EQ(value.Data<CMibNode>()->m_description, "The <b>tenth</b> link.\r\nWalk value=5");
     }
 
-    ASSERT_TRUE(CompiledMibBranch::SaveMibTreeToFile(root, path));
+    ASSERT_TRUE(WriteCompiledMib(root, path));
     EXPECT_TRUE(GetStorageByPath(path + "/1.3.11.0"));
 }
 
@@ -129,10 +138,13 @@ TEST_F(CompiledMibTree, ChainInOneStorageIsMergedAndExpanded)
     CMibNode("dod", 6).Save(*storage->CreateFolder("6")->CreateStream("."));
     ASSERT_TRUE(file->Commit());
 
-    Item* walk = tree.Insert(ItemKind::CompiledMib, nullptr, "Walk");
-    Item* leaf = CompiledMibBranch::InsertWalkItem(walk, "1.3.6");
-    CompiledMibBranch::MergeMibObjects(*top, walk);
-    EXPECT_EQ(MibTreePaths::GetFullPath(leaf, u'|'), "Walk|1 - iso|3 - org|6 - dod");
+    LTreeNode walk(ItemKind::CompiledMib, "Walk");
+    const LTreeNode& leaf = InsertWalkNode(walk, "1.3.6");
+    MergeMibObjects(*top, walk);
+    QStringList names;
+    for (const LTreeNode* node = &leaf; node; node = node->m_parent)
+        names.prepend(node->m_name);
+    EXPECT_EQ(names.join(u'|'), "Walk|1 - iso|3 - org|6 - dod");
 
     Item* root = tree.LoadMicFile(nullptr, path);
     EXPECT_THAT(Expand(root), ElementsAre("1.3.6 - iso.org.dod"));
