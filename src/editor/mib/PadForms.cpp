@@ -39,20 +39,20 @@ PadForms::~PadForms()
 void PadForms::DoPropertiesDialog(Item* item)
 {
     if (m_view.ShowsDeviceTypes() && CMibTree::IsRequestObject(item))
-        m_view.m_tree->LoadRequest(item);
+        m_view.Tree().LoadRequest(item);
 
     if (!CMibTree::HasData(item)) {
         Prompts::Beep();
     } else if (CMibTree::IsMibObject(item)) {
         ShowMibObject(item);
     } else if (CMibTree::IsChartRequest(item)) {
-        EditChartRequest(*m_view.m_tree, item);
+        EditChartRequest(m_view.Tree(), item);
     } else if (CMibTree::IsFormRequest(item)) {
         OpenForm(item);
     } else if (auto* trap = CMibTree::Data<CTrapNode>(item)) {
         DoPropertiesDialog_TrapNode(
             &m_view, *trap,
-            {.editable = true, .withTriggers = m_view.ShowsDeviceTypes(), .tree = m_view.m_tree, .item = item});
+            {.editable = true, .withTriggers = m_view.ShowsDeviceTypes(), .tree = &m_view.Tree(), .item = item});
     } else if (auto* file = CMibTree::Data<CRootNode>(item)) {
         DoPropertiesDialog_RootNode(&m_view, *file, m_view.ShowsDeviceTypes());
     } else if (const auto* convention = CMibTree::Data<CTextualConvention>(item)) {
@@ -84,18 +84,18 @@ void PadForms::ShowMibObject(Item* item)
 void PadForms::OnFormProperties()
 {
     Item* item = m_view.Selection();
-    m_view.m_tree->LoadAllRequests(CMibTree::GetParentRootItem(item));
+    m_view.Tree().LoadAllRequests(CMibTree::GetParentRootItem(item));
     auto* form = CMibTree::Data<CFormNode>(item);
-    if (form && EditFormProperties(*form, m_view.m_tree, item, !CMibTree::IsLocked(item)))
+    if (form && EditFormProperties(*form, &m_view.Tree(), item, !CMibTree::IsLocked(item)))
         CMibTree::SetModified(item);
 }
 
 void PadForms::OnExprProperties()
 {
     Item* item = m_view.Selection();
-    m_view.m_tree->LoadAllRequests(CMibTree::GetParentRootItem(item));
+    m_view.Tree().LoadAllRequests(CMibTree::GetParentRootItem(item));
     auto* expression = CMibTree::Data<CExprNode>(item);
-    if (expression && DoPropertiesDialog_ExprNode(*expression, CMibTree::GetExprPath(item), *m_view.m_tree, item))
+    if (expression && DoPropertiesDialog_ExprNode(*expression, CMibTree::GetExprPath(item), m_view.Tree(), item))
         CMibTree::SetModified(item);
 }
 
@@ -111,7 +111,7 @@ void PadForms::OpenForm(Item* item)
     if (!form || IsFormOpen(item, true))
         return;
     form->m_title = item->text(0);
-    auto* frame = new CEditFormFrame(MibTreePaths::GetFormPath(item), *form, *m_view.m_tree, item, m_remembered);
+    auto* frame = new CEditFormFrame(MibTreePaths::GetFormPath(item), *form, m_view.Tree(), item, m_remembered);
     RegisterEditedForm(frame, item);
     ZuCWinApp::Get().ShowFrame(frame);
 }

@@ -3,7 +3,9 @@
 #include "editor/mib/PadMenus.h"
 
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadEdits.h"
 #include "editor/mib/PadFiles.h"
+#include "editor/mib/PadForms.h"
 #include "editor/mib/PadPaste.h"
 #include "editor/mib/RequestClipboard.h"
 
@@ -12,7 +14,6 @@
 
 #include <QMenu>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -38,8 +39,8 @@ void PadMenus::PopupMenu(Item* item, const QPoint& globalPosition)
     } else if (CMibTree::IsDirectory(item)) {
         // Besides folders, a directory holds the items of files that could not be read, which offer nothing.
         if (m_view.ShowsDeviceTypes() && item->parent() && CMibTree::IsFolderItem(item))
-            AddCommand(menu, "&Rename", m_view, &CPadView::OnRename);
-    } else if (m_view.m_tree->IsRootItem(item)) {
+            AddCommand(menu, "&Rename", m_view.Edits(), &PadEdits::OnRename);
+    } else if (m_view.Tree().IsRootItem(item)) {
         AddFileEntries(menu, item);
     } else if (!m_view.ShowsDeviceTypes()) {
         AddMibEntries(menu, item);
@@ -57,15 +58,15 @@ void PadMenus::PopupMenu(Item* item, const QPoint& globalPosition)
 
 void PadMenus::AddFileEntries(QMenu& menu, const Item* root)
 {
-    if (m_view.CanPasteBranch())
-        AddCommand(menu, "&Paste Subtree(s)", m_view, &CPadView::OnPasteBranch);
-    if (m_view.CanSaveRequestFile()) {
-        AddCommand(menu, "&Save file", m_view, &CPadView::OnSaveRequestFile);
+    if (m_view.Paste().CanPasteBranch())
+        AddCommand(menu, "&Paste Subtree(s)", m_view.Paste(), &PadPaste::OnPasteBranch);
+    if (m_view.Files().CanSaveRequestFile()) {
+        AddCommand(menu, "&Save file", m_view.Files(), &PadFiles::OnSaveRequestFile);
         menu.addSeparator();
     }
     if (!CMibTree::IsLocked(root)) {
-        AddCommand(menu, "&Rename", m_view, &CPadView::OnRename);
-        AddCommand(menu, "&Delete", m_view, &CPadView::OnDelete);
+        AddCommand(menu, "&Rename", m_view.Edits(), &PadEdits::OnRename);
+        AddCommand(menu, "&Delete", m_view.Edits(), &PadEdits::OnDelete);
     }
     if (m_view.ShowsDeviceTypes())
         menu.addSeparator();
@@ -82,7 +83,7 @@ void PadMenus::AddMibEntries(QMenu& menu, const Item* item)
 {
     if (IsConventionItem(item))
         return;
-    AddCommand(menu, "&Copy", m_view, &CPadView::RememberSelectedItems);
+    AddCommand(menu, "&Copy", m_view.Paste(), &PadPaste::RememberSelectedItems);
     AddCommand(menu, "&Save To File...", m_view.Paste(), &PadPaste::OnSaveBranch);
     if (CMibTree::IsFolderItem(item)) {
         menu.addSeparator();
@@ -90,19 +91,20 @@ void PadMenus::AddMibEntries(QMenu& menu, const Item* item)
     }
     menu.addSeparator();
     if (!CMibTree::IsLocked(item))
-        AddCommand(menu, "&Delete MIB Branch", m_view, &CPadView::OnDeleteMibBranch);
+        AddCommand(menu, "&Delete MIB Branch", m_view.Edits(), &PadEdits::OnDeleteMibBranch);
     AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
 }
 
 void PadMenus::AddNewRequestEntries(QMenu& menu, const Item* item)
 {
-    if (!m_view.CanAddFolder())
+    if (!m_view.Edits().CanAddFolder())
         return;
-    AddCommand(menu, "New &Folder", m_view, &CPadView::OnNewFolder);
-    if (m_view.CanAddRequest())
-        AddCommand(menu, "&New " + RequestNoun(CMibTree::GetRequestType(item)), m_view, &CPadView::OnNewRequestObject);
+    AddCommand(menu, "New &Folder", m_view.Edits(), &PadEdits::OnNewFolder);
+    if (m_view.Edits().CanAddRequest())
+        AddCommand(menu, "&New " + RequestNoun(CMibTree::GetRequestType(item)), m_view.Edits(),
+                   &PadEdits::OnNewRequestObject);
     if (CMibTree::IsTrapRequestRoot(item))
-        AddCommand(menu, "New Trap...", m_view, &CPadView::OnNewTrapObject);
+        AddCommand(menu, "New Trap...", m_view.Edits(), &PadEdits::OnNewTrapObject);
     menu.addSeparator();
 }
 
@@ -112,28 +114,28 @@ void PadMenus::AddCopyEntries(QMenu& menu, const Item* item)
         return;
     const RequestType type = CMibTree::GetRequestType(item);
     if (CMibTree::IsRequestObject(item))
-        AddCommand(menu, "&Copy " + CountedNoun(type, m_view.m_tree->selectedItems().size()), m_view,
-                   &CPadView::OnCopyRequest);
+        AddCommand(menu, "&Copy " + CountedNoun(type, m_view.Tree().selectedItems().size()), m_view.Paste(),
+                   &PadPaste::OnCopyRequest);
     else
-        AddCommand(menu, "Copy &MIB Object(s)", m_view, &CPadView::RememberSelectedItems);
+        AddCommand(menu, "Copy &MIB Object(s)", m_view.Paste(), &PadPaste::RememberSelectedItems);
     if (CMibTree::IsLocked(item))
         return;
     if (type == RequestType::Trap)
-        AddCommand(menu, "New Trap...", m_view, &CPadView::OnNewTrapObject);
+        AddCommand(menu, "New Trap...", m_view.Edits(), &PadEdits::OnNewTrapObject);
     else
-        AddCommand(menu, "New MIB Object...", m_view, &CPadView::OnNewMibObject);
+        AddCommand(menu, "New MIB Object...", m_view.Edits(), &PadEdits::OnNewMibObject);
 }
 
 void PadMenus::AddPasteEntries(QMenu& menu, const Item* item)
 {
     const RequestType type = CMibTree::GetRequestType(item);
-    if (m_view.CanPasteRequest())
-        AddCommand(menu, "&Paste " + CountedNoun(type, RequestClipboard::Get().Count(type)), m_view,
-                   &CPadView::OnPasteRequest);
-    if (m_view.CanPasteTrap())
-        AddCommand(menu, "Paste &Trap Object(s)", m_view, &CPadView::OnPasteTrap);
+    if (m_view.Paste().CanPasteRequest())
+        AddCommand(menu, "&Paste " + CountedNoun(type, RequestClipboard::Get().Count(type)), m_view.Paste(),
+                   &PadPaste::OnPasteRequest);
+    if (m_view.Paste().CanPasteTrap())
+        AddCommand(menu, "Paste &Trap Object(s)", m_view.Paste(), &PadPaste::OnPasteTrap);
     else if (type != RequestType::Trap && m_view.Paste().RemembersMibObjects())
-        AddCommand(menu, "Paste &MIB Object(s)", m_view, &CPadView::OnPaste);
+        AddCommand(menu, "Paste &MIB Object(s)", m_view.Paste(), &PadPaste::OnPaste);
 }
 
 void PadMenus::AddEditEntries(QMenu& menu, const Item* item)
@@ -142,16 +144,16 @@ void PadMenus::AddEditEntries(QMenu& menu, const Item* item)
     const bool isObject = CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item);
     menu.addSeparator();
     if (!locked && !CMibTree::IsRequestRoot(item)) {
-        AddCommand(menu, "&Delete", m_view, &CPadView::OnDelete);
+        AddCommand(menu, "&Delete", m_view.Edits(), &PadEdits::OnDelete);
         if (!isObject)
-            AddCommand(menu, "&Rename", m_view, &CPadView::OnRename);
+            AddCommand(menu, "&Rename", m_view.Edits(), &PadEdits::OnRename);
     }
     menu.addSeparator();
     if (CMibTree::IsFormRequest(item)) {
         AddCommand(menu, locked ? "View Form Controls" : "Edit Form Controls", m_view, &CPadView::OnProperties);
-        AddCommand(menu, "Form Properties", m_view, &CPadView::OnFormProperties);
+        AddCommand(menu, "Form Properties", m_view.Forms(), &PadForms::OnFormProperties);
     } else if (CMibTree::IsExpressionRequest(item)) {
-        AddCommand(menu, locked ? "View Expression" : "Edit Expression", m_view, &CPadView::OnExprProperties);
+        AddCommand(menu, locked ? "View Expression" : "Edit Expression", m_view.Forms(), &PadForms::OnExprProperties);
     } else if (isObject || CMibTree::IsChartRequest(item)) {
         AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
     }

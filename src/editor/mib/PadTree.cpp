@@ -1,5 +1,6 @@
 #include "editor/mib/PadTree.h"
 
+#include "editor/mib/PadEdits.h"
 #include "editor/mib/PadMenus.h"
 #include "editor/mib/PadPaste.h"
 
@@ -48,7 +49,7 @@ bool PadTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     Item* item = itemFromIndex(index);
     const bool byCommand = trigger == AllEditTriggers;
     if (item && (byCommand || trigger == SelectedClicked)) {
-        if (!m_view.CanEditLabel(item, byCommand))
+        if (!m_view.Edits().CanEditLabel(item, byCommand))
             return false;
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
@@ -62,7 +63,8 @@ void PadTree::commitData(QWidget* editor)
 {
     // The text goes to the view, which may refuse it, and not straight to the item.
     const QString text = static_cast<QLineEdit*>(editor)->text();
-    RunLater(std::exchange(m_editedLabel, {}), [this, text](Item* item) { m_view.OnEndlabeleditMibTree(item, text); });
+    RunLater(std::exchange(m_editedLabel, {}),
+             [this, text](Item* item) { m_view.Edits().OnEndlabeleditMibTree(item, text); });
 }
 
 void PadTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)

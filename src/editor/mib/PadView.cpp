@@ -1,9 +1,10 @@
-// The pane itself, and how it answers expansion, keys and clicks.
+// The pane itself, how it answers expansion, keys and clicks, and the commands that it hands on to its parts.
 
 #include <zusnmp/PadView.h>
 
 #include "core/HelpTopics.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadEdits.h"
 #include "editor/mib/PadFiles.h"
 #include "editor/mib/PadForms.h"
 #include "editor/mib/PadPaste.h"
@@ -17,9 +18,9 @@
 #include <QVBoxLayout>
 
 CPadView::CPadView(TreeSide side, RememberedItems& remembered, QWidget* parent)
-    : QWidget(parent), m_tree(new PadTree(*this)), m_remembered(remembered),
-      m_forms(std::make_unique<PadForms>(*this, remembered)), m_files(std::make_unique<PadFiles>(*this, *m_forms)),
-      m_paste(std::make_unique<PadPaste>(*this, remembered))
+    : QWidget(parent), m_tree(new PadTree(*this)), m_forms(std::make_unique<PadForms>(*this, remembered)),
+      m_files(std::make_unique<PadFiles>(*this, *m_forms)), m_paste(std::make_unique<PadPaste>(*this, remembered)),
+      m_edits(std::make_unique<PadEdits>(*this, *m_forms, remembered))
 {
     m_tree->SetSide(side);
     m_tree->setObjectName(ShowsDeviceTypes() ? "deviceTypes" : "compiledMibs");
@@ -44,6 +45,7 @@ CPadView::CPadView(TreeSide side, RememberedItems& remembered, QWidget* parent)
 CPadView::~CPadView()
 {
     // The parts hold on to the tree, and it calls back into this view as it goes.
+    m_edits.reset();
     m_paste.reset();
     m_files.reset();
     m_forms.reset();
@@ -109,7 +111,7 @@ void CPadView::OnEditKey()
         IsReferencedExpression(item))
         m_forms->DoPropertiesDialog(item);
     else
-        OnRename();
+        m_edits->OnRename();
 }
 
 void CPadView::OnReturnMibTree()
@@ -166,34 +168,41 @@ void CPadView::OnProperties()
     m_forms->DoPropertiesDialog(Selection());
 }
 
-void CPadView::OnFormProperties()
+// The editor's window runs these commands on the active pane.
+
+bool CPadView::CanAddFolder() const
 {
-    m_forms->OnFormProperties();
+    return m_edits->CanAddFolder();
 }
 
-void CPadView::OnExprProperties()
+void CPadView::OnNewFolder()
 {
-    m_forms->OnExprProperties();
+    m_edits->OnNewFolder();
 }
 
-void CPadView::OpenForm(Item* item)
+bool CPadView::CanAddRequest() const
 {
-    m_forms->OpenForm(item);
+    return m_edits->CanAddRequest();
 }
 
-CEditFormFrame* CPadView::IsFormOpen(const Item* item, bool activate)
+QString CPadView::AddRequestText() const
 {
-    return m_forms->IsFormOpen(item, activate);
+    return m_edits->AddRequestText();
 }
 
-void CPadView::SaveForm(Item* item)
+void CPadView::OnNewRequestObject()
 {
-    m_forms->SaveForm(item);
+    m_edits->OnNewRequestObject();
 }
 
-bool CPadView::SaveRegisteredForms()
+bool CPadView::CanDelete() const
 {
-    return m_forms->SaveRegisteredForms();
+    return m_edits->CanDelete();
+}
+
+void CPadView::OnDelete()
+{
+    m_edits->OnDelete();
 }
 
 void CPadView::RememberSelectedItems()

@@ -6,20 +6,22 @@
 
 #include <memory>
 
-class CEditFormFrame;
 class CMibTree;
+class PadEdits;
 class PadFiles;
 class PadForms;
 class PadPaste;
 class QTreeWidgetItem;
 class RememberedItems;
-enum class ItemKind : quint8;
 enum class TreeSide;
 
 /// One pane of the MIB editor: the compiled MIBs or the device types, with the commands of that tree.
 ///
 /// A change inside a device type stays in the tree until the device type is saved. Files, folders and the
 /// branches of compiled MIBs change on disk at once.
+///
+/// The pane answers the tree's expansion, keys and clicks. Its commands are those of its parts: the files, the
+/// edits (creating, renaming, deleting), paste and drop, and the forms and property dialogs.
 class ZUSNMP_EXPORT CPadView : public QWidget {
 public:
     using Item = QTreeWidgetItem;
@@ -30,7 +32,9 @@ public:
 
     CMibTree& Tree() const { return *m_tree; }
     PadFiles& Files() const { return *m_files; }
+    PadEdits& Edits() const { return *m_edits; }
     PadPaste& Paste() const { return *m_paste; }
+    PadForms& Forms() const { return *m_forms; }
 
     /// The other pane of the editor, which follows when a folder is renamed in this one.
     void SetOtherPane(CPadView& other) { m_otherPane = &other; }
@@ -46,6 +50,9 @@ public:
 
     /// Empties a file or folder item, after asking to save what it holds. False when the user wants to go on editing.
     bool UnloadItem(Item* item);
+
+    /// False for a key that is the tree's own.
+    bool OnKeydownMibTree(int key);
 
     /// Creates a device type of the name that `path` ends in, and shows it in `folder` of this pane, empty for the
     /// top level. The file goes where the pane lists it: into that folder when the pane shows it, else into the
@@ -64,18 +71,6 @@ public:
 
     /// Asks about open forms and unsaved device types, and unloads them. False when the user wants to go on editing.
     bool CloseAllRequestFiles();
-
-    /// Opens a form request in a designer window, or brings its window to the front.
-    void OpenForm(Item* item);
-
-    /// The designer window of a form request, or null. With `activate` it comes to the front.
-    CEditFormFrame* IsFormOpen(const Item* item, bool activate = false);
-
-    /// Gives a form request the controls that its designer window has now.
-    void SaveForm(Item* item);
-
-    /// Asks each designer window to save, and closes it. False when the user wants to go on editing.
-    bool SaveRegisteredForms();
 
     // The commands of the editor's toolbar and menus, and when they apply.
 
@@ -109,43 +104,16 @@ public:
     void OnFind();
 
 private:
-    friend class PadTree;
-    friend class PadForms;
-    friend class PadMenus;
-
-    // Expansion, keys and clicks.
     void OnItemCollapsed(Item* item);
-
-    /// False for a key that is the tree's own.
-    bool OnKeydownMibTree(int key);
     void OnEditKey();
     void OnReturnMibTree();
     void OnCtlReturnMibTree();
     void OnDblclkMibTree(Item* item);
 
-    // Creating, renaming and deleting.
-    Item* InsertNewItem(Item* folder, ItemKind kind, const QString& baseName, int position);
-    void DoChartWizard(Item* folder, const QString& proposedName);
-    void OnNewMibObject();
-    void OnNewTrapObject();
-    void OnRename();
-    bool CanEditLabel(const Item* item, bool byCommand) const;
-    void OnEndlabeleditMibTree(Item* item, QString name);
-    void RenameFile(Item* root, const QString& name);
-    void RenameDirectory(Item* directory, const QString& name);
-    void RenameInDeviceType(Item* item, const QString& name);
-    void DeleteFile(Item* root);
-    void DeleteRequestItems();
-    void OnDeleteMibBranch();
-
-    // Properties of form requests and expressions.
-    void OnFormProperties();
-    void OnExprProperties();
-
     CMibTree* m_tree;
     CPadView* m_otherPane = nullptr;
-    RememberedItems& m_remembered;
     std::unique_ptr<PadForms> m_forms;
     std::unique_ptr<PadFiles> m_files;
     std::unique_ptr<PadPaste> m_paste;
+    std::unique_ptr<PadEdits> m_edits;
 };
