@@ -1,10 +1,9 @@
 #pragma once
 
-#include "tools/walk/WalkProfile.h"
 #include "tools/walk/WalkResults.h"
+#include "tools/walk/WalkRun.h"
 #include "tools/walk/WalkTreeJobs.h"
 
-#include <QTimer>
 #include <QWidget>
 
 namespace Ui {
@@ -14,6 +13,8 @@ class WalkStatusDlg;
 /// The body of the walk window: the choice of device and OID, the walk, and its results as a list and as a tree.
 ///
 /// The list is the master copy. The tree is built from it once, and is out of its widget while a job works on it.
+/// The window holds the parts and passes its commands on: WalkRun walks, WalkResults shows the rows, WalkTreeJobs
+/// builds and names the tree, and WalkFiles writes and prints the results.
 class CWalkStatusDlg : public QWidget {
     Q_OBJECT
 
@@ -27,7 +28,7 @@ public:
     StatusImage Image() const { return m_image; }
     int RowCount() const { return m_results.RowCount(); }
 
-    bool IsWalking() const { return m_walk.IsRunning(); }
+    bool IsWalking() const { return m_run.IsWalking(); }
 
     /// Neither a walk nor a job on the tree runs. All commands but StopWalk() need that.
     bool IsIdle() const { return !IsWalking() && !m_treeJobs.IsRunning(); }
@@ -56,23 +57,10 @@ signals:
 private:
     void SetStatus(const QString& text, StatusImage image);
 
-    // The device and the walk.
-    void FillDeviceBox(const QString& chosenName);
-    void ApplyWalkProfile(int index);
-    std::optional<AsnObjectIdentifier> ReadInitialOid();
-    void CollectProgress();
-    void WalkFinished(const MibWalk::End& end);
-    void WalkCutShort();
-
     std::unique_ptr<Ui::WalkStatusDlg> m_ui;
     QString m_statusText = "Idle";
     StatusImage m_image = StatusImage::None;
     WalkResults m_results;
-    CWalkProfileArray m_profiles; ///< In the order of the device box.
-    WalkTarget m_target;
-    int m_rmonLimit = 0;
-    QTimer m_collectTimer;
-    HandBack m_walkEnded; ///< Before the walk, which may call on it until it goes.
-    MibWalk m_walk;
+    WalkRun m_run;
     WalkTreeJobs m_treeJobs;
 };
