@@ -8,6 +8,7 @@
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/PadForms.h"
 #include "editor/mib/PadTree.h"
+#include "mib/tree/MibTreeLoader.h"
 #include "mib/tree/TreeFindDlg.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -58,12 +59,12 @@ CPadView::~CPadView()
 void CPadView::LoadFiles()
 {
     if (ShowsDeviceTypes()) {
-        m_tree->LoadModelRequestDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
-        m_tree->LoadRequestDirectory(nullptr, GetRequestsDir());
+        m_tree->Loader().LoadModelRequestDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
+        m_tree->Loader().LoadRequestDirectory(nullptr, GetRequestsDir());
     } else {
         BranchCopy::DeleteTemporaryFile();
-        m_tree->LoadModelMicDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
-        m_tree->LoadMicDirectory(nullptr, GetCompiledDir());
+        m_tree->Loader().LoadModelMicDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
+        m_tree->Loader().LoadMicDirectory(nullptr, GetCompiledDir());
     }
 }
 

@@ -8,6 +8,8 @@
 #include "devicewindow/OpenFrames.h"
 #include "mib/dialogs/FileNames.h"
 #include "mib/dialogs/NewMirDlg.h"
+#include "mib/tree/MibTreeLoader.h"
+#include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
 #include "mibcompiler/wizard/CompileWizard.h"
 #include "model/mibfiles/CompiledMibFile.h"
@@ -44,14 +46,14 @@ ItemKind KindOfFile(const CRootNode& file, bool isDeviceType)
 {
     if (!isDeviceType)
         return file.m_locked ? ItemKind::LockedCompiledMib : ItemKind::CompiledMib;
-    return file.m_modified && !file.m_locked ? ItemKind::ModifiedDeviceType : CMibTree::SavedDeviceTypeKind(file);
+    return file.m_modified && !file.m_locked ? ItemKind::ModifiedDeviceType : MibTreeModel::SavedDeviceTypeKind(file);
 }
 
 } // namespace
 
 CPadView::Item* CPadView::OpenFolder(const QString& folder)
 {
-    Item* item = folder.isEmpty() ? nullptr : m_tree->OpenDirectory(nullptr, folder);
+    Item* item = folder.isEmpty() ? nullptr : m_tree->Loader().OpenDirectory(nullptr, folder);
     if (item)
         OpenFolderItem(item);
     return item;

@@ -8,6 +8,7 @@
 #include "editor/mib/PadForms.h"
 #include "editor/mib/TreePaste.h"
 #include "mib/dialogs/FileNames.h"
+#include "mib/tree/MibTreeLoader.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/RootNode.h>
@@ -83,9 +84,9 @@ void CPadView::RenameDirectory(Item* directory, const QString& name)
         return;
     }
     directory->setText(0, name);
-    CMibTree::RepathFilesBelow(directory, from, to);
+    MibTreeLoader::RepathFilesBelow(directory, from, to);
     if (m_otherPane)
-        m_otherPane->Tree().SynchronizeOtherTree(from, to);
+        m_otherPane->Tree().Loader().SynchronizeOtherTree(from, to);
 }
 
 void CPadView::RenameInDeviceType(Item* item, const QString& name)

@@ -3,6 +3,7 @@
 #include "core/PngImageList.h"
 #include "mib/tree/CompiledMibBranch.h"
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/MibTreeLoader.h"
 #include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
 #include "model/forms/FormNode.h"
@@ -19,7 +20,8 @@ using Item = CMibTree::Item;
 
 CMibTree::CMibTree(QWidget* parent)
     : QTreeWidget(parent), m_model(std::make_unique<MibTreeModel>()),
-      m_compiledMibs(std::make_unique<CompiledMibBranch>(*this)), m_images(LoadPngImageList(MibTreeImageList))
+      m_compiledMibs(std::make_unique<CompiledMibBranch>(*this)),
+      m_loader(std::make_unique<MibTreeLoader>(*this, *m_model)), m_images(LoadPngImageList(MibTreeImageList))
 {
     setHeaderHidden(true);
     setUniformRowHeights(true);
@@ -249,7 +251,7 @@ void CMibTree::SetModified(Item* item, bool modified)
     root->m_modified = modified;
     if (IsKind(rootItem, ItemKind::CompiledMib) || IsKind(rootItem, ItemKind::LockedCompiledMib))
         return;
-    SetKind(rootItem, modified ? ItemKind::ModifiedDeviceType : SavedDeviceTypeKind(*root));
+    SetKind(rootItem, modified ? ItemKind::ModifiedDeviceType : MibTreeModel::SavedDeviceTypeKind(*root));
 }
 
 void CMibTree::LoadChildren(Item* item)
@@ -261,7 +263,7 @@ void CMibTree::LoadChildren(Item* item)
     }
     if (!IsRequestSide() && !m_model->IsDeviceTree()) {
         if (IsDirectory(item))
-            ExpandModelFolder(item);
+            m_loader->ExpandModelFolder(item);
         else
             m_compiledMibs->ExpandSubtreeByPath(item);
     } else if (IsDirectory(item) || IsRootItem(item)) {
@@ -271,6 +273,32 @@ void CMibTree::LoadChildren(Item* item)
         SyncExprNodes(item);
         SyncFormExprNodes(item);
     }
+}
+
+QString CMibTree::UnreadableFile(const Item* item)
+{
+    const CMibTreeItem* own = CMibTreeItem::From(item);
+    return own ? own->m_unreadableFile : QString();
+}
+
+QString CMibTree::GetBaseDirectory() const
+{
+    return m_model->BaseDirectory();
+}
+
+Item* CMibTree::LoadMicFile(Item* parent, const QString& path)
+{
+    return m_loader->LoadMicFile(parent, path);
+}
+
+Item* CMibTree::LoadMirFile(Item* parent, const QString& path)
+{
+    return m_loader->LoadMirFile(parent, path);
+}
+
+Item* CMibTree::FindRequestFileRoot(const QString& path, const Item* start) const
+{
+    return m_loader->FindRequestFileRoot(path, start);
 }
 
 bool CMibTree::IsRootItem(const Item* item) const

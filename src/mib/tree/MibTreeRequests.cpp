@@ -2,6 +2,7 @@
 
 #include "mib/tree/FormNodeTree.h"
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/MibTreeLoader.h"
 #include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
 #include "model/forms/FormNode.h"
@@ -74,7 +75,7 @@ bool CMibTree::ExpandRequests(Item* item)
     if (IsRootItem(item))
         return ExpandRequests(item, GetFullRequestPath(item).chopped(1));
     if (IsDirectory(item))
-        ExpandModelFolder(item);
+        m_loader->ExpandModelFolder(item);
     return item->childCount() > 0;
 }
 

@@ -7,7 +7,6 @@
 #include <QTreeWidget>
 
 #include <memory>
-#include <optional>
 
 class CFormNode;
 class CMibNode;
@@ -15,6 +14,7 @@ class CompiledMibBranch;
 class CRootNode;
 class CTrapNode;
 class LTreeNode;
+class MibTreeLoader;
 class MibTreeModel;
 class zuStream;
 
@@ -172,9 +172,6 @@ public:
     /// Marks the device type that holds the item.
     static void SetModified(Item* item, bool modified = true);
 
-    /// The image of a device type that has no unsaved changes.
-    static ItemKind SavedDeviceTypeKind(const CRootNode& root);
-
     /// Plain text; empty for an item that has no tip.
     static QString GetInfoTip(const Item* item);
 
@@ -205,38 +202,15 @@ public:
 
     // Folders and files. Paths may use either separator.
 
+    /// Reads the folders and files of this side. The tree forwards to the calls that many callers use.
+    MibTreeLoader& Loader() { return *m_loader; }
+
     /// The user's folder of this side's files.
     QString GetBaseDirectory() const;
-
-    /// The folder with that directory, or the file root with that path.
-    Item* FindDirectory(const Item* start, const QString& path) const;
-
-    /// The same with the absolute path of a folder.
-    Item* FindDirFileItem(const Item* start, const QString& path) const;
-
-    /// Follows a path of folder names, reading model folders on the way.
-    Item* OpenDirectory(Item* parent, const QString& path);
-
-    /// Follows a folder that was renamed on disk.
-    void SynchronizeOtherTree(const QString& oldPath, const QString& newPath);
-    static void RepathFilesBelow(const Item* item, const QString& oldPrefix, const QString& newPrefix);
 
     /// These insert the root of a file at its alphabetical place. Null when the file does not open.
     Item* LoadMicFile(Item* parent, const QString& path);
     Item* LoadMirFile(Item* parent, const QString& path);
-
-    /// These insert the files of a folder, and an item without data for each that cannot be read. False when none
-    /// could be read.
-    bool LoadMicDirectory(Item* parent, const QString& folder);
-    bool LoadRequestDirectory(Item* parent, const QString& folder);
-
-    /// One level of the model folders: at the top level only the model folder itself.
-    void LoadModelMicDirectory(Item* parent, const QString& folder);
-    void LoadModelRequestDirectory(Item* parent, const QString& folder);
-
-    /// For choosers: all folders with this side's files, which cannot be expanded. No base means GetBaseDirectory().
-    void LoadDirectoryTree(Item* parent, const QString& base = {});
-    void Load1Directory(Item* parent, const QString& base = {});
 
     /// Reads whatever belongs below an item that is being expanded and is not there yet: a model folder's content,
     /// a level of a compiled MIB, the folders or requests of a device type, the expressions of a chart or a form.
@@ -294,13 +268,6 @@ protected:
 
 private:
     Item* InsertItem(Item* item, Item* parent, int position = Last);
-    Item* InsertFileRoot(Item* parent, ItemKind kind, const QString& path, std::shared_ptr<CRootNode> root);
-    Item* InsertDirectory(Item* parent, const QString& name);
-    Item* FindFileOrFolder(const Item* start, const QString& path, const std::optional<QString>& base) const;
-    QString FolderOf(const Item* item, const QString& base) const;
-    bool LoadFiles(Item* parent, const QString& folder, TreeSide side);
-    void LoadModelDirectory(Item* parent, const QString& folder, TreeSide side);
-    void ExpandModelFolder(Item* folder);
     void LoadRequests(Item* item, const zuStream& storage);
     void LoadRequestStorage(Item* parent, const zuStream& storage);
     void LoadRequestStream(Item* request, zuStream& stream);
@@ -308,5 +275,6 @@ private:
 
     std::unique_ptr<MibTreeModel> m_model;
     std::unique_ptr<CompiledMibBranch> m_compiledMibs;
+    std::unique_ptr<MibTreeLoader> m_loader;
     QList<QIcon> m_images;
 };
