@@ -11,6 +11,7 @@
 #include "mib/tree/MibTreeLoader.h"
 #include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
+#include "mib/tree/RequestBranch.h"
 #include "mibcompiler/wizard/CompileWizard.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "model/mibfiles/RequestFiles.h"
@@ -152,7 +153,7 @@ bool CPadView::WriteDeviceType(Item* root)
         CMibTree::SetModified(root, false);
         return true;
     }
-    if (const Item* damaged = CMibTree::FindDamagedRequest(root)) {
+    if (const Item* damaged = RequestBranch::FindDamagedRequest(root)) {
         Prompts::Error(this, QString("The request \"%1\" is damaged, so the file\n%2\nwas not saved.\n"
                                      "Delete that request and save again.")
                                  .arg(CMibTree::GetRequestPath(damaged), path));

@@ -6,7 +6,9 @@
 #include "mib/tree/MibTreeLoader.h"
 #include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
+#include "mib/tree/RequestBranch.h"
 #include "model/forms/FormNode.h"
+#include "model/mibfiles/DeviceTypeFile.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>
@@ -21,7 +23,9 @@ using Item = CMibTree::Item;
 CMibTree::CMibTree(QWidget* parent)
     : QTreeWidget(parent), m_model(std::make_unique<MibTreeModel>()),
       m_compiledMibs(std::make_unique<CompiledMibBranch>(*this)),
-      m_loader(std::make_unique<MibTreeLoader>(*this, *m_model)), m_images(LoadPngImageList(MibTreeImageList))
+      m_loader(std::make_unique<MibTreeLoader>(*this, *m_model)),
+      m_requests(std::make_unique<RequestBranch>(*this, *m_model, *m_loader)),
+      m_images(LoadPngImageList(MibTreeImageList))
 {
     setHeaderHidden(true);
     setUniformRowHeights(true);
@@ -267,11 +271,11 @@ void CMibTree::LoadChildren(Item* item)
         else
             m_compiledMibs->ExpandSubtreeByPath(item);
     } else if (IsDirectory(item) || IsRootItem(item)) {
-        ExpandRequests(item);
+        m_requests->ExpandRequests(item);
     } else {
-        LoadRequest(item);
-        SyncExprNodes(item);
-        SyncFormExprNodes(item);
+        m_requests->LoadRequest(item);
+        m_requests->SyncExprNodes(item);
+        m_requests->SyncFormExprNodes(item);
     }
 }
 
@@ -299,6 +303,36 @@ Item* CMibTree::LoadMirFile(Item* parent, const QString& path)
 Item* CMibTree::FindRequestFileRoot(const QString& path, const Item* start) const
 {
     return m_loader->FindRequestFileRoot(path, start);
+}
+
+bool CMibTree::CreateEmptyRequestFile(const QString& path)
+{
+    return WriteEmptyDeviceType(path);
+}
+
+bool CMibTree::SaveRequestsToFile(Item* root)
+{
+    return m_requests->SaveRequestsToFile(root);
+}
+
+bool CMibTree::LoadAllRequests(Item* root)
+{
+    return m_requests->LoadAllRequests(root);
+}
+
+bool CMibTree::LoadRequest(Item* request)
+{
+    return m_requests->LoadRequest(request);
+}
+
+Item* CMibTree::WalkRequestPath(Item* item, const QString& path, bool create)
+{
+    return m_requests->WalkRequestPath(item, path, create);
+}
+
+void CMibTree::SyncExprNodes(Item* chart)
+{
+    m_requests->SyncExprNodes(chart);
 }
 
 bool CMibTree::IsRootItem(const Item* item) const

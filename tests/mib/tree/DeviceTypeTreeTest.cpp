@@ -2,6 +2,7 @@
 
 #include "mib/tree/MibTreeLoader.h"
 #include "mib/tree/MibTreePaths.h"
+#include "mib/tree/RequestBranch.h"
 #include "mib/tree/RequestTree.h"
 #include "model/mibfiles/DeviceTypeFile.h"
 #include "support/StockData.h"
@@ -122,7 +123,7 @@ TEST_F(DeviceTypeTree, RemnantIsNotSavedOverTheOriginal)
     EXPECT_FALSE(tree.SaveRequestsToFile(root));
     EXPECT_EQ(Dump(), original);
 
-    Item* damaged = CMibTree::FindDamagedRequest(root);
+    Item* damaged = RequestBranch::FindDamagedRequest(root);
     EXPECT_EQ(CMibTree::GetRequestPath(damaged), "Forms/Panel");
     CMibTree::DeleteItem(damaged);
     EXPECT_TRUE(tree.SaveRequestsToFile(root));

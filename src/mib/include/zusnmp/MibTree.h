@@ -16,7 +16,7 @@ class CTrapNode;
 class LTreeNode;
 class MibTreeLoader;
 class MibTreeModel;
-class zuStream;
+class RequestBranch;
 
 /// What a tree lists. The two sides have their own folder and their own kind of file.
 enum class TreeSide { CompiledMibs, DeviceTypes };
@@ -26,9 +26,10 @@ enum class RequestType { None = -1, List = 0, Table = 1, Chart = 2, Trap = 3, Fo
 
 /// The tree of compiled MIBs, device types, their folders and walk results. Files are read one level at a time.
 ///
-/// Every item has a kind, which is also its image, and may share a data object; items are made by Insert() only.
-/// A null parent means the top level. Predicates and look-ups accept a null item. A folder shows its open image
-/// while it is expanded; what to load and to discard then is the owner's decision (LoadChildren()).
+/// Every item has a kind, which is also its image, and may share a data object; items are made by Insert(), or by the
+/// tree's loader and branches as they read its files. A null parent means the top level. Predicates and look-ups
+/// accept a null item. A folder shows its open image while it is expanded; what to load and to discard then is the
+/// owner's decision (LoadChildren()).
 class ZUSNMP_EXPORT CMibTree : public QTreeWidget {
     Q_OBJECT
 
@@ -220,23 +221,19 @@ public:
     /// The objects of the compiled MIBs, which are read as they are opened.
     CompiledMibBranch& CompiledMibs() { return *m_compiledMibs; }
 
-    // Device types. What was loaded once is not read again, also when the user has emptied it since.
+    // Device types.
+
+    /// The requests of the device types, which are read as they are opened. The tree forwards to the calls that
+    /// many callers use.
+    RequestBranch& Requests() { return *m_requests; }
 
     [[nodiscard]] static bool CreateEmptyRequestFile(const QString& path);
 
-    /// Loads all that is unread and writes the root's file. False leaves the file as it was; that includes
-    /// the case that FindDamagedRequest() finds something.
+    /// Loads all that is unread and writes the root's file. False leaves the file as it was, also when a request
+    /// could be read in part only.
     [[nodiscard]] bool SaveRequestsToFile(Item* root);
 
-    /// A loaded request, at or below the item, of which only a remnant could be read.
-    static Item* FindDamagedRequest(Item* item);
-
-    /// Loads the top-level folders below a root that has none, or the content of a model folder.
-    bool ExpandRequests(Item* item);
-    bool ExpandRequests(Item* root, const QString& path);
-
-    /// These two load a top-level folder, and all of a file.
-    bool LoadSubRequests(Item* folder);
+    /// Loads all of a file.
     bool LoadAllRequests(Item* root);
 
     /// Loads the record and the objects of a request. False when they are not in the file.
@@ -246,9 +243,8 @@ public:
     /// expression are inserted.
     Item* WalkRequestPath(Item* item, const QString& path, bool create = false);
 
-    /// These rebuild the expression items below a request.
+    /// Rebuilds the expression items below a chart.
     void SyncExprNodes(Item* chart);
-    void SyncFormExprNodes(Item* form);
 
 signals:
     void ReturnPressed();
@@ -268,13 +264,10 @@ protected:
 
 private:
     Item* InsertItem(Item* item, Item* parent, int position = Last);
-    void LoadRequests(Item* item, const zuStream& storage);
-    void LoadRequestStorage(Item* parent, const zuStream& storage);
-    void LoadRequestStream(Item* request, zuStream& stream);
-    void SyncExpressionItems(Item* request, QStringList names);
 
     std::unique_ptr<MibTreeModel> m_model;
     std::unique_ptr<CompiledMibBranch> m_compiledMibs;
     std::unique_ptr<MibTreeLoader> m_loader;
+    std::unique_ptr<RequestBranch> m_requests;
     QList<QIcon> m_images;
 };
