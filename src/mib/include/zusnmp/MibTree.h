@@ -218,6 +218,8 @@ public:
     /// The item of a file that cannot be read says so, and stays closed.
     void LoadChildren(Item* item);
 
+    // Compiled MIBs.
+
     /// The objects of the compiled MIBs, which are read as they are opened.
     CompiledMibBranch& CompiledMibs() { return *m_compiledMibs; }
 
