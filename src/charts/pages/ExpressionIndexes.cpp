@@ -1,6 +1,7 @@
 #include "charts/pages/ExpressionIndexes.h"
 
 #include "core/StringLists.h"
+#include "mib/tree/RequestBranch.h"
 #include "model/forms/FormNode.h"
 
 #include <platform/mibmodel/ExprNode.h>
@@ -11,7 +12,7 @@ QTreeWidgetItem* FindExpressionsFolder(CMibTree& tree, QTreeWidgetItem* requestI
 {
     QTreeWidgetItem* root = CMibTree::GetParentRootItem(requestItem);
     QTreeWidgetItem* folder = CMibTree::GetChildByName(root, ExpressionsFolderName);
-    tree.LoadSubRequests(folder);
+    tree.Requests().LoadSubRequests(folder);
     return folder;
 }
 

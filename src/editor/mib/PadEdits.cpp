@@ -13,6 +13,7 @@
 #include "editor/mib/TreePaste.h"
 #include "mib/dialogs/FileNames.h"
 #include "mib/dialogs/NodeRules.h"
+#include "mib/tree/MibTreeLoader.h"
 #include "model/forms/FormNode.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -247,9 +248,9 @@ void PadEdits::RenameDirectory(Item* directory, const QString& name)
         return;
     }
     directory->setText(0, name);
-    CMibTree::RepathFilesBelow(directory, from, to);
+    MibTreeLoader::RepathFilesBelow(directory, from, to);
     if (CPadView* other = m_view.OtherPane())
-        other->Tree().SynchronizeOtherTree(from, to);
+        other->Tree().Loader().SynchronizeOtherTree(from, to);
 }
 
 void PadEdits::RenameInDeviceType(Item* item, const QString& name)

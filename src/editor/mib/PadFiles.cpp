@@ -8,7 +8,10 @@
 #include "editor/mib/PadForms.h"
 #include "mib/dialogs/FileNames.h"
 #include "mib/dialogs/NewMirDlg.h"
+#include "mib/tree/MibTreeLoader.h"
+#include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
+#include "mib/tree/RequestBranch.h"
 #include "mibcompiler/wizard/CompileWizard.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "model/mibfiles/RequestFiles.h"
@@ -48,7 +51,7 @@ ItemKind KindOfFile(const CRootNode& file, bool isDeviceType)
 {
     if (!isDeviceType)
         return file.m_locked ? ItemKind::LockedCompiledMib : ItemKind::CompiledMib;
-    return file.m_modified && !file.m_locked ? ItemKind::ModifiedDeviceType : CMibTree::SavedDeviceTypeKind(file);
+    return file.m_modified && !file.m_locked ? ItemKind::ModifiedDeviceType : MibTreeModel::SavedDeviceTypeKind(file);
 }
 
 } // namespace
@@ -58,12 +61,12 @@ PadFiles::PadFiles(CPadView& view, PadForms& forms) : m_view(view), m_tree(view.
 void PadFiles::LoadFiles()
 {
     if (m_view.ShowsDeviceTypes()) {
-        m_tree.LoadModelRequestDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
-        m_tree.LoadRequestDirectory(nullptr, GetRequestsDir());
+        m_tree.Loader().LoadModelRequestDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
+        m_tree.Loader().LoadRequestDirectory(nullptr, GetRequestsDir());
     } else {
         BranchCopy::DeleteTemporaryFile();
-        m_tree.LoadModelMicDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
-        m_tree.LoadMicDirectory(nullptr, GetCompiledDir());
+        m_tree.Loader().LoadModelMicDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
+        m_tree.Loader().LoadMicDirectory(nullptr, GetCompiledDir());
     }
 }
 
@@ -79,7 +82,7 @@ bool PadFiles::IsModelFile(const Item* item) const
 
 PadFiles::Item* PadFiles::OpenFolder(const QString& folder)
 {
-    Item* item = folder.isEmpty() ? nullptr : m_tree.OpenDirectory(nullptr, folder);
+    Item* item = folder.isEmpty() ? nullptr : m_tree.Loader().OpenDirectory(nullptr, folder);
     if (item)
         OpenFolderItem(item);
     return item;
@@ -178,7 +181,7 @@ bool PadFiles::WriteDeviceType(Item* root)
         CMibTree::SetModified(root, false);
         return true;
     }
-    if (const Item* damaged = CMibTree::FindDamagedRequest(root)) {
+    if (const Item* damaged = RequestBranch::FindDamagedRequest(root)) {
         Prompts::Error(&m_view, QString("The request \"%1\" is damaged, so the file\n%2\nwas not saved.\n"
                                         "Delete that request and save again.")
                                     .arg(CMibTree::GetRequestPath(damaged), path));

@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "mib/dialogs/FileNames.h"
+#include "mib/tree/MibTreeLoader.h"
 #include "ui_TemplPage.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -37,7 +38,7 @@ CTemplPage::CTemplPage(CPadView& pane)
         m_ui->modelsLabel->setText("Compiled MIBs:");
     m_ui->models->SetSide(pane.Tree().Side());
     m_ui->models->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_ui->models->LoadDirectoryTree(nullptr, m_templateFolder);
+    m_ui->models->Loader().LoadDirectoryTree(nullptr, m_templateFolder);
 
     connect(m_ui->models, &QTreeWidget::itemSelectionChanged, this, &CTemplPage::ShowTemplate);
     connect(m_ui->add, &QPushButton::clicked, this, &CTemplPage::Add);

@@ -7,6 +7,7 @@
 #include "editor/mib/EditorItems.h"
 #include "mib/dialogs/MibObjectDlg.h"
 #include "mib/dialogs/NodeRules.h"
+#include "mib/tree/RequestBranch.h"
 #include "model/forms/FormNode.h"
 
 #include <platform/mibmodel/MibNode.h>
@@ -164,7 +165,7 @@ void TreePaste::RenameExpressions(Item* folder, const QString& oldName, const QS
             RenameExpressions(child, oldName, newName);
         } else if (auto* form = CMibTree::Data<CFormNode>(child)) {
             form->RenameExpressions(oldName, newName);
-            m_tree.SyncFormExprNodes(child);
+            m_tree.Requests().SyncFormExprNodes(child);
         } else if (auto* chart = CMibTree::Data<CChartProperties>(child)) {
             chart->RenameExpressions(oldName, newName);
             m_tree.SyncExprNodes(child);

@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "mib/dialogs/FileNames.h"
+#include "mib/tree/MibTreeLoader.h"
 #include "ui_NewMirDlg.h"
 
 #include <platform/system/Files.h>
@@ -53,7 +54,7 @@ CNewMirDlg::CNewMirDlg(QWidget* parent, Mode mode)
     tree.SetSide(IsDeviceTypeMode() ? TreeSide::DeviceTypes : TreeSide::CompiledMibs);
     tree.setSelectionMode(QAbstractItemView::SingleSelection);
     // The editor lists no file of a sub-folder, so a new one would not be seen again there.
-    tree.Load1Directory(nullptr);
+    tree.Loader().Load1Directory(nullptr);
     m_ui->folder->setText(tree.GetBaseDirectory());
 
     if (IsChooser())

@@ -3,8 +3,10 @@
 #include "core/PngImageList.h"
 #include "mib/tree/CompiledMibBranch.h"
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/MibTreeLoader.h"
 #include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
+#include "mib/tree/RequestBranch.h"
 #include "model/forms/FormNode.h"
 
 #include <platform/mibmodel/MibNode.h>
@@ -19,7 +21,10 @@ using Item = CMibTree::Item;
 
 CMibTree::CMibTree(QWidget* parent)
     : QTreeWidget(parent), m_model(std::make_unique<MibTreeModel>()),
-      m_compiledMibs(std::make_unique<CompiledMibBranch>(*this)), m_images(LoadPngImageList(MibTreeImageList))
+      m_compiledMibs(std::make_unique<CompiledMibBranch>(*this)),
+      m_loader(std::make_unique<MibTreeLoader>(*this, *m_model)),
+      m_requests(std::make_unique<RequestBranch>(*this, *m_model, *m_loader)),
+      m_images(LoadPngImageList(MibTreeImageList))
 {
     setHeaderHidden(true);
     setUniformRowHeights(true);
@@ -249,7 +254,7 @@ void CMibTree::SetModified(Item* item, bool modified)
     root->m_modified = modified;
     if (IsKind(rootItem, ItemKind::CompiledMib) || IsKind(rootItem, ItemKind::LockedCompiledMib))
         return;
-    SetKind(rootItem, modified ? ItemKind::ModifiedDeviceType : SavedDeviceTypeKind(*root));
+    SetKind(rootItem, modified ? ItemKind::ModifiedDeviceType : MibTreeModel::SavedDeviceTypeKind(*root));
 }
 
 void CMibTree::LoadChildren(Item* item)
@@ -261,16 +266,22 @@ void CMibTree::LoadChildren(Item* item)
     }
     if (!IsRequestSide() && !m_model->IsDeviceTree()) {
         if (IsDirectory(item))
-            ExpandModelFolder(item);
+            m_loader->ExpandModelFolder(item);
         else
             m_compiledMibs->ExpandSubtreeByPath(item);
     } else if (IsDirectory(item) || IsRootItem(item)) {
-        ExpandRequests(item);
+        m_requests->ExpandRequests(item);
     } else {
-        LoadRequest(item);
-        SyncExprNodes(item);
-        SyncFormExprNodes(item);
+        m_requests->LoadRequest(item);
+        m_requests->SyncExprNodes(item);
+        m_requests->SyncFormExprNodes(item);
     }
+}
+
+QString CMibTree::UnreadableFile(const Item* item)
+{
+    const CMibTreeItem* own = CMibTreeItem::From(item);
+    return own ? own->m_unreadableFile : QString();
 }
 
 bool CMibTree::IsRootItem(const Item* item) const
@@ -287,109 +298,4 @@ Item* CMibTree::FindMibLabel(const QString& label, Item* start) const
             return found;
     }
     return nullptr;
-}
-
-bool CMibTree::IsFolderItem(const Item* item)
-{
-    return MibTreePaths::IsFolderItem(item);
-}
-
-bool CMibTree::IsRequestRoot(const Item* item)
-{
-    return MibTreePaths::IsRequestRoot(item);
-}
-
-bool CMibTree::IsMibObject(const Item* item)
-{
-    return MibTreePaths::IsMibObject(item);
-}
-
-bool CMibTree::IsTrapObject(const Item* item)
-{
-    return MibTreePaths::IsTrapObject(item);
-}
-
-bool CMibTree::IsDirectory(const Item* item)
-{
-    return MibTreePaths::IsDirectory(item);
-}
-
-bool CMibTree::IsTableColumn(const Item* item)
-{
-    return MibTreePaths::IsTableColumn(item);
-}
-
-bool CMibTree::IsLocked(const Item* item)
-{
-    return MibTreePaths::IsLocked(item);
-}
-
-RequestType CMibTree::GetRequestType(const Item* item)
-{
-    return MibTreePaths::GetRequestType(item);
-}
-
-Item* CMibTree::GetParentRootItem(const Item* item)
-{
-    return MibTreePaths::GetParentRootItem(item);
-}
-
-CRootNode* CMibTree::GetParentRootObj(const Item* item)
-{
-    return MibTreePaths::GetParentRootObj(item);
-}
-
-Item* CMibTree::GetChildByName(const Item* item, const QString& name)
-{
-    return MibTreePaths::GetChildByName(item, name);
-}
-
-bool CMibTree::HasSameChild(const Item* item, const CMibNode& node)
-{
-    return MibTreePaths::HasSameChild(item, node);
-}
-
-bool CMibTree::HasSameChild(const Item* item, const CTrapNode& trap)
-{
-    return MibTreePaths::HasSameChild(item, trap);
-}
-
-Item* CMibTree::GetRequestByPath(Item* item, const QString& path)
-{
-    return MibTreePaths::GetRequestByPath(item, path);
-}
-
-Item* CMibTree::WalkOid(Item* item, const QString& oid)
-{
-    return MibTreePaths::WalkOid(item, oid);
-}
-
-QString CMibTree::GetMibPath(const Item* item)
-{
-    return MibTreePaths::GetMibPath(item);
-}
-
-QString CMibTree::GetItemPath(const Item* item)
-{
-    return MibTreePaths::GetItemPath(item);
-}
-
-QString CMibTree::GetRequestPath(const Item* item)
-{
-    return MibTreePaths::GetRequestPath(item);
-}
-
-QString CMibTree::GetFullRequestPath(const Item* item)
-{
-    return MibTreePaths::GetFullRequestPath(item);
-}
-
-QString CMibTree::GetExprPath(const Item* item, QChar separator)
-{
-    return MibTreePaths::GetExprPath(item, separator);
-}
-
-QString CMibTree::GetDirectory(const Item* item, bool folderOnly)
-{
-    return MibTreePaths::GetDirectory(item, folderOnly);
 }

@@ -1,6 +1,8 @@
 #include "TreeTest.h"
 
+#include "mib/tree/MibTreeLoader.h"
 #include "mib/tree/MibTreePaths.h"
+#include "mib/tree/RequestBranch.h"
 #include "mib/tree/RequestTree.h"
 #include "model/mibfiles/DeviceTypeFile.h"
 #include "support/StockData.h"
@@ -121,7 +123,7 @@ TEST_F(DeviceTypeTree, RemnantIsNotSavedOverTheOriginal)
     EXPECT_FALSE(tree.SaveRequestsToFile(root));
     EXPECT_EQ(Dump(), original);
 
-    Item* damaged = CMibTree::FindDamagedRequest(root);
+    Item* damaged = RequestBranch::FindDamagedRequest(root);
     EXPECT_EQ(CMibTree::GetRequestPath(damaged), "Forms/Panel");
     CMibTree::DeleteItem(damaged);
     EXPECT_TRUE(tree.SaveRequestsToFile(root));
@@ -197,21 +199,21 @@ TEST_F(DeviceTypeTree, ModelFolders)
     InstallStockFile("Model Device Types/RFC1213.MIR");
     ASSERT_TRUE(QDir(folder).mkpath("Model Device Types/Vendor/Empty") && QDir(folder).mkpath("Other"));
     WriteFile(folder + "/Broken.mir", "junk");
-    tree.LoadModelRequestDirectory(nullptr, folder);
-    EXPECT_TRUE(tree.LoadRequestDirectory(nullptr, folder));
+    tree.Loader().LoadModelRequestDirectory(nullptr, folder);
+    EXPECT_TRUE(tree.Loader().LoadRequestDirectory(nullptr, folder));
     EXPECT_THAT(Expand(nullptr), ElementsAre("Model Device Types", "Broken", "RFC1213"));
     EXPECT_EQ(CMibTree::UnreadableFile(tree.topLevelItem(1)), folder + "/Broken.mir");
 
-    Item* empty = tree.OpenDirectory(nullptr, "model device types\\vendor/empty");
+    Item* empty = tree.Loader().OpenDirectory(nullptr, "model device types\\vendor/empty");
     EXPECT_EQ(CMibTree::GetDirectory(empty), "Model Device Types/Vendor/Empty");
     EXPECT_EQ(CMibTree::GetDirectory(empty, false), "Model Device Types/Vendor");
-    EXPECT_EQ(tree.FindDirFileItem(nullptr, folder + "/Model Device Types/Vendor/Empty"), empty);
+    EXPECT_EQ(tree.Loader().FindDirFileItem(nullptr, folder + "/Model Device Types/Vendor/Empty"), empty);
     EXPECT_THAT(Expand(tree.topLevelItem(0)), ElementsAre("Import Device Types", "Vendor", "RFC1213"));
     Item* model = tree.topLevelItem(0)->child(2);
     EXPECT_TRUE(CMibTree::IsLocked(model));
     EXPECT_EQ(CMibTree::GetKind(model), ItemKind::LockedDeviceType);
 
-    tree.SynchronizeOtherTree(folder + "/Model Device Types", folder + "/Models");
+    tree.Loader().SynchronizeOtherTree(folder + "/Model Device Types", folder + "/Models");
     EXPECT_EQ(tree.topLevelItem(0)->text(0), "Models");
     EXPECT_EQ(tree.FindRequestFileRoot(folder + "/models/rfc1213.mir"), model);
 }
@@ -222,9 +224,9 @@ TEST_F(DeviceTypeTree, DirectoryTree)
     WriteFile(folder + "/Lab/Notes.mir.txt", "text");
     WriteFile(folder + "/__A/Hidden.mir", "junk");
     ASSERT_TRUE(QFile::link(folder, folder + "/Lab/Loop"));
-    tree.LoadDirectoryTree(nullptr);
+    tree.Loader().LoadDirectoryTree(nullptr);
     EXPECT_THAT(Expand(nullptr), ElementsAre("Lab", "RFC1213"));
-    EXPECT_THAT(Expand(tree.FindDirectory(nullptr, "lab")), ElementsAre("Broken"));
+    EXPECT_THAT(Expand(tree.Loader().FindDirectory(nullptr, "lab")), ElementsAre("Broken"));
     EXPECT_TRUE(tree.IsRootItem(tree.topLevelItem(1)));
     EXPECT_FALSE(tree.IsRootItem(At({"Lab", "Broken"})));
 }

@@ -7,7 +7,6 @@
 #include <QTreeWidget>
 
 #include <memory>
-#include <optional>
 
 class CFormNode;
 class CMibNode;
@@ -15,8 +14,9 @@ class CompiledMibBranch;
 class CRootNode;
 class CTrapNode;
 class LTreeNode;
+class MibTreeLoader;
 class MibTreeModel;
-class zuStream;
+class RequestBranch;
 
 /// What a tree lists. The two sides have their own folder and their own kind of file.
 enum class TreeSide { CompiledMibs, DeviceTypes };
@@ -26,9 +26,10 @@ enum class RequestType { None = -1, List = 0, Table = 1, Chart = 2, Trap = 3, Fo
 
 /// The tree of compiled MIBs, device types, their folders and walk results. Files are read one level at a time.
 ///
-/// Every item has a kind, which is also its image, and may share a data object; items are made by Insert() only.
-/// A null parent means the top level. Predicates and look-ups accept a null item. A folder shows its open image
-/// while it is expanded; what to load and to discard then is the owner's decision (LoadChildren()).
+/// Every item has a kind, which is also its image, and may share a data object; items are made by Insert(), or by the
+/// tree's loader and branches as they read its files. A null parent means the top level. Predicates and look-ups
+/// accept a null item. A folder shows its open image while it is expanded; what to load and to discard then is the
+/// owner's decision (LoadChildren()).
 class ZUSNMP_EXPORT CMibTree : public QTreeWidget {
     Q_OBJECT
 
@@ -172,9 +173,6 @@ public:
     /// Marks the device type that holds the item.
     static void SetModified(Item* item, bool modified = true);
 
-    /// The image of a device type that has no unsaved changes.
-    static ItemKind SavedDeviceTypeKind(const CRootNode& root);
-
     /// Plain text; empty for an item that has no tip.
     static QString GetInfoTip(const Item* item);
 
@@ -205,64 +203,39 @@ public:
 
     // Folders and files. Paths may use either separator.
 
+    /// Reads the folders and files of this side. The tree forwards to the calls that many callers use.
+    MibTreeLoader& Loader() { return *m_loader; }
+
     /// The user's folder of this side's files.
     QString GetBaseDirectory() const;
-
-    /// The folder with that directory, or the file root with that path.
-    Item* FindDirectory(const Item* start, const QString& path) const;
-
-    /// The same with the absolute path of a folder.
-    Item* FindDirFileItem(const Item* start, const QString& path) const;
-
-    /// Follows a path of folder names, reading model folders on the way.
-    Item* OpenDirectory(Item* parent, const QString& path);
-
-    /// Follows a folder that was renamed on disk.
-    void SynchronizeOtherTree(const QString& oldPath, const QString& newPath);
-    static void RepathFilesBelow(const Item* item, const QString& oldPrefix, const QString& newPrefix);
 
     /// These insert the root of a file at its alphabetical place. Null when the file does not open.
     Item* LoadMicFile(Item* parent, const QString& path);
     Item* LoadMirFile(Item* parent, const QString& path);
-
-    /// These insert the files of a folder, and an item without data for each that cannot be read. False when none
-    /// could be read.
-    bool LoadMicDirectory(Item* parent, const QString& folder);
-    bool LoadRequestDirectory(Item* parent, const QString& folder);
-
-    /// One level of the model folders: at the top level only the model folder itself.
-    void LoadModelMicDirectory(Item* parent, const QString& folder);
-    void LoadModelRequestDirectory(Item* parent, const QString& folder);
-
-    /// For choosers: all folders with this side's files, which cannot be expanded. No base means GetBaseDirectory().
-    void LoadDirectoryTree(Item* parent, const QString& base = {});
-    void Load1Directory(Item* parent, const QString& base = {});
 
     /// Reads whatever belongs below an item that is being expanded and is not there yet: a model folder's content,
     /// a level of a compiled MIB, the folders or requests of a device type, the expressions of a chart or a form.
     /// The item of a file that cannot be read says so, and stays closed.
     void LoadChildren(Item* item);
 
+    // Compiled MIBs.
+
     /// The objects of the compiled MIBs, which are read as they are opened.
     CompiledMibBranch& CompiledMibs() { return *m_compiledMibs; }
 
-    // Device types. What was loaded once is not read again, also when the user has emptied it since.
+    // Device types.
+
+    /// The requests of the device types, which are read as they are opened. The tree forwards to the calls that
+    /// many callers use.
+    RequestBranch& Requests() { return *m_requests; }
 
     [[nodiscard]] static bool CreateEmptyRequestFile(const QString& path);
 
-    /// Loads all that is unread and writes the root's file. False leaves the file as it was; that includes
-    /// the case that FindDamagedRequest() finds something.
+    /// Loads all that is unread and writes the root's file. False leaves the file as it was, also when a request
+    /// could be read in part only.
     [[nodiscard]] bool SaveRequestsToFile(Item* root);
 
-    /// A loaded request, at or below the item, of which only a remnant could be read.
-    static Item* FindDamagedRequest(Item* item);
-
-    /// Loads the top-level folders below a root that has none, or the content of a model folder.
-    bool ExpandRequests(Item* item);
-    bool ExpandRequests(Item* root, const QString& path);
-
-    /// These two load a top-level folder, and all of a file.
-    bool LoadSubRequests(Item* folder);
+    /// Loads all of a file.
     bool LoadAllRequests(Item* root);
 
     /// Loads the record and the objects of a request. False when they are not in the file.
@@ -272,9 +245,8 @@ public:
     /// expression are inserted.
     Item* WalkRequestPath(Item* item, const QString& path, bool create = false);
 
-    /// These rebuild the expression items below a request.
+    /// Rebuilds the expression items below a chart.
     void SyncExprNodes(Item* chart);
-    void SyncFormExprNodes(Item* form);
 
 signals:
     void ReturnPressed();
@@ -294,19 +266,10 @@ protected:
 
 private:
     Item* InsertItem(Item* item, Item* parent, int position = Last);
-    Item* InsertFileRoot(Item* parent, ItemKind kind, const QString& path, std::shared_ptr<CRootNode> root);
-    Item* InsertDirectory(Item* parent, const QString& name);
-    Item* FindFileOrFolder(const Item* start, const QString& path, const std::optional<QString>& base) const;
-    QString FolderOf(const Item* item, const QString& base) const;
-    bool LoadFiles(Item* parent, const QString& folder, TreeSide side);
-    void LoadModelDirectory(Item* parent, const QString& folder, TreeSide side);
-    void ExpandModelFolder(Item* folder);
-    void LoadRequests(Item* item, const zuStream& storage);
-    void LoadRequestStorage(Item* parent, const zuStream& storage);
-    void LoadRequestStream(Item* request, zuStream& stream);
-    void SyncExpressionItems(Item* request, QStringList names);
 
     std::unique_ptr<MibTreeModel> m_model;
     std::unique_ptr<CompiledMibBranch> m_compiledMibs;
+    std::unique_ptr<MibTreeLoader> m_loader;
+    std::unique_ptr<RequestBranch> m_requests;
     QList<QIcon> m_images;
 };

@@ -1,7 +1,8 @@
-#include <zusnmp/MibTree.h>
+#include "mib/tree/RequestBranch.h"
 
 #include "mib/tree/FormNodeTree.h"
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/MibTreeLoader.h"
 #include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
 #include "model/forms/FormNode.h"
@@ -13,9 +14,10 @@
 #include <zusnmp/ChartProperties.h>
 #include <zusnmp/Documents.h>
 #include <zusnmp/MibFiles.h>
+#include <zusnmp/MibTree.h>
 #include <zusnmp/Requests.h>
 
-using Item = CMibTree::Item;
+using Item = RequestBranch::Item;
 
 namespace {
 
@@ -42,19 +44,14 @@ void MarkDamaged(Item* item)
 
 } // namespace
 
-bool CMibTree::CreateEmptyRequestFile(const QString& path)
+bool RequestBranch::SaveRequestsToFile(Item* root)
 {
-    return WriteEmptyDeviceType(path);
-}
-
-bool CMibTree::SaveRequestsToFile(Item* root)
-{
-    const auto* data = Data<CRootNode>(root);
+    const auto* data = CMibTree::Data<CRootNode>(root);
     return data && LoadAllRequests(root) && !FindDamagedRequest(root) &&
-           WriteDeviceType(*ToTreeNodes(root), data->m_path);
+           WriteDeviceType(*CMibTree::ToTreeNodes(root), data->m_path);
 }
 
-Item* CMibTree::FindDamagedRequest(Item* item)
+Item* RequestBranch::FindDamagedRequest(Item* item)
 {
     if (const auto* own = CMibTreeItem::From(item); own && own->m_damaged)
         return item;
@@ -65,68 +62,68 @@ Item* CMibTree::FindDamagedRequest(Item* item)
     return nullptr;
 }
 
-bool CMibTree::ExpandRequests(Item* item)
+bool RequestBranch::ExpandRequests(Item* item)
 {
     if (!item)
         return false;
     if (item->childCount() > 0)
         return true;
-    if (IsRootItem(item))
-        return ExpandRequests(item, GetFullRequestPath(item).chopped(1));
-    if (IsDirectory(item))
-        ExpandModelFolder(item);
+    if (m_tree.IsRootItem(item))
+        return ExpandRequests(item, MibTreePaths::GetFullRequestPath(item).chopped(1));
+    if (MibTreePaths::IsDirectory(item))
+        m_loader.ExpandModelFolder(item);
     return item->childCount() > 0;
 }
 
-bool CMibTree::ExpandRequests(Item* root, const QString& path)
+bool RequestBranch::ExpandRequests(Item* root, const QString& path)
 {
     const zuStoragePtr file = OpenMir(path);
     const zuStreamPtr inner = file ? FindStorageByName(*file) : nullptr;
     if (!inner)
         return false;
 
-    if (m_model->IsDeviceTree())
-        InsertLogs(root);
+    if (m_model.IsDeviceTree())
+        m_tree.InsertLogs(root);
     const auto reading = file->LockForReading();
     LoadRequests(root, *inner);
     if (file->IsDamaged())
         MarkDamaged(root);
 
     const QString expressions = TopFolderName(ItemKind::ExpressionsFolder);
-    if (!GetChildByName(root, expressions)) {
-        ItemHasNoChildren(
-            Insert(ItemKind::ExpressionsFolder, root, expressions, GetABCPosition(root, expressions, true)));
+    if (!MibTreePaths::GetChildByName(root, expressions)) {
+        const int position = m_tree.GetABCPosition(root, expressions, true);
+        CMibTree::ItemHasNoChildren(m_tree.Insert(ItemKind::ExpressionsFolder, root, expressions, position));
     }
     return true;
 }
 
-void CMibTree::LoadRequests(Item* item, const zuStream& storage)
+void RequestBranch::LoadRequests(Item* item, const zuStream& storage)
 {
     for (const zuStreamPtr& element : storage.Children()) {
         if (element->IsFolder())
             LoadRequestStorage(item, *element);
-        else if (!IsRootItem(item))
+        else if (!m_tree.IsRootItem(item))
             LoadRequestStream(item, *element);
     }
-    if (!HasData(item))
-        SetItemData(item, MakeEmptyRecord(GetKind(item)));
-    if (auto* form = Data<CFormNode>(item))
-        AddTrackerNodesToTree(*form, *this, item);
+    if (!CMibTree::HasData(item))
+        CMibTree::SetItemData(item, MakeEmptyRecord(CMibTree::GetKind(item)));
+    if (auto* form = CMibTree::Data<CFormNode>(item))
+        AddTrackerNodesToTree(*form, m_tree, item);
 
     // Charts and forms get their expression items when they are expanded.
-    if (m_model->IsDeviceTree() || !(IsChartRequest(item) || IsFormRequest(item)))
-        ItemHasNoChildren(item);
+    if (m_model.IsDeviceTree() || !(CMibTree::IsChartRequest(item) || CMibTree::IsFormRequest(item)))
+        CMibTree::ItemHasNoChildren(item);
 }
 
-void CMibTree::LoadRequestStorage(Item* parent, const zuStream& storage)
+void RequestBranch::LoadRequestStorage(Item* parent, const zuStream& storage)
 {
-    const auto name = ParseRequestStorageName(storage.Name(), IsRootItem(parent));
+    const auto name = ParseRequestStorageName(storage.Name(), m_tree.IsRootItem(parent));
     if (!name)
         return;
     const bool isRequest = IsRequestKind(name->kind);
-    Item* item = Insert(name->kind, parent, name->text, GetABCPosition(parent, name->text, !isRequest));
+    Item* item = m_tree.Insert(name->kind, parent, name->text, m_tree.GetABCPosition(parent, name->text, !isRequest));
 
-    const bool deferred = m_model->IsDeviceTree()
+    const bool deferred = m_model.IsDeviceTree()
                               ? isRequest && name->kind != ItemKind::Trap && name->kind != ItemKind::Expression
                               : IsLoadedOnDemand(name->kind);
     if (!deferred) {
@@ -135,10 +132,10 @@ void CMibTree::LoadRequestStorage(Item* parent, const zuStream& storage)
     }
     CMibTreeItem::From(item)->m_deferred = true;
     if (isRequest || !storage.HasChildren())
-        ItemHasNoChildren(item);
+        CMibTree::ItemHasNoChildren(item);
 }
 
-void CMibTree::LoadRequestStream(Item* request, zuStream& stream)
+void RequestBranch::LoadRequestStream(Item* request, zuStream& stream)
 {
     const RequestStream content = ReadRequestStream(stream);
     if (content.damaged)
@@ -146,81 +143,81 @@ void CMibTree::LoadRequestStream(Item* request, zuStream& stream)
 
     const auto trap = std::dynamic_pointer_cast<CTrapNode>(content.data);
     if (content.isRecord) {
-        SetItemData(request, content.data);
+        CMibTree::SetItemData(request, content.data);
         if (trap && !content.damaged)
             ShowTrapName(request, *trap);
     } else if (trap) {
-        Insert(ItemKind::Trap, request, trap, GetABCPosition(request, trap->Format(), false));
+        m_tree.Insert(ItemKind::Trap, request, trap, m_tree.GetABCPosition(request, trap->Format(), false));
     } else if (const auto object = std::dynamic_pointer_cast<CMibNode>(content.data)) {
-        object->m_tableColumn |= IsTableSubObject(request);
-        Insert(ItemKind::MibObject, request, object);
+        object->m_tableColumn |= CMibTree::IsTableSubObject(request);
+        m_tree.Insert(ItemKind::MibObject, request, object);
     }
 }
 
-bool CMibTree::LoadRequest(Item* request)
+bool RequestBranch::LoadRequest(Item* request)
 {
-    if (LTreeNode* node = GetTreeNode(request))
+    if (LTreeNode* node = CMibTree::GetTreeNode(request))
         return ::LoadRequest(*node);
     auto* own = CMibTreeItem::From(request);
     if (!own)
         return false;
 
     if (own->m_deferred) {
-        const StoragePlace place = GetRequestStorageByPath(GetFullRequestPath(request), own->Kind());
+        const StoragePlace place = GetRequestStorageByPath(MibTreePaths::GetFullRequestPath(request), own->Kind());
         if (!place)
             return false;
         const auto reading = place.file->LockForReading();
         own->m_deferred = false;
         LoadRequests(request, *place.storage);
         own->m_damaged |= place.file->IsDamaged();
-    } else if (!IsChartRequest(request) && !IsFormRequest(request)) {
-        ItemHasNoChildren(request);
+    } else if (!CMibTree::IsChartRequest(request) && !CMibTree::IsFormRequest(request)) {
+        CMibTree::ItemHasNoChildren(request);
     }
     return true;
 }
 
-bool CMibTree::LoadSubRequests(Item* folder)
+bool RequestBranch::LoadSubRequests(Item* folder)
 {
-    return IsRequestRoot(folder) ? LoadRequest(folder) : folder != nullptr;
+    return MibTreePaths::IsRequestRoot(folder) ? LoadRequest(folder) : folder != nullptr;
 }
 
-bool CMibTree::LoadAllRequests(Item* root)
+bool RequestBranch::LoadAllRequests(Item* root)
 {
-    auto* data = Data<CRootNode>(root);
-    if (!data || !IsRequestSide() || data->m_allRequestsLoaded)
+    auto* data = CMibTree::Data<CRootNode>(root);
+    if (!data || !m_model.IsRequestSide() || data->m_allRequestsLoaded)
         return data != nullptr;
 
     bool loaded = ExpandRequests(root);
-    for (Item* folder : Children(root))
+    for (Item* folder : MibTreePaths::ChildrenOf(root))
         loaded &= LoadSubRequests(folder);
     data->m_allRequestsLoaded = loaded;
     // A file that is gone holds nothing that a save could lose.
     return loaded || !Files::Exists(data->m_path);
 }
 
-Item* CMibTree::WalkRequestPath(Item* item, const QString& path, bool create)
+Item* RequestBranch::WalkRequestPath(Item* item, const QString& path, bool create)
 {
     const QStringList names = path.split(u'/', Qt::SkipEmptyParts);
     for (qsizetype i = 0; item && i < names.size(); ++i) {
-        if (IsRequestSide() && IsRootItem(item) && !m_model->IsDirectoryTree())
+        if (m_model.IsRequestSide() && m_tree.IsRootItem(item) && !m_model.IsDirectoryTree())
             ExpandRequests(item);
-        Item* child = GetChildByName(item, names[i]);
+        Item* child = MibTreePaths::GetChildByName(item, names[i]);
         if (!child && create) {
             const bool isFolder = i + 1 < names.size();
-            child = Insert(isFolder ? ItemKind::Folder : ItemKind::Expression, item, names[i],
-                           GetABCPosition(item, names[i], isFolder));
+            child = m_tree.Insert(isFolder ? ItemKind::Folder : ItemKind::Expression, item, names[i],
+                                  m_tree.GetABCPosition(item, names[i], isFolder));
         }
         LoadSubRequests(child);
         item = child;
     }
     if (item && !names.isEmpty())
-        setCurrentItem(item);
+        m_tree.setCurrentItem(item);
     return item;
 }
 
-void CMibTree::SyncExprNodes(Item* chart)
+void RequestBranch::SyncExprNodes(Item* chart)
 {
-    const auto* model = Data<CChartProperties>(chart);
+    const auto* model = CMibTree::Data<CChartProperties>(chart);
     if (!model)
         return;
     QStringList names;
@@ -231,9 +228,9 @@ void CMibTree::SyncExprNodes(Item* chart)
     SyncExpressionItems(chart, names);
 }
 
-void CMibTree::SyncFormExprNodes(Item* form)
+void RequestBranch::SyncFormExprNodes(Item* form)
 {
-    const auto* model = Data<CFormNode>(form);
+    const auto* model = CMibTree::Data<CFormNode>(form);
     if (!model)
         return;
     QStringList names;
@@ -244,17 +241,18 @@ void CMibTree::SyncFormExprNodes(Item* form)
     SyncExpressionItems(form, names);
 }
 
-void CMibTree::SyncExpressionItems(Item* request, QStringList names)
+void RequestBranch::SyncExpressionItems(Item* request, QStringList names)
 {
-    for (Item* child : Children(request)) {
-        if (Data<CExprNode>(child))
-            DeleteItem(child);
+    for (Item* child : MibTreePaths::ChildrenOf(request)) {
+        if (CMibTree::Data<CExprNode>(child))
+            CMibTree::DeleteItem(child);
     }
 
     names.removeDuplicates();
-    Item* folder = GetChildByName(GetParentRootItem(request), TopFolderName(ItemKind::ExpressionsFolder));
+    const QString expressions = TopFolderName(ItemKind::ExpressionsFolder);
+    Item* folder = MibTreePaths::GetChildByName(MibTreePaths::GetParentRootItem(request), expressions);
     for (const QString& name : names) {
-        if (const auto* expression = Data<CExprNode>(GetRequestByPath(folder, name)))
-            InsertItem(new CMibTreeItem(ItemKind::Expression, name, std::make_shared<CExprNode>(*expression)), request);
+        if (const auto* expression = CMibTree::Data<CExprNode>(MibTreePaths::GetRequestByPath(folder, name)))
+            request->addChild(new CMibTreeItem(ItemKind::Expression, name, std::make_shared<CExprNode>(*expression)));
     }
 }

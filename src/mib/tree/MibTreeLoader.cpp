@@ -1,4 +1,4 @@
-#include <zusnmp/MibTree.h>
+#include "mib/tree/MibTreeLoader.h"
 
 #include "core/Paths.h"
 #include "mib/tree/MibTreeItem.h"
@@ -6,12 +6,13 @@
 #include "mib/tree/MibTreePaths.h"
 
 #include <platform/app/ZuCWinApp.h>
+#include <platform/mibmodel/RootNode.h>
 #include <platform/system/Files.h>
 
 #include <QDir>
 #include <QFileInfo>
 
-using Item = CMibTree::Item;
+using Item = MibTreeLoader::Item;
 
 namespace {
 
@@ -22,7 +23,7 @@ bool SamePath(const QString& a, const QString& b)
 
 void ShowAsEmptyFolder(Item* folder)
 {
-    if (CMibTree::IsFolderItem(folder)) {
+    if (MibTreePaths::IsFolderItem(folder)) {
         CMibTree::ItemHasNoChildren(folder);
         CMibTree::SetKind(folder, ItemKind::OpenFolder);
     }
@@ -30,24 +31,14 @@ void ShowAsEmptyFolder(Item* folder)
 
 } // namespace
 
-QString CMibTree::GetBaseDirectory() const
+Item* MibTreeLoader::FindFileOrFolder(const Item* start, const QString& path, const std::optional<QString>& base) const
 {
-    return m_model->BaseDirectory();
-}
-
-ItemKind CMibTree::SavedDeviceTypeKind(const CRootNode& root)
-{
-    return MibTreeModel::SavedDeviceTypeKind(root);
-}
-
-Item* CMibTree::FindFileOrFolder(const Item* start, const QString& path, const std::optional<QString>& base) const
-{
-    for (Item* child : Children(start)) {
-        if (const auto* root = Data<CRootNode>(child); root && SamePath(root->m_path, path))
+    for (Item* child : m_tree.Children(start)) {
+        if (const auto* root = CMibTree::Data<CRootNode>(child); root && SamePath(root->m_path, path))
             return child;
-        if (HasData(child) || !IsFolderItem(child))
+        if (CMibTree::HasData(child) || !MibTreePaths::IsFolderItem(child))
             continue;
-        if (base && SamePath(CombinePath(*base, GetDirectory(child)), path))
+        if (base && SamePath(CombinePath(*base, MibTreePaths::GetDirectory(child)), path))
             return child;
         if (Item* found = FindFileOrFolder(child, path, base))
             return found;
@@ -55,30 +46,31 @@ Item* CMibTree::FindFileOrFolder(const Item* start, const QString& path, const s
     return nullptr;
 }
 
-Item* CMibTree::FindRequestFileRoot(const QString& path, const Item* start) const
+Item* MibTreeLoader::FindRequestFileRoot(const QString& path, const Item* start) const
 {
     return FindFileOrFolder(start, path, std::nullopt);
 }
 
-Item* CMibTree::FindDirectory(const Item* start, const QString& path) const
+Item* MibTreeLoader::FindDirectory(const Item* start, const QString& path) const
 {
     return FindFileOrFolder(start, path, QString());
 }
 
-Item* CMibTree::FindDirFileItem(const Item* start, const QString& path) const
+Item* MibTreeLoader::FindDirFileItem(const Item* start, const QString& path) const
 {
-    return FindFileOrFolder(start, path, GetBaseDirectory());
+    return FindFileOrFolder(start, path, m_model.BaseDirectory());
 }
 
-Item* CMibTree::OpenDirectory(Item* parent, const QString& path)
+Item* MibTreeLoader::OpenDirectory(Item* parent, const QString& path)
 {
     Item* folder = nullptr;
     for (const QString& name : Files::ToNative(path).split(u'/', Qt::SkipEmptyParts)) {
         if (parent)
             ExpandModelFolder(parent);
-        const QList<Item*> children = Children(parent);
+        const QList<Item*> children = m_tree.Children(parent);
         const auto found = std::ranges::find_if(children, [&](const Item* child) {
-            return IsFolderItem(child) && !HasData(child) && child->text(0).compare(name, Qt::CaseInsensitive) == 0;
+            return MibTreePaths::IsFolderItem(child) && !CMibTree::HasData(child) &&
+                   child->text(0).compare(name, Qt::CaseInsensitive) == 0;
         });
         if (found == children.end())
             return nullptr;
@@ -87,54 +79,48 @@ Item* CMibTree::OpenDirectory(Item* parent, const QString& path)
     return folder;
 }
 
-void CMibTree::SynchronizeOtherTree(const QString& oldPath, const QString& newPath)
+void MibTreeLoader::SynchronizeOtherTree(const QString& oldPath, const QString& newPath)
 {
     Item* folder = FindDirFileItem(nullptr, oldPath);
-    if (!folder || !IsDirectory(folder))
+    if (!folder || !MibTreePaths::IsDirectory(folder))
         return;
     folder->setText(0, Files::ToNative(newPath).section(u'/', -1));
     RepathFilesBelow(folder, oldPath, newPath);
 }
 
-void CMibTree::RepathFilesBelow(const Item* item, const QString& oldPrefix, const QString& newPrefix)
+void MibTreeLoader::RepathFilesBelow(const Item* item, const QString& oldPrefix, const QString& newPrefix)
 {
     for (const Item* child : MibTreePaths::ChildrenOf(item)) {
-        auto* root = Data<CRootNode>(child);
+        auto* root = CMibTree::Data<CRootNode>(child);
         if (root && root->m_path.startsWith(Files::ToNative(oldPrefix), Qt::CaseInsensitive))
             root->m_path = Files::ToNative(newPrefix) + root->m_path.mid(oldPrefix.size());
-        else if (!HasData(child))
+        else if (!CMibTree::HasData(child))
             RepathFilesBelow(child, oldPrefix, newPrefix);
     }
 }
 
-QString CMibTree::UnreadableFile(const Item* item)
-{
-    const CMibTreeItem* own = CMibTreeItem::From(item);
-    return own ? own->m_unreadableFile : QString();
-}
-
-Item* CMibTree::InsertFileRoot(Item* parent, ItemKind kind, const QString& path, std::shared_ptr<CRootNode> root)
+Item* MibTreeLoader::InsertFileRoot(Item* parent, ItemKind kind, const QString& path, std::shared_ptr<CRootNode> root)
 {
     // A file that could not be read before, and now can, has its item replaced.
-    for (Item* child : Children(parent)) {
-        if (SamePath(UnreadableFile(child), path))
-            DeleteItem(child);
+    for (Item* child : m_tree.Children(parent)) {
+        if (SamePath(CMibTree::UnreadableFile(child), path))
+            CMibTree::DeleteItem(child);
     }
     const QString title = QFileInfo(path).completeBaseName();
-    Item* item = Insert(kind, parent, title, GetABCPosition(parent, title, false));
+    Item* item = m_tree.Insert(kind, parent, title, m_tree.GetABCPosition(parent, title, false));
     if (root)
-        SetItemData(item, std::move(root));
+        CMibTree::SetItemData(item, std::move(root));
     else
         CMibTreeItem::From(item)->m_unreadableFile = Files::Resolve(path);
     return item;
 }
 
-Item* CMibTree::InsertDirectory(Item* parent, const QString& name)
+Item* MibTreeLoader::InsertDirectory(Item* parent, const QString& name)
 {
-    return Insert(ItemKind::Folder, parent, name, GetABCPosition(parent, name, true));
+    return m_tree.Insert(ItemKind::Folder, parent, name, m_tree.GetABCPosition(parent, name, true));
 }
 
-Item* CMibTree::LoadMicFile(Item* parent, const QString& path)
+Item* MibTreeLoader::LoadMicFile(Item* parent, const QString& path)
 {
     const auto root = MibTreeModel::ReadFileRoot(path, TreeSide::CompiledMibs);
     if (!root)
@@ -143,13 +129,13 @@ Item* CMibTree::LoadMicFile(Item* parent, const QString& path)
                           root);
 }
 
-Item* CMibTree::LoadMirFile(Item* parent, const QString& path)
+Item* MibTreeLoader::LoadMirFile(Item* parent, const QString& path)
 {
     const auto root = MibTreeModel::ReadFileRoot(path, TreeSide::DeviceTypes);
-    return root ? InsertFileRoot(parent, SavedDeviceTypeKind(*root), root->m_path, root) : nullptr;
+    return root ? InsertFileRoot(parent, MibTreeModel::SavedDeviceTypeKind(*root), root->m_path, root) : nullptr;
 }
 
-bool CMibTree::LoadFiles(Item* parent, const QString& folder, TreeSide side)
+bool MibTreeLoader::LoadFiles(Item* parent, const QString& folder, TreeSide side)
 {
     const bool deviceTypes = side == TreeSide::DeviceTypes;
     bool any = false;
@@ -159,7 +145,7 @@ bool CMibTree::LoadFiles(Item* parent, const QString& folder, TreeSide side)
         if ((deviceTypes ? LoadMirFile(parent, path) : LoadMicFile(parent, path)) != nullptr)
             any = true;
         else
-            ItemHasChildren(
+            CMibTree::ItemHasChildren(
                 InsertFileRoot(parent, deviceTypes ? ItemKind::DeviceType : ItemKind::CompiledMib, path, {}));
     }
     if (parent && parent->childCount() == 0)
@@ -167,17 +153,17 @@ bool CMibTree::LoadFiles(Item* parent, const QString& folder, TreeSide side)
     return any;
 }
 
-bool CMibTree::LoadMicDirectory(Item* parent, const QString& folder)
+bool MibTreeLoader::LoadMicDirectory(Item* parent, const QString& folder)
 {
     return LoadFiles(parent, folder, TreeSide::CompiledMibs);
 }
 
-bool CMibTree::LoadRequestDirectory(Item* parent, const QString& folder)
+bool MibTreeLoader::LoadRequestDirectory(Item* parent, const QString& folder)
 {
     return LoadFiles(parent, folder, TreeSide::DeviceTypes);
 }
 
-void CMibTree::LoadModelDirectory(Item* parent, const QString& folder, TreeSide side)
+void MibTreeLoader::LoadModelDirectory(Item* parent, const QString& folder, TreeSide side)
 {
     const bool belowTop = parent && MibTreeModel::LiesInModelFolder(folder, side);
     for (const QString& name : MibTreeModel::ModelSubfolders(folder, side, belowTop))
@@ -186,52 +172,56 @@ void CMibTree::LoadModelDirectory(Item* parent, const QString& folder, TreeSide 
         return;
     LoadFiles(parent, folder, side);
     if (MibTreeModel::IsModelFolder(folder, side))
-        ItemHasNoChildren(Insert(ItemKind::Import, parent, MibTreeModel::ImportText(side), First));
+        CMibTree::ItemHasNoChildren(
+            m_tree.Insert(ItemKind::Import, parent, MibTreeModel::ImportText(side), CMibTree::First));
 }
 
-void CMibTree::LoadModelMicDirectory(Item* parent, const QString& folder)
+void MibTreeLoader::LoadModelMicDirectory(Item* parent, const QString& folder)
 {
     LoadModelDirectory(parent, folder, TreeSide::CompiledMibs);
 }
 
-void CMibTree::LoadModelRequestDirectory(Item* parent, const QString& folder)
+void MibTreeLoader::LoadModelRequestDirectory(Item* parent, const QString& folder)
 {
     LoadModelDirectory(parent, folder, TreeSide::DeviceTypes);
 }
 
-void CMibTree::ExpandModelFolder(Item* folder)
+void MibTreeLoader::ExpandModelFolder(Item* folder)
 {
     // A directory tree has been read whole.
-    if (!m_model->IsDirectoryTree() && IsFolderItem(folder) && folder->childCount() == 0)
-        LoadModelDirectory(folder, CombinePath(ZuCWinApp::GetDefSnmpPath(), MibTreePaths::GetFilePath(folder)), Side());
+    if (!m_model.IsDirectoryTree() && MibTreePaths::IsFolderItem(folder) && folder->childCount() == 0) {
+        const QString path = CombinePath(ZuCWinApp::GetDefSnmpPath(), MibTreePaths::GetFilePath(folder));
+        LoadModelDirectory(folder, path, m_model.Side());
+    }
 }
 
-QString CMibTree::FolderOf(const Item* item, const QString& base) const
+QString MibTreeLoader::FolderOf(const Item* item, const QString& base) const
 {
-    const QString top = base.isEmpty() ? GetBaseDirectory() : base;
-    const QString directory = GetDirectory(item);
+    const QString top = base.isEmpty() ? m_model.BaseDirectory() : base;
+    const QString directory = MibTreePaths::GetDirectory(item);
     return directory.isEmpty() ? top : CombinePath(top, directory);
 }
 
-void CMibTree::LoadDirectoryTree(Item* parent, const QString& base)
+void MibTreeLoader::LoadDirectoryTree(Item* parent, const QString& base)
 {
-    m_model->SetDirectoryTree();
+    m_model.SetDirectoryTree();
     const QString folder = FolderOf(parent, base);
     for (const QString& name : MibTreeModel::DirectorySubfolders(folder)) {
         Item* item = InsertDirectory(parent, name);
         LoadDirectoryTree(item, base);
-        ItemHasNoChildren(item);
+        CMibTree::ItemHasNoChildren(item);
     }
     Load1Directory(parent, base);
 }
 
-void CMibTree::Load1Directory(Item* parent, const QString& base)
+void MibTreeLoader::Load1Directory(Item* parent, const QString& base)
 {
-    m_model->SetDirectoryTree();
+    m_model.SetDirectoryTree();
     const QString folder = FolderOf(parent, base);
-    const ItemKind kind = IsRequestSide() ? ItemKind::DeviceType : ItemKind::CompiledMib;
-    for (const QString& name : m_model->FilesIn(folder)) {
+    const ItemKind kind = m_model.IsRequestSide() ? ItemKind::DeviceType : ItemKind::CompiledMib;
+    for (const QString& name : m_model.FilesIn(folder)) {
         const QString path = CombinePath(folder, name);
-        ItemHasNoChildren(InsertFileRoot(parent, kind, path, MibTreeModel::ReadFileRoot(path, Side())));
+        CMibTree::ItemHasNoChildren(
+            InsertFileRoot(parent, kind, path, MibTreeModel::ReadFileRoot(path, m_model.Side())));
     }
 }
