@@ -46,12 +46,18 @@ function(zusnmp_add_folders target)
     endforeach()
 endfunction()
 
-# Compiles the forms in and below res/forms/<folder>; Name.ui is then included as "ui_Name.h".
-function(zusnmp_add_forms target folder)
-    file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/res/forms/${folder}/*.ui)
-    qt_wrap_ui(headers ${forms})
-    target_sources(${target} PRIVATE ${headers})
-    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+# Compiles the forms in and below a folder, each lying beside the class that loads it; Name.ui is then included as
+# "ui_Name.h". uic's headers go to the target's own folder, out of reach of other targets.
+function(zusnmp_add_forms target root)
+    file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${root}/*.ui)
+    set(folders "")
+    foreach(form IN LISTS forms)
+        cmake_path(GET form PARENT_PATH folder)
+        list(APPEND folders ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    target_sources(${target} PRIVATE ${forms})
+    set_target_properties(${target} PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS "${folders}")
 endfunction()
 
 # Links the module's code into a program, which can then use the classes that the library hides.
@@ -75,16 +81,7 @@ function(zusnmp_add_layer name)
     set(view ${PROJECT_BINARY_DIR}/layers/${name})
     add_library(${target} OBJECT)
     zusnmp_add_folders(${target} ${root})
-    file(GLOB_RECURSE forms CONFIGURE_DEPENDS ${root}/*.ui)
-    # Each form lies beside its class; uic's headers go to the target's own folder, out of reach of other layers.
-    set(folders "")
-    foreach(form IN LISTS forms)
-        cmake_path(GET form PARENT_PATH folder)
-        list(APPEND folders ${folder})
-    endforeach()
-    list(REMOVE_DUPLICATES folders)
-    target_sources(${target} PRIVATE ${forms})
-    set_target_properties(${target} PROPERTIES AUTOUIC ON AUTOUIC_SEARCH_PATHS "${folders}")
+    zusnmp_add_forms(${target} ${root})
     zusnmp_use_precompiled_headers(${target})
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden)
     # Made anew at each configure, so that a layer no longer declared below is out of sight at once.
