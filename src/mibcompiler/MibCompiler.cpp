@@ -75,17 +75,19 @@ CMibCompiler::CMibCompiler(CompilerSettings settings, CompileObserver& observer,
 CMibCompiler::Outcome CMibCompiler::CompileToFile(const QStringList& paths, const QString& target)
 {
     const bool saved = Guarded([&] {
-        const std::unique_ptr<LTreeNode> root = Compile(paths);
+        std::unique_ptr<LTreeNode> root = Compile(paths);
         if (!root)
             return false;
         root->m_name = QFileInfo(target).completeBaseName();
         m_observer.OnStep(CompileStep::Saving);
-        const bool written =
-            WriteCompiledMib(*root, target, {&m_cancel, [this](int percent) { m_observer.OnSaveProgress(percent); }});
+        const bool written = WriteCompiledMib(*root, target,
+                                              {&m_cancel, [this](int percent) { m_observer.OnSaveProgress(percent); },
+                                               [&] { Dispose(std::move(root)); }});
         if (!written && !m_cancel)
             m_log.AddListLine(QString("Could not create file: %1").arg(target));
         return written;
     });
+    WaitForDisposals();
 
     if (!saved && m_stoppedForImports)
         return Outcome::MissingImports;
@@ -479,9 +481,17 @@ std::unique_ptr<LTreeNode> CMibCompiler::Assemble(CompileLog& log)
     data->m_conventions = m_types.Conventions();
     data->m_modules = m_ImportedModules;
     auto root = std::make_unique<LTreeNode>(ItemKind::CompiledMib, QString(), data);
-    TreeBuilder(std::move(inputs), log).Populate(*root, [this](int done, int total) {
+    auto builder = std::make_unique<TreeBuilder>(std::move(inputs), log);
+    builder->Populate(*root, [this](int done, int total) {
         m_observer.OnDetailProgress(done, total);
         return !Stopped();
     });
+    Dispose(std::move(builder));
     return Stopped() ? nullptr : std::move(root);
+}
+
+void CMibCompiler::WaitForDisposals()
+{
+    for (const std::future<void>& disposal : std::exchange(m_disposals, {}))
+        disposal.wait();
 }

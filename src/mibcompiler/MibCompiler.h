@@ -108,6 +108,14 @@ private:
     std::unique_ptr<LTreeNode> AssembleWhileWriting();
     std::unique_ptr<LTreeNode> Assemble(CompileLog& log);
 
+    /// Frees a large structure on a thread of its own while the compile goes on.
+    template <typename Owner>
+    void Dispose(Owner owner)
+    {
+        m_disposals.push_back(m_disposer.Add([owner = std::move(owner)]() mutable { owner.reset(); }));
+    }
+    void WaitForDisposals();
+
     const CompilerSettings m_settings;
     CompileObserver& m_observer;
     const std::atomic<bool>& m_cancel;
@@ -122,5 +130,7 @@ private:
     bool m_bFailed = false;
     bool m_bYesToAll = false;
     bool m_stoppedForImports = false;
+    std::vector<std::future<void>> m_disposals;
+    TaskThreads m_disposer{1};
     TaskThreads m_readers; ///< Last, so that their reading ends before what it uses goes.
 };
