@@ -151,10 +151,11 @@ bool CMibCompiler::Guarded(const std::function<bool()>& work)
 
 void CMibCompiler::ReadHeaders()
 {
+    // Even while the compile is being cancelled: a header that was not read would be taken for an unreadable file.
     WorkAhead<Attempt<Source>> headers(m_readers, m_sources.size(),
                                        [this](size_t index, const std::atomic<bool>& abandoned) {
                                            Attempt<Source> header{{m_sources[index].path}};
-                                           if (!abandoned && !m_cancel)
+                                           if (!abandoned)
                                                header.failure = Caught([&] { ReadHeader(header.result); });
                                            return header;
                                        });
