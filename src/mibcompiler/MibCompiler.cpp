@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "mibcompiler/BuiltIns.h"
 #include "mibcompiler/ModuleParser.h"
+#include "mibcompiler/WorkAhead.h"
 #include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/registry/RegistryKey.h>
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr qint64 MaxSourceSize = qint64{128} << 20;
+
+/// Reading a source keeps a processor busy; beyond a few threads the compile thread could not keep up with them.
+constexpr unsigned MaxReaderThreads = 8;
 
 /// Part of every compilation, so that objects can hang from MIB-II without importing it.
 const QString StandardModule = "RFC1213-MIB";
@@ -38,6 +42,22 @@ std::string_view ViewOf(const QByteArray& text)
     return {text.constData(), static_cast<size_t>(text.size())};
 }
 
+int ReaderThreads()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, MaxReaderThreads));
+}
+
+/// What the work threw, if anything.
+std::exception_ptr Caught(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CompilerSettings CompilerSettings::Load()
@@ -48,23 +68,26 @@ CompilerSettings CompilerSettings::Load()
 }
 
 CMibCompiler::CMibCompiler(CompilerSettings settings, CompileObserver& observer, const std::atomic<bool>& cancel)
-    : m_settings(std::move(settings)), m_observer(observer), m_cancel(cancel), m_library(m_settings.mimDir)
+    : m_settings(std::move(settings)), m_observer(observer), m_cancel(cancel), m_library(m_settings.mimDir),
+      m_readers(ReaderThreads())
 {}
 
 CMibCompiler::Outcome CMibCompiler::CompileToFile(const QStringList& paths, const QString& target)
 {
     const bool saved = Guarded([&] {
-        const std::unique_ptr<LTreeNode> root = Compile(paths);
+        std::unique_ptr<LTreeNode> root = Compile(paths);
         if (!root)
             return false;
         root->m_name = QFileInfo(target).completeBaseName();
         m_observer.OnStep(CompileStep::Saving);
-        const bool written =
-            WriteCompiledMib(*root, target, {&m_cancel, [this](int percent) { m_observer.OnSaveProgress(percent); }});
+        const bool written = WriteCompiledMib(*root, target,
+                                              {&m_cancel, [this](int percent) { m_observer.OnSaveProgress(percent); },
+                                               [&] { Dispose(std::move(root)); }});
         if (!written && !m_cancel)
             m_log.AddListLine(QString("Could not create file: %1").arg(target));
         return written;
     });
+    WaitForDisposals();
 
     if (!saved && m_stoppedForImports)
         return Outcome::MissingImports;
@@ -83,24 +106,20 @@ std::unique_ptr<LTreeNode> CMibCompiler::Compile(const QStringList& paths)
     for (const QString& path : paths)
         m_sources.push_back({path});
 
-    ForEachSource(CompileStep::Precompiling, [this](Source& source) {
-        ReadHeader(source);
-        if (m_settings.breakOnError && !CheckSource(source))
-            m_bFailed = true;
-    });
+    ReadHeaders();
     RecursivelyAddImports();
     if (Stopped() || StopsForImports())
         return nullptr;
 
     CollectTypes();
-    ForEachSource(CompileStep::Compiling, [this](const Source& source) { CompileSource(source); });
+    CompileSources();
     std::unique_ptr<LTreeNode> root = AssembleWhileWriting();
     // The tree holds what the save needs of them.
     m_library.ForgetModules();
     return root;
 }
 
-void CMibCompiler::ForEachSource(CompileStep step, const std::function<void(Source&)>& process)
+void CMibCompiler::ForEachSource(CompileStep step, const std::function<void(Source&, size_t index)>& process)
 {
     if (!Stopped())
         m_observer.OnStep(step);
@@ -110,7 +129,7 @@ void CMibCompiler::ForEachSource(CompileStep step, const std::function<void(Sour
         const QString text = QString("%1 of %2 (%3)").arg(index + 1).arg(count).arg(QFileInfo(source.path).fileName());
         m_observer.OnFileProgress(text, count > 1 ? index * 100 / (count - 1) : 0);
         m_bFailed |= !Guarded([&] {
-            process(source);
+            process(source, index);
             return true;
         });
     }
@@ -128,6 +147,26 @@ bool CMibCompiler::Guarded(const std::function<bool()>& work)
                           "MIB source files.");
     }
     return false;
+}
+
+void CMibCompiler::ReadHeaders()
+{
+    // Even while the compile is being cancelled: a header that was not read would be taken for an unreadable file.
+    WorkAhead<Attempt<Source>> headers(m_readers, m_sources.size(),
+                                       [this](size_t index, const std::atomic<bool>& abandoned) {
+                                           Attempt<Source> header{{m_sources[index].path}};
+                                           if (!abandoned)
+                                               header.failure = Caught([&] { ReadHeader(header.result); });
+                                           return header;
+                                       });
+    ForEachSource(CompileStep::Precompiling, [&](Source& source, size_t index) {
+        Attempt<Source> header = headers.Take(index);
+        source = std::move(header.result);
+        if (header.failure)
+            std::rethrow_exception(header.failure);
+        if (m_settings.breakOnError && !CheckSource(source))
+            m_bFailed = true;
+    });
 }
 
 void CMibCompiler::ReadHeader(Source& source)
@@ -194,18 +233,118 @@ void CMibCompiler::CollectTypes()
         }
     }
 
+    // What the sources add, in their order.
+    TypeCatalog added(&m_types);
     std::vector<TypeAssignment> assignments;
-    ForEachSource(CompileStep::Precompiling, [&](const Source& source) {
-        if (source.header.name.isEmpty() || IsDefaultModule(source.header.name))
-            return;
-        const QByteArray text = ReadSource(source.path).value_or(QByteArray());
-        CompileLog unheard;
-        std::ranges::move(ModuleParser(ViewOf(text), m_types, unheard).CollectTypes(), std::back_inserter(assignments));
-    });
+    {
+        WorkAhead<std::optional<CollectedTypes>> ahead(
+            m_readers, m_sources.size(),
+            [this](size_t index, const std::atomic<bool>& abandoned) -> std::optional<CollectedTypes> {
+                const Source& source = m_sources[index];
+                if (abandoned || m_cancel || !HasTypesToCollect(source))
+                    return std::nullopt;
+                CollectedTypes collected{{}, TypeCatalog(&m_types)};
+                collected.assignments = CollectTypes(source, collected.sequences);
+                return collected;
+            });
+        ForEachSource(CompileStep::Precompiling, [&](const Source& source, size_t index) {
+            std::optional<CollectedTypes> collected = HasTypesToCollect(source) ? ahead.Take(index) : std::nullopt;
+            if (!collected)
+                return;
+            // Read again, after the sources before it, when what they added might have changed the reading.
+            if (collected->sequences.LookedUpAnyOf(added))
+                collected->assignments = CollectTypes(source, added);
+            else
+                added.Absorb(collected->sequences);
+            if (collected->assignments.failure)
+                std::rethrow_exception(collected->assignments.failure);
+            std::ranges::move(collected->assignments.result, std::back_inserter(assignments));
+        });
+    }
+    m_types.Absorb(added);
     m_types.ResolveAll(std::move(assignments));
 }
 
-void CMibCompiler::CompileSource(const Source& source)
+bool CMibCompiler::HasTypesToCollect(const Source& source)
+{
+    return !source.header.name.isEmpty() && !IsDefaultModule(source.header.name);
+}
+
+CMibCompiler::Attempt<std::vector<TypeAssignment>> CMibCompiler::CollectTypes(const Source& source, TypeCatalog& types)
+{
+    Attempt<std::vector<TypeAssignment>> collected;
+    collected.failure = Caught([&] {
+        const QByteArray text = ReadSource(source.path).value_or(QByteArray());
+        CompileLog unheard;
+        collected.result = ModuleParser(ViewOf(text), types, unheard).CollectTypes();
+    });
+    return collected;
+}
+
+/// Each source is parsed over a layer of the catalog, ahead of its turn, and parsed again in its turn only when the
+/// sources before it added a type that it looked for.
+void CMibCompiler::CompileSources()
+{
+    TypeCatalog added(&m_types);
+    {
+        WorkAhead<std::optional<ParsedAhead>> ahead(
+            m_readers, m_sources.size(),
+            [this](size_t index, const std::atomic<bool>& abandoned) -> std::optional<ParsedAhead> {
+                const Source& source = m_sources[index];
+                if (abandoned || m_cancel || !IsToBeParsed(source))
+                    return std::nullopt;
+                ParsedAhead parsed{{}, TypeCatalog(&m_types)};
+                parsed.parsed =
+                    ParseSource(source.path, parsed.types, [&](int, int) { return !abandoned && !m_cancel; });
+                return parsed;
+            });
+        ForEachSource(CompileStep::Compiling, [&](const Source& source, size_t index) {
+            CompileSource(source, [&] { return TakeParsedAhead(ahead.Take(index), source, added); });
+        });
+    }
+    m_types.Absorb(added);
+}
+
+CMibCompiler::Attempt<CMibCompiler::ParsedSource> CMibCompiler::ParseSource(const QString& path, TypeCatalog& types,
+                                                                            const ParseProgress& progress)
+{
+    Attempt<ParsedSource> parsed;
+    parsed.failure = Caught([&] {
+        const QByteArray text = ReadSource(path).value_or(QByteArray());
+        const int lines = static_cast<int>(std::ranges::count(text, '\n')) + !text.endsWith('\n');
+        parsed.result.lines = lines;
+        parsed.result.module =
+            ModuleParser(ViewOf(text), types, parsed.result.log).Parse([&](int line) { return progress(line, lines); });
+    });
+    return parsed;
+}
+
+bool CMibCompiler::IsToBeParsed(const Source& source)
+{
+    return source.readable && Files::IsPlainName(source.header.name) && !IsDefaultModule(source.header.name);
+}
+
+CMibCompiler::Attempt<CMibCompiler::ParsedSource>
+CMibCompiler::TakeParsedAhead(std::optional<ParsedAhead> ahead, const Source& source, TypeCatalog& added)
+{
+    // Not parsed, for the compile was cancelled first.
+    if (!ahead)
+        return {};
+    if (ahead->types.LookedUpAnyOf(added))
+        return ParseSource(source.path, added, ShownProgress());
+    added.Absorb(ahead->types);
+    return std::move(ahead->parsed);
+}
+
+CMibCompiler::ParseProgress CMibCompiler::ShownProgress()
+{
+    return [this](int line, int lines) {
+        m_observer.OnDetailProgress(line, lines);
+        return !m_cancel;
+    };
+}
+
+void CMibCompiler::CompileSource(const Source& source, const std::function<Attempt<ParsedSource>()>& parse)
 {
     m_log.AddListLine(QString("Compiling %1 ....").arg(source.path));
     m_observer.OnDetailProgress(0, 0);
@@ -216,7 +355,7 @@ void CMibCompiler::CompileSource(const Source& source)
             QString(" - Skipping compilation of the existing MIB module \"%1\".").arg(source.header.name));
         ++m_nSkipped;
     } else {
-        m_bFailed |= !AddMibNodes(source);
+        m_bFailed |= !AddMibNodes(source, parse());
     }
     if (m_settings.breakOnError)
         FinishWrites();
@@ -249,15 +388,14 @@ bool CMibCompiler::KeepsExistingModule(const Source& source)
     return answer != CompileObserver::Existing::Recompile;
 }
 
-/// Parses a source into its module file.
-bool CMibCompiler::AddMibNodes(const Source& source)
+/// Turns a parsed source into its module file.
+bool CMibCompiler::AddMibNodes(const Source& source, Attempt<ParsedSource> parsed)
 {
-    const QByteArray text = ReadSource(source.path).value_or(QByteArray());
-    const int lines = static_cast<int>(std::ranges::count(text, '\n')) + !text.endsWith('\n');
-    std::optional<MibModule> module = ModuleParser(ViewOf(text), m_types, m_log).Parse([&](int line) {
-        m_observer.OnDetailProgress(line, lines);
-        return !m_cancel;
-    });
+    m_log.Append(parsed.result.log);
+    if (parsed.failure)
+        std::rethrow_exception(parsed.failure);
+    std::optional<MibModule>& module = parsed.result.module;
+    const int lines = parsed.result.lines;
     if (!module)
         return false;
     // The file has changed since its name was checked.
@@ -292,7 +430,7 @@ void CMibCompiler::ProvideStandardModule()
         return;
     Source source{StandardSourcePath()};
     ReadHeader(source);
-    m_bFailed |= !CheckSource(source) || !AddMibNodes(source);
+    m_bFailed |= !CheckSource(source) || !AddMibNodes(source, ParseSource(source.path, m_types, ShownProgress()));
 }
 
 /// The module files are still being written meanwhile. A module whose file could not be written is no longer known,
@@ -344,9 +482,17 @@ std::unique_ptr<LTreeNode> CMibCompiler::Assemble(CompileLog& log)
     data->m_conventions = m_types.Conventions();
     data->m_modules = m_ImportedModules;
     auto root = std::make_unique<LTreeNode>(ItemKind::CompiledMib, QString(), data);
-    TreeBuilder(std::move(inputs), log).Populate(*root, [this](int done, int total) {
+    auto builder = std::make_unique<TreeBuilder>(std::move(inputs), log);
+    builder->Populate(*root, [this](int done, int total) {
         m_observer.OnDetailProgress(done, total);
         return !Stopped();
     });
+    Dispose(std::move(builder));
     return Stopped() ? nullptr : std::move(root);
+}
+
+void CMibCompiler::WaitForDisposals()
+{
+    for (const std::future<void>& disposal : std::exchange(m_disposals, {}))
+        disposal.wait();
 }

@@ -3,6 +3,7 @@
 #include "mibcompiler/CompileLog.h"
 #include "mibcompiler/CompileObserver.h"
 #include "mibcompiler/ModuleLibrary.h"
+#include "mibcompiler/TaskThreads.h"
 #include "mibcompiler/TreeBuilder.h"
 #include "mibcompiler/TypeCatalog.h"
 
@@ -18,7 +19,9 @@ struct CompilerSettings {
 };
 
 /// Turns MIB sources into a compiled MIB. Each source first becomes a module file; the tree is then assembled from the
-/// selected modules and those that they import. An object serves for one run, on any one thread.
+/// selected modules and those that they import. An object serves for one run, on any one thread. The sources are read
+/// on a few threads of its own, ahead of that thread, which takes what they give in the order of the sources, so that
+/// the log, the questions and the result are those of a reading one after the other.
 class CMibCompiler {
 public:
     enum class Outcome {
@@ -51,22 +54,67 @@ private:
         MibModule header = {};
     };
 
+    /// What reading a source gave, and what it threw after that.
+    template <typename Result>
+    struct Attempt {
+        Result result;
+        std::exception_ptr failure = nullptr;
+    };
+
+    /// The types that a source assigns, and the catalog layer with the SEQUENCE types that it added.
+    struct CollectedTypes {
+        Attempt<std::vector<TypeAssignment>> assignments;
+        TypeCatalog sequences;
+    };
+
+    /// A whole source.
+    struct ParsedSource {
+        std::optional<MibModule> module;
+        CompileLog log;
+        int lines = 0;
+    };
+
+    /// A source read ahead, over a layer of the catalog.
+    struct ParsedAhead {
+        Attempt<ParsedSource> parsed;
+        TypeCatalog types;
+    };
+
+    /// Whether to go on, given a line of the source and its number of lines.
+    using ParseProgress = std::function<bool(int line, int lines)>;
+
     bool Stopped() const { return m_cancel || (m_bFailed && m_settings.breakOnError); }
-    void ForEachSource(CompileStep step, const std::function<void(Source&)>& process);
+    void ForEachSource(CompileStep step, const std::function<void(Source&, size_t index)>& process);
     bool Guarded(const std::function<bool()>& work);
-    void ReadHeader(Source& source);
+    void ReadHeaders();
+    static void ReadHeader(Source& source);
     void RecursivelyAddImports();
     bool StopsForImports();
     void CollectTypes();
-    void CompileSource(const Source& source);
+    static Attempt<std::vector<TypeAssignment>> CollectTypes(const Source& source, TypeCatalog& types);
+    static bool HasTypesToCollect(const Source& source);
+    void CompileSources();
+    static Attempt<ParsedSource> ParseSource(const QString& path, TypeCatalog& types, const ParseProgress& progress);
+    static bool IsToBeParsed(const Source& source);
+    Attempt<ParsedSource> TakeParsedAhead(std::optional<ParsedAhead> ahead, const Source& source, TypeCatalog& added);
+    ParseProgress ShownProgress();
+    void CompileSource(const Source& source, const std::function<Attempt<ParsedSource>()>& parse);
     bool CheckSource(const Source& source);
     bool KeepsExistingModule(const Source& source);
-    bool AddMibNodes(const Source& source);
+    bool AddMibNodes(const Source& source, Attempt<ParsedSource> parsed);
     bool FinishWrites(); ///< False when some module file could not be written.
     QString StandardSourcePath() const;
     void ProvideStandardModule();
     std::unique_ptr<LTreeNode> AssembleWhileWriting();
     std::unique_ptr<LTreeNode> Assemble(CompileLog& log);
+
+    /// Frees a large structure on a thread of its own while the compile goes on.
+    template <typename Owner>
+    void Dispose(Owner owner)
+    {
+        m_disposals.push_back(m_disposer.Add([owner = std::move(owner)]() mutable { owner.reset(); }));
+    }
+    void WaitForDisposals();
 
     const CompilerSettings m_settings;
     CompileObserver& m_observer;
@@ -82,4 +130,7 @@ private:
     bool m_bFailed = false;
     bool m_bYesToAll = false;
     bool m_stoppedForImports = false;
+    std::vector<std::future<void>> m_disposals;
+    TaskThreads m_disposer{1};
+    TaskThreads m_readers; ///< Last, so that their reading ends before what it uses goes.
 };

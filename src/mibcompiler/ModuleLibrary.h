@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mibcompiler/FileWriters.h"
 #include "mibcompiler/MibModule.h"
+#include "mibcompiler/TaskThreads.h"
 
 #include <QHash>
 
@@ -44,5 +44,5 @@ private:
     QHash<QString, Module> m_modules;    ///< By module key; null for a file that does not open.
     std::deque<Write> m_writes;
     QStringList m_failedPaths;
-    FileWriters m_writers; ///< Last, so that its writes end before what they report to goes.
+    TaskThreads m_writers; ///< Last, so that its writes end before what they report to goes.
 };

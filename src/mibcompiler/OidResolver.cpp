@@ -30,19 +30,24 @@ QString OidResolver::Place::Oid() const
 
 OidResolver::OidResolver(const std::vector<const MibModule*>& modules)
 {
+    Symbols& builtIn = m_byModule[ModuleKey(BuiltInModule().name)];
     for (const Root& root : Roots())
-        Declare(BuiltInModule(), root.label, root.oid, root.oid.steps.size());
+        Declare(builtIn, BuiltInModule(), root.label, root.oid, root.oid.steps.size());
+    std::vector<Symbols*> symbols;
+    symbols.reserve(modules.size());
     for (const MibModule* module : modules) {
+        symbols.push_back(&m_byModule[ModuleKey(module->name)]);
         for (const ObjectDefinition& object : module->objects)
-            Declare(*module, object.label, object.oid, object.oid.steps.size());
+            Declare(*symbols.back(), *module, object.label, object.oid, object.oid.steps.size());
     }
     // These labels yield to those of objects.
-    for (const MibModule* module : modules) {
-        for (const ObjectDefinition& object : module->objects)
-            DeclareNamedSteps(*module, object.oid);
-        for (const TrapDefinition& trap : module->traps) {
-            DeclareNamedSteps(*module, trap.oid);
-            Declare(*module, trap.name, trap.oid, trap.oid.steps.size());
+    for (size_t index = 0; index < modules.size(); ++index) {
+        const MibModule& module = *modules[index];
+        for (const ObjectDefinition& object : module.objects)
+            DeclareNamedSteps(*symbols[index], module, object.oid);
+        for (const TrapDefinition& trap : module.traps) {
+            DeclareNamedSteps(*symbols[index], module, trap.oid);
+            Declare(*symbols[index], module, trap.name, trap.oid, trap.oid.steps.size());
         }
     }
 }
@@ -64,20 +69,21 @@ const OidResolver::Place* OidResolver::Resolve(const MibModule& user, const Symb
     return PlaceOf(Find(user, label));
 }
 
-void OidResolver::Declare(const MibModule& module, const QString& label, const OidValue& oid, size_t steps)
+void OidResolver::Declare(Symbols& symbols, const MibModule& module, const QString& label, const OidValue& oid,
+                          size_t steps)
 {
-    Symbol*& declared = m_byModule[ModuleKey(module.name)][label];
+    Symbol*& declared = symbols[label];
     if (!declared)
         declared = &m_symbols.emplace_back(Symbol{&module, &oid, steps});
     if (Symbol*& first = m_firstSymbols[label]; !first)
         first = declared;
 }
 
-void OidResolver::DeclareNamedSteps(const MibModule& module, const OidValue& oid)
+void OidResolver::DeclareNamedSteps(Symbols& symbols, const MibModule& module, const OidValue& oid)
 {
     for (size_t index = 0; index < oid.steps.size(); ++index) {
         if (const QString& label = oid.steps[index].label; !label.isEmpty())
-            Declare(module, label, oid, index + 1);
+            Declare(symbols, module, label, oid, index + 1);
     }
 }
 

@@ -51,8 +51,9 @@ private:
     };
     using Symbols = QHash<QString, Symbol*>;
 
-    void Declare(const MibModule& module, const QString& label, const OidValue& oid, size_t steps);
-    void DeclareNamedSteps(const MibModule& module, const OidValue& oid);
+    /// In the symbols of the module.
+    void Declare(Symbols& symbols, const MibModule& module, const QString& label, const OidValue& oid, size_t steps);
+    void DeclareNamedSteps(Symbols& symbols, const MibModule& module, const OidValue& oid);
     Symbol* Find(const MibModule& user, const SymbolRef& label) const;
     const Symbols* SymbolsOf(const QString& module) const;
     Place* PlaceOf(Symbol* symbol);

@@ -2,6 +2,8 @@
 
 #include "mibcompiler/BuiltIns.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Each round resolves one more link of every chain of conventions. The bound keeps the cost linear.
@@ -9,18 +11,16 @@ constexpr int MaxResolveRounds = 16;
 
 constexpr TypeCatalog::Type SequenceType{TokenCode::Sequence, false};
 
-const TypeCatalog::Type* Lookup(const QHash<QString, TypeCatalog::Type>& types, const QString& name)
+const QString& BuiltInKey()
+{
+    static const QString key = ModuleKey(BuiltInModule().name);
+    return key;
+}
+
+const TypeCatalog::Type* TypeIn(const QHash<QString, TypeCatalog::Type>& types, const QString& name)
 {
     const auto found = types.constFind(name);
     return found == types.cend() ? nullptr : &*found;
-}
-
-bool AddFirst(QHash<QString, TypeCatalog::Type>& types, const QString& name, TypeCatalog::Type type)
-{
-    const bool isNew = !types.contains(name);
-    if (isNew)
-        types.insert(name, type);
-    return isNew;
 }
 
 } // namespace
@@ -31,18 +31,35 @@ TypeCatalog::TypeCatalog()
         AddConvention(BuiltInModule().name, convention);
 }
 
+TypeCatalog::TypeCatalog(const TypeCatalog* base) : m_base(base) {}
+
 void TypeCatalog::AddConvention(const QString& module, const CTextualConvention& convention)
 {
     const Type type{static_cast<TokenCode>(convention.m_typeToken), !convention.m_enums.empty()};
-    AddFirst(m_byModule[ModuleKey(module)], convention.m_name, type);
-    if (AddFirst(m_firstConventions, convention.m_name, type))
+    const QString key = ModuleKey(module);
+    const bool newToModule = !FindInModule(key, convention.m_name);
+    if (newToModule)
+        m_byModule[key].insert(convention.m_name, type);
+    const bool first = !FindInAny(&TypeCatalog::m_firstConventions, convention.m_name);
+    if (first) {
+        m_firstConventions.insert(convention.m_name, type);
         m_conventions.push_back(convention);
+    }
+    if (m_base && (newToModule || first))
+        m_additions.push_back({module, convention.m_name, convention});
 }
 
 void TypeCatalog::AddSequence(const QString& module, const QString& name)
 {
-    AddFirst(m_byModule[ModuleKey(module)], name, SequenceType);
-    AddFirst(m_sequences, name, SequenceType);
+    const QString key = ModuleKey(module);
+    const bool newToModule = !FindInModule(key, name);
+    if (newToModule)
+        m_byModule[key].insert(name, SequenceType);
+    const bool first = !FindInAny(&TypeCatalog::m_sequences, name);
+    if (first)
+        m_sequences.insert(name, SequenceType);
+    if (m_base && (newToModule || first))
+        m_additions.push_back({module, name, std::nullopt});
 }
 
 TokenCode TypeCatalog::BaseTypeOf(const TypeAssignment& assignment) const
@@ -77,20 +94,60 @@ void TypeCatalog::ResolveAll(std::vector<TypeAssignment> assignments)
 
 std::optional<TypeCatalog::Type> TypeCatalog::Find(const QString& module, const SymbolRef& word, TokenCode code) const
 {
-    const Type* type = FindInModule(BuiltInModule().name, word.label);
+    const Lookup lookup{word.label, ModuleKey(module), ModuleKey(word.module), code == TokenCode::Label};
+    const Type* type = FindInModule(BuiltInKey(), word.label);
     if (!type)
-        type = FindInModule(module, word.label);
+        type = FindInModule(lookup.module, word.label);
     if (!type)
-        type = FindInModule(word.module, word.label);
-    if (!type && code == TokenCode::Label)
-        type = Lookup(m_firstConventions, word.label);
-    if (!type && code == TokenCode::Label)
-        type = Lookup(m_sequences, word.label);
+        type = FindInModule(lookup.wordModule, word.label);
+    if (!type && lookup.anyModule)
+        type = FindInAny(&TypeCatalog::m_firstConventions, word.label);
+    if (!type && lookup.anyModule)
+        type = FindInAny(&TypeCatalog::m_sequences, word.label);
+    if (m_base)
+        m_lookups.insert(lookup);
     return type ? std::optional(*type) : std::nullopt;
 }
 
-const TypeCatalog::Type* TypeCatalog::FindInModule(const QString& module, const QString& name) const
+bool TypeCatalog::LookedUpAnyOf(const TypeCatalog& layer) const
 {
-    const auto types = m_byModule.constFind(ModuleKey(module));
-    return types == m_byModule.cend() ? nullptr : Lookup(*types, name);
+    return !layer.m_additions.empty() &&
+           std::ranges::any_of(m_lookups, [&](const Lookup& lookup) { return layer.Holds(lookup); });
+}
+
+void TypeCatalog::Absorb(const TypeCatalog& layer)
+{
+    for (const Addition& addition : layer.m_additions) {
+        if (addition.convention)
+            AddConvention(addition.module, *addition.convention);
+        else
+            AddSequence(addition.module, addition.name);
+    }
+}
+
+/// The base first: a layer holds only what is new to it.
+const TypeCatalog::Type* TypeCatalog::FindInModule(const QString& moduleKey, const QString& name) const
+{
+    if (const Type* type = m_base ? m_base->FindInModule(moduleKey, name) : nullptr)
+        return type;
+    const auto types = m_byModule.constFind(moduleKey);
+    return types == m_byModule.cend() ? nullptr : TypeIn(*types, name);
+}
+
+const TypeCatalog::Type* TypeCatalog::FindInAny(Types TypeCatalog::*table, const QString& name) const
+{
+    if (const Type* type = m_base ? m_base->FindInAny(table, name) : nullptr)
+        return type;
+    return TypeIn(this->*table, name);
+}
+
+/// Whether this layer itself holds a type under a name that the lookup looked at.
+bool TypeCatalog::Holds(const Lookup& lookup) const
+{
+    const auto inModule = [&](const QString& key) {
+        const auto types = m_byModule.constFind(key);
+        return types != m_byModule.cend() && types->contains(lookup.name);
+    };
+    return inModule(BuiltInKey()) || inModule(lookup.module) || inModule(lookup.wordModule) ||
+           (lookup.anyModule && (m_firstConventions.contains(lookup.name) || m_sequences.contains(lookup.name)));
 }

@@ -1,7 +1,7 @@
 #include "Sources.h"
 
-#include "mibcompiler/FileWriters.h"
 #include "mibcompiler/MibCompiler.h"
+#include "mibcompiler/TaskThreads.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/StockData.h"
 
@@ -197,6 +197,34 @@ TEST_F(Compiler, KeepsEveryNameOfAnOid)
     EXPECT_EQ(objects["1.3.6.1.2.1.1.5"].m_type, MibType::OctetString);
 }
 
+TEST_F(Compiler, ReadsEachSourceWithTheTypesThatTheSourcesBeforeItAdded)
+{
+    const QString enterprises = "IMPORTS enterprises FROM SNMPv2-SMI;\n";
+    // A row type that only a SEQUENCE OF names becomes known as its module is parsed.
+    const QString rows = WriteSource("ROWS", enterprises + Object("rowTable", "SEQUENCE OF Row", "enterprises 1"));
+    const QString rowUser = WriteSource("ROW-USER", enterprises + Object("rowUser", "Row", "enterprises 2"));
+    // A type that names a SEQUENCE type becomes one as the types are collected, if that SEQUENCE type came first.
+    const QString entry = WriteSource("ENTRY", "Entry ::= SEQUENCE { entryIndex INTEGER }");
+    const QString alias = WriteSource("ALIAS", "Alias ::= Entry");
+    const QString aliasUser = WriteSource("ALIAS-USER", enterprises + Object("aliasUser", "Alias", "enterprises 3"));
+
+    const struct {
+        QStringList sources;
+        QString user;
+        bool decoded;
+    } cases[] = {
+        {{rows, rowUser}, "rowUser", true},
+        {{rowUser, rows}, "rowUser", false},
+        {{entry, aliasUser, alias}, "aliasUser", true},
+        {{aliasUser, alias, entry}, "aliasUser", false},
+    };
+    for (const auto& [sources, user, decoded] : cases) {
+        Compile(sources);
+        const bool undecoded = log.join('\n').contains(QString("undecoded LABEL \"%1\"").arg(user));
+        EXPECT_EQ(undecoded, !decoded) << qPrintable(sources.join(' ') + '\n' + log.join('\n'));
+    }
+}
+
 TEST_F(Compiler, ABadFileLeavesTheOthersAlone)
 {
     const QString good = WriteSource("GOOD", Node("good", "enterprises 1"));
@@ -248,13 +276,13 @@ TEST_F(Compiler, RemovesWhatKilledWritersLeftAmongTheModuleFiles)
     EXPECT_TRUE(QFile::exists(settings.mimDir + "/LAB.MIM"));
 }
 
-TEST(FileWriters, RunsEveryWriteAndThoseStillWaitingWhenItEnds)
+TEST(TaskThreads, RunsEveryTaskAndThoseStillWaitingWhenItEnds)
 {
     constexpr int Writes = 50;
     std::atomic<int> written = 0;
     std::vector<std::future<bool>> results;
     {
-        FileWriters writers(2);
+        TaskThreads writers(2);
         for (int index = 0; index < Writes; ++index) {
             results.push_back(writers.Add([&written, index] {
                 ++written;

@@ -193,5 +193,9 @@ bool SaveRoot(const LTreeNode& root, zuStream& file, const SaveControl& control)
 bool WriteCompiledMib(const LTreeNode& root, const QString& path, const SaveControl& control)
 {
     const zuStoragePtr file = zuStorage::Create(Files::Resolve(path));
-    return file && SaveRoot(root, *file, control) && file->Commit();
+    if (!file || !SaveRoot(root, *file, control))
+        return false;
+    if (control.written)
+        control.written();
+    return file->Commit();
 }

@@ -102,12 +102,28 @@ TEST_F(CompiledMibFile, CancelledOrFailedSaveLeavesTheEarlierFile)
     std::atomic<bool> cancel = false;
     int lastPercent = 0;
     const auto cancelSoon = [&](int percent) { cancel = (lastPercent = percent) >= 10; };
-    EXPECT_FALSE(WriteCompiledMib(root, path, {&cancel, cancelSoon}));
+    bool written = false;
+    EXPECT_FALSE(WriteCompiledMib(root, path, {&cancel, cancelSoon, [&] { written = true; }}));
     EXPECT_EQ(lastPercent, 10);
+    EXPECT_FALSE(written);
     EXPECT_FALSE(WriteCompiledMib(root, path));
 
     EXPECT_THAT(Texts(*ReadCompiledMib(path)), ElementsAre("1 - earlier"));
     EXPECT_THAT(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Test.mic"));
+}
+
+TEST_F(CompiledMibFile, TheTreeMayGoOnceItIsWrittenAndBeforeTheFileIsCommitted)
+{
+    auto tree = std::make_unique<LTreeNode>(ItemKind::CompiledMib, "Test", data);
+    AddTrap(AddObject(AddObject(*tree, "iso", 1), "org", 3), "alarm", 2);
+    bool committed = true;
+    ASSERT_TRUE(WriteCompiledMib(*tree, path, {nullptr, {}, [&] {
+                                                   committed = QFile::exists(path);
+                                                   tree.reset();
+                                               }}));
+    EXPECT_FALSE(committed);
+    EXPECT_EQ(tree, nullptr);
+    EXPECT_THAT(Texts(*ReadCompiledMib(path)), ElementsAre("1 - iso", " 3 - org", "  2 - alarm"));
 }
 
 TEST_F(CompiledMibFile, DamagedElementsArePassedOver)

@@ -1,12 +1,12 @@
-#include "mibcompiler/FileWriters.h"
+#include "mibcompiler/TaskThreads.h"
 
-FileWriters::FileWriters(int threads)
+TaskThreads::TaskThreads(int threads)
 {
     for (int index = 0; index < threads; ++index)
         m_threads.emplace_back([this] { Work(); });
 }
 
-FileWriters::~FileWriters()
+TaskThreads::~TaskThreads()
 {
     {
         const std::scoped_lock lock(m_mutex);
@@ -16,26 +16,23 @@ FileWriters::~FileWriters()
     m_threads.clear();
 }
 
-std::future<bool> FileWriters::Add(std::function<bool()> write)
+void TaskThreads::Enqueue(std::packaged_task<void()> task)
 {
-    std::packaged_task<bool()> task(std::move(write));
-    std::future<bool> result = task.get_future();
     {
         const std::scoped_lock lock(m_mutex);
         m_queue.push_back(std::move(task));
     }
     m_waiting.notify_one();
-    return result;
 }
 
-void FileWriters::Work()
+void TaskThreads::Work()
 {
     for (;;) {
         std::unique_lock lock(m_mutex);
         m_waiting.wait(lock, [this] { return m_ending || !m_queue.empty(); });
         if (m_queue.empty())
             return;
-        std::packaged_task<bool()> task = std::move(m_queue.front());
+        std::packaged_task<void()> task = std::move(m_queue.front());
         m_queue.pop_front();
         lock.unlock();
         task();
