@@ -110,7 +110,7 @@ void ModuleParser::ParseOptionalClauses(ObjectDefinition& object)
 {
     while (!Accept(Assign)) {
         if (Accept(Description)) {
-            object.description = ExpectQuoted("DESCRIPTION").QuotedText();
+            object.description = ExpectQuoted("DESCRIPTION").QuotedLongText();
         } else if (Accept(Reference)) {
             ExpectQuoted("REFERENCE");
         } else if (m_token.Is(Index, DefVal, Augments, NumEntries)) {

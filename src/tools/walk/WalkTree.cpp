@@ -31,9 +31,10 @@ void NameVendors(QTreeWidgetItem& root)
         const QString vendor = GetEnterpriseFromFile(node.m_subId);
         if (vendor.isEmpty())
             continue;
-        if (!node.m_description.isEmpty())
-            node.m_description += "\r\n";
-        node.m_description += "Enterprise: " + vendor;
+        QString description = node.m_description.ToString();
+        if (!description.isEmpty())
+            description += "\r\n";
+        node.m_description = description + "Enterprise: " + vendor;
         node.m_label = ShortVendorName(vendor);
         item->setText(0, node.Format());
     }
@@ -67,14 +68,15 @@ bool MergeCompiledMib(const zuStorage& file, QTreeWidgetItem& root)
 bool HasWalkValue(const QTreeWidgetItem* item)
 {
     const auto* node = CMibTree::Data<CMibNode>(item);
-    return node && node->m_description.contains(CMibTree::WalkValueMark);
+    return node && node->m_description.ToString().contains(CMibTree::WalkValueMark);
 }
 
 void SetItemWalkValue(QTreeWidgetItem& item, const QString& value)
 {
-    QString& description = CMibTree::Data<CMibNode>(&item)->m_description;
-    const qsizetype mark = description.indexOf(CMibTree::WalkValueMark);
-    description = description.left(std::max<qsizetype>(mark, 0)) + CMibTree::WalkValueMark.toString() + value;
+    CMibText& description = CMibTree::Data<CMibNode>(&item)->m_description;
+    const QString text = description.ToString();
+    const qsizetype mark = text.indexOf(CMibTree::WalkValueMark);
+    description = text.left(std::max<qsizetype>(mark, 0)) + CMibTree::WalkValueMark.toString() + value;
 }
 
 QString ShortVendorName(QString name)

@@ -108,7 +108,7 @@ TEST_F(CompiledMibTree, WalkedItemsTakeDefinitionsAndKeepValues)
     for (int round = 0; round < 2; ++round) {
         CMibTree::MergeMibObjects(*GetStorageByPath(path).storage, root);
         EXPECT_THAT(Texts(tree.Children(value->parent())), ElementsAre("10 - ten", "11"));
-        EXPECT_EQ(CMibTree::Data<CMibNode>(value)->m_description, "The <b>tenth</b> link.\r\nWalk value=5");
+        EXPECT_EQ(CMibTree::Data<CMibNode>(value)->m_description.ToString(), "The <b>tenth</b> link.\r\nWalk value=5");
     }
 
     ASSERT_TRUE(CMibTree::SaveMibTreeToFile(root, path));

@@ -74,6 +74,40 @@ TEST(TrapNode, LoadsWholeOrNotAtAll)
     EXPECT_EQ(loaded.m_alarmResponse, trap.m_alarmResponse);
 }
 
+TEST(MibText, IsStoredAndReadAsAQStringIs)
+{
+    const struct {
+        const char* name;
+        QByteArray stored; ///< The bytes of the text in a file.
+    } cases[] = {
+        {"empty", ""},
+        {"ASCII", "The number of octets."},
+        {"UTF-8", "Größe"},
+        {"not UTF-8", "caf\xE9 \xFF"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        zuStream2 file;
+        file << static_cast<quint32>(each.stored.size());
+        file.WriteBytes(each.stored);
+        zuStream2 asText(file.Detach());
+        zuStream2 asMibText(file.Detach());
+        QString text;
+        CMibText mibText;
+        asText >> text;
+        asMibText >> mibText;
+        ASSERT_TRUE(asMibText.Good() && asMibText.AtEnd());
+        EXPECT_EQ(mibText.ToString(), text);
+        EXPECT_EQ(mibText.IsEmpty(), text.isEmpty());
+
+        zuStream2 savedText;
+        zuStream2 savedMibText;
+        savedText << text;
+        savedMibText << mibText;
+        EXPECT_EQ(savedMibText.Detach(), savedText.Detach());
+    }
+}
+
 TEST(Settings, SavingThemAloneKeepsTheSubtypes)
 {
     const zuStoragePtr file = zuStorage::Create(ScratchPath("Router.mir"));
