@@ -3,10 +3,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <optional>
+#include <variant>
+
+class CMibTextStore;
 class zuStream;
 
 /// A long text of a MIB definition, such as its description. It is held as UTF-8, which for the ASCII of most MIBs
-/// takes half the room of a QString. Widgets take it as a QString.
+/// takes half the room of a QString, or put aside in a CMibTextStore until it is read. Widgets take it as a QString.
 class CMibText {
 public:
     CMibText() = default;
@@ -22,18 +27,31 @@ public:
     /// Bytes that are not UTF-8 are taken as a QString takes them.
     static CMibText FromUtf8(QByteArray utf8);
 
-    bool IsEmpty() const { return m_text.isEmpty(); }
-    void Clear() { m_text.clear(); }
+    bool IsEmpty() const { return Held() && Held()->isEmpty(); }
+    void Clear() { m_text = QByteArray(); }
 
-    QString ToString() const { return QString::fromUtf8(m_text); }
-    const QByteArray& ToUtf8() const { return m_text; }
+    /// Empty when a text that was put aside can no longer be read.
+    QString ToString() const;
+    std::optional<QByteArray> ToUtf8() const;
 
-    bool operator==(const CMibText& other) const = default;
+    /// Moves the text into the store and keeps only where it went. A text that the store cannot take stays here.
+    void PutAside(const std::shared_ptr<CMibTextStore>& store);
+
+    bool operator==(const CMibText& other) const { return ToUtf8() == other.ToUtf8(); }
 
 private:
-    QByteArray m_text;
+    struct Aside {
+        std::shared_ptr<const CMibTextStore> store; ///< Lives as long as the texts in it.
+        qint64 offset = 0;
+        qsizetype size = 0;
+    };
+
+    const QByteArray* Held() const { return std::get_if<QByteArray>(&m_text); }
+
+    std::variant<QByteArray, Aside> m_text;
 };
 
-/// The form of a QString: its length in bytes (32 bits) and its UTF-8.
+/// The form of a QString: its length in bytes (32 bits) and its UTF-8. A text put aside that can no longer be read
+/// fails the stream.
 zuStream& operator<<(zuStream& stream, const CMibText& text);
 zuStream& operator>>(zuStream& stream, CMibText& text);

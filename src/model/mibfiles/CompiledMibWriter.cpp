@@ -98,6 +98,8 @@ private:
 
         zuStream2 record;
         write(record);
+        if (!record.Good())
+            return nullptr;
         // Only a named folder could take the name of its parent's record; numbers are new to the parent.
         const bool isRecordName = name == MibRecordStreamName || name == TrapRecordStreamName;
         zuStreamPtr storage = isRecordName ? parent.storage->CreateFolder(name) : parent.storage->AddNewFolder(name);

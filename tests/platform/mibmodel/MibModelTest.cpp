@@ -1,11 +1,17 @@
 #include "support/TestEnvironment.h"
 
 #include <platform/mibmodel/MibNode.h>
+#include <platform/mibmodel/MibTextStore.h>
 #include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/storage/zuStorage.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 TEST(MibNode, NamesAndAsksForItsInstance)
 {
@@ -106,6 +112,57 @@ TEST(MibText, IsStoredAndReadAsAQStringIs)
         savedMibText << mibText;
         EXPECT_EQ(savedMibText.Detach(), savedText.Detach());
     }
+}
+
+TEST(MibText, PutAsideReadsAndSavesAsBeforeWhileTheFolderShowsNoFile)
+{
+    const QTemporaryDir folder;
+    const std::shared_ptr<CMibTextStore> store = CMibTextStore::Create(folder.path());
+    ASSERT_TRUE(store);
+
+    // Enough texts to go through the file as well as its buffer, from several threads at once.
+    constexpr int Threads = 4;
+    constexpr int TextsEach = 3000;
+    std::vector<std::vector<CMibText>> texts(Threads);
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < Threads; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int index = 0; index < TextsEach; ++index) {
+                    CMibText& text =
+                        texts[thread].emplace_back(QString("%1 Größe %2 ").arg(thread).arg(index).repeated(20));
+                    text.PutAside(store);
+                }
+            });
+        }
+    }
+    for (int thread = 0; thread < Threads; ++thread) {
+        for (int index = 0; index < TextsEach; ++index) {
+            const QString expected = QString("%1 Größe %2 ").arg(thread).arg(index).repeated(20);
+            ASSERT_EQ(texts[thread][index].ToString(), expected);
+            zuStream2 saved;
+            zuStream2 savedHeld;
+            saved << texts[thread][index];
+            savedHeld << CMibText(expected);
+            ASSERT_EQ(saved.Detach(), savedHeld.Detach());
+        }
+    }
+    EXPECT_FALSE(texts[0][0].IsEmpty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    CMibText empty;
+    empty.PutAside(store);
+    EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST(MibText, StaysHeldWhereNoStoreCanBeMade)
+{
+    const QTemporaryDir folder;
+    const std::shared_ptr<CMibTextStore> store = CMibTextStore::Create(folder.filePath("missing"));
+    EXPECT_FALSE(store);
+    CMibText text("Kept here.");
+    text.PutAside(store);
+    EXPECT_EQ(text.ToString(), "Kept here.");
 }
 
 TEST(Settings, SavingThemAloneKeepsTheSubtypes)
