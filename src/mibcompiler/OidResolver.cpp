@@ -64,6 +64,15 @@ const OidResolver::Place* OidResolver::Resolve(const MibModule& user, const Symb
     return PlaceOf(Find(user, label));
 }
 
+void OidResolver::ForgetLabels()
+{
+    m_childPlaces = {};
+    m_symbols = {};
+    m_byModule = {};
+    m_bySpelling = {};
+    m_firstSymbols = {};
+}
+
 void OidResolver::Declare(const MibModule& module, const QString& label, const OidValue& oid, size_t steps)
 {
     Symbol*& declared = m_byModule[ModuleKey(module.name)][label];

@@ -40,6 +40,9 @@ public:
     const Place* Resolve(const MibModule& user, const OidValue& oid);
     const Place* Resolve(const MibModule& user, const SymbolRef& label);
 
+    /// Lets go of the labels and what leads to the modules, keeping the places; nothing is resolved after this.
+    void ForgetLabels();
+
 private:
     /// A label that stands for the first steps of an OID value.
     struct Symbol {

@@ -3,8 +3,6 @@
 #include "mibcompiler/CompileLog.h"
 #include "model/mibtypes/MibTypeTable.h"
 
-#include <platform/mibmodel/MibNode.h>
-
 #include <algorithm>
 #include <span>
 
@@ -26,6 +24,17 @@ QString ParentText(const OidValue& oid, QChar separator)
     for (const Subid& step : std::span(oid.steps).first(oid.steps.size() - 1))
         elements << QString::number(step.number);
     return elements.join(separator);
+}
+
+std::shared_ptr<CMibNode> MakeNode(const ObjectDefinition& object, quint32 subId)
+{
+    const auto data = std::make_shared<CMibNode>(object.label, subId);
+    data->m_type = MibTypeOfToken(static_cast<qint32>(object.type));
+    data->m_access = object.access;
+    data->m_convention = object.convention;
+    data->m_description = object.description;
+    data->m_enums = object.enums;
+    return data;
 }
 
 } // namespace
@@ -64,12 +73,20 @@ void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
     }
     for (const QString& problem : m_trapProblems)
         m_log.AddListLine(problem);
+
+    // From here on the places and their content are enough, so each module goes once its objects have nodes.
+    m_unlinked.clear();
+    m_resolver.ForgetLabels();
+    auto place = std::as_const(m_objectPlaces).begin();
+    for (Input& input : m_inputs)
+        TakeObjects(input, place);
     DoSubtree(m_resolver.Top(), root);
 }
 
 void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
 {
     const Place* place = m_resolver.Resolve(*input.module, object.oid);
+    m_objectPlaces.push_back(place);
     if (!place) {
         m_unlinked.push_back(&object);
         return;
@@ -142,6 +159,8 @@ void TreeBuilder::Want(const Place& place)
 QString TreeBuilder::LabelOf(const Place& place)
 {
     const Content& content = m_contents[&place];
+    if (!content.nodes.empty())
+        return content.nodes.front()->m_label;
     if (!content.objects.empty())
         return content.objects.front()->label;
     return place.depth == 1 ? OidResolver::RootLabel(place.subId) : content.stepLabel;
@@ -160,6 +179,25 @@ void TreeBuilder::ReportUnlinked()
         m_log.AddListLine(QString("%1 ::= { %2 %3 } (type=1)")
                               .arg(object->label, ParentText(oid, ' '), QString::number(oid.steps.back().number)));
     }
+}
+
+/// Makes the nodes of the module's objects that the tree shows, and then lets the module go.
+void TreeBuilder::TakeObjects(Input& input, std::vector<const Place*>::const_iterator& place)
+{
+    for (const ObjectDefinition& object : input.module->objects) {
+        const Place* at = *place++;
+        if (!at || !m_contents[at].wanted)
+            continue;
+        Content& content = m_contents[at];
+        const auto found = std::ranges::find(content.objects, &object);
+        if (found == content.objects.end())
+            continue;
+        content.nodes.resize(content.objects.size());
+        content.nodes[found - content.objects.begin()] = MakeNode(object, at->subId);
+        *found = nullptr;
+    }
+    input.module = nullptr;
+    input.owner.reset();
 }
 
 /// Gives the number of places, among several siblings, in which a type stayed unknown.
@@ -202,18 +240,12 @@ void TreeBuilder::DoSubtree(const Place& place, LTreeNode& node)
 /// Gives the node of the first name, below which the rest of the subtree goes.
 LTreeNode& TreeBuilder::AddNames(const Place& place, LTreeNode& parent)
 {
-    const std::vector<const ObjectDefinition*>& objects = m_contents[&place].objects;
-    if (objects.empty())
+    const Content& content = m_contents[&place];
+    if (content.nodes.empty())
         return parent.AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(LabelOf(place), place.subId));
 
     LTreeNode* first = nullptr;
-    for (const ObjectDefinition* object : objects) {
-        const auto data = std::make_shared<CMibNode>(object->label, place.subId);
-        data->m_type = MibTypeOfToken(static_cast<qint32>(object->type));
-        data->m_access = object->access;
-        data->m_convention = object->convention;
-        data->m_description = object->description;
-        data->m_enums = object->enums;
+    for (const std::shared_ptr<CMibNode>& data : content.nodes) {
         LTreeNode& node = parent.AddChild(ItemKind::Folder, {}, data);
         first = first ? first : &node;
     }

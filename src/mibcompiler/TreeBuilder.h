@@ -3,6 +3,7 @@
 #include "mibcompiler/OidResolver.h"
 
 #include <platform/mibmodel/LTreeNode.h>
+#include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/TrapNode.h>
 
 #include <QSet>
@@ -18,12 +19,16 @@ public:
     struct Input {
         const MibModule* module;
         bool own; ///< It is one of the selected modules.
+        /// Holds the module until the tree has what it needs of it, so that it goes before the tree is complete. Null
+        /// for a module that the caller keeps.
+        std::shared_ptr<const MibModule> owner = {};
     };
 
     /// False gives up, which leaves the tree incomplete.
     using Progress = std::function<bool(int done, int total)>;
 
-    /// Of two definitions of one object, that of the earlier module counts. The modules outlive the builder.
+    /// Of two definitions of one object, that of the earlier module counts. The modules without an owner outlive the
+    /// builder.
     TreeBuilder(std::vector<Input> inputs, CompileLog& log);
 
     void Populate(LTreeNode& root, const Progress& progress = {});
@@ -33,8 +38,10 @@ private:
 
     /// What the modules put in one place.
     struct Content {
-        /// The names of the place, the first of which leads to what lies below it.
+        /// The names of the place, the first of which leads to what lies below it. Each is cleared when its node is
+        /// made.
         std::vector<const ObjectDefinition*> objects;
+        std::vector<std::shared_ptr<CMibNode>> nodes = {}; ///< Those of a wanted place, made from the objects.
         bool objectsAreOwn = false;
         QString stepLabel; ///< Its name in OID values that lead through it.
         std::vector<CTrapNode> traps;
@@ -47,6 +54,7 @@ private:
     void Want(const Place& place);
     QString LabelOf(const Place& place);
     void ReportUnlinked();
+    void TakeObjects(Input& input, std::vector<const Place*>::const_iterator& place);
     int CheckAbandonedLabels(const Place& place);
     void DoSubtree(const Place& place, LTreeNode& node);
     LTreeNode& AddNames(const Place& place, LTreeNode& parent);
@@ -57,5 +65,6 @@ private:
     std::unordered_map<const Place*, Content> m_contents;
     QSet<QString> m_trapKeys;
     std::vector<const ObjectDefinition*> m_unlinked;
+    std::vector<const Place*> m_objectPlaces; ///< Of every object of the modules in turn; null for an unlinked one.
     QStringList m_trapProblems;
 };

@@ -1,7 +1,9 @@
 #include "Sources.h"
 
+#include "mibcompiler/BuiltIns.h"
 #include "mibcompiler/FileWriters.h"
 #include "mibcompiler/MibCompiler.h"
+#include "mibcompiler/ModuleParser.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/StockData.h"
 
@@ -195,6 +197,45 @@ TEST_F(Compiler, KeepsEveryNameOfAnOid)
     EXPECT_EQ(LabelAt("9.2"), "under");
     EXPECT_THAT(names["1.3.6.1.2.1.1.5"], ElementsAre("hostName", "other")) << "a selected module names it itself";
     EXPECT_EQ(objects["1.3.6.1.2.1.1.5"].m_type, MibType::OctetString);
+}
+
+TEST(TreeBuilder, LetsEachModuleGoOnceTheTreeHasItsObjects)
+{
+    TypeCatalog types;
+    CompileLog log;
+    const auto parse = [&](const std::string& text) {
+        return std::make_shared<const MibModule>(ModuleParser(text, types, log).Parse().value());
+    };
+    auto base = parse("BASE DEFINITIONS ::= BEGIN\nlab OBJECT-IDENTITY STATUS current DESCRIPTION \"The lab.\" "
+                      "::= { iso 3 9 }\nunused OBJECT IDENTIFIER ::= { iso 3 10 }\nEND\n");
+    auto top = parse("TOP DEFINITIONS ::= BEGIN\nIMPORTS lab FROM BASE;\n" +
+                     (Object("load", "Gauge", "lab 1") + Object("twin", "Integer32", "lab 1")).toStdString() +
+                     "hot TRAP-TYPE ENTERPRISE lab DESCRIPTION \"Too hot.\" ::= 4\nEND\n");
+    const std::weak_ptr<const MibModule> baseLeft = base;
+    const std::weak_ptr<const MibModule> topLeft = top;
+    std::vector<TreeBuilder::Input> inputs{{top.get(), true, std::move(top)}, {base.get(), false, std::move(base)}};
+    inputs.push_back({&BuiltInModule(), false});
+
+    TreeBuilder builder(std::move(inputs), log);
+    LTreeNode root;
+    builder.Populate(root);
+    EXPECT_TRUE(baseLeft.expired() && topLeft.expired()) << "while the builder is still there";
+
+    const LTreeNode* lab = &root;
+    for (const quint32 subId : {1, 3, 9}) {
+        const auto child = std::ranges::find(lab->m_children, subId,
+                                             [](const auto& node) { return node->template Data<CMibNode>()->m_subId; });
+        ASSERT_NE(child, lab->m_children.end());
+        lab = child->get();
+    }
+    const auto* labData = lab->Data<CMibNode>();
+    EXPECT_EQ(labData->m_label, "lab");
+    EXPECT_EQ(labData->m_description.ToString(), "The lab.");
+    ASSERT_EQ(lab->m_children.size(), 3) << "both names of 9.1, and the trap";
+    EXPECT_EQ(lab->m_children[0]->Data<CMibNode>()->m_label, "load");
+    EXPECT_EQ(lab->m_children[1]->Data<CMibNode>()->m_label, "twin");
+    EXPECT_EQ(lab->m_children[1]->Data<CMibNode>()->m_type, MibType::Integer);
+    EXPECT_EQ(lab->m_children[2]->Data<CTrapNode>()->m_description.ToString(), "Too hot.");
 }
 
 TEST_F(Compiler, ABadFileLeavesTheOthersAlone)
