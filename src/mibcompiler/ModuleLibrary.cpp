@@ -64,7 +64,10 @@ void ModuleLibrary::Store(MibModule module)
     PutTextsAside(module, m_texts);
     const auto stored = std::make_shared<const MibModule>(std::move(module));
     m_modules.insert(key, stored);
-    m_writes.push_back({key, path, m_writers.Add([path, stored] { return CreateMimModule(path, *stored); })});
+    // The write lets go of the module once it is written, however long its result then waits to be taken.
+    m_writes.push_back({key, path, m_writers.Add([path, written = stored]() mutable {
+                            return CreateMimModule(path, *std::exchange(written, nullptr));
+                        })});
 }
 
 QStringList ModuleLibrary::FinishWrites()

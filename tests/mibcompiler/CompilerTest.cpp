@@ -9,12 +9,14 @@
 
 #include <platform/system/Files.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMap>
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <thread>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -236,6 +238,27 @@ TEST(TreeBuilder, LetsEachModuleGoOnceTheTreeHasItsObjects)
     EXPECT_EQ(lab->m_children[1]->Data<CMibNode>()->m_label, "twin");
     EXPECT_EQ(lab->m_children[1]->Data<CMibNode>()->m_type, MibType::Integer);
     EXPECT_EQ(lab->m_children[2]->Data<CTrapNode>()->m_description.ToString(), "Too hot.");
+}
+
+TEST(ModuleLibrary, AWrittenModuleGoesBeforeTheResultOfItsWriteIsTaken)
+{
+    ModuleLibrary library(ScratchPath("MIMS"));
+    MibModule module;
+    module.name = "LAB-MIB";
+    module.objects.emplace_back().label = "lab";
+    module.objects.back().oid.steps.push_back({{}, 1});
+    library.Store(std::move(module));
+    const std::weak_ptr<const MibModule> stored = library.Find("LAB-MIB");
+    library.ForgetModules();
+
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!stored.expired() && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(stored.expired());
+    EXPECT_TRUE(library.FinishWrites().isEmpty());
+    const ModuleLibrary::Module read = library.Find("LAB-MIB");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->objects.at(0).label, "lab");
 }
 
 TEST_F(Compiler, ABadFileLeavesTheOthersAlone)
