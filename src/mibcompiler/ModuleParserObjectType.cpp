@@ -27,7 +27,7 @@ ObjectDefinition ModuleParser::ParseObjectType(const QString& label)
 void ModuleParser::ParseSyntaxWord(ObjectDefinition& object)
 {
     const Token word = Take();
-    const SymbolRef name = Refer(word.Text());
+    const SymbolRef name = Refer(Shared(word));
     const auto named = m_types.Find(m_module.name, name, word.code);
     object.type = named ? named->code : word.code;
     if (named && object.type != Sequence)

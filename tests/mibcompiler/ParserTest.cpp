@@ -132,6 +132,20 @@ TEST(ModuleParser, KeepsWhatDefinitionsSay)
     EXPECT_EQ(module->traps.at(0).variables.at(1).label, "ifDescr");
 }
 
+TEST(ModuleParser, ALabelReadAgainSharesTheFirstOnesText)
+{
+    const auto [module, log] =
+        Parse("entry OBJECT IDENTIFIER ::= { iso 9 }\n"
+              "a OBJECT-TYPE SYNTAX DisplayString MAX-ACCESS read-only STATUS current ::= { entry 1 }\n"
+              "b OBJECT-TYPE SYNTAX DisplayString MAX-ACCESS read-only STATUS current ::= { entry 2 }");
+    ASSERT_TRUE(module) << qPrintable(log.join('\n'));
+    const std::vector<ObjectDefinition>& objects = module->objects;
+    ASSERT_EQ(objects.size(), 3);
+    EXPECT_EQ(objects[1].oid.parent.label.constData(), objects[0].label.constData());
+    EXPECT_EQ(objects[2].oid.parent.label.constData(), objects[0].label.constData());
+    EXPECT_EQ(objects[2].convention.constData(), objects[1].convention.constData());
+}
+
 TEST(ModuleParser, SaysWhyItRefuses)
 {
     const QString objectType = "Bad parse of object type";
