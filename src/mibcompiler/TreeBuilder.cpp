@@ -98,13 +98,13 @@ void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
     // The selected modules may give one OID several names, and all of them are kept. Of the imported modules only
     // the first name counts, unless a selected module names the place itself.
     Content& content = m_contents[place];
-    if (std::ranges::find(content.objects, object.label, &ObjectDefinition::label) != content.objects.end()) {
+    if (std::ranges::any_of(content.names, [&](const Name& name) { return name.definition->label == object.label; })) {
         content.objectsAreOwn |= input.own;
-    } else if (content.objects.empty() || (input.own && !content.objectsAreOwn)) {
-        content.objects = {&object};
+    } else if (content.names.empty() || (input.own && !content.objectsAreOwn)) {
+        content.names = {{&object}};
         content.objectsAreOwn = input.own;
     } else if (input.own) {
-        content.objects.push_back(&object);
+        content.names.push_back({&object});
     }
 }
 
@@ -159,10 +159,10 @@ void TreeBuilder::Want(const Place& place)
 QString TreeBuilder::LabelOf(const Place& place)
 {
     const Content& content = m_contents[&place];
-    if (!content.nodes.empty())
-        return content.nodes.front()->m_label;
-    if (!content.objects.empty())
-        return content.objects.front()->label;
+    if (!content.names.empty()) {
+        const Name& first = content.names.front();
+        return first.node ? first.node->m_label : first.definition->label;
+    }
     return place.depth == 1 ? OidResolver::RootLabel(place.subId) : content.stepLabel;
 }
 
@@ -189,12 +189,11 @@ void TreeBuilder::TakeObjects(Input& input, std::vector<const Place*>::const_ite
         if (!at || !m_contents[at].wanted)
             continue;
         Content& content = m_contents[at];
-        const auto found = std::ranges::find(content.objects, &object);
-        if (found == content.objects.end())
+        const auto name = std::ranges::find(content.names, &object, &Name::definition);
+        if (name == content.names.end())
             continue;
-        content.nodes.resize(content.objects.size());
-        content.nodes[found - content.objects.begin()] = MakeNode(object, at->subId);
-        *found = nullptr;
+        name->node = MakeNode(object, at->subId);
+        name->definition = nullptr;
     }
     input.module = nullptr;
     input.owner.reset();
@@ -207,9 +206,10 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
     int undecoded = 0;
     size_t items = 0;
     for (const Place* child : place.children) {
-        const std::vector<const ObjectDefinition*>& objects = m_contents[child].objects;
-        items += std::max<size_t>(objects.size(), 1);
-        for (const ObjectDefinition* object : objects) {
+        const std::vector<Name>& names = m_contents[child].names;
+        items += std::max<size_t>(names.size(), 1);
+        for (const Name& name : names) {
+            const ObjectDefinition* object = name.definition;
             if (object->type != TokenCode::Label)
                 continue;
             ++undecoded;
@@ -241,12 +241,12 @@ void TreeBuilder::DoSubtree(const Place& place, LTreeNode& node)
 LTreeNode& TreeBuilder::AddNames(const Place& place, LTreeNode& parent)
 {
     const Content& content = m_contents[&place];
-    if (content.nodes.empty())
+    if (content.names.empty())
         return parent.AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(LabelOf(place), place.subId));
 
     LTreeNode* first = nullptr;
-    for (const std::shared_ptr<CMibNode>& data : content.nodes) {
-        LTreeNode& node = parent.AddChild(ItemKind::Folder, {}, data);
+    for (const Name& name : content.names) {
+        LTreeNode& node = parent.AddChild(ItemKind::Folder, {}, name.node);
         first = first ? first : &node;
     }
     return *first;

@@ -36,12 +36,16 @@ public:
 private:
     using Place = OidResolver::Place;
 
+    /// A name of a place: its definition until the module goes, and then the node made of it if the place is wanted.
+    struct Name {
+        const ObjectDefinition* definition;
+        std::shared_ptr<CMibNode> node = {};
+    };
+
     /// What the modules put in one place.
     struct Content {
-        /// The names of the place, the first of which leads to what lies below it. Each is cleared when its node is
-        /// made.
-        std::vector<const ObjectDefinition*> objects;
-        std::vector<std::shared_ptr<CMibNode>> nodes = {}; ///< Those of a wanted place, made from the objects.
+        /// The names of the place, the first of which leads to what lies below it.
+        std::vector<Name> names;
         bool objectsAreOwn = false;
         QString stepLabel; ///< Its name in OID values that lead through it.
         std::vector<CTrapNode> traps;
