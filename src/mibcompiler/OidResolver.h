@@ -60,8 +60,10 @@ private:
     const Symbols* SymbolsOf(const QString& module) const;
     Place* PlaceOf(Symbol* symbol);
     Place* Descend(Place* from, const Symbol& symbol);
+    Place* Child(Place& parent, quint32 subId);
 
     std::deque<Place> m_places{1};
+    /// The children of the places that have many: those of the others are found among them.
     std::map<std::pair<const Place*, quint32>, Place*> m_childPlaces;
     std::deque<Symbol> m_symbols;
     std::unordered_map<QString, Symbols> m_byModule;     ///< By module key; its elements stay where they are.

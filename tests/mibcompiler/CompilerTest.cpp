@@ -240,6 +240,35 @@ TEST(TreeBuilder, LetsEachModuleGoOnceTheTreeHasItsObjects)
     EXPECT_EQ(lab->m_children[2]->Data<CTrapNode>()->m_description.ToString(), "Too hot.");
 }
 
+TEST(OidResolver, FindsTheSamePlaceUnderAPlaceOfManyChildren)
+{
+    QString body = Node("lab", "iso 3 9");
+    for (int number = 1; number <= 40; ++number)
+        body += Node(QString("c%1").arg(number), QString("lab %1").arg(number));
+    for (const int number : {1, 16, 17, 40})
+        body += Node(QString("twin%1").arg(number), QString("iso 3 9 %1").arg(number));
+    TypeCatalog types;
+    CompileLog log;
+    const std::string text = ("LAB DEFINITIONS ::= BEGIN\n" + body + "END\n").toStdString();
+    const MibModule module = ModuleParser(text, types, log).Parse().value();
+
+    OidResolver resolver({&module});
+    const auto placeOf = [&](const QString& label) {
+        const auto object = std::ranges::find(module.objects, label, &ObjectDefinition::label);
+        return object == module.objects.end() ? nullptr : resolver.Resolve(module, object->oid);
+    };
+    std::vector<const OidResolver::Place*> children;
+    for (int number = 1; number <= 40; ++number)
+        children.push_back(placeOf(QString("c%1").arg(number)));
+    for (const int number : {1, 16, 17, 40}) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(children[number - 1]);
+        EXPECT_EQ(placeOf(QString("twin%1").arg(number)), children[number - 1]);
+        EXPECT_EQ(children[number - 1]->Oid(), QString("1.3.9.%1").arg(number));
+    }
+    EXPECT_TRUE(std::ranges::equal(placeOf("lab")->children, children));
+}
+
 TEST(ModuleLibrary, AWrittenModuleGoesBeforeTheResultOfItsWriteIsTaken)
 {
     ModuleLibrary library(ScratchPath("MIMS"));
