@@ -159,7 +159,7 @@ OidResolver::Place* OidResolver::Child(Place& parent, quint32 subId)
         return known->second;
     }
 
-    Place* child = &m_places.emplace_back(Place{&parent, subId, parent.depth + 1});
+    Place* child = &m_places.emplace_back(Place{&parent, subId, parent.depth + 1, m_places.size()});
     parent.children.push_back(child);
     if (parent.children.size() == ManyChildren + 1) {
         for (Place* each : parent.children)

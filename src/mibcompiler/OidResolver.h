@@ -21,6 +21,7 @@ public:
         Place* parent = nullptr; ///< Null for the top, which is above the first number.
         quint32 subId = 0;
         int depth = 0;
+        size_t number = 0;                 ///< In the order in which the places were made, from 0 for the top.
         std::vector<Place*> children = {}; ///< In the order in which they were first reached.
 
         QString Oid() const;

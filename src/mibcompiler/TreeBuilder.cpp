@@ -83,6 +83,13 @@ void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
     DoSubtree(m_resolver.Top(), root);
 }
 
+TreeBuilder::Content& TreeBuilder::ContentOf(const Place& place)
+{
+    if (place.number >= m_contents.size())
+        m_contents.resize(place.number + 1);
+    return m_contents[place.number];
+}
+
 void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
 {
     const Place* place = m_resolver.Resolve(*input.module, object.oid);
@@ -97,7 +104,7 @@ void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
 
     // The selected modules may give one OID several names, and all of them are kept. Of the imported modules only
     // the first name counts, unless a selected module names the place itself.
-    Content& content = m_contents[place];
+    Content& content = ContentOf(*place);
     if (std::ranges::any_of(content.names, [&](const Name& name) { return name.definition->label == object.label; })) {
         content.objectsAreOwn |= input.own;
     } else if (content.names.empty() || (input.own && !content.objectsAreOwn)) {
@@ -118,7 +125,7 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
     }
     const Place& enterprise = *place->parent;
     NameSteps(*place, trap.oid);
-    if (QString& label = m_contents[place].stepLabel; label.isEmpty())
+    if (QString& label = ContentOf(*place).stepLabel; label.isEmpty())
         label = trap.name;
     if (input.own)
         Want(enterprise);
@@ -136,7 +143,7 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
     }
     if (const QString key = QStringList{node.Key(), trap.name, trap.reference}.join('\n'); !m_trapKeys.contains(key)) {
         m_trapKeys.insert(key);
-        m_contents[&enterprise].traps.push_back(std::move(node));
+        ContentOf(enterprise).traps.push_back(std::move(node));
     }
 }
 
@@ -144,7 +151,7 @@ void TreeBuilder::NameSteps(const Place& end, const OidValue& oid)
 {
     const Place* place = &end;
     for (auto step = oid.steps.rbegin(); step != oid.steps.rend(); ++step) {
-        if (QString& label = m_contents[place].stepLabel; label.isEmpty())
+        if (QString& label = ContentOf(*place).stepLabel; label.isEmpty())
             label = step->label;
         place = place->parent;
     }
@@ -152,13 +159,13 @@ void TreeBuilder::NameSteps(const Place& end, const OidValue& oid)
 
 void TreeBuilder::Want(const Place& place)
 {
-    if (!std::exchange(m_contents[&place].wanted, true) && place.parent)
+    if (!std::exchange(ContentOf(place).wanted, true) && place.parent)
         Want(*place.parent);
 }
 
 QString TreeBuilder::LabelOf(const Place& place)
 {
-    const Content& content = m_contents[&place];
+    const Content& content = ContentOf(place);
     if (!content.names.empty()) {
         const Name& first = content.names.front();
         return first.node ? first.node->m_label : first.definition->label;
@@ -186,9 +193,9 @@ void TreeBuilder::TakeObjects(Input& input, std::vector<const Place*>::const_ite
 {
     for (const ObjectDefinition& object : input.module->objects) {
         const Place* at = *place++;
-        if (!at || !m_contents[at].wanted)
+        if (!at || !ContentOf(*at).wanted)
             continue;
-        Content& content = m_contents[at];
+        Content& content = ContentOf(*at);
         const auto name = std::ranges::find(content.names, &object, &Name::definition);
         if (name == content.names.end())
             continue;
@@ -206,7 +213,7 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
     int undecoded = 0;
     size_t items = 0;
     for (const Place* child : place.children) {
-        const std::vector<Name>& names = m_contents[child].names;
+        const std::vector<Name>& names = ContentOf(*child).names;
         items += std::max<size_t>(names.size(), 1);
         for (const Name& name : names) {
             const ObjectDefinition* object = name.definition;
@@ -230,17 +237,17 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
 void TreeBuilder::DoSubtree(const Place& place, LTreeNode& node)
 {
     for (const Place* child : place.children) {
-        if (m_contents[child].wanted)
+        if (ContentOf(*child).wanted)
             DoSubtree(*child, AddNames(*child, node));
     }
-    for (CTrapNode& trap : m_contents[&place].traps)
+    for (CTrapNode& trap : ContentOf(place).traps)
         node.AddChild(ItemKind::Trap, {}, std::make_shared<CTrapNode>(std::move(trap)));
 }
 
 /// Gives the node of the first name, below which the rest of the subtree goes.
 LTreeNode& TreeBuilder::AddNames(const Place& place, LTreeNode& parent)
 {
-    const Content& content = m_contents[&place];
+    const Content& content = ContentOf(place);
     if (content.names.empty())
         return parent.AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(LabelOf(place), place.subId));
 

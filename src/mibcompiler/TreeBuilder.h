@@ -8,8 +8,8 @@
 
 #include <QSet>
 
+#include <deque>
 #include <functional>
-#include <unordered_map>
 
 class CompileLog;
 
@@ -66,7 +66,9 @@ private:
     std::vector<Input> m_inputs;
     CompileLog& m_log;
     OidResolver m_resolver;
-    std::unordered_map<const Place*, Content> m_contents;
+    Content& ContentOf(const Place& place);
+
+    std::deque<Content> m_contents; ///< By the number of the place.
     QSet<QString> m_trapKeys;
     std::vector<const ObjectDefinition*> m_unlinked;
     std::vector<const Place*> m_objectPlaces; ///< Of every object of the modules in turn; null for an unlinked one.
