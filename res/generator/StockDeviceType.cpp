@@ -65,7 +65,7 @@ void AddChart(LTreeNode& folder, const Outline& source, const ObjectCatalog& cat
         if (const QString label = line.Get("object", {}); !label.isEmpty()) {
             const CMibNode object = catalog.GetPolled(label, line);
             item.m_strSource = object.GetFullLabel();
-            item.m_strDescription = object.m_description;
+            item.m_strDescription = object.m_description.ToString();
             AddObject(request, object);
         } else {
             item.m_nKind = ChartItemKind::Expression;

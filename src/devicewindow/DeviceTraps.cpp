@@ -17,7 +17,7 @@ void CompleteTrap(CTrapEntry& trap, const CTrapNode& definition)
     if (trap.m_strName.isEmpty() || CSnmp::StringToOid(trap.m_strName))
         trap.m_strName = definition.m_name;
     if (trap.m_strDescription.isEmpty())
-        trap.m_strDescription = definition.m_description;
+        trap.m_strDescription = definition.m_description.ToString();
 }
 
 void CompleteFromPreloadedMibs(CTrapEntry& trap)

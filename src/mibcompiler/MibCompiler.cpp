@@ -467,16 +467,18 @@ std::unique_ptr<LTreeNode> CMibCompiler::Assemble(CompileLog& log)
     std::vector<TreeBuilder::Input> inputs;
     QSet<const MibModule*> seen;
     for (const QString& name : names) {
-        const MibModule* module = IsDefaultModule(name) ? nullptr : m_library.Find(name).get();
-        if (module && !seen.contains(module)) {
-            seen.insert(module);
-            inputs.push_back({module, m_CompiledModules.contains(ModuleKey(name))});
+        const ModuleLibrary::Module module = IsDefaultModule(name) ? nullptr : m_library.Find(name);
+        if (module && !seen.contains(module.get())) {
+            seen.insert(module.get());
+            inputs.push_back({module.get(), m_CompiledModules.contains(ModuleKey(name)), module});
         } else if (!module && !IsDefaultModule(name) && m_settings.breakOnError) {
             log.AddListLine(QString("The MIB module \"%1\" is not among the compiled MIB modules.").arg(name));
             m_bFailed = true;
         }
     }
     inputs.push_back({&BuiltInModule(), false});
+    // The builder lets each module go once the tree has what it needs of it; Find() reads them again.
+    m_library.ForgetModules();
 
     const auto data = std::make_shared<CRootNode>();
     data->m_conventions = m_types.Conventions();

@@ -31,7 +31,7 @@ struct ObjectDefinition {
     TokenCode type = TokenCode::ObjectIdentifier;
     MibAccess access = MibAccess::NotAccessible;
     QString convention = {};
-    QString description = {};
+    CMibText description = {};
     CMibEnumArray enums = {};
 };
 
@@ -39,7 +39,7 @@ struct TrapDefinition {
     QString name;
     OidValue oid; ///< The last step is the specific number; what comes before it is the enterprise.
     std::vector<SymbolRef> variables;
-    QString description;
+    CMibText description;
     QString reference;
 };
 

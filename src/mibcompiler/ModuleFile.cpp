@@ -125,7 +125,7 @@ bool SaveFolder(zuStream& file, const QString& name, const QString& prefix, cons
     for (size_t index = 0; index < records.size(); ++index) {
         zuStream2 record;
         Save(record, records[index]);
-        if (!folder->CreateStream(prefix + QString::number(index), record.Detach()))
+        if (!record.Good() || !folder->CreateStream(prefix + QString::number(index), record.Detach()))
             return false;
     }
     return true;

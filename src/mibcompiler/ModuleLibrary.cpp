@@ -12,11 +12,22 @@ namespace {
 constexpr int WriterThreads = 8;
 const QString Extension = ".MIM";
 
+void PutTextsAside(MibModule& module, const std::shared_ptr<CMibTextStore>& store)
+{
+    for (CTextualConvention& convention : module.conventions)
+        convention.m_description.PutAside(store);
+    for (ObjectDefinition& object : module.objects)
+        object.description.PutAside(store);
+    for (TrapDefinition& trap : module.traps)
+        trap.description.PutAside(store);
+}
+
 } // namespace
 
 ModuleLibrary::ModuleLibrary(const QString& folder) : m_folder(Files::Resolve(folder)), m_writers(WriterThreads)
 {
     Files::CreateFolderPath(m_folder);
+    m_texts = CMibTextStore::Create(m_folder);
     Files::RemoveStaleNewFiles(m_folder);
     for (const QString& fileName : Files::ListFiles(m_folder, '*' + Extension))
         m_fileNames.insert(ModuleKey(fileName.chopped(Extension.size())), fileName);
@@ -29,6 +40,8 @@ ModuleLibrary::Module ModuleLibrary::Find(const QString& name)
         std::optional<MibModule> module = LoadMimModule(CombinePath(m_folder, m_fileNames.value(key)));
         if (module && ModuleKey(module->name) != key)
             module->name = name;
+        if (module)
+            PutTextsAside(*module, m_texts);
         m_modules.insert(key, module ? std::make_shared<const MibModule>(std::move(*module)) : nullptr);
     }
     return m_modules.value(key);
@@ -48,9 +61,13 @@ void ModuleLibrary::Store(MibModule module)
     // A module stays until the tree is built; what its lists grew by in advance would stay with it.
     module.objects.shrink_to_fit();
     module.traps.shrink_to_fit();
+    PutTextsAside(module, m_texts);
     const auto stored = std::make_shared<const MibModule>(std::move(module));
     m_modules.insert(key, stored);
-    m_writes.push_back({key, path, m_writers.Add([path, stored] { return CreateMimModule(path, *stored); })});
+    // The write lets go of the module once it is written, however long its result then waits to be taken.
+    m_writes.push_back({key, path, m_writers.Add([path, written = stored]() mutable {
+                            return CreateMimModule(path, *std::exchange(written, nullptr));
+                        })});
 }
 
 QStringList ModuleLibrary::FinishWrites()

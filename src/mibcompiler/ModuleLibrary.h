@@ -3,6 +3,8 @@
 #include "mibcompiler/MibModule.h"
 #include "mibcompiler/TaskThreads.h"
 
+#include <platform/mibmodel/MibTextStore.h>
+
 #include <QHash>
 
 #include <deque>
@@ -44,5 +46,8 @@ private:
     QHash<QString, Module> m_modules;    ///< By module key; null for a file that does not open.
     std::deque<Write> m_writes;
     QStringList m_failedPaths;
+    /// Where the descriptions of the modules wait until their files and the tree are written; null when the folder
+    /// takes no such file, and the modules then hold them.
+    std::shared_ptr<CMibTextStore> m_texts;
     TaskThreads m_writers; ///< Last, so that its writes end before what they report to goes.
 };

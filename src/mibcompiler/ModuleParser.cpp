@@ -117,7 +117,7 @@ QString ModuleParser::ParseLabel()
         Fail("Bad format of file: end-of-file before the start of MIB section.");
     if (!m_token.Is(Label, EndOfFile))
         LogError(QString("WARNING: token '%1' is a reserved word of the MIB syntax").arg(m_token.Text()));
-    return Take().Text();
+    return Shared(Take());
 }
 
 void ModuleParser::ParseDefinition(const QString& label)
@@ -234,6 +234,12 @@ void ModuleParser::BadToken(const QString& problem)
 }
 
 /// A label may be qualified by its module: "IF-MIB.ifIndex".
+/// The text of a label, sharing its memory with the same label read before.
+QString ModuleParser::Shared(const Token& label)
+{
+    return *m_labels.insert(label.Text());
+}
+
 SymbolRef ModuleParser::Refer(const QString& label) const
 {
     const qsizetype dot = label.lastIndexOf(u'.');

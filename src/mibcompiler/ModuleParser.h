@@ -60,6 +60,7 @@ private:
     [[noreturn]] void FailBehind(const QString& text);
     [[noreturn]] void BadToken(const QString& problem);
     SymbolRef Refer(const QString& label) const;
+    QString Shared(const Token& label);
 
     /// Runs a reader; when that fails, logs what was being read as well.
     template <typename Reader>
@@ -124,6 +125,7 @@ private:
     int m_previousLine = 1; ///< That of the token consumed last.
     MibModule m_module;
     QSet<QString> m_conventionNames;
+    QSet<QString> m_labels; ///< Those read so far: a module names its parents and types again and again.
     QSet<QString> m_importKeys;
     QHash<QString, QString> m_importedFrom; ///< The module of each imported label.
     bool m_insideModule = false;

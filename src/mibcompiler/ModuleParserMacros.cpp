@@ -7,7 +7,7 @@ ObjectDefinition ModuleParser::ParseObjectGroup(const QString& label)
     ObjectDefinition group{.label = label, .oid = {}};
     while (!Accept(Assign)) {
         if (Accept(Description))
-            group.description = ExpectQuoted("DESCRIPTION").QuotedText();
+            group.description = ExpectQuoted("DESCRIPTION").QuotedLongText();
         else if (Take().Is(EndOfFile))
             throw Failure{m_tokenizer.Line()};
     }
@@ -20,7 +20,7 @@ ObjectDefinition ModuleParser::ParseObjectIdentity(const QString& label)
     ObjectDefinition identity{.label = label, .oid = {}};
     while (!Accept(Assign)) {
         if (Accept(Description))
-            identity.description = ExpectQuoted("DESCRIPTION").QuotedText();
+            identity.description = ExpectQuoted("DESCRIPTION").QuotedLongText();
         else if (Accept(Reference))
             ExpectQuoted("REFERENCE");
         else if (!AcceptStatus(": 'STATUS' value may only be current, deprecated, or obsolete"))
@@ -98,7 +98,7 @@ OidValue ModuleParser::ParseEnterprise()
 bool ModuleParser::AcceptTrapText(TrapDefinition& trap)
 {
     if (Accept(Description))
-        trap.description = ExpectQuoted("DESCRIPTION").QuotedText();
+        trap.description = ExpectQuoted("DESCRIPTION").QuotedLongText();
     else if (Accept(Reference))
         trap.reference = ExpectQuoted("REFERENCE").QuotedText();
     else

@@ -27,7 +27,7 @@ ObjectDefinition ModuleParser::ParseObjectType(const QString& label)
 void ModuleParser::ParseSyntaxWord(ObjectDefinition& object)
 {
     const Token word = Take();
-    const SymbolRef name = Refer(word.Text());
+    const SymbolRef name = Refer(Shared(word));
     const auto named = m_types.Find(m_module.name, name, word.code);
     object.type = named ? named->code : word.code;
     if (named && object.type != Sequence)
@@ -110,7 +110,7 @@ void ModuleParser::ParseOptionalClauses(ObjectDefinition& object)
 {
     while (!Accept(Assign)) {
         if (Accept(Description)) {
-            object.description = ExpectQuoted("DESCRIPTION").QuotedText();
+            object.description = ExpectQuoted("DESCRIPTION").QuotedLongText();
         } else if (Accept(Reference)) {
             ExpectQuoted("REFERENCE");
         } else if (m_token.Is(Index, DefVal, Augments, NumEntries)) {

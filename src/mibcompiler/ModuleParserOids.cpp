@@ -35,7 +35,7 @@ ModuleParser::OidElement ModuleParser::ParseOidElement()
     if (!m_token.Is(Label))
         BadToken(": not valid OID");
 
-    OidElement element{Take().Text(), {}};
+    OidElement element{Shared(Take()), {}};
     if (Accept(LeftParenthesis)) {
         if (!IsSubId(m_token))
             BadToken(": expected a number");

@@ -59,7 +59,7 @@ TypeAssignment ModuleParser::ParseTypeName(const QString& label)
     CTextualConvention& convention = assignment.convention;
     while (assignment.isMacro && !Accept(Syntax)) {
         if (Accept(Description))
-            convention.m_description = ExpectQuoted("DESCRIPTION").QuotedText();
+            convention.m_description = ExpectQuoted("DESCRIPTION").QuotedLongText();
         else if (Take().Is(EndOfFile))
             throw Failure{m_tokenizer.Line()};
     }

@@ -69,6 +69,15 @@ const OidResolver::Place* OidResolver::Resolve(const MibModule& user, const Symb
     return PlaceOf(Find(user, label));
 }
 
+void OidResolver::ForgetLabels()
+{
+    m_childPlaces = {};
+    m_symbols = {};
+    m_byModule = {};
+    m_bySpelling = {};
+    m_firstSymbols = {};
+}
+
 void OidResolver::Declare(Symbols& symbols, const MibModule& module, const QString& label, const OidValue& oid,
                           size_t steps)
 {
@@ -140,12 +149,29 @@ OidResolver::Place* OidResolver::Descend(Place* from, const Symbol& symbol)
     for (const Subid& step : std::span(symbol.oid->steps).first(symbol.steps)) {
         if (!from || from->depth == MaxOidLength || (from->depth == 0 && RootLabel(step.number).isEmpty()))
             return nullptr;
-        Place*& child = m_childPlaces[{from, step.number}];
-        if (!child) {
-            child = &m_places.emplace_back(Place{from, step.number, from->depth + 1});
-            from->children.push_back(child);
-        }
-        from = child;
+        from = Child(*from, step.number);
     }
     return from;
+}
+
+OidResolver::Place* OidResolver::Child(Place& parent, quint32 subId)
+{
+    constexpr size_t ManyChildren = 16;
+    if (parent.children.size() <= ManyChildren) {
+        const auto known = std::ranges::find(parent.children, subId, &Place::subId);
+        if (known != parent.children.end())
+            return *known;
+    } else if (const auto known = m_childPlaces.find({&parent, subId}); known != m_childPlaces.end()) {
+        return known->second;
+    }
+
+    Place* child = &m_places.emplace_back(Place{&parent, subId, parent.depth + 1, m_places.size()});
+    parent.children.push_back(child);
+    if (parent.children.size() == ManyChildren + 1) {
+        for (Place* each : parent.children)
+            m_childPlaces.emplace(std::pair(&parent, each->subId), each);
+    } else if (parent.children.size() > ManyChildren + 1) {
+        m_childPlaces.emplace(std::pair(&parent, subId), child);
+    }
+    return child;
 }

@@ -21,6 +21,7 @@ public:
         Place* parent = nullptr; ///< Null for the top, which is above the first number.
         quint32 subId = 0;
         int depth = 0;
+        size_t number = 0;                 ///< In the order in which the places were made, from 0 for the top.
         std::vector<Place*> children = {}; ///< In the order in which they were first reached.
 
         QString Oid() const;
@@ -40,6 +41,9 @@ public:
     const Place* Resolve(const MibModule& user, const OidValue& oid);
     const Place* Resolve(const MibModule& user, const SymbolRef& label);
 
+    /// Lets go of the labels and what leads to the modules, keeping the places; nothing is resolved after this.
+    void ForgetLabels();
+
 private:
     /// A label that stands for the first steps of an OID value.
     struct Symbol {
@@ -58,8 +62,10 @@ private:
     const Symbols* SymbolsOf(const QString& module) const;
     Place* PlaceOf(Symbol* symbol);
     Place* Descend(Place* from, const Symbol& symbol);
+    Place* Child(Place& parent, quint32 subId);
 
     std::deque<Place> m_places{1};
+    /// The children of the places that have many: those of the others are found among them.
     std::map<std::pair<const Place*, quint32>, Place*> m_childPlaces;
     std::deque<Symbol> m_symbols;
     std::unordered_map<QString, Symbols> m_byModule;     ///< By module key; its elements stay where they are.

@@ -3,8 +3,6 @@
 #include "mibcompiler/CompileLog.h"
 #include "model/mibtypes/MibTypeTable.h"
 
-#include <platform/mibmodel/MibNode.h>
-
 #include <algorithm>
 #include <span>
 
@@ -26,6 +24,17 @@ QString ParentText(const OidValue& oid, QChar separator)
     for (const Subid& step : std::span(oid.steps).first(oid.steps.size() - 1))
         elements << QString::number(step.number);
     return elements.join(separator);
+}
+
+std::shared_ptr<CMibNode> MakeNode(const ObjectDefinition& object, quint32 subId)
+{
+    const auto data = std::make_shared<CMibNode>(object.label, subId);
+    data->m_type = MibTypeOfToken(static_cast<qint32>(object.type));
+    data->m_access = object.access;
+    data->m_convention = object.convention;
+    data->m_description = object.description;
+    data->m_enums = object.enums;
+    return data;
 }
 
 } // namespace
@@ -64,12 +73,27 @@ void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
     }
     for (const QString& problem : m_trapProblems)
         m_log.AddListLine(problem);
+
+    // From here on the places and their content are enough, so each module goes once its objects have nodes.
+    m_unlinked.clear();
+    m_resolver.ForgetLabels();
+    auto place = std::as_const(m_objectPlaces).begin();
+    for (Input& input : m_inputs)
+        TakeObjects(input, place);
     DoSubtree(m_resolver.Top(), root);
+}
+
+TreeBuilder::Content& TreeBuilder::ContentOf(const Place& place)
+{
+    if (place.number >= m_contents.size())
+        m_contents.resize(place.number + 1);
+    return m_contents[place.number];
 }
 
 void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
 {
     const Place* place = m_resolver.Resolve(*input.module, object.oid);
+    m_objectPlaces.push_back(place);
     if (!place) {
         m_unlinked.push_back(&object);
         return;
@@ -80,14 +104,14 @@ void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
 
     // The selected modules may give one OID several names, and all of them are kept. Of the imported modules only
     // the first name counts, unless a selected module names the place itself.
-    Content& content = m_contents[place];
-    if (std::ranges::find(content.objects, object.label, &ObjectDefinition::label) != content.objects.end()) {
+    Content& content = ContentOf(*place);
+    if (std::ranges::any_of(content.names, [&](const Name& name) { return name.definition->label == object.label; })) {
         content.objectsAreOwn |= input.own;
-    } else if (content.objects.empty() || (input.own && !content.objectsAreOwn)) {
-        content.objects = {&object};
+    } else if (content.names.empty() || (input.own && !content.objectsAreOwn)) {
+        content.names = {{&object}};
         content.objectsAreOwn = input.own;
     } else if (input.own) {
-        content.objects.push_back(&object);
+        content.names.push_back({&object});
     }
 }
 
@@ -101,7 +125,7 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
     }
     const Place& enterprise = *place->parent;
     NameSteps(*place, trap.oid);
-    if (QString& label = m_contents[place].stepLabel; label.isEmpty())
+    if (QString& label = ContentOf(*place).stepLabel; label.isEmpty())
         label = trap.name;
     if (input.own)
         Want(enterprise);
@@ -119,7 +143,7 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
     }
     if (const QString key = QStringList{node.Key(), trap.name, trap.reference}.join('\n'); !m_trapKeys.contains(key)) {
         m_trapKeys.insert(key);
-        m_contents[&enterprise].traps.push_back(std::move(node));
+        ContentOf(enterprise).traps.push_back(std::move(node));
     }
 }
 
@@ -127,7 +151,7 @@ void TreeBuilder::NameSteps(const Place& end, const OidValue& oid)
 {
     const Place* place = &end;
     for (auto step = oid.steps.rbegin(); step != oid.steps.rend(); ++step) {
-        if (QString& label = m_contents[place].stepLabel; label.isEmpty())
+        if (QString& label = ContentOf(*place).stepLabel; label.isEmpty())
             label = step->label;
         place = place->parent;
     }
@@ -135,15 +159,17 @@ void TreeBuilder::NameSteps(const Place& end, const OidValue& oid)
 
 void TreeBuilder::Want(const Place& place)
 {
-    if (!std::exchange(m_contents[&place].wanted, true) && place.parent)
+    if (!std::exchange(ContentOf(place).wanted, true) && place.parent)
         Want(*place.parent);
 }
 
 QString TreeBuilder::LabelOf(const Place& place)
 {
-    const Content& content = m_contents[&place];
-    if (!content.objects.empty())
-        return content.objects.front()->label;
+    const Content& content = ContentOf(place);
+    if (!content.names.empty()) {
+        const Name& first = content.names.front();
+        return first.node ? first.node->m_label : first.definition->label;
+    }
     return place.depth == 1 ? OidResolver::RootLabel(place.subId) : content.stepLabel;
 }
 
@@ -162,6 +188,24 @@ void TreeBuilder::ReportUnlinked()
     }
 }
 
+/// Makes the nodes of the module's objects that the tree shows, and then lets the module go.
+void TreeBuilder::TakeObjects(Input& input, std::vector<const Place*>::const_iterator& place)
+{
+    for (const ObjectDefinition& object : input.module->objects) {
+        const Place* at = *place++;
+        if (!at || !ContentOf(*at).wanted)
+            continue;
+        Content& content = ContentOf(*at);
+        const auto name = std::ranges::find(content.names, &object, &Name::definition);
+        if (name == content.names.end())
+            continue;
+        name->node = MakeNode(object, at->subId);
+        name->definition = nullptr;
+    }
+    input.module = nullptr;
+    input.owner.reset();
+}
+
 /// Gives the number of places, among several siblings, in which a type stayed unknown.
 int TreeBuilder::CheckAbandonedLabels(const Place& place)
 {
@@ -169,9 +213,10 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
     int undecoded = 0;
     size_t items = 0;
     for (const Place* child : place.children) {
-        const std::vector<const ObjectDefinition*>& objects = m_contents[child].objects;
-        items += std::max<size_t>(objects.size(), 1);
-        for (const ObjectDefinition* object : objects) {
+        const std::vector<Name>& names = ContentOf(*child).names;
+        items += std::max<size_t>(names.size(), 1);
+        for (const Name& name : names) {
+            const ObjectDefinition* object = name.definition;
             if (object->type != TokenCode::Label)
                 continue;
             ++undecoded;
@@ -192,29 +237,23 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
 void TreeBuilder::DoSubtree(const Place& place, LTreeNode& node)
 {
     for (const Place* child : place.children) {
-        if (m_contents[child].wanted)
+        if (ContentOf(*child).wanted)
             DoSubtree(*child, AddNames(*child, node));
     }
-    for (CTrapNode& trap : m_contents[&place].traps)
+    for (CTrapNode& trap : ContentOf(place).traps)
         node.AddChild(ItemKind::Trap, {}, std::make_shared<CTrapNode>(std::move(trap)));
 }
 
 /// Gives the node of the first name, below which the rest of the subtree goes.
 LTreeNode& TreeBuilder::AddNames(const Place& place, LTreeNode& parent)
 {
-    const std::vector<const ObjectDefinition*>& objects = m_contents[&place].objects;
-    if (objects.empty())
+    const Content& content = ContentOf(place);
+    if (content.names.empty())
         return parent.AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(LabelOf(place), place.subId));
 
     LTreeNode* first = nullptr;
-    for (const ObjectDefinition* object : objects) {
-        const auto data = std::make_shared<CMibNode>(object->label, place.subId);
-        data->m_type = MibTypeOfToken(static_cast<qint32>(object->type));
-        data->m_access = object->access;
-        data->m_convention = object->convention;
-        data->m_description = object->description;
-        data->m_enums = object->enums;
-        LTreeNode& node = parent.AddChild(ItemKind::Folder, {}, data);
+    for (const Name& name : content.names) {
+        LTreeNode& node = parent.AddChild(ItemKind::Folder, {}, name.node);
         first = first ? first : &node;
     }
     return *first;

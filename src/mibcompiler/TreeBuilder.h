@@ -3,12 +3,13 @@
 #include "mibcompiler/OidResolver.h"
 
 #include <platform/mibmodel/LTreeNode.h>
+#include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/TrapNode.h>
 
 #include <QSet>
 
+#include <deque>
 #include <functional>
-#include <unordered_map>
 
 class CompileLog;
 
@@ -18,12 +19,16 @@ public:
     struct Input {
         const MibModule* module;
         bool own; ///< It is one of the selected modules.
+        /// Holds the module until the tree has what it needs of it, so that it goes before the tree is complete. Null
+        /// for a module that the caller keeps.
+        std::shared_ptr<const MibModule> owner = {};
     };
 
     /// False gives up, which leaves the tree incomplete.
     using Progress = std::function<bool(int done, int total)>;
 
-    /// Of two definitions of one object, that of the earlier module counts. The modules outlive the builder.
+    /// Of two definitions of one object, that of the earlier module counts. The modules without an owner outlive the
+    /// builder.
     TreeBuilder(std::vector<Input> inputs, CompileLog& log);
 
     void Populate(LTreeNode& root, const Progress& progress = {});
@@ -31,10 +36,16 @@ public:
 private:
     using Place = OidResolver::Place;
 
+    /// A name of a place: its definition until the module goes, and then the node made of it if the place is wanted.
+    struct Name {
+        const ObjectDefinition* definition;
+        std::shared_ptr<CMibNode> node = {};
+    };
+
     /// What the modules put in one place.
     struct Content {
         /// The names of the place, the first of which leads to what lies below it.
-        std::vector<const ObjectDefinition*> objects;
+        std::vector<Name> names;
         bool objectsAreOwn = false;
         QString stepLabel; ///< Its name in OID values that lead through it.
         std::vector<CTrapNode> traps;
@@ -47,6 +58,7 @@ private:
     void Want(const Place& place);
     QString LabelOf(const Place& place);
     void ReportUnlinked();
+    void TakeObjects(Input& input, std::vector<const Place*>::const_iterator& place);
     int CheckAbandonedLabels(const Place& place);
     void DoSubtree(const Place& place, LTreeNode& node);
     LTreeNode& AddNames(const Place& place, LTreeNode& parent);
@@ -54,8 +66,11 @@ private:
     std::vector<Input> m_inputs;
     CompileLog& m_log;
     OidResolver m_resolver;
-    std::unordered_map<const Place*, Content> m_contents;
+    Content& ContentOf(const Place& place);
+
+    std::deque<Content> m_contents; ///< By the number of the place.
     QSet<QString> m_trapKeys;
     std::vector<const ObjectDefinition*> m_unlinked;
+    std::vector<const Place*> m_objectPlaces; ///< Of every object of the modules in turn; null for an unlinked one.
     QStringList m_trapProblems;
 };

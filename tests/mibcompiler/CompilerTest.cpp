@@ -1,18 +1,22 @@
 #include "Sources.h"
 
+#include "mibcompiler/BuiltIns.h"
 #include "mibcompiler/MibCompiler.h"
+#include "mibcompiler/ModuleParser.h"
 #include "mibcompiler/TaskThreads.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/StockData.h"
 
 #include <platform/system/Files.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMap>
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <thread>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -223,6 +227,95 @@ TEST_F(Compiler, ReadsEachSourceWithTheTypesThatTheSourcesBeforeItAdded)
         const bool undecoded = log.join('\n').contains(QString("undecoded LABEL \"%1\"").arg(user));
         EXPECT_EQ(undecoded, !decoded) << qPrintable(sources.join(' ') + '\n' + log.join('\n'));
     }
+}
+
+TEST(TreeBuilder, LetsEachModuleGoOnceTheTreeHasItsObjects)
+{
+    TypeCatalog types;
+    CompileLog log;
+    const auto parse = [&](const std::string& text) {
+        return std::make_shared<const MibModule>(ModuleParser(text, types, log).Parse().value());
+    };
+    auto base = parse("BASE DEFINITIONS ::= BEGIN\nlab OBJECT-IDENTITY STATUS current DESCRIPTION \"The lab.\" "
+                      "::= { iso 3 9 }\nunused OBJECT IDENTIFIER ::= { iso 3 10 }\nEND\n");
+    auto top = parse("TOP DEFINITIONS ::= BEGIN\nIMPORTS lab FROM BASE;\n" +
+                     (Object("load", "Gauge", "lab 1") + Object("twin", "Integer32", "lab 1")).toStdString() +
+                     "hot TRAP-TYPE ENTERPRISE lab DESCRIPTION \"Too hot.\" ::= 4\nEND\n");
+    const std::weak_ptr<const MibModule> baseLeft = base;
+    const std::weak_ptr<const MibModule> topLeft = top;
+    std::vector<TreeBuilder::Input> inputs{{top.get(), true, std::move(top)}, {base.get(), false, std::move(base)}};
+    inputs.push_back({&BuiltInModule(), false});
+
+    TreeBuilder builder(std::move(inputs), log);
+    LTreeNode root;
+    builder.Populate(root);
+    EXPECT_TRUE(baseLeft.expired() && topLeft.expired()) << "while the builder is still there";
+
+    const LTreeNode* lab = &root;
+    for (const quint32 subId : {1, 3, 9}) {
+        const auto child = std::ranges::find(lab->m_children, subId,
+                                             [](const auto& node) { return node->template Data<CMibNode>()->m_subId; });
+        ASSERT_NE(child, lab->m_children.end());
+        lab = child->get();
+    }
+    const auto* labData = lab->Data<CMibNode>();
+    EXPECT_EQ(labData->m_label, "lab");
+    EXPECT_EQ(labData->m_description.ToString(), "The lab.");
+    ASSERT_EQ(lab->m_children.size(), 3) << "both names of 9.1, and the trap";
+    EXPECT_EQ(lab->m_children[0]->Data<CMibNode>()->m_label, "load");
+    EXPECT_EQ(lab->m_children[1]->Data<CMibNode>()->m_label, "twin");
+    EXPECT_EQ(lab->m_children[1]->Data<CMibNode>()->m_type, MibType::Integer);
+    EXPECT_EQ(lab->m_children[2]->Data<CTrapNode>()->m_description.ToString(), "Too hot.");
+}
+
+TEST(OidResolver, FindsTheSamePlaceUnderAPlaceOfManyChildren)
+{
+    QString body = Node("lab", "iso 3 9");
+    for (int number = 1; number <= 40; ++number)
+        body += Node(QString("c%1").arg(number), QString("lab %1").arg(number));
+    for (const int number : {1, 16, 17, 40})
+        body += Node(QString("twin%1").arg(number), QString("iso 3 9 %1").arg(number));
+    TypeCatalog types;
+    CompileLog log;
+    const std::string text = ("LAB DEFINITIONS ::= BEGIN\n" + body + "END\n").toStdString();
+    const MibModule module = ModuleParser(text, types, log).Parse().value();
+
+    OidResolver resolver({&module});
+    const auto placeOf = [&](const QString& label) {
+        const auto object = std::ranges::find(module.objects, label, &ObjectDefinition::label);
+        return object == module.objects.end() ? nullptr : resolver.Resolve(module, object->oid);
+    };
+    std::vector<const OidResolver::Place*> children;
+    for (int number = 1; number <= 40; ++number)
+        children.push_back(placeOf(QString("c%1").arg(number)));
+    for (const int number : {1, 16, 17, 40}) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(children[number - 1]);
+        EXPECT_EQ(placeOf(QString("twin%1").arg(number)), children[number - 1]);
+        EXPECT_EQ(children[number - 1]->Oid(), QString("1.3.9.%1").arg(number));
+    }
+    EXPECT_TRUE(std::ranges::equal(placeOf("lab")->children, children));
+}
+
+TEST(ModuleLibrary, AWrittenModuleGoesBeforeTheResultOfItsWriteIsTaken)
+{
+    ModuleLibrary library(ScratchPath("MIMS"));
+    MibModule module;
+    module.name = "LAB-MIB";
+    module.objects.emplace_back().label = "lab";
+    module.objects.back().oid.steps.push_back({{}, 1});
+    library.Store(std::move(module));
+    const std::weak_ptr<const MibModule> stored = library.Find("LAB-MIB");
+    library.ForgetModules();
+
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    while (!stored.expired() && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(stored.expired());
+    EXPECT_TRUE(library.FinishWrites().isEmpty());
+    const ModuleLibrary::Module read = library.Find("LAB-MIB");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->objects.at(0).label, "lab");
 }
 
 TEST_F(Compiler, ABadFileLeavesTheOthersAlone)

@@ -47,6 +47,15 @@ TEST(Tokenizer, CutsJoinsAndCountsLines)
                 ElementsAre("Compiler error: token too long (" + QString(255, 'w') + "...): >256 on line 4"));
 }
 
+TEST(Tokenizer, GivesAQuotedStringAsTextOrAsALongText)
+{
+    for (const std::string_view source : {"one  two\r\n   three", "Größe", "caf\xE9\tau\n lait", ""}) {
+        SCOPED_TRACE(source);
+        const Token token{TokenCode::QuotedString, source};
+        EXPECT_EQ(token.QuotedLongText().ToString(), token.QuotedText());
+    }
+}
+
 TEST(Tokenizer, SkipsABlockButNotWhatItsStringsAndCommentsHold)
 {
     const struct {
@@ -118,9 +127,23 @@ TEST(ModuleParser, KeepsWhatDefinitionsSay)
     EXPECT_EQ(state.type, TokenCode::Integer);
     EXPECT_EQ(state.convention, "State");
     EXPECT_EQ(state.access, MibAccess::ReadCreate);
-    EXPECT_EQ(state.description, "Größe");
+    EXPECT_EQ(state.description.ToString(), "Größe");
     EXPECT_EQ(module->traps.at(0).oid.parent.label, "a");
     EXPECT_EQ(module->traps.at(0).variables.at(1).label, "ifDescr");
+}
+
+TEST(ModuleParser, ALabelReadAgainSharesTheFirstOnesText)
+{
+    const auto [module, log] =
+        Parse("entry OBJECT IDENTIFIER ::= { iso 9 }\n"
+              "a OBJECT-TYPE SYNTAX DisplayString MAX-ACCESS read-only STATUS current ::= { entry 1 }\n"
+              "b OBJECT-TYPE SYNTAX DisplayString MAX-ACCESS read-only STATUS current ::= { entry 2 }");
+    ASSERT_TRUE(module) << qPrintable(log.join('\n'));
+    const std::vector<ObjectDefinition>& objects = module->objects;
+    ASSERT_EQ(objects.size(), 3);
+    EXPECT_EQ(objects[1].oid.parent.label.constData(), objects[0].label.constData());
+    EXPECT_EQ(objects[2].oid.parent.label.constData(), objects[0].label.constData());
+    EXPECT_EQ(objects[2].convention.constData(), objects[1].convention.constData());
 }
 
 TEST(ModuleParser, SaysWhyItRefuses)

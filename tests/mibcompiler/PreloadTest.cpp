@@ -119,7 +119,7 @@ TEST_F(Preload, TheUsersChoiceIsMergedAndOutlastsARestart)
     EXPECT_THAT(RegGetPreloadMics(), ElementsAre("rfc1213", "Broken", "Lab"));
     const auto trap = GetPrecompiledTrap("1.3.6.1.2.1.1.4");
     ASSERT_TRUE(trap);
-    EXPECT_EQ(trap->m_description, "Too hot.");
+    EXPECT_EQ(trap->m_description.ToString(), "Too hot.");
 }
 
 TEST_F(Preload, LookUpsDoNotWaitForALoad)

@@ -2,6 +2,7 @@
 
 #include <platform/mibmodel/ItemData.h>
 #include <platform/mibmodel/MibEnum.h>
+#include <platform/mibmodel/MibText.h>
 #include <platform/mibmodel/MibTypes.h>
 
 #include <optional>
@@ -56,7 +57,7 @@ public:
     QString m_oid;        ///< Dotted, without the instance. Empty in a compiled MIB, where its place tells it.
     QString m_instance;   ///< The table row ID, or the name of an index variable.
     QString m_convention; ///< The name of its textual convention.
-    QString m_description;
+    CMibText m_description;
     CMibEnumArray m_enums;
     bool m_tableColumn = false;
     bool m_absolute = true; ///< Its value is shown as it is, not as a rate.

@@ -2,6 +2,7 @@
 
 #include <platform/mibmodel/ItemData.h>
 #include <platform/mibmodel/MibEnum.h>
+#include <platform/mibmodel/MibText.h>
 
 /// A type that a MIB module defines.
 class CTextualConvention : public CItemData {
@@ -14,7 +15,7 @@ public:
     QString m_syntax;       ///< The type as the source names it.
     qint32 m_typeToken = 0; ///< The base type, as a token code of the MIB compiler.
     QString m_constraints;  ///< The text of its range or its enumeration.
-    QString m_description;
+    CMibText m_description;
     CMibEnumArray m_enums;
     bool m_builtIn = false; ///< The compiler knows it without a source; it is not saved in files.
 };

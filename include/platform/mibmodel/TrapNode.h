@@ -3,6 +3,7 @@
 #include <platform/mibmodel/AlarmResponse.h>
 #include <platform/mibmodel/ItemData.h>
 #include <platform/mibmodel/MibEnum.h>
+#include <platform/mibmodel/MibText.h>
 
 /// The definition of a trap, with what to do when it arrives.
 class CTrapNode : public CItemData {
@@ -22,7 +23,7 @@ public:
     quint32 m_specific = 0;
     QString m_enterpriseOid;
     QString m_enterpriseName;
-    QString m_description;
+    CMibText m_description;
     QString m_reference;
     CMibEnumArray m_variables;
     CAlarmResponse m_alarmResponse;

@@ -11,7 +11,7 @@ CChItem6Page::CChItem6Page(CMibNode& object) : m_ui(std::make_unique<Ui::ChItem6
     m_ui->setupUi(this);
     m_ui->type->setText(MibTypeToString(object.m_type));
     m_ui->access->setText(MibAccessToExtString(object.m_access));
-    m_ui->description->setPlainText(object.m_description);
+    m_ui->description->setPlainText(object.m_description.ToString());
     for (const CMibEnum& value : object.m_enums)
         m_ui->values->appendPlainText(QString::number(value.m_value) + " - " + value.m_label);
     m_ui->values->moveCursor(QTextCursor::Start);

@@ -16,6 +16,6 @@ CAboutChartItemDlg::CAboutChartItemDlg(const CChItPr& item, const CMibNode* obje
         ui.description->setPlainText(item.m_strDescription);
     } else if (object) {
         ui.source->setText(object->m_oid);
-        ui.description->setPlainText(object->m_description);
+        ui.description->setPlainText(object->m_description.ToString());
     }
 }

@@ -61,7 +61,7 @@ void CMibObjectDlg::ShowDefinition()
     m_ui->access->setText(MibAccessToExtString(m_node.m_access));
     m_ui->values->setPlainText(EnumText(m_node.m_enums));
     m_ui->values->setEnabled(!m_node.m_enums.empty());
-    m_ui->description->setPlainText(m_node.m_description);
+    m_ui->description->setPlainText(m_node.m_description.ToString());
 
     m_ui->details->setEnabled(m_options.textualConvention != nullptr);
     connect(m_ui->details, &QPushButton::clicked, this,

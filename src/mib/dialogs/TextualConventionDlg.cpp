@@ -16,5 +16,5 @@ CTextualConventionDlg::CTextualConventionDlg(QWidget* parent, const CTextualConv
         ui.type->setText(convention.m_syntax);
     ui.basicType->setText(basicType);
     ui.constraints->setPlainText(convention.m_constraints);
-    ui.description->setPlainText(convention.m_description);
+    ui.description->setPlainText(convention.m_description.ToString());
 }

@@ -17,5 +17,5 @@ CTrapObjectPage::CTrapObjectPage(const CTrapNode& trap)
     ui.enterprise->setText(trap.m_enterpriseOid + " (" + trap.m_enterpriseName + ')');
     ui.variables->setText(variables.join(", "));
     ui.reference->setText(trap.m_reference);
-    ui.description->setPlainText(trap.m_description);
+    ui.description->setPlainText(trap.m_description.ToString());
 }

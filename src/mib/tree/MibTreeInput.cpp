@@ -28,9 +28,10 @@ QString TipOf(const QString& name, const QString& description)
 QString CMibTree::GetInfoTip(const Item* item)
 {
     if (const auto* object = Data<CMibNode>(item))
-        return TipOf(object->m_label, object->m_description.isEmpty() ? "<No description>" : object->m_description);
+        return TipOf(object->m_label,
+                     object->m_description.IsEmpty() ? "<No description>" : object->m_description.ToString());
     if (const auto* trap = Data<CTrapNode>(item))
-        return TipOf(trap->m_name, trap->m_description);
+        return TipOf(trap->m_name, trap->m_description.ToString());
     if (const auto* root = Data<CRootNode>(item))
         return TipOf(item->text(0), root->m_description);
     return {};

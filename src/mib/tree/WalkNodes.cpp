@@ -33,8 +33,9 @@ void MergeThisNode(CMibNode definition, LTreeNode& node)
 {
     CMibNode& object = *node.Data<CMibNode>();
     // Further on in the description, the mark tells that a definition has been merged before.
-    if (const qsizetype mark = object.m_description.indexOf(WalkValueMark); mark == 0)
-        definition.m_description += "\r\n" + object.m_description;
+    const QString description = object.m_description.ToString();
+    if (const qsizetype mark = description.indexOf(WalkValueMark); mark == 0)
+        definition.m_description = definition.m_description.ToString() + "\r\n" + description;
     else if (mark > 0)
         definition.m_description = object.m_description;
     object = std::move(definition);

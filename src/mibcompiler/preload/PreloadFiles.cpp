@@ -21,7 +21,7 @@ void MergeTrap(LTreeNode& parent, CTrapNode trap, TrapMap* traps)
     const bool known = std::ranges::any_of(parent.m_children, [&](const auto& child) {
         return child->m_kind == ItemKind::Trap && child->template Data<CTrapNode>()->m_specific == trap.m_specific;
     });
-    trap.m_description.clear();
+    trap.m_description.Clear();
     if (!known)
         parent.AddChild(ItemKind::Trap, {}, std::make_shared<CTrapNode>(std::move(trap)));
 }
@@ -30,7 +30,7 @@ LTreeNode& MergeObject(LTreeNode& parent, CMibNode object)
 {
     if (LTreeNode* known = FindTreeNodeBySubId(parent, object.m_subId))
         return *known;
-    object.m_description.clear();
+    object.m_description.Clear();
     return parent.AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(std::move(object)));
 }
 

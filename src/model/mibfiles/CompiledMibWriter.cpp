@@ -48,8 +48,16 @@ bool SaveMibModules(zuStream& file, const QStringList& names)
 /// A storage that is being written. Creating a name twice would drop the first storage with all that it holds, so
 /// each remembers its children.
 struct Branch {
+    /// Its OID, which only a chain needs: the branches of a large tree do not each hold theirs.
+    QString Oid() const
+    {
+        const QString above = parent ? parent->Oid() : QString();
+        return above.isEmpty() ? name : above + u'.' + name;
+    }
+
     zuStreamPtr storage; ///< Null once its subtree is written, until a sibling of the same name adds to it.
-    QString oid;
+    const Branch* parent = nullptr;
+    QString name = {};
     std::map<QString, std::unique_ptr<Branch>> children{};
     bool holdsObject = false; ///< Rather than a link of a chain, which objects of its number share.
 };
@@ -98,18 +106,21 @@ private:
 
         zuStream2 record;
         write(record);
+        if (!record.Good())
+            return nullptr;
         // Only a named folder could take the name of its parent's record; numbers are new to the parent.
         const bool isRecordName = name == MibRecordStreamName || name == TrapRecordStreamName;
         zuStreamPtr storage = isRecordName ? parent.storage->CreateFolder(name) : parent.storage->AddNewFolder(name);
         if (!storage || !storage->AddNewStream(recordName, record.Detach()))
             return nullptr;
-        branch = std::make_unique<Branch>(Branch{std::move(storage), ChildOid(parent, name)});
+        branch = std::make_unique<Branch>(Branch{std::move(storage), &parent, name});
         return branch.get();
     }
 
     static QString ChildOid(const Branch& parent, const QString& name)
     {
-        return parent.oid.isEmpty() ? name : parent.oid + u'.' + name;
+        const QString above = parent.Oid();
+        return above.isEmpty() ? name : above + u'.' + name;
     }
 
     static Branch* AddTrap(Branch& parent, const CTrapNode& trap)

@@ -91,10 +91,10 @@ void CMibFinder::FindInStream(const MibEntry& entry, const QString& location)
 {
     std::optional<MibMatch> match;
     if (const auto* trap = dynamic_cast<const CTrapNode*>(entry.data.get())) {
-        if (m_query.Matches(trap->m_name) || m_query.Matches(trap->m_description))
+        if (m_query.Matches(trap->m_name) || m_query.Matches(trap->m_description.ToString()))
             match = {ItemKind::Trap, trap->m_name, location, entry.data};
     } else if (const auto* object = dynamic_cast<const CMibNode*>(entry.data.get()); object && !m_query.trapsOnly) {
-        if (m_query.Matches(object->m_label) || m_query.Matches(object->m_description))
+        if (m_query.Matches(object->m_label) || m_query.Matches(object->m_description.ToString()))
             match = {KindOfMatch(object->m_type), object->m_label, location, entry.data};
     }
 

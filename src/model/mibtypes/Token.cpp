@@ -14,14 +14,10 @@ QString Decode(QByteArrayView bytes)
     return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
-} // namespace
-
-QString Token::Text() const
-{
-    return Is(TokenCode::QuotedString) ? QString() : QString::fromLatin1(source.data(), std::ssize(source));
-}
-
-QString Token::QuotedText() const
+/// Hands over the text of a quoted string, its lines and runs of blanks joined by single blanks and cut to length,
+/// and whether it is all ASCII, which needs no decoding.
+template <typename Take>
+auto TakeQuoted(std::string_view source, Take take)
 {
     char text[MaxQuotedLength];
     size_t length = 0;
@@ -40,9 +36,27 @@ QString Token::QuotedText() const
         if (length == MaxQuotedLength)
             break;
     }
-    // Most texts are ASCII, which needs no decoding.
-    const QByteArrayView bytes(text, static_cast<qsizetype>(length));
-    return all < 0x80 ? QString::fromLatin1(bytes) : Decode(bytes);
+    return take(QByteArrayView(text, static_cast<qsizetype>(length)), all < 0x80);
+}
+
+} // namespace
+
+QString Token::Text() const
+{
+    return Is(TokenCode::QuotedString) ? QString() : QString::fromLatin1(source.data(), std::ssize(source));
+}
+
+QString Token::QuotedText() const
+{
+    return TakeQuoted(
+        source, [](QByteArrayView bytes, bool ascii) { return ascii ? QString::fromLatin1(bytes) : Decode(bytes); });
+}
+
+CMibText Token::QuotedLongText() const
+{
+    return TakeQuoted(source, [](QByteArrayView bytes, bool ascii) {
+        return ascii ? CMibText::FromUtf8(bytes.toByteArray()) : CMibText(Decode(bytes));
+    });
 }
 
 qint64 Token::Value() const

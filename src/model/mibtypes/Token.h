@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/mibmodel/MibText.h>
+
 #include <QString>
 
 #include <string_view>
@@ -97,6 +99,9 @@ struct Token {
 
     /// Of a quoted string: its lines and runs of blanks joined by single blanks, and cut to length.
     QString QuotedText() const;
+
+    /// The same as a long text, which takes less room.
+    CMibText QuotedLongText() const;
 
     /// Of a number, decimal or 'hexadecimal'H. A decimal one saturates, a hexadecimal one wraps at 32 bits.
     qint64 Value() const;

@@ -52,7 +52,7 @@ void CTrapEntryDlg::DisplayTrapEntry()
 {
     const std::unique_ptr<CTrapNode> definition =
         GetPrecompiledTrap(m_trap.m_strPrecompiledKey.isEmpty() ? m_trap.m_strTrapOid : m_trap.m_strPrecompiledKey);
-    const QString& description = definition ? definition->m_description : m_trap.m_strDescription;
+    const QString description = definition ? definition->m_description.ToString() : m_trap.m_strDescription;
     const QString& organisation = m_trap.m_strEnterpriseName;
 
     ShowText(*m_ui->name, definition ? definition->m_name : m_trap.m_strName);

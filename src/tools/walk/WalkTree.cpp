@@ -17,9 +17,9 @@ constexpr qsizetype MaxVendorLabelLength = 32;
 
 void SetWalkValue(CMibNode& node, const QString& value)
 {
-    QString& description = node.m_description;
+    const QString description = node.m_description.ToString();
     const qsizetype mark = description.indexOf(WalkValueMark);
-    description = description.left(std::max<qsizetype>(mark, 0)) + WalkValueMark.toString() + value;
+    node.m_description = description.left(std::max<qsizetype>(mark, 0)) + WalkValueMark.toString() + value;
 }
 
 void InsertRow(LTreeNode& root, const WalkRow& row)
@@ -41,9 +41,10 @@ void NameVendors(LTreeNode& root)
         const QString vendor = GetEnterpriseFromFile(node.m_subId);
         if (vendor.isEmpty())
             continue;
-        if (!node.m_description.isEmpty())
-            node.m_description += "\r\n";
-        node.m_description += "Enterprise: " + vendor;
+        QString description = node.m_description.ToString();
+        if (!description.isEmpty())
+            description += "\r\n";
+        node.m_description = description + "Enterprise: " + vendor;
         node.m_label = ShortVendorName(vendor);
         child->m_name = node.Format();
     }
@@ -91,7 +92,7 @@ std::unique_ptr<QTreeWidgetItem> TakeWalkItems(LTreeNode& root)
 bool HasWalkValue(const QTreeWidgetItem* item)
 {
     const auto* node = CMibTree::Data<CMibNode>(item);
-    return node && node->m_description.contains(WalkValueMark);
+    return node && node->m_description.ToString().contains(WalkValueMark);
 }
 
 void SetItemWalkValue(QTreeWidgetItem& item, const QString& value)

@@ -76,7 +76,9 @@ TEST_F(CompiledMibFile, NamesakesDoNotReplaceEachOther)
 {
     AddObject(AddObject(root, "iso.org", 0, "1.3.6"), "a", 1);
     AddObject(AddObject(root, "iso.org.other.extra", 0, "1.3.7"), "b", 2);
-    AddObject(AddObject(root, "iso.org.again", 0, "1.3.6"), "c", 3);
+    LTreeNode& again = AddObject(root, "iso.org.again", 0, "1.3.6");
+    AddObject(again, "c", 3);
+    AddObject(again, "placedDeep", 5, "1.3.6.5");
     LTreeNode& alias = AddObject(root, "alias", 1);
     AddTrap(alias, "first", 1);
     AddTrap(alias, "second", 1);
@@ -85,8 +87,9 @@ TEST_F(CompiledMibFile, NamesakesDoNotReplaceEachOther)
     ASSERT_TRUE(WriteCompiledMib(root, path));
 
     EXPECT_THAT(Texts(*ReadCompiledMib(path)),
-                ElementsAre("1 - iso", " 3 - org", "  6", "   1 - a", "   3 - c", "  7 - other.extra", "   2 - b",
-                            " 1 - first", " 1 - second", " 9 - placed", " 9 - twin", "  1 - below"));
+                ElementsAre("1 - iso", " 3 - org", "  6", "   1 - a", "   3 - c", "   5 - placedDeep",
+                            "  7 - other.extra", "   2 - b", " 1 - first", " 1 - second", " 9 - placed", " 9 - twin",
+                            "  1 - below"));
     EXPECT_TRUE(GetStorageByPath(path + "/1.3.6/1"));
     EXPECT_FALSE(GetStorageByPath(path + "/1.3.8"));
 }

@@ -119,7 +119,7 @@ TEST_F(CompiledMibTree, WalkedItemsTakeDefinitionsAndKeepValues)
     for (int round = 0; round < 2; ++round) {
         MergeMibObjects(*GetStorageByPath(path).storage, root);
         EXPECT_THAT(Names(value.m_parent->m_children), ElementsAre("10 - ten", "11"));
-        EXPECT_EQ(value.Data<CMibNode>()->m_description, "The <b>tenth</b> link.\r\nWalk value=5");
+        EXPECT_EQ(value.Data<CMibNode>()->m_description.ToString(), "The <b>tenth</b> link.\r\nWalk value=5");
     }
 
     ASSERT_TRUE(WriteCompiledMib(root, path));

@@ -1,11 +1,17 @@
 #include "support/TestEnvironment.h"
 
 #include <platform/mibmodel/MibNode.h>
+#include <platform/mibmodel/MibTextStore.h>
 #include <platform/mibmodel/PrefNode.h>
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/storage/zuStorage.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 TEST(MibNode, NamesAndAsksForItsInstance)
 {
@@ -72,6 +78,91 @@ TEST(TrapNode, LoadsWholeOrNotAtAll)
     EXPECT_EQ(loaded.Format(), "4294967295 - fanFailed");
     EXPECT_EQ(loaded.m_variables, trap.m_variables);
     EXPECT_EQ(loaded.m_alarmResponse, trap.m_alarmResponse);
+}
+
+TEST(MibText, IsStoredAndReadAsAQStringIs)
+{
+    const struct {
+        const char* name;
+        QByteArray stored; ///< The bytes of the text in a file.
+    } cases[] = {
+        {"empty", ""},
+        {"ASCII", "The number of octets."},
+        {"UTF-8", "Größe"},
+        {"not UTF-8", "caf\xE9 \xFF"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        zuStream2 file;
+        file << static_cast<quint32>(each.stored.size());
+        file.WriteBytes(each.stored);
+        zuStream2 asText(file.Detach());
+        zuStream2 asMibText(file.Detach());
+        QString text;
+        CMibText mibText;
+        asText >> text;
+        asMibText >> mibText;
+        ASSERT_TRUE(asMibText.Good() && asMibText.AtEnd());
+        EXPECT_EQ(mibText.ToString(), text);
+        EXPECT_EQ(mibText.IsEmpty(), text.isEmpty());
+
+        zuStream2 savedText;
+        zuStream2 savedMibText;
+        savedText << text;
+        savedMibText << mibText;
+        EXPECT_EQ(savedMibText.Detach(), savedText.Detach());
+    }
+}
+
+TEST(MibText, PutAsideReadsAndSavesAsBeforeWhileTheFolderShowsNoFile)
+{
+    const QTemporaryDir folder;
+    const std::shared_ptr<CMibTextStore> store = CMibTextStore::Create(folder.path());
+    ASSERT_TRUE(store);
+
+    // Enough texts to go through the file as well as its buffer, from several threads at once.
+    constexpr int Threads = 4;
+    constexpr int TextsEach = 3000;
+    std::vector<std::vector<CMibText>> texts(Threads);
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < Threads; ++thread) {
+            threads.emplace_back([&, thread] {
+                for (int index = 0; index < TextsEach; ++index) {
+                    CMibText& text =
+                        texts[thread].emplace_back(QString("%1 Größe %2 ").arg(thread).arg(index).repeated(20));
+                    text.PutAside(store);
+                }
+            });
+        }
+    }
+    for (int thread = 0; thread < Threads; ++thread) {
+        for (int index = 0; index < TextsEach; ++index) {
+            const QString expected = QString("%1 Größe %2 ").arg(thread).arg(index).repeated(20);
+            ASSERT_EQ(texts[thread][index].ToString(), expected);
+            zuStream2 saved;
+            zuStream2 savedHeld;
+            saved << texts[thread][index];
+            savedHeld << CMibText(expected);
+            ASSERT_EQ(saved.Detach(), savedHeld.Detach());
+        }
+    }
+    EXPECT_FALSE(texts[0][0].IsEmpty());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+    CMibText empty;
+    empty.PutAside(store);
+    EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST(MibText, StaysHeldWhereNoStoreCanBeMade)
+{
+    const QTemporaryDir folder;
+    const std::shared_ptr<CMibTextStore> store = CMibTextStore::Create(folder.filePath("missing"));
+    EXPECT_FALSE(store);
+    CMibText text("Kept here.");
+    text.PutAside(store);
+    EXPECT_EQ(text.ToString(), "Kept here.");
 }
 
 TEST(Settings, SavingThemAloneKeepsTheSubtypes)

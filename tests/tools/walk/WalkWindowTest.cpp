@@ -306,7 +306,7 @@ TEST_F(WalkWindow, ShowsPropertiesAndSetsAValueFromTheTreesMenu)
     });
     choose("Set MIB Object Value");
     EXPECT_EQ(Rows(List()).value(1).value(2), "8");
-    EXPECT_EQ(CMibTree::Data<CMibNode>(TreeItem(Lab + ".2.0"))->m_description, "Walk value=8");
+    EXPECT_EQ(CMibTree::Data<CMibNode>(TreeItem(Lab + ".2.0"))->m_description.ToString(), "Walk value=8");
 }
 
 TEST_F(WalkWindow, ShowsThePropertiesOfObjectsAndTrapsButNotOfTheRoot)

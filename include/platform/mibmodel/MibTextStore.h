@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+
+/// A scratch file for texts that a compile of thousands of modules need not keep in memory until it saves them. The
+/// file has no name on disk, so it goes with the process however that ends. Any thread may append and read.
+class CMibTextStore {
+public:
+    /// Null when the folder cannot take such a file.
+    static std::shared_ptr<CMibTextStore> Create(const QString& folder);
+
+    CMibTextStore(const CMibTextStore&) = delete;
+    CMibTextStore& operator=(const CMibTextStore&) = delete;
+    ~CMibTextStore();
+
+    /// Where the bytes went; nothing when they could not be kept.
+    std::optional<qint64> Append(QByteArrayView bytes);
+
+    /// Exactly the bytes appended there, or nothing.
+    std::optional<QByteArray> Read(qint64 offset, qsizetype size) const;
+
+private:
+    /// Texts are written in blocks of about this size, rather than one call each.
+    static constexpr qsizetype BufferSize = qsizetype{1} << 20;
+
+    explicit CMibTextStore(int file) : m_file(file) {}
+    bool Flush();
+
+    const int m_file;
+    mutable std::mutex m_mutex;
+    QByteArray m_buffer;  ///< What comes after m_written, not yet in the file.
+    qint64 m_written = 0; ///< The size of the file.
+    bool m_failed = false;
+};

@@ -1,0 +1,49 @@
+#include <platform/mibmodel/MibText.h>
+
+#include <platform/mibmodel/MibTextStore.h>
+#include <platform/storage/zuStream.h>
+
+CMibText CMibText::FromUtf8(QByteArray utf8)
+{
+    CMibText text;
+    text.m_text = QByteArrayView(utf8).isValidUtf8() ? std::move(utf8) : QString::fromUtf8(utf8).toUtf8();
+    return text;
+}
+
+QString CMibText::ToString() const
+{
+    return QString::fromUtf8(ToUtf8().value_or(QByteArray()));
+}
+
+std::optional<QByteArray> CMibText::ToUtf8() const
+{
+    if (const QByteArray* held = Held())
+        return *held;
+    const Aside& aside = std::get<Aside>(m_text);
+    return aside.store->Read(aside.offset, aside.size);
+}
+
+void CMibText::PutAside(const std::shared_ptr<CMibTextStore>& store)
+{
+    const QByteArray* held = Held();
+    if (!store || !held || held->isEmpty())
+        return;
+    if (const std::optional<qint64> offset = store->Append(*held))
+        m_text = Aside{store, *offset, held->size()};
+}
+
+zuStream& operator<<(zuStream& stream, const CMibText& text)
+{
+    const std::optional<QByteArray> utf8 = text.ToUtf8();
+    if (!utf8)
+        stream.SetFailed();
+    stream << static_cast<quint32>(utf8 ? utf8->size() : 0);
+    stream.WriteBytes(utf8.value_or(QByteArray()));
+    return stream;
+}
+
+zuStream& operator>>(zuStream& stream, CMibText& text)
+{
+    text = CMibText::FromUtf8(stream.ReadBytes(stream.Read<quint32>()));
+    return stream;
+}
