@@ -28,6 +28,11 @@ QString OidResolver::Place::Oid() const
     return depth > 1 ? parent->Oid() + '.' + QString::number(subId) : QString::number(subId);
 }
 
+OidResolver::Place::Children OidResolver::Place::ChildPlaces() const
+{
+    return Children(firstChild);
+}
+
 OidResolver::OidResolver(const std::vector<const MibModule*>& modules)
 {
     Symbols& builtIn = m_byModule[ModuleKey(BuiltInModule().name)];
@@ -157,20 +162,23 @@ OidResolver::Place* OidResolver::Descend(Place* from, const Symbol& symbol)
 OidResolver::Place* OidResolver::Child(Place& parent, quint32 subId)
 {
     constexpr size_t ManyChildren = 16;
-    if (parent.children.size() <= ManyChildren) {
-        const auto known = std::ranges::find(parent.children, subId, &Place::subId);
-        if (known != parent.children.end())
-            return *known;
+    if (parent.childCount <= ManyChildren) {
+        for (Place* known = parent.firstChild; known; known = known->nextSibling) {
+            if (known->subId == subId)
+                return known;
+        }
     } else if (const auto known = m_childPlaces.find({&parent, subId}); known != m_childPlaces.end()) {
         return known->second;
     }
 
-    Place* child = &m_places.emplace_back(Place{&parent, subId, parent.depth + 1, m_places.size()});
-    parent.children.push_back(child);
-    if (parent.children.size() == ManyChildren + 1) {
-        for (Place* each : parent.children)
+    Place* child =
+        &m_places.emplace_back(Place{&parent, subId, parent.depth + 1, static_cast<quint32>(m_places.size())});
+    (parent.lastChild ? parent.lastChild->nextSibling : parent.firstChild) = child;
+    parent.lastChild = child;
+    if (++parent.childCount == ManyChildren + 1) {
+        for (Place* each = parent.firstChild; each; each = each->nextSibling)
             m_childPlaces.emplace(std::pair(&parent, each->subId), each);
-    } else if (parent.children.size() > ManyChildren + 1) {
+    } else if (parent.childCount > ManyChildren + 1) {
         m_childPlaces.emplace(std::pair(&parent, subId), child);
     }
     return child;

@@ -4,9 +4,11 @@
 
 #include <QHash>
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 /// Finds the place in the OID tree of all that a set of modules defines.
 ///
@@ -16,15 +18,51 @@ class OidResolver {
 public:
     static constexpr int MaxOidLength = 128;
 
-    /// There is one for each OID.
+    /// There is one for each OID. Its children are linked to one another, so that none needs a list of its own.
     struct Place {
+        /// The children of a place, from the first to the last.
+        class Children {
+        public:
+            class Iterator {
+            public:
+                using value_type = const Place*;
+                using difference_type = std::ptrdiff_t;
+
+                Iterator() = default;
+                explicit Iterator(const Place* at) : m_at(at) {}
+                const Place* operator*() const { return m_at; }
+                Iterator& operator++()
+                {
+                    m_at = m_at->nextSibling;
+                    return *this;
+                }
+                Iterator operator++(int) { return Iterator(std::exchange(m_at, m_at->nextSibling)); }
+                bool operator==(const Iterator&) const = default;
+
+            private:
+                const Place* m_at = nullptr;
+            };
+
+            explicit Children(const Place* first) : m_first(first) {}
+            Iterator begin() const { return Iterator(m_first); }
+            Iterator end() const { return {}; }
+
+        private:
+            const Place* m_first;
+        };
+
         Place* parent = nullptr; ///< Null for the top, which is above the first number.
         quint32 subId = 0;
         int depth = 0;
-        size_t number = 0;                 ///< In the order in which the places were made, from 0 for the top.
-        std::vector<Place*> children = {}; ///< In the order in which they were first reached.
+        quint32 number = 0; ///< In the order in which the places were made, from 0 for the top.
+        quint32 childCount = 0;
+        Place* firstChild = nullptr;
+        Place* lastChild = nullptr;
+        Place* nextSibling = nullptr;
 
         QString Oid() const;
+        /// In the order in which they were first reached.
+        Children ChildPlaces() const;
     };
 
     /// The modules outlive the resolver.

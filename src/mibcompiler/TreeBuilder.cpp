@@ -212,7 +212,7 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
     int warnings = 0;
     int undecoded = 0;
     size_t items = 0;
-    for (const Place* child : place.children) {
+    for (const Place* child : place.ChildPlaces()) {
         const std::vector<Name>& names = ContentOf(*child).names;
         items += std::max<size_t>(names.size(), 1);
         for (const Name& name : names) {
@@ -236,7 +236,7 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
 
 void TreeBuilder::DoSubtree(const Place& place, LTreeNode& node)
 {
-    for (const Place* child : place.children) {
+    for (const Place* child : place.ChildPlaces()) {
         if (ContentOf(*child).wanted)
             DoSubtree(*child, AddNames(*child, node));
     }
