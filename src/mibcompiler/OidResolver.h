@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <deque>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 /// Finds the place in the OID tree of all that a set of modules defines.
@@ -83,21 +82,23 @@ public:
     void ForgetLabels();
 
 private:
-    /// A label that stands for the first steps of an OID value.
+    /// A label that stands for the first steps of an OID value, as one module declares it.
     struct Symbol {
         const MibModule* module;
         const OidValue* oid;
         size_t steps;
-        bool visited = false;
+        Symbol* next = nullptr; ///< The same label as the next module that declares it declares it.
         Place* place = nullptr;
+        int moduleId = 0; ///< The same for modules whose names differ only in case.
+        bool visited = false;
     };
-    using Symbols = QHash<QString, Symbol*>;
 
-    /// In the symbols of the module.
-    void Declare(Symbols& symbols, const MibModule& module, const QString& label, const OidValue& oid, size_t steps);
-    void DeclareNamedSteps(Symbols& symbols, const MibModule& module, const OidValue& oid);
+    int DeclareModule(const MibModule& module);
+    /// Unless the module has declared the label already.
+    void Declare(int moduleId, const MibModule& module, const QString& label, const OidValue& oid, size_t steps);
+    void DeclareNamedSteps(int moduleId, const MibModule& module, const OidValue& oid);
     Symbol* Find(const MibModule& user, const SymbolRef& label) const;
-    const Symbols* SymbolsOf(const QString& module) const;
+    int IdOf(const QString& module) const;
     Place* PlaceOf(Symbol* symbol);
     Place* Descend(Place* from, const Symbol& symbol);
     Place* Child(Place& parent, quint32 subId);
@@ -106,7 +107,9 @@ private:
     /// The children of the places that have many: those of the others are found among them.
     std::map<std::pair<const Place*, quint32>, Place*> m_childPlaces;
     std::deque<Symbol> m_symbols;
-    std::unordered_map<QString, Symbols> m_byModule;     ///< By module key; its elements stay where they are.
-    mutable QHash<QString, const Symbols*> m_bySpelling; ///< Those of m_byModule, by the names that looked them up.
-    Symbols m_firstSymbols;
+    /// The first declaration of each label, which leads to the others in the order in which they were made.
+    QHash<QString, Symbol*> m_byLabel;
+    QHash<QString, int> m_moduleIds; ///< By module key.
+    mutable QHash<QString, int>
+        m_idsBySpelling; ///< Those of m_moduleIds, by the names that looked them up; -1 for none.
 };
