@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace {
 
@@ -491,6 +492,11 @@ std::unique_ptr<LTreeNode> CMibCompiler::Assemble(CompileLog& log)
     });
     Dispose(std::move(builder));
     return Stopped() ? nullptr : std::move(root);
+}
+
+void CMibCompiler::ReturnFreedMemory()
+{
+    malloc_trim(0);
 }
 
 void CMibCompiler::WaitForDisposals()

@@ -28,26 +28,31 @@ QString OidResolver::Place::Oid() const
     return depth > 1 ? parent->Oid() + '.' + QString::number(subId) : QString::number(subId);
 }
 
+OidResolver::Place::Children OidResolver::Place::ChildPlaces() const
+{
+    return Children(firstChild);
+}
+
 OidResolver::OidResolver(const std::vector<const MibModule*>& modules)
 {
-    Symbols& builtIn = m_byModule[ModuleKey(BuiltInModule().name)];
+    const int builtIn = DeclareModule(BuiltInModule());
     for (const Root& root : Roots())
         Declare(builtIn, BuiltInModule(), root.label, root.oid, root.oid.steps.size());
-    std::vector<Symbols*> symbols;
-    symbols.reserve(modules.size());
+    std::vector<int> ids;
+    ids.reserve(modules.size());
     for (const MibModule* module : modules) {
-        symbols.push_back(&m_byModule[ModuleKey(module->name)]);
+        ids.push_back(DeclareModule(*module));
         for (const ObjectDefinition& object : module->objects)
-            Declare(*symbols.back(), *module, object.label, object.oid, object.oid.steps.size());
+            Declare(ids.back(), *module, object.label, object.oid, object.oid.steps.size());
     }
     // These labels yield to those of objects.
     for (size_t index = 0; index < modules.size(); ++index) {
         const MibModule& module = *modules[index];
         for (const ObjectDefinition& object : module.objects)
-            DeclareNamedSteps(*symbols[index], module, object.oid);
+            DeclareNamedSteps(ids[index], module, object.oid);
         for (const TrapDefinition& trap : module.traps) {
-            DeclareNamedSteps(*symbols[index], module, trap.oid);
-            Declare(*symbols[index], module, trap.name, trap.oid, trap.oid.steps.size());
+            DeclareNamedSteps(ids[index], module, trap.oid);
+            Declare(ids[index], module, trap.name, trap.oid, trap.oid.steps.size());
         }
     }
 }
@@ -60,7 +65,7 @@ QString OidResolver::RootLabel(quint32 subId)
 
 const OidResolver::Place* OidResolver::Resolve(const MibModule& user, const OidValue& oid)
 {
-    Symbol symbol{&user, &oid, oid.steps.size()};
+    Symbol symbol{.module = &user, .oid = &oid, .steps = oid.steps.size()};
     return PlaceOf(&symbol);
 }
 
@@ -73,34 +78,50 @@ void OidResolver::ForgetLabels()
 {
     m_childPlaces = {};
     m_symbols = {};
-    m_byModule = {};
-    m_bySpelling = {};
-    m_firstSymbols = {};
+    m_byLabel = {};
+    m_moduleIds = {};
+    m_idsBySpelling = {};
 }
 
-void OidResolver::Declare(Symbols& symbols, const MibModule& module, const QString& label, const OidValue& oid,
+int OidResolver::DeclareModule(const MibModule& module)
+{
+    const QString key = ModuleKey(module.name);
+    if (const auto known = m_moduleIds.constFind(key); known != m_moduleIds.cend())
+        return *known;
+    return *m_moduleIds.insert(key, static_cast<int>(m_moduleIds.size()));
+}
+
+void OidResolver::Declare(int moduleId, const MibModule& module, const QString& label, const OidValue& oid,
                           size_t steps)
 {
-    Symbol*& declared = symbols[label];
-    if (!declared)
-        declared = &m_symbols.emplace_back(Symbol{&module, &oid, steps});
-    if (Symbol*& first = m_firstSymbols[label]; !first)
-        first = declared;
+    Symbol** link = &m_byLabel[label];
+    for (; *link; link = &(*link)->next) {
+        if ((*link)->moduleId == moduleId)
+            return;
+    }
+    *link = &m_symbols.emplace_back(Symbol{.module = &module, .oid = &oid, .steps = steps, .moduleId = moduleId});
 }
 
-void OidResolver::DeclareNamedSteps(Symbols& symbols, const MibModule& module, const OidValue& oid)
+void OidResolver::DeclareNamedSteps(int moduleId, const MibModule& module, const OidValue& oid)
 {
     for (size_t index = 0; index < oid.steps.size(); ++index) {
         if (const QString& label = oid.steps[index].label; !label.isEmpty())
-            Declare(symbols, module, label, oid, index + 1);
+            Declare(moduleId, module, label, oid, index + 1);
     }
 }
 
 OidResolver::Symbol* OidResolver::Find(const MibModule& user, const SymbolRef& label) const
 {
+    Symbol* first = m_byLabel.value(label.label);
+    // Whichever module is asked for, a label that one module declares means its declaration.
+    if (!first || !first->next)
+        return first;
     const auto findIn = [&](const QString& module) -> Symbol* {
-        const Symbols* symbols = SymbolsOf(module);
-        return symbols ? symbols->value(label.label) : nullptr;
+        const int id = IdOf(module);
+        Symbol* symbol = id < 0 ? nullptr : first;
+        while (symbol && symbol->moduleId != id)
+            symbol = symbol->next;
+        return symbol;
     };
     for (const QString* module : {&user.name, &label.module, &BuiltInModule().name}) {
         if (Symbol* symbol = findIn(*module))
@@ -110,16 +131,15 @@ OidResolver::Symbol* OidResolver::Find(const MibModule& user, const SymbolRef& l
         if (Symbol* symbol = findIn(module))
             return symbol;
     }
-    return m_firstSymbols.value(label.label);
+    return first;
 }
 
 /// Lowers each spelling of a module's name once, rather than at every look-up.
-const OidResolver::Symbols* OidResolver::SymbolsOf(const QString& module) const
+int OidResolver::IdOf(const QString& module) const
 {
-    if (const auto known = m_bySpelling.constFind(module); known != m_bySpelling.cend())
+    if (const auto known = m_idsBySpelling.constFind(module); known != m_idsBySpelling.cend())
         return *known;
-    const auto found = m_byModule.find(ModuleKey(module));
-    return m_bySpelling[module] = found == m_byModule.end() ? nullptr : &found->second;
+    return m_idsBySpelling[module] = m_moduleIds.value(ModuleKey(module), -1);
 }
 
 /// Without recursion, since a source can chain any number of definitions.
@@ -157,20 +177,23 @@ OidResolver::Place* OidResolver::Descend(Place* from, const Symbol& symbol)
 OidResolver::Place* OidResolver::Child(Place& parent, quint32 subId)
 {
     constexpr size_t ManyChildren = 16;
-    if (parent.children.size() <= ManyChildren) {
-        const auto known = std::ranges::find(parent.children, subId, &Place::subId);
-        if (known != parent.children.end())
-            return *known;
+    if (parent.childCount <= ManyChildren) {
+        for (Place* known = parent.firstChild; known; known = known->nextSibling) {
+            if (known->subId == subId)
+                return known;
+        }
     } else if (const auto known = m_childPlaces.find({&parent, subId}); known != m_childPlaces.end()) {
         return known->second;
     }
 
-    Place* child = &m_places.emplace_back(Place{&parent, subId, parent.depth + 1, m_places.size()});
-    parent.children.push_back(child);
-    if (parent.children.size() == ManyChildren + 1) {
-        for (Place* each : parent.children)
+    Place* child =
+        &m_places.emplace_back(Place{&parent, subId, parent.depth + 1, static_cast<quint32>(m_places.size())});
+    (parent.lastChild ? parent.lastChild->nextSibling : parent.firstChild) = child;
+    parent.lastChild = child;
+    if (++parent.childCount == ManyChildren + 1) {
+        for (Place* each = parent.firstChild; each; each = each->nextSibling)
             m_childPlaces.emplace(std::pair(&parent, each->subId), each);
-    } else if (parent.children.size() > ManyChildren + 1) {
+    } else if (parent.childCount > ManyChildren + 1) {
         m_childPlaces.emplace(std::pair(&parent, subId), child);
     }
     return child;

@@ -4,9 +4,10 @@
 
 #include <QHash>
 
+#include <cstddef>
 #include <deque>
 #include <map>
-#include <unordered_map>
+#include <utility>
 
 /// Finds the place in the OID tree of all that a set of modules defines.
 ///
@@ -16,15 +17,51 @@ class OidResolver {
 public:
     static constexpr int MaxOidLength = 128;
 
-    /// There is one for each OID.
+    /// There is one for each OID. Its children are linked to one another, so that none needs a list of its own.
     struct Place {
+        /// The children of a place, from the first to the last.
+        class Children {
+        public:
+            class Iterator {
+            public:
+                using value_type = const Place*;
+                using difference_type = std::ptrdiff_t;
+
+                Iterator() = default;
+                explicit Iterator(const Place* at) : m_at(at) {}
+                const Place* operator*() const { return m_at; }
+                Iterator& operator++()
+                {
+                    m_at = m_at->nextSibling;
+                    return *this;
+                }
+                Iterator operator++(int) { return Iterator(std::exchange(m_at, m_at->nextSibling)); }
+                bool operator==(const Iterator&) const = default;
+
+            private:
+                const Place* m_at = nullptr;
+            };
+
+            explicit Children(const Place* first) : m_first(first) {}
+            Iterator begin() const { return Iterator(m_first); }
+            Iterator end() const { return {}; }
+
+        private:
+            const Place* m_first;
+        };
+
         Place* parent = nullptr; ///< Null for the top, which is above the first number.
         quint32 subId = 0;
         int depth = 0;
-        size_t number = 0;                 ///< In the order in which the places were made, from 0 for the top.
-        std::vector<Place*> children = {}; ///< In the order in which they were first reached.
+        quint32 number = 0; ///< In the order in which the places were made, from 0 for the top.
+        quint32 childCount = 0;
+        Place* firstChild = nullptr;
+        Place* lastChild = nullptr;
+        Place* nextSibling = nullptr;
 
         QString Oid() const;
+        /// In the order in which they were first reached.
+        Children ChildPlaces() const;
     };
 
     /// The modules outlive the resolver.
@@ -45,21 +82,23 @@ public:
     void ForgetLabels();
 
 private:
-    /// A label that stands for the first steps of an OID value.
+    /// A label that stands for the first steps of an OID value, as one module declares it.
     struct Symbol {
         const MibModule* module;
         const OidValue* oid;
         size_t steps;
-        bool visited = false;
+        Symbol* next = nullptr; ///< The same label as the next module that declares it declares it.
         Place* place = nullptr;
+        int moduleId = 0; ///< The same for modules whose names differ only in case.
+        bool visited = false;
     };
-    using Symbols = QHash<QString, Symbol*>;
 
-    /// In the symbols of the module.
-    void Declare(Symbols& symbols, const MibModule& module, const QString& label, const OidValue& oid, size_t steps);
-    void DeclareNamedSteps(Symbols& symbols, const MibModule& module, const OidValue& oid);
+    int DeclareModule(const MibModule& module);
+    /// Unless the module has declared the label already.
+    void Declare(int moduleId, const MibModule& module, const QString& label, const OidValue& oid, size_t steps);
+    void DeclareNamedSteps(int moduleId, const MibModule& module, const OidValue& oid);
     Symbol* Find(const MibModule& user, const SymbolRef& label) const;
-    const Symbols* SymbolsOf(const QString& module) const;
+    int IdOf(const QString& module) const;
     Place* PlaceOf(Symbol* symbol);
     Place* Descend(Place* from, const Symbol& symbol);
     Place* Child(Place& parent, quint32 subId);
@@ -68,7 +107,9 @@ private:
     /// The children of the places that have many: those of the others are found among them.
     std::map<std::pair<const Place*, quint32>, Place*> m_childPlaces;
     std::deque<Symbol> m_symbols;
-    std::unordered_map<QString, Symbols> m_byModule;     ///< By module key; its elements stay where they are.
-    mutable QHash<QString, const Symbols*> m_bySpelling; ///< Those of m_byModule, by the names that looked them up.
-    Symbols m_firstSymbols;
+    /// The first declaration of each label, which leads to the others in the order in which they were made.
+    QHash<QString, Symbol*> m_byLabel;
+    QHash<QString, int> m_moduleIds; ///< By module key.
+    mutable QHash<QString, int>
+        m_idsBySpelling; ///< Those of m_moduleIds, by the names that looked them up; -1 for none.
 };

@@ -83,6 +83,25 @@ void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
     DoSubtree(m_resolver.Top(), root);
 }
 
+std::span<TreeBuilder::Name> TreeBuilder::Names::All()
+{
+    if (auto* many = std::get_if<std::vector<Name>>(&m_names))
+        return *many;
+    if (auto* one = std::get_if<Name>(&m_names))
+        return {one, 1};
+    return {};
+}
+
+void TreeBuilder::Names::Add(Name name)
+{
+    if (IsEmpty())
+        m_names = std::move(name);
+    else if (auto* one = std::get_if<Name>(&m_names))
+        m_names = std::vector<Name>{std::move(*one), std::move(name)};
+    else
+        std::get<std::vector<Name>>(m_names).push_back(std::move(name));
+}
+
 TreeBuilder::Content& TreeBuilder::ContentOf(const Place& place)
 {
     if (place.number >= m_contents.size())
@@ -105,13 +124,15 @@ void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
     // The selected modules may give one OID several names, and all of them are kept. Of the imported modules only
     // the first name counts, unless a selected module names the place itself.
     Content& content = ContentOf(*place);
-    if (std::ranges::any_of(content.names, [&](const Name& name) { return name.definition->label == object.label; })) {
+    if (std::ranges::any_of(content.names.All(),
+                            [&](const Name& name) { return name.definition->label == object.label; })) {
         content.objectsAreOwn |= input.own;
-    } else if (content.names.empty() || (input.own && !content.objectsAreOwn)) {
-        content.names = {{&object}};
+    } else if (content.names.IsEmpty() || (input.own && !content.objectsAreOwn)) {
+        content.names = {};
+        content.names.Add({&object});
         content.objectsAreOwn = input.own;
     } else if (input.own) {
-        content.names.push_back({&object});
+        content.names.Add({&object});
     }
 }
 
@@ -125,8 +146,7 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
     }
     const Place& enterprise = *place->parent;
     NameSteps(*place, trap.oid);
-    if (QString& label = ContentOf(*place).stepLabel; label.isEmpty())
-        label = trap.name;
+    NameStep(*place, trap.name);
     if (input.own)
         Want(enterprise);
 
@@ -143,7 +163,7 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
     }
     if (const QString key = QStringList{node.Key(), trap.name, trap.reference}.join('\n'); !m_trapKeys.contains(key)) {
         m_trapKeys.insert(key);
-        ContentOf(enterprise).traps.push_back(std::move(node));
+        m_traps[enterprise.number].push_back(std::move(node));
     }
 }
 
@@ -151,10 +171,16 @@ void TreeBuilder::NameSteps(const Place& end, const OidValue& oid)
 {
     const Place* place = &end;
     for (auto step = oid.steps.rbegin(); step != oid.steps.rend(); ++step) {
-        if (QString& label = ContentOf(*place).stepLabel; label.isEmpty())
-            label = step->label;
+        NameStep(*place, step->label);
         place = place->parent;
     }
+}
+
+/// The first name that a place is given counts.
+void TreeBuilder::NameStep(const Place& place, const QString& label)
+{
+    if (!label.isEmpty() && !m_stepLabels.contains(place.number))
+        m_stepLabels.insert(place.number, label);
 }
 
 void TreeBuilder::Want(const Place& place)
@@ -165,12 +191,11 @@ void TreeBuilder::Want(const Place& place)
 
 QString TreeBuilder::LabelOf(const Place& place)
 {
-    const Content& content = ContentOf(place);
-    if (!content.names.empty()) {
-        const Name& first = content.names.front();
+    if (const std::span<const Name> names = ContentOf(place).names.All(); !names.empty()) {
+        const Name& first = names.front();
         return first.node ? first.node->m_label : first.definition->label;
     }
-    return place.depth == 1 ? OidResolver::RootLabel(place.subId) : content.stepLabel;
+    return place.depth == 1 ? OidResolver::RootLabel(place.subId) : m_stepLabels.value(place.number);
 }
 
 void TreeBuilder::ReportUnlinked()
@@ -195,9 +220,9 @@ void TreeBuilder::TakeObjects(Input& input, std::vector<const Place*>::const_ite
         const Place* at = *place++;
         if (!at || !ContentOf(*at).wanted)
             continue;
-        Content& content = ContentOf(*at);
-        const auto name = std::ranges::find(content.names, &object, &Name::definition);
-        if (name == content.names.end())
+        const std::span<Name> names = ContentOf(*at).names.All();
+        const auto name = std::ranges::find(names, &object, &Name::definition);
+        if (name == names.end())
             continue;
         name->node = MakeNode(object, at->subId);
         name->definition = nullptr;
@@ -212,8 +237,8 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
     int warnings = 0;
     int undecoded = 0;
     size_t items = 0;
-    for (const Place* child : place.children) {
-        const std::vector<Name>& names = ContentOf(*child).names;
+    for (const Place* child : place.ChildPlaces()) {
+        const std::span<const Name> names = ContentOf(*child).names.All();
         items += std::max<size_t>(names.size(), 1);
         for (const Name& name : names) {
             const ObjectDefinition* object = name.definition;
@@ -236,23 +261,25 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
 
 void TreeBuilder::DoSubtree(const Place& place, LTreeNode& node)
 {
-    for (const Place* child : place.children) {
+    for (const Place* child : place.ChildPlaces()) {
         if (ContentOf(*child).wanted)
             DoSubtree(*child, AddNames(*child, node));
     }
-    for (CTrapNode& trap : ContentOf(place).traps)
-        node.AddChild(ItemKind::Trap, {}, std::make_shared<CTrapNode>(std::move(trap)));
+    if (const auto traps = m_traps.find(place.number); traps != m_traps.end()) {
+        for (CTrapNode& trap : traps->second)
+            node.AddChild(ItemKind::Trap, {}, std::make_shared<CTrapNode>(std::move(trap)));
+    }
 }
 
 /// Gives the node of the first name, below which the rest of the subtree goes.
 LTreeNode& TreeBuilder::AddNames(const Place& place, LTreeNode& parent)
 {
-    const Content& content = ContentOf(place);
-    if (content.names.empty())
+    const std::span<const Name> names = ContentOf(place).names.All();
+    if (names.empty())
         return parent.AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(LabelOf(place), place.subId));
 
     LTreeNode* first = nullptr;
-    for (const Name& name : content.names) {
+    for (const Name& name : names) {
         LTreeNode& node = parent.AddChild(ItemKind::Folder, {}, name.node);
         first = first ? first : &node;
     }

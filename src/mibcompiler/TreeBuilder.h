@@ -10,6 +10,9 @@
 
 #include <deque>
 #include <functional>
+#include <span>
+#include <unordered_map>
+#include <variant>
 
 class CompileLog;
 
@@ -42,19 +45,30 @@ private:
         std::shared_ptr<CMibNode> node = {};
     };
 
-    /// What the modules put in one place.
+    /// The names of a place, the first of which leads to what lies below it. Nearly every place has one at most,
+    /// which is then held without a list.
+    class Names {
+    public:
+        std::span<Name> All();
+        std::span<const Name> All() const { return const_cast<Names*>(this)->All(); }
+        bool IsEmpty() const { return std::holds_alternative<std::monostate>(m_names); }
+        void Add(Name name);
+
+    private:
+        std::variant<std::monostate, Name, std::vector<Name>> m_names;
+    };
+
+    /// What the modules put in one place; there is one for every place. What few places have is held beside them.
     struct Content {
-        /// The names of the place, the first of which leads to what lies below it.
-        std::vector<Name> names;
+        Names names;
         bool objectsAreOwn = false;
-        QString stepLabel; ///< Its name in OID values that lead through it.
-        std::vector<CTrapNode> traps;
         bool wanted = false; ///< It is, or leads to, a definition of a selected module.
     };
 
     void AddObject(const Input& input, const ObjectDefinition& object);
     void AddTrap(const Input& input, const TrapDefinition& trap);
     void NameSteps(const Place& end, const OidValue& oid);
+    void NameStep(const Place& place, const QString& label);
     void Want(const Place& place);
     QString LabelOf(const Place& place);
     void ReportUnlinked();
@@ -68,7 +82,9 @@ private:
     OidResolver m_resolver;
     Content& ContentOf(const Place& place);
 
-    std::deque<Content> m_contents; ///< By the number of the place.
+    std::deque<Content> m_contents;       ///< By the number of the place.
+    QHash<quint32, QString> m_stepLabels; ///< The names of places in OID values that lead through them.
+    std::unordered_map<quint32, std::vector<CTrapNode>> m_traps; ///< Of the enterprises, by the number of the place.
     QSet<QString> m_trapKeys;
     std::vector<const ObjectDefinition*> m_unlinked;
     std::vector<const Place*> m_objectPlaces; ///< Of every object of the modules in turn; null for an unlinked one.

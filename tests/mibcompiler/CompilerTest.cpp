@@ -294,7 +294,7 @@ TEST(OidResolver, FindsTheSamePlaceUnderAPlaceOfManyChildren)
         EXPECT_EQ(placeOf(QString("twin%1").arg(number)), children[number - 1]);
         EXPECT_EQ(children[number - 1]->Oid(), QString("1.3.9.%1").arg(number));
     }
-    EXPECT_TRUE(std::ranges::equal(placeOf("lab")->children, children));
+    EXPECT_TRUE(std::ranges::equal(placeOf("lab")->ChildPlaces(), children));
 }
 
 TEST(ModuleLibrary, AWrittenModuleGoesBeforeTheResultOfItsWriteIsTaken)
