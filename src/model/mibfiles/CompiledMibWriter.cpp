@@ -206,7 +206,5 @@ bool WriteCompiledMib(const LTreeNode& root, const QString& path, const SaveCont
     const zuStoragePtr file = zuStorage::Create(Files::Resolve(path));
     if (!file || !SaveRoot(root, *file, control))
         return false;
-    if (control.written)
-        control.written();
-    return file->Commit();
+    return (!control.written || control.written()) && file->Commit();
 }

@@ -106,7 +106,7 @@ TEST_F(CompiledMibFile, CancelledOrFailedSaveLeavesTheEarlierFile)
     int lastPercent = 0;
     const auto cancelSoon = [&](int percent) { cancel = (lastPercent = percent) >= 10; };
     bool written = false;
-    EXPECT_FALSE(WriteCompiledMib(root, path, {&cancel, cancelSoon, [&] { written = true; }}));
+    EXPECT_FALSE(WriteCompiledMib(root, path, {&cancel, cancelSoon, [&] { return written = true; }}));
     EXPECT_EQ(lastPercent, 10);
     EXPECT_FALSE(written);
     EXPECT_FALSE(WriteCompiledMib(root, path));
@@ -123,10 +123,24 @@ TEST_F(CompiledMibFile, TheTreeMayGoOnceItIsWrittenAndBeforeTheFileIsCommitted)
     ASSERT_TRUE(WriteCompiledMib(*tree, path, {nullptr, {}, [&] {
                                                    committed = QFile::exists(path);
                                                    tree.reset();
+                                                   return true;
                                                }}));
     EXPECT_FALSE(committed);
     EXPECT_EQ(tree, nullptr);
     EXPECT_THAT(Texts(*ReadCompiledMib(path)), ElementsAre("1 - iso", " 3 - org", "  2 - alarm"));
+}
+
+TEST_F(CompiledMibFile, ATreeWrittenButNotToBeCommittedLeavesTheEarlierFile)
+{
+    AddObject(root, "earlier", 1);
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+    AddObject(root, "later", 2);
+    bool asked = false;
+    EXPECT_FALSE(WriteCompiledMib(root, path, {nullptr, {}, [&] { return !(asked = true); }}));
+    EXPECT_TRUE(asked);
+
+    EXPECT_THAT(Texts(*ReadCompiledMib(path)), ElementsAre("1 - earlier"));
+    EXPECT_THAT(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Test.mic"));
 }
 
 TEST_F(CompiledMibFile, DamagedElementsArePassedOver)
