@@ -94,6 +94,29 @@ TEST_F(CompiledMibFile, NamesakesDoNotReplaceEachOther)
     EXPECT_FALSE(GetStorageByPath(path + "/1.3.8"));
 }
 
+/// The records of most nodes are made ahead of the writer, in batches, and each must still reach its own node.
+TEST_F(CompiledMibFile, EveryNodeOfALargeTreeKeepsItsRecord)
+{
+    constexpr int Branches = 800;
+    LTreeNode& iso = AddObject(root, "iso", 1);
+    QStringList expected("1 - iso");
+    for (int number = 1; number <= Branches; ++number) {
+        const QString suffix = QString::number(number);
+        LTreeNode& branch = AddObject(iso, "branch" + suffix, number);
+        AddTrap(branch, "trap" + suffix, 1);
+        AddObject(branch, "placed" + suffix, 9, QString("1.%1.9").arg(number));
+        AddObject(branch, "plain" + suffix, 2);
+        expected << QString(" %1 - branch%1").arg(number) << "  1 - trap" + suffix << "  9 - placed" + suffix
+                 << "  2 - plain" + suffix;
+        if (number == Branches / 2)
+            iso.AddChild(ItemKind::ConventionsFolder, "Textual Conventions");
+    }
+    root.AddChild(ItemKind::Folder, "Group");
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+
+    EXPECT_EQ(Texts(*ReadCompiledMib(path)), expected << "Group");
+}
+
 TEST_F(CompiledMibFile, CancelledOrFailedSaveLeavesTheEarlierFile)
 {
     AddObject(root, "earlier", 1);
