@@ -14,8 +14,8 @@ constexpr int TrapNumberDigits = 3;
 
 /// Making the records is most of what the writer does itself, so a few threads make most of them ahead of it.
 constexpr unsigned RecordThreads = 3;
-constexpr size_t NodesPerBatch = 512;
-constexpr size_t BatchesAhead = 4 * RecordThreads;
+constexpr size_t NodesPerBatch = 256;
+constexpr size_t BatchesAhead = 2 * RecordThreads;
 
 int CountDescendants(const LTreeNode& node)
 {
