@@ -75,19 +75,7 @@ CMibCompiler::CMibCompiler(CompilerSettings settings, CompileObserver& observer,
 
 CMibCompiler::Outcome CMibCompiler::CompileToFile(const QStringList& paths, const QString& target)
 {
-    const bool saved = Guarded([&] {
-        std::unique_ptr<LTreeNode> root = Compile(paths);
-        if (!root)
-            return false;
-        root->m_name = QFileInfo(target).completeBaseName();
-        m_observer.OnStep(CompileStep::Saving);
-        const bool written = WriteCompiledMib(*root, target,
-                                              {&m_cancel, [this](int percent) { m_observer.OnSaveProgress(percent); },
-                                               [&] { Dispose(std::move(root)); }});
-        if (!written && !m_cancel)
-            m_log.AddListLine(QString("Could not create file: %1").arg(target));
-        return written;
-    });
+    const bool saved = Guarded([&] { return CompileAndSave(paths, target); });
     WaitForDisposals();
 
     if (!saved && m_stoppedForImports)
@@ -101,23 +89,51 @@ CMibCompiler::Outcome CMibCompiler::CompileToFile(const QStringList& paths, cons
 
 std::unique_ptr<LTreeNode> CMibCompiler::Compile(const QStringList& paths)
 {
-    if (paths.isEmpty())
-        return nullptr;
-    m_observer.OnStep(CompileStep::Initializing);
-    for (const QString& path : paths)
-        m_sources.push_back({path});
+    CompileLog treeLog;
+    std::unique_ptr<LTreeNode> root = AssembleWhileWriting(paths, treeLog);
+    if (FinishWrites())
+        m_log.Append(treeLog);
+    else
+        root = Reassemble(std::move(root));
+    return Stopped() ? nullptr : std::move(root);
+}
 
-    ReadHeaders();
-    RecursivelyAddImports();
-    if (Stopped() || StopsForImports())
-        return nullptr;
+/// The compiled MIB is written while the last module files still are, and committed only once they all are.
+bool CMibCompiler::CompileAndSave(const QStringList& paths, const QString& target)
+{
+    CompileLog treeLog;
+    std::unique_ptr<LTreeNode> root = AssembleWhileWriting(paths, treeLog);
+    bool attempted = root != nullptr;
+    std::optional<bool> modulesWritten;
+    bool saved = attempted && Save(root, target, [&] {
+                     modulesWritten = FinishWrites();
+                     return *modulesWritten && !Stopped();
+                 });
+    if (!modulesWritten)
+        modulesWritten = FinishWrites();
+    if (*modulesWritten) {
+        m_log.Append(treeLog);
+    } else {
+        root = Reassemble(std::move(root));
+        attempted = root != nullptr;
+        saved = attempted && Save(root, target, [this] { return !Stopped(); });
+    }
+    if (attempted && !saved && !m_cancel)
+        m_log.AddListLine(QString("Could not create file: %1").arg(target));
+    return saved;
+}
 
-    CollectTypes();
-    CompileSources();
-    std::unique_ptr<LTreeNode> root = AssembleWhileWriting();
-    // The tree holds what the save needs of them.
-    m_library.ForgetModules();
-    return root;
+/// Once the whole tree is written, `written` tells whether to commit it; the tree goes meanwhile.
+bool CMibCompiler::Save(std::unique_ptr<LTreeNode>& root, const QString& target, const std::function<bool()>& written)
+{
+    root->m_name = QFileInfo(target).completeBaseName();
+    m_observer.OnStep(CompileStep::Saving);
+    return WriteCompiledMib(*root, target,
+                            {&m_cancel, [this](int percent) { m_observer.OnSaveProgress(percent); },
+                             [&] {
+                                 Dispose(std::move(root));
+                                 return written();
+                             }});
 }
 
 void CMibCompiler::ForEachSource(CompileStep step, const std::function<void(Source&, size_t index)>& process)
@@ -434,20 +450,32 @@ void CMibCompiler::ProvideStandardModule()
     m_bFailed |= !CheckSource(source) || !AddMibNodes(source, ParseSource(source.path, m_types, ShownProgress()));
 }
 
-/// The module files are still being written meanwhile. A module whose file could not be written is no longer known,
-/// so only then is the tree built again, without it.
-std::unique_ptr<LTreeNode> CMibCompiler::AssembleWhileWriting()
+/// The tree, put together while the module files are still being written, with what the builder has to say.
+std::unique_ptr<LTreeNode> CMibCompiler::AssembleWhileWriting(const QStringList& paths, CompileLog& treeLog)
 {
+    if (paths.isEmpty())
+        return nullptr;
+    m_observer.OnStep(CompileStep::Initializing);
+    for (const QString& path : paths)
+        m_sources.push_back({path});
+
+    ReadHeaders();
+    RecursivelyAddImports();
+    if (Stopped() || StopsForImports())
+        return nullptr;
+
+    CollectTypes();
+    CompileSources();
     if (!Stopped()) {
         m_observer.OnStep(CompileStep::Sorting);
         ProvideStandardModule();
     }
-    CompileLog treeLog;
-    std::unique_ptr<LTreeNode> root = Stopped() ? nullptr : Assemble(treeLog);
-    if (FinishWrites()) {
-        m_log.Append(treeLog);
-        return Stopped() ? nullptr : std::move(root);
-    }
+    return Stopped() ? nullptr : Assemble(treeLog);
+}
+
+/// A module whose file could not be written is no longer known, so the tree is built again without it.
+std::unique_ptr<LTreeNode> CMibCompiler::Reassemble(std::unique_ptr<LTreeNode> root)
+{
     root.reset();
     return Stopped() ? nullptr : Assemble(m_log);
 }

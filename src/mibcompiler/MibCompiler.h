@@ -105,7 +105,10 @@ private:
     bool FinishWrites(); ///< False when some module file could not be written.
     QString StandardSourcePath() const;
     void ProvideStandardModule();
-    std::unique_ptr<LTreeNode> AssembleWhileWriting();
+    bool CompileAndSave(const QStringList& paths, const QString& target);
+    bool Save(std::unique_ptr<LTreeNode>& root, const QString& target, const std::function<bool()>& written);
+    std::unique_ptr<LTreeNode> AssembleWhileWriting(const QStringList& paths, CompileLog& treeLog);
+    std::unique_ptr<LTreeNode> Reassemble(std::unique_ptr<LTreeNode> root);
     std::unique_ptr<LTreeNode> Assemble(CompileLog& log);
 
     /// Frees a large structure on a thread of its own while the compile goes on.

@@ -24,8 +24,9 @@ inline const QString ModulesStreamName = QStringLiteral("MIB Modules");
 struct SaveControl {
     const std::atomic<bool>* cancel = nullptr;
     std::function<void(int percent)> progress; ///< Called when the percentage changes.
-    /// Called once the whole tree is written, before the file is committed; the tree is not read after that.
-    std::function<void()> written;
+    /// Called once the whole tree is written, before the file is committed; the tree is not read after that. False
+    /// leaves the file as it was, and the save fails.
+    std::function<bool()> written;
 };
 
 /// Writes the tree below `root`, whose name is the title and whose CRootNode, if any, gives the textual conventions

@@ -3,11 +3,19 @@
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/system/Files.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 constexpr int TrapNumberDigits = 3;
+
+/// Making the records is most of what the writer does itself, so a few threads make most of them ahead of it.
+constexpr unsigned RecordThreads = 3;
+constexpr size_t NodesPerBatch = 256;
+constexpr size_t BatchesAhead = 2 * RecordThreads;
 
 int CountDescendants(const LTreeNode& node)
 {
@@ -62,9 +70,124 @@ struct Branch {
     bool holdsObject = false; ///< Rather than a link of a chain, which objects of its number share.
 };
 
+/// The node of a subtree and those below it, in the order in which the writer comes to them.
+void CollectNodes(const LTreeNode& node, std::vector<const LTreeNode*>& nodes)
+{
+    for (const auto& child : node.m_children) {
+        if (child->m_kind != ItemKind::ConventionsFolder) {
+            nodes.push_back(child.get());
+            CollectNodes(*child, nodes);
+        }
+    }
+}
+
+/// The record of a trap, or of an object that is just its place in the tree. The others depend on where they go.
+std::optional<QByteArray> MakeRecord(const LTreeNode& node)
+{
+    zuStream2 record;
+    if (const auto* trap = node.Data<CTrapNode>())
+        trap->Save(record);
+    else if (const auto* object = node.Data<CMibNode>(); object && object->m_oid.isEmpty())
+        object->Save(record);
+    else
+        return std::nullopt;
+    // A record that fails is made again in its turn, which then fails the save.
+    return record.Good() ? std::optional(record.Detach()) : std::nullopt;
+}
+
+/// Makes the records of a tree's nodes on a few threads, a batch of nodes at a time and a few batches ahead of the
+/// writer, which takes them in the order of the nodes.
+class RecordsAhead {
+public:
+    explicit RecordsAhead(const LTreeNode& root)
+    {
+        CollectNodes(root, m_nodes);
+        for (unsigned thread = 0; thread < RecordThreads; ++thread)
+            m_threads.emplace_back([this] { Work(); });
+    }
+
+    ~RecordsAhead()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_ending = true;
+        }
+        m_changed.notify_all();
+    }
+
+    RecordsAhead(const RecordsAhead&) = delete;
+    RecordsAhead& operator=(const RecordsAhead&) = delete;
+
+    /// The record of the next node, or nothing when the writer is to make it itself.
+    std::optional<QByteArray> Take()
+    {
+        const size_t batch = m_taken / NodesPerBatch;
+        if (m_taken % NodesPerBatch == 0) {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [&] { return m_made.contains(batch); });
+            m_current = std::move(m_made.extract(batch).mapped());
+            m_firstWaiting = batch + 1;
+            lock.unlock();
+            m_changed.notify_all();
+        }
+        const size_t index = m_taken++ % NodesPerBatch;
+        return index < m_current.size() ? std::move(m_current[index]) : std::nullopt;
+    }
+
+private:
+    using Batch = std::vector<std::optional<QByteArray>>;
+
+    void Work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock,
+                           [&] { return m_ending || m_next < std::min(BatchCount(), m_firstWaiting + BatchesAhead); });
+            if (m_ending || m_next >= BatchCount())
+                return;
+            const size_t batch = m_next++;
+            lock.unlock();
+            Batch records;
+            // Then the writer makes them itself, and meets what failed.
+            try {
+                records = MakeBatch(batch);
+            } catch (const std::exception&) {
+                records.clear();
+            }
+            lock.lock();
+            m_made.emplace(batch, std::move(records));
+            m_changed.notify_all();
+        }
+    }
+
+    size_t BatchCount() const { return (m_nodes.size() + NodesPerBatch - 1) / NodesPerBatch; }
+
+    Batch MakeBatch(size_t batch) const
+    {
+        const size_t first = batch * NodesPerBatch;
+        Batch records;
+        for (size_t index = first; index < std::min(first + NodesPerBatch, m_nodes.size()); ++index)
+            records.push_back(MakeRecord(*m_nodes[index]));
+        return records;
+    }
+
+    std::vector<const LTreeNode*> m_nodes;
+    size_t m_taken = 0; ///< By the writer.
+    Batch m_current;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    size_t m_next = 0;         ///< The next batch to make.
+    size_t m_firstWaiting = 0; ///< The first batch that the writer has not yet taken.
+    std::map<size_t, Batch> m_made;
+    bool m_ending = false;
+    std::vector<std::jthread> m_threads; ///< Last, so that they end before the rest goes.
+};
+
 class TreeWriter {
 public:
-    TreeWriter(const SaveControl& control, int total) : m_control(control), m_total(total) {}
+    TreeWriter(const LTreeNode& root, const SaveControl& control)
+        : m_control(control), m_total(CountDescendants(root)), m_records(root)
+    {}
 
     bool SaveChildren(const LTreeNode& node, Branch& branch)
     {
@@ -83,6 +206,7 @@ private:
     bool SaveSubtree(const LTreeNode& node, Branch& parent)
     {
         CountItem();
+        m_madeRecord = m_records.Take();
         Branch* branch = nullptr;
         if (const auto* trap = node.Data<CTrapNode>())
             branch = AddTrap(parent, *trap);
@@ -96,22 +220,27 @@ private:
         return true;
     }
 
-    static Branch* Add(Branch& parent, const QString& name, const QString& recordName, const WriteRecord& write)
+    /// A storage that holds the record, which was made ahead for most nodes.
+    Branch* Add(Branch& parent, const QString& name, const QString& recordName, const WriteRecord& write)
     {
+        std::optional<QByteArray> record = std::exchange(m_madeRecord, std::nullopt);
         std::unique_ptr<Branch>& branch = parent.children[name];
         if (branch && !branch->storage)
             branch->storage = parent.storage->OpenStream(name);
         if (branch)
             return branch->storage ? branch.get() : nullptr;
 
-        zuStream2 record;
-        write(record);
-        if (!record.Good())
-            return nullptr;
+        if (!record) {
+            zuStream2 made;
+            write(made);
+            if (!made.Good())
+                return nullptr;
+            record = made.Detach();
+        }
         // Only a named folder could take the name of its parent's record; numbers are new to the parent.
         const bool isRecordName = name == MibRecordStreamName || name == TrapRecordStreamName;
         zuStreamPtr storage = isRecordName ? parent.storage->CreateFolder(name) : parent.storage->AddNewFolder(name);
-        if (!storage || !storage->AddNewStream(recordName, record.Detach()))
+        if (!storage || !storage->AddNewStream(recordName, *record))
             return nullptr;
         branch = std::make_unique<Branch>(Branch{std::move(storage), &parent, name});
         return branch.get();
@@ -123,7 +252,7 @@ private:
         return above.isEmpty() ? name : above + u'.' + name;
     }
 
-    static Branch* AddTrap(Branch& parent, const CTrapNode& trap)
+    Branch* AddTrap(Branch& parent, const CTrapNode& trap)
     {
         QString number = QString::number(trap.m_specific).rightJustified(TrapNumberDigits, u'0');
         // Readers take the number from the record, so one more zero keeps a second trap of that number.
@@ -133,13 +262,13 @@ private:
                    [&](zuStream& stream) { trap.Save(stream); });
     }
 
-    static Branch* AddLink(Branch& parent, const CMibNode& link)
+    Branch* AddLink(Branch& parent, const CMibNode& link)
     {
         return Add(parent, QString::number(link.m_subId), MibRecordStreamName,
                    [&](zuStream& stream) { link.Save(stream); });
     }
 
-    static Branch* AddObject(Branch& parent, const CMibNode& object)
+    Branch* AddObject(Branch& parent, const CMibNode& object)
     {
         QString name = QString::number(object.m_subId);
         // A further name of one OID: as with traps, readers take the number from the record.
@@ -152,7 +281,7 @@ private:
         return branch;
     }
 
-    static Branch* AddObjectOrChain(Branch& parent, const CMibNode& object)
+    Branch* AddObjectOrChain(Branch& parent, const CMibNode& object)
     {
         if (object.m_oid.isEmpty())
             return AddObject(parent, object);
@@ -183,6 +312,8 @@ private:
     const int m_total;
     qint64 m_written = 0;
     int m_percent = 0;
+    RecordsAhead m_records;
+    std::optional<QByteArray> m_madeRecord; ///< That of the node being added, if made ahead.
 };
 
 bool SaveRoot(const LTreeNode& root, zuStream& file, const SaveControl& control)
@@ -196,7 +327,7 @@ bool SaveRoot(const LTreeNode& root, zuStream& file, const SaveControl& control)
     const auto* data = root.Data<CRootNode>();
     if (data && !(SaveTCs(file, data->m_conventions) && SaveMibModules(file, data->m_modules)))
         return false;
-    return TreeWriter(control, CountDescendants(root)).SaveChildren(root, tree);
+    return TreeWriter(root, control).SaveChildren(root, tree);
 }
 
 } // namespace
@@ -206,7 +337,5 @@ bool WriteCompiledMib(const LTreeNode& root, const QString& path, const SaveCont
     const zuStoragePtr file = zuStorage::Create(Files::Resolve(path));
     if (!file || !SaveRoot(root, *file, control))
         return false;
-    if (control.written)
-        control.written();
-    return file->Commit();
+    return (!control.written || control.written()) && file->Commit();
 }

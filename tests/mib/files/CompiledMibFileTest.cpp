@@ -94,6 +94,29 @@ TEST_F(CompiledMibFile, NamesakesDoNotReplaceEachOther)
     EXPECT_FALSE(GetStorageByPath(path + "/1.3.8"));
 }
 
+/// The records of most nodes are made ahead of the writer, in batches, and each must still reach its own node.
+TEST_F(CompiledMibFile, EveryNodeOfALargeTreeKeepsItsRecord)
+{
+    constexpr int Branches = 800;
+    LTreeNode& iso = AddObject(root, "iso", 1);
+    QStringList expected("1 - iso");
+    for (int number = 1; number <= Branches; ++number) {
+        const QString suffix = QString::number(number);
+        LTreeNode& branch = AddObject(iso, "branch" + suffix, number);
+        AddTrap(branch, "trap" + suffix, 1);
+        AddObject(branch, "placed" + suffix, 9, QString("1.%1.9").arg(number));
+        AddObject(branch, "plain" + suffix, 2);
+        expected << QString(" %1 - branch%1").arg(number) << "  1 - trap" + suffix << "  9 - placed" + suffix
+                 << "  2 - plain" + suffix;
+        if (number == Branches / 2)
+            iso.AddChild(ItemKind::ConventionsFolder, "Textual Conventions");
+    }
+    root.AddChild(ItemKind::Folder, "Group");
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+
+    EXPECT_EQ(Texts(*ReadCompiledMib(path)), expected << "Group");
+}
+
 TEST_F(CompiledMibFile, CancelledOrFailedSaveLeavesTheEarlierFile)
 {
     AddObject(root, "earlier", 1);
@@ -106,7 +129,7 @@ TEST_F(CompiledMibFile, CancelledOrFailedSaveLeavesTheEarlierFile)
     int lastPercent = 0;
     const auto cancelSoon = [&](int percent) { cancel = (lastPercent = percent) >= 10; };
     bool written = false;
-    EXPECT_FALSE(WriteCompiledMib(root, path, {&cancel, cancelSoon, [&] { written = true; }}));
+    EXPECT_FALSE(WriteCompiledMib(root, path, {&cancel, cancelSoon, [&] { return written = true; }}));
     EXPECT_EQ(lastPercent, 10);
     EXPECT_FALSE(written);
     EXPECT_FALSE(WriteCompiledMib(root, path));
@@ -123,10 +146,24 @@ TEST_F(CompiledMibFile, TheTreeMayGoOnceItIsWrittenAndBeforeTheFileIsCommitted)
     ASSERT_TRUE(WriteCompiledMib(*tree, path, {nullptr, {}, [&] {
                                                    committed = QFile::exists(path);
                                                    tree.reset();
+                                                   return true;
                                                }}));
     EXPECT_FALSE(committed);
     EXPECT_EQ(tree, nullptr);
     EXPECT_THAT(Texts(*ReadCompiledMib(path)), ElementsAre("1 - iso", " 3 - org", "  2 - alarm"));
+}
+
+TEST_F(CompiledMibFile, ATreeWrittenButNotToBeCommittedLeavesTheEarlierFile)
+{
+    AddObject(root, "earlier", 1);
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+    AddObject(root, "later", 2);
+    bool asked = false;
+    EXPECT_FALSE(WriteCompiledMib(root, path, {nullptr, {}, [&] { return !(asked = true); }}));
+    EXPECT_TRUE(asked);
+
+    EXPECT_THAT(Texts(*ReadCompiledMib(path)), ElementsAre("1 - earlier"));
+    EXPECT_THAT(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Test.mic"));
 }
 
 TEST_F(CompiledMibFile, DamagedElementsArePassedOver)
