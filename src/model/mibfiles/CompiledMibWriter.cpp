@@ -3,6 +3,9 @@
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/system/Files.h>
 
+#include <QSet>
+
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -189,6 +192,15 @@ public:
         : m_control(control), m_total(CountDescendants(root)), m_records(root)
     {}
 
+    bool SaveTree(const LTreeNode& root, Branch& tree)
+    {
+        m_revisitingAbove = MayRevisit(root) ? 1 : 0;
+        return SaveChildren(root, tree);
+    }
+
+private:
+    using WriteRecord = std::function<void(zuStream&)>;
+
     bool SaveChildren(const LTreeNode& node, Branch& branch)
     {
         for (const auto& child : node.m_children) {
@@ -199,9 +211,6 @@ public:
         }
         return true;
     }
-
-private:
-    using WriteRecord = std::function<void(zuStream&)>;
 
     bool SaveSubtree(const LTreeNode& node, Branch& parent)
     {
@@ -214,10 +223,43 @@ private:
             branch = AddObjectOrChain(parent, *object);
         else
             branch = Add(parent, node.m_name, MibRecordStreamName, [&](zuStream& stream) { stream << node.m_name; });
-        if (!branch || !SaveChildren(node, *branch))
+        if (!branch)
+            return false;
+        const bool revisits = MayRevisit(node);
+        m_revisitingAbove += revisits ? 1 : 0;
+        const bool saved = SaveChildren(node, *branch);
+        m_revisitingAbove -= revisits ? 1 : 0;
+        if (!saved)
             return false;
         branch->storage.reset();
+        // Only a chain or a second node of one name comes back into a written branch, and only below a node whose
+        // children bring one; elsewhere nothing asks for the names below it again.
+        if (m_revisitingAbove == 0)
+            branch->children.clear();
         return true;
+    }
+
+    /// Whether writing the children of a node may come back into a branch that one of them has written: a chain
+    /// passes through the branches of its siblings, and nodes that take one name share a branch.
+    static bool MayRevisit(const LTreeNode& node)
+    {
+        QStringList plainNames;
+        for (const auto& child : node.m_children) {
+            if (const auto* object = child->Data<CMibNode>(); object && !object->m_oid.isEmpty())
+                return true;
+            if (!child->Data<CMibNode>() && !child->Data<CTrapNode>())
+                plainNames << child->m_name;
+        }
+        if (plainNames.isEmpty())
+            return false;
+        if (plainNames.removeDuplicates() > 0)
+            return true;
+        QSet<QString> numbers;
+        for (const auto& child : node.m_children) {
+            if (const auto* object = child->Data<CMibNode>())
+                numbers.insert(QString::number(object->m_subId));
+        }
+        return std::ranges::any_of(plainNames, [&](const QString& name) { return numbers.contains(name); });
     }
 
     /// A storage that holds the record, which was made ahead for most nodes.
@@ -314,6 +356,7 @@ private:
     int m_percent = 0;
     RecordsAhead m_records;
     std::optional<QByteArray> m_madeRecord; ///< That of the node being added, if made ahead.
+    int m_revisitingAbove = 0;              ///< Nodes being written whose children may come back into a branch.
 };
 
 bool SaveRoot(const LTreeNode& root, zuStream& file, const SaveControl& control)
@@ -327,7 +370,7 @@ bool SaveRoot(const LTreeNode& root, zuStream& file, const SaveControl& control)
     const auto* data = root.Data<CRootNode>();
     if (data && !(SaveTCs(file, data->m_conventions) && SaveMibModules(file, data->m_modules)))
         return false;
-    return TreeWriter(root, control).SaveChildren(root, tree);
+    return TreeWriter(root, control).SaveTree(root, tree);
 }
 
 } // namespace

@@ -94,6 +94,19 @@ TEST_F(CompiledMibFile, NamesakesDoNotReplaceEachOther)
     EXPECT_FALSE(GetStorageByPath(path + "/1.3.8"));
 }
 
+/// A branch forgets what it holds once written, unless a chain below the same node may still come back into it.
+TEST_F(CompiledMibFile, AChainBelowTheRootComesBackIntoAWrittenBranch)
+{
+    LTreeNode& iso = AddObject(root, "iso", 1);
+    AddObject(AddObject(AddObject(iso, "org", 3), "dod", 6), "first", 1);
+    AddObject(AddObject(iso, "org.dod", 0, "3.6"), "second", 1);
+    AddObject(AddObject(root, "other", 2), "plain", 1);
+    ASSERT_TRUE(WriteCompiledMib(root, path));
+
+    EXPECT_THAT(Texts(*ReadCompiledMib(path)), ElementsAre("1 - iso", " 3 - org", "  6 - dod", "   1 - first",
+                                                           "   1 - second", "2 - other", " 1 - plain"));
+}
+
 /// The records of most nodes are made ahead of the writer, in batches, and each must still reach its own node.
 TEST_F(CompiledMibFile, EveryNodeOfALargeTreeKeepsItsRecord)
 {
