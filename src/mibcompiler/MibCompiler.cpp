@@ -470,6 +470,9 @@ std::unique_ptr<LTreeNode> CMibCompiler::AssembleWhileWriting(const QStringList&
         m_observer.OnStep(CompileStep::Sorting);
         ProvideStandardModule();
     }
+    // Nothing is parsed after this, and of the types only the conventions go into the tree.
+    m_conventions = m_types.Conventions();
+    m_types = {};
     return Stopped() ? nullptr : Assemble(treeLog);
 }
 
@@ -510,7 +513,7 @@ std::unique_ptr<LTreeNode> CMibCompiler::Assemble(CompileLog& log)
     m_library.ForgetModules();
 
     const auto data = std::make_shared<CRootNode>();
-    data->m_conventions = m_types.Conventions();
+    data->m_conventions = m_conventions;
     data->m_modules = m_ImportedModules;
     auto root = std::make_unique<LTreeNode>(ItemKind::CompiledMib, QString(), data);
     auto builder = std::make_unique<TreeBuilder>(std::move(inputs), log);

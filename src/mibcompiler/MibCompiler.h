@@ -130,6 +130,7 @@ private:
     CompileLog m_log;
     ModuleLibrary m_library;
     TypeCatalog m_types;
+    CTextualConventionArray m_conventions; ///< Of the types, once the sources are read.
     std::vector<Source> m_sources;
     QSet<QString> m_CompiledModules; ///< The keys of the modules of the selected files.
     QStringList m_ImportedModules;   ///< Directly or not, the built-in ones included.

@@ -83,6 +83,12 @@ void OidResolver::ForgetLabels()
     m_idsBySpelling = {};
 }
 
+void OidResolver::ForgetPlaces()
+{
+    ForgetLabels();
+    m_places = {};
+}
+
 int OidResolver::DeclareModule(const MibModule& module)
 {
     const QString key = ModuleKey(module.name);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "mibcompiler/ChunkedList.h"
 #include "mibcompiler/MibModule.h"
 
 #include <QHash>
 
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <utility>
 
@@ -80,6 +80,8 @@ public:
 
     /// Lets go of the labels and what leads to the modules, keeping the places; nothing is resolved after this.
     void ForgetLabels();
+    /// Lets go of the places as well; nothing of the resolver is used after this.
+    void ForgetPlaces();
 
 private:
     /// A label that stands for the first steps of an OID value, as one module declares it.
@@ -103,10 +105,10 @@ private:
     Place* Descend(Place* from, const Symbol& symbol);
     Place* Child(Place& parent, quint32 subId);
 
-    std::deque<Place> m_places{1};
+    ChunkedList<Place> m_places{1};
     /// The children of the places that have many: those of the others are found among them.
     std::map<std::pair<const Place*, quint32>, Place*> m_childPlaces;
-    std::deque<Symbol> m_symbols;
+    ChunkedList<Symbol> m_symbols;
     /// The first declaration of each label, which leads to the others in the order in which they were made.
     QHash<QString, Symbol*> m_byLabel;
     QHash<QString, int> m_moduleIds; ///< By module key.

@@ -77,10 +77,20 @@ void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
     // From here on the places and their content are enough, so each module goes once its objects have nodes.
     m_unlinked.clear();
     m_resolver.ForgetLabels();
+    m_trapKeys = {};
     auto place = std::as_const(m_objectPlaces).begin();
     for (Input& input : m_inputs)
         TakeObjects(input, place);
-    DoSubtree(m_resolver.Top(), root);
+    m_objectPlaces = {};
+
+    // The places go before the tree is made, for both at once would be the most that a compile holds.
+    ChunkedList<Planned> planned;
+    ListSubtree(m_resolver.Top(), planned);
+    m_contents = {};
+    m_traps = {};
+    m_stepLabels = {};
+    m_resolver.ForgetPlaces();
+    MakeTree(planned, root);
 }
 
 std::span<TreeBuilder::Name> TreeBuilder::Names::All()
@@ -105,7 +115,7 @@ void TreeBuilder::Names::Add(Name name)
 TreeBuilder::Content& TreeBuilder::ContentOf(const Place& place)
 {
     if (place.number >= m_contents.size())
-        m_contents.resize(place.number + 1);
+        m_contents.GrowTo(place.number + 1);
     return m_contents[place.number];
 }
 
@@ -259,29 +269,40 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
     return warnings + 1;
 }
 
-void TreeBuilder::DoSubtree(const Place& place, LTreeNode& node)
+/// Lists what the tree shows below a place, in the order of the tree: each place's names, the first of which is the
+/// parent of what lies below the place, and then the traps of the place.
+void TreeBuilder::ListSubtree(const Place& place, ChunkedList<Planned>& planned)
 {
     for (const Place* child : place.ChildPlaces()) {
-        if (ContentOf(*child).wanted)
-            DoSubtree(*child, AddNames(*child, node));
+        if (!ContentOf(*child).wanted)
+            continue;
+        const std::span<Name> names = ContentOf(*child).names.All();
+        if (names.empty()) {
+            planned.emplace_back(
+                {child->depth, true, ItemKind::Folder, std::make_shared<CMibNode>(LabelOf(*child), child->subId)});
+        } else {
+            for (Name& name : names)
+                planned.emplace_back({child->depth, &name == &names.front(), ItemKind::Folder, std::move(name.node)});
+        }
+        ListSubtree(*child, planned);
     }
     if (const auto traps = m_traps.find(place.number); traps != m_traps.end()) {
         for (CTrapNode& trap : traps->second)
-            node.AddChild(ItemKind::Trap, {}, std::make_shared<CTrapNode>(std::move(trap)));
+            planned.emplace_back(
+                {place.depth + 1, false, ItemKind::Trap, std::make_shared<CTrapNode>(std::move(trap))});
     }
 }
 
-/// Gives the node of the first name, below which the rest of the subtree goes.
-LTreeNode& TreeBuilder::AddNames(const Place& place, LTreeNode& parent)
+void TreeBuilder::MakeTree(const ChunkedList<Planned>& planned, LTreeNode& root)
 {
-    const std::span<const Name> names = ContentOf(place).names.All();
-    if (names.empty())
-        return parent.AddChild(ItemKind::Folder, {}, std::make_shared<CMibNode>(LabelOf(place), place.subId));
-
-    LTreeNode* first = nullptr;
-    for (const Name& name : names) {
-        LTreeNode& node = parent.AddChild(ItemKind::Folder, {}, name.node);
-        first = first ? first : &node;
+    // The node whose children are at each depth.
+    std::vector<LTreeNode*> parents{&root};
+    for (size_t index = 0; index < planned.size(); ++index) {
+        const Planned& next = planned[index];
+        LTreeNode& node = parents[next.depth - 1]->AddChild(next.kind, {}, next.data);
+        if (next.leads) {
+            parents.resize(next.depth);
+            parents.push_back(&node);
+        }
     }
-    return *first;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mibcompiler/ChunkedList.h"
 #include "mibcompiler/OidResolver.h"
 
 #include <platform/mibmodel/LTreeNode.h>
@@ -8,7 +9,6 @@
 
 #include <QSet>
 
-#include <deque>
 #include <functional>
 #include <span>
 #include <unordered_map>
@@ -74,15 +74,22 @@ private:
     void ReportUnlinked();
     void TakeObjects(Input& input, std::vector<const Place*>::const_iterator& place);
     int CheckAbandonedLabels(const Place& place);
-    void DoSubtree(const Place& place, LTreeNode& node);
-    LTreeNode& AddNames(const Place& place, LTreeNode& parent);
+    /// A node of the tree, listed before the tree is made.
+    struct Planned {
+        int depth = 0;
+        bool leads = false; ///< What follows it at a greater depth goes below it.
+        ItemKind kind = ItemKind::Folder;
+        std::shared_ptr<CItemData> data;
+    };
+    void ListSubtree(const Place& place, ChunkedList<Planned>& planned);
+    static void MakeTree(const ChunkedList<Planned>& planned, LTreeNode& root);
 
     std::vector<Input> m_inputs;
     CompileLog& m_log;
     OidResolver m_resolver;
     Content& ContentOf(const Place& place);
 
-    std::deque<Content> m_contents;       ///< By the number of the place.
+    ChunkedList<Content> m_contents;      ///< By the number of the place.
     QHash<quint32, QString> m_stepLabels; ///< The names of places in OID values that lead through them.
     std::unordered_map<quint32, std::vector<CTrapNode>> m_traps; ///< Of the enterprises, by the number of the place.
     QSet<QString> m_trapKeys;

@@ -102,8 +102,9 @@ std::optional<QByteArray> MakeRecord(const LTreeNode& node)
 /// writer, which takes them in the order of the nodes.
 class RecordsAhead {
 public:
-    explicit RecordsAhead(const LTreeNode& root)
+    RecordsAhead(const LTreeNode& root, int nodes)
     {
+        m_nodes.reserve(nodes);
         CollectNodes(root, m_nodes);
         for (unsigned thread = 0; thread < RecordThreads; ++thread)
             m_threads.emplace_back([this] { Work(); });
@@ -189,7 +190,7 @@ private:
 class TreeWriter {
 public:
     TreeWriter(const LTreeNode& root, const SaveControl& control)
-        : m_control(control), m_total(CountDescendants(root)), m_records(root)
+        : m_control(control), m_total(CountDescendants(root)), m_records(root, m_total)
     {}
 
     bool SaveTree(const LTreeNode& root, Branch& tree)
