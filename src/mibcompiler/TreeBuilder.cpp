@@ -173,7 +173,7 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
     }
     if (const QString key = QStringList{node.Key(), trap.name, trap.reference}.join('\n'); !m_trapKeys.contains(key)) {
         m_trapKeys.insert(key);
-        m_traps[enterprise.number].push_back(std::move(node));
+        m_traps[enterprise.number].push_back(std::make_shared<CTrapNode>(std::move(node)));
     }
 }
 
@@ -287,9 +287,8 @@ void TreeBuilder::ListSubtree(const Place& place, ChunkedList<Planned>& planned)
         ListSubtree(*child, planned);
     }
     if (const auto traps = m_traps.find(place.number); traps != m_traps.end()) {
-        for (CTrapNode& trap : traps->second)
-            planned.emplace_back(
-                {place.depth + 1, false, ItemKind::Trap, std::make_shared<CTrapNode>(std::move(trap))});
+        for (std::shared_ptr<CTrapNode>& trap : traps->second)
+            planned.emplace_back({place.depth + 1, false, ItemKind::Trap, std::move(trap)});
     }
 }
 
