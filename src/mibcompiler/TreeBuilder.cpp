@@ -90,7 +90,7 @@ void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
     m_traps = {};
     m_stepLabels = {};
     m_resolver.ForgetPlaces();
-    MakeTree(planned, root);
+    MakeTree(std::move(planned), root);
 }
 
 std::span<TreeBuilder::Name> TreeBuilder::Names::All()
@@ -292,16 +292,16 @@ void TreeBuilder::ListSubtree(const Place& place, ChunkedList<Planned>& planned)
     }
 }
 
-void TreeBuilder::MakeTree(const ChunkedList<Planned>& planned, LTreeNode& root)
+/// The list goes as the tree is made of it, so that the nodes take its room.
+void TreeBuilder::MakeTree(ChunkedList<Planned> planned, LTreeNode& root)
 {
     // The node whose children are at each depth.
     std::vector<LTreeNode*> parents{&root};
-    for (size_t index = 0; index < planned.size(); ++index) {
-        const Planned& next = planned[index];
-        LTreeNode& node = parents[next.depth - 1]->AddChild(next.kind, {}, next.data);
+    planned.Drain([&](Planned next) {
+        LTreeNode& node = parents[next.depth - 1]->AddChild(next.kind, {}, std::move(next.data));
         if (next.leads) {
             parents.resize(next.depth);
             parents.push_back(&node);
         }
-    }
+    });
 }

@@ -82,7 +82,7 @@ private:
         std::shared_ptr<CItemData> data;
     };
     void ListSubtree(const Place& place, ChunkedList<Planned>& planned);
-    static void MakeTree(const ChunkedList<Planned>& planned, LTreeNode& root);
+    static void MakeTree(ChunkedList<Planned> planned, LTreeNode& root);
 
     std::vector<Input> m_inputs;
     CompileLog& m_log;
