@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 /// A list that only grows, whose elements never move: a std::deque, but in chunks large enough to go back to the
@@ -13,6 +14,15 @@ class ChunkedList {
 public:
     ChunkedList() = default;
     explicit ChunkedList(size_t count) { GrowTo(count); }
+    ChunkedList(ChunkedList&& other) noexcept
+        : m_chunks(std::move(other.m_chunks)), m_size(std::exchange(other.m_size, 0))
+    {}
+    ChunkedList& operator=(ChunkedList&& other) noexcept
+    {
+        m_chunks = std::move(other.m_chunks);
+        m_size = std::exchange(other.m_size, 0);
+        return *this;
+    }
 
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
@@ -37,6 +47,19 @@ public:
         while (m_chunks.size() * ChunkSize < count)
             m_chunks.push_back(std::make_unique<T[]>(ChunkSize));
         m_size = std::max(m_size, count);
+    }
+
+    /// Hands each element over in turn and lets each chunk go as soon as it is handed over, which leaves the list
+    /// empty.
+    template <typename Take>
+    void Drain(Take take)
+    {
+        for (size_t index = 0; index < m_size; ++index) {
+            take(std::move((*this)[index]));
+            if ((index + 1) % ChunkSize == 0)
+                m_chunks[index / ChunkSize].reset();
+        }
+        *this = {};
     }
 
 private:

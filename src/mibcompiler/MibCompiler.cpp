@@ -105,7 +105,7 @@ bool CMibCompiler::CompileAndSave(const QStringList& paths, const QString& targe
     std::unique_ptr<LTreeNode> root = AssembleWhileWriting(paths, treeLog);
     bool attempted = root != nullptr;
     std::optional<bool> modulesWritten;
-    bool saved = attempted && Save(root, target, [&] {
+    bool saved = attempted && Save(std::move(root), target, [&] {
                      modulesWritten = FinishWrites();
                      return *modulesWritten && !Stopped();
                  });
@@ -114,26 +114,23 @@ bool CMibCompiler::CompileAndSave(const QStringList& paths, const QString& targe
     if (*modulesWritten) {
         m_log.Append(treeLog);
     } else {
-        root = Reassemble(std::move(root));
-        attempted = root != nullptr;
-        saved = attempted && Save(root, target, [this] { return !Stopped(); });
+        // The first tree went as it was written.
+        std::unique_ptr<LTreeNode> rebuilt = Reassemble(nullptr);
+        attempted = rebuilt != nullptr;
+        saved = attempted && Save(std::move(rebuilt), target, [this] { return !Stopped(); });
     }
     if (attempted && !saved && !m_cancel)
         m_log.AddListLine(QString("Could not create file: %1").arg(target));
     return saved;
 }
 
-/// Once the whole tree is written, `written` tells whether to commit it; the tree goes meanwhile.
-bool CMibCompiler::Save(std::unique_ptr<LTreeNode>& root, const QString& target, const std::function<bool()>& written)
+/// Once the whole tree is written, `written` tells whether to commit it; the tree goes as it is written.
+bool CMibCompiler::Save(std::unique_ptr<LTreeNode> root, const QString& target, const std::function<bool()>& written)
 {
     root->m_name = QFileInfo(target).completeBaseName();
     m_observer.OnStep(CompileStep::Saving);
-    return WriteCompiledMib(*root, target,
-                            {&m_cancel, [this](int percent) { m_observer.OnSaveProgress(percent); },
-                             [&] {
-                                 Dispose(std::move(root));
-                                 return written();
-                             }});
+    return WriteCompiledMib(std::move(root), target,
+                            {&m_cancel, [this](int percent) { m_observer.OnSaveProgress(percent); }, written});
 }
 
 void CMibCompiler::ForEachSource(CompileStep step, const std::function<void(Source&, size_t index)>& process)

@@ -106,7 +106,7 @@ private:
     QString StandardSourcePath() const;
     void ProvideStandardModule();
     bool CompileAndSave(const QStringList& paths, const QString& target);
-    bool Save(std::unique_ptr<LTreeNode>& root, const QString& target, const std::function<bool()>& written);
+    bool Save(std::unique_ptr<LTreeNode> root, const QString& target, const std::function<bool()>& written);
     std::unique_ptr<LTreeNode> AssembleWhileWriting(const QStringList& paths, CompileLog& treeLog);
     std::unique_ptr<LTreeNode> Reassemble(std::unique_ptr<LTreeNode> root);
     std::unique_ptr<LTreeNode> Assemble(CompileLog& log);

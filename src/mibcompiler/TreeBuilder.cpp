@@ -90,7 +90,7 @@ void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
     m_traps = {};
     m_stepLabels = {};
     m_resolver.ForgetPlaces();
-    MakeTree(planned, root);
+    MakeTree(std::move(planned), root);
 }
 
 std::span<TreeBuilder::Name> TreeBuilder::Names::All()
@@ -173,7 +173,7 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
     }
     if (const QString key = QStringList{node.Key(), trap.name, trap.reference}.join('\n'); !m_trapKeys.contains(key)) {
         m_trapKeys.insert(key);
-        m_traps[enterprise.number].push_back(std::move(node));
+        m_traps[enterprise.number].push_back(std::make_shared<CTrapNode>(std::move(node)));
     }
 }
 
@@ -287,22 +287,21 @@ void TreeBuilder::ListSubtree(const Place& place, ChunkedList<Planned>& planned)
         ListSubtree(*child, planned);
     }
     if (const auto traps = m_traps.find(place.number); traps != m_traps.end()) {
-        for (CTrapNode& trap : traps->second)
-            planned.emplace_back(
-                {place.depth + 1, false, ItemKind::Trap, std::make_shared<CTrapNode>(std::move(trap))});
+        for (std::shared_ptr<CTrapNode>& trap : traps->second)
+            planned.emplace_back({place.depth + 1, false, ItemKind::Trap, std::move(trap)});
     }
 }
 
-void TreeBuilder::MakeTree(const ChunkedList<Planned>& planned, LTreeNode& root)
+/// The list goes as the tree is made of it, so that the nodes take its room.
+void TreeBuilder::MakeTree(ChunkedList<Planned> planned, LTreeNode& root)
 {
     // The node whose children are at each depth.
     std::vector<LTreeNode*> parents{&root};
-    for (size_t index = 0; index < planned.size(); ++index) {
-        const Planned& next = planned[index];
-        LTreeNode& node = parents[next.depth - 1]->AddChild(next.kind, {}, next.data);
+    planned.Drain([&](Planned next) {
+        LTreeNode& node = parents[next.depth - 1]->AddChild(next.kind, {}, std::move(next.data));
         if (next.leads) {
             parents.resize(next.depth);
             parents.push_back(&node);
         }
-    }
+    });
 }

@@ -82,7 +82,7 @@ private:
         std::shared_ptr<CItemData> data;
     };
     void ListSubtree(const Place& place, ChunkedList<Planned>& planned);
-    static void MakeTree(const ChunkedList<Planned>& planned, LTreeNode& root);
+    static void MakeTree(ChunkedList<Planned> planned, LTreeNode& root);
 
     std::vector<Input> m_inputs;
     CompileLog& m_log;
@@ -91,7 +91,8 @@ private:
 
     ChunkedList<Content> m_contents;      ///< By the number of the place.
     QHash<quint32, QString> m_stepLabels; ///< The names of places in OID values that lead through them.
-    std::unordered_map<quint32, std::vector<CTrapNode>> m_traps; ///< Of the enterprises, by the number of the place.
+    /// Of the enterprises, by the number of the place.
+    std::unordered_map<quint32, std::vector<std::shared_ptr<CTrapNode>>> m_traps;
     QSet<QString> m_trapKeys;
     std::vector<const ObjectDefinition*> m_unlinked;
     std::vector<const Place*> m_objectPlaces; ///< Of every object of the modules in turn; null for an unlinked one.

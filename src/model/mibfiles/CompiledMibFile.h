@@ -35,6 +35,9 @@ struct SaveControl {
 /// are further names of one OID, each with its own subtree. A save that fails or is cancelled gives false and leaves
 /// an earlier file whole.
 [[nodiscard]] bool WriteCompiledMib(const LTreeNode& root, const QString& path, const SaveControl& control = {});
+/// The same, for a tree that is not needed afterwards: each subtree goes as soon as it is written.
+[[nodiscard]] bool WriteCompiledMib(std::unique_ptr<LTreeNode> root, const QString& path,
+                                    const SaveControl& control = {});
 
 /// The whole file as WriteCompiledMib() takes it, or null.
 std::unique_ptr<LTreeNode> ReadCompiledMib(const QString& path);

@@ -189,8 +189,11 @@ private:
 
 class TreeWriter {
 public:
-    TreeWriter(const LTreeNode& root, const SaveControl& control)
-        : m_control(control), m_total(CountDescendants(root)), m_records(root, m_total)
+    /// A writer that owns the tree lets each subtree go once it is written.
+    enum class Written { Kept, LetGo };
+
+    TreeWriter(const LTreeNode& root, const SaveControl& control, Written written)
+        : m_control(control), m_total(CountDescendants(root)), m_records(root, m_total), m_written(written)
     {}
 
     bool SaveTree(const LTreeNode& root, Branch& tree)
@@ -233,6 +236,8 @@ private:
         if (!saved)
             return false;
         branch->storage.reset();
+        if (m_written == Written::LetGo)
+            const_cast<LTreeNode&>(node).m_children.clear(); // NOLINT: the tree is the writer's own
         // Only a chain or a second node of one name comes back into a written branch, and only below a node whose
         // children bring one; elsewhere nothing asks for the names below it again.
         if (m_revisitingAbove == 0)
@@ -346,21 +351,22 @@ private:
 
     void CountItem()
     {
-        const int percent = static_cast<int>(++m_written * 100 / m_total);
+        const int percent = static_cast<int>(++m_counted * 100 / m_total);
         if (std::exchange(m_percent, percent) != percent && m_control.progress)
             m_control.progress(percent);
     }
 
     const SaveControl& m_control;
     const int m_total;
-    qint64 m_written = 0;
+    qint64 m_counted = 0;
     int m_percent = 0;
     RecordsAhead m_records;
     std::optional<QByteArray> m_madeRecord; ///< That of the node being added, if made ahead.
     int m_revisitingAbove = 0;              ///< Nodes being written whose children may come back into a branch.
+    const Written m_written;
 };
 
-bool SaveRoot(const LTreeNode& root, zuStream& file, const SaveControl& control)
+bool SaveRoot(const LTreeNode& root, zuStream& file, const SaveControl& control, TreeWriter::Written written)
 {
     Branch tree{file.CreateFolder(MibTreeStorageName), {}};
     const zuStreamPtr title = tree.storage ? tree.storage->CreateStream(MibRecordStreamName) : nullptr;
@@ -371,15 +377,25 @@ bool SaveRoot(const LTreeNode& root, zuStream& file, const SaveControl& control)
     const auto* data = root.Data<CRootNode>();
     if (data && !(SaveTCs(file, data->m_conventions) && SaveMibModules(file, data->m_modules)))
         return false;
-    return TreeWriter(root, control).SaveTree(root, tree);
+    return TreeWriter(root, control, written).SaveTree(root, tree);
+}
+
+bool WriteTree(const LTreeNode& root, const QString& path, const SaveControl& control, TreeWriter::Written written)
+{
+    const zuStoragePtr file = zuStorage::Create(Files::Resolve(path));
+    if (!file || !SaveRoot(root, *file, control, written))
+        return false;
+    return (!control.written || control.written()) && file->Commit();
 }
 
 } // namespace
 
 bool WriteCompiledMib(const LTreeNode& root, const QString& path, const SaveControl& control)
 {
-    const zuStoragePtr file = zuStorage::Create(Files::Resolve(path));
-    if (!file || !SaveRoot(root, *file, control))
-        return false;
-    return (!control.written || control.written()) && file->Commit();
+    return WriteTree(root, path, control, TreeWriter::Written::Kept);
+}
+
+bool WriteCompiledMib(std::unique_ptr<LTreeNode> root, const QString& path, const SaveControl& control)
+{
+    return WriteTree(*root, path, control, TreeWriter::Written::LetGo);
 }

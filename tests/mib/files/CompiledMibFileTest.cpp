@@ -107,8 +107,9 @@ TEST_F(CompiledMibFile, AChainBelowTheRootComesBackIntoAWrittenBranch)
                                                            "   1 - second", "2 - other", " 1 - plain"));
 }
 
-/// The records of most nodes are made ahead of the writer, in batches, and each must still reach its own node.
-TEST_F(CompiledMibFile, EveryNodeOfALargeTreeKeepsItsRecord)
+/// Branches of a trap, a chain and an object each, enough for the writer to make records ahead in several batches;
+/// gives the texts that the tree reads back as.
+QStringList AddLargeTree(LTreeNode& root)
 {
     constexpr int Branches = 800;
     LTreeNode& iso = AddObject(root, "iso", 1);
@@ -125,9 +126,34 @@ TEST_F(CompiledMibFile, EveryNodeOfALargeTreeKeepsItsRecord)
             iso.AddChild(ItemKind::ConventionsFolder, "Textual Conventions");
     }
     root.AddChild(ItemKind::Folder, "Group");
+    return expected << "Group";
+}
+
+/// The records of most nodes are made ahead of the writer, in batches, and each must still reach its own node.
+TEST_F(CompiledMibFile, EveryNodeOfALargeTreeKeepsItsRecord)
+{
+    const QStringList expected = AddLargeTree(root);
     ASSERT_TRUE(WriteCompiledMib(root, path));
 
-    EXPECT_EQ(Texts(*ReadCompiledMib(path)), expected << "Group");
+    EXPECT_EQ(Texts(*ReadCompiledMib(path)), expected);
+}
+
+/// A tree handed over to the writer goes subtree by subtree while the records of the next nodes are being made.
+TEST_F(CompiledMibFile, ATreeHandedOverGoesAsItIsWritten)
+{
+    auto tree = std::make_unique<LTreeNode>(ItemKind::CompiledMib, "Test", data);
+    const QStringList expected = AddLargeTree(*tree);
+    const LTreeNode& first = *tree->m_children.front()->m_children.front();
+    const std::weak_ptr<CItemData> firstBranch = first.m_data;
+    const std::weak_ptr<CItemData> firstTrap = first.m_children.front()->m_data;
+    bool goneWhenWritten = false;
+    ASSERT_TRUE(WriteCompiledMib(std::move(tree), path, {nullptr, {}, [&] {
+                                                             goneWhenWritten = firstTrap.expired();
+                                                             return true;
+                                                         }}));
+    EXPECT_TRUE(goneWhenWritten);
+    EXPECT_TRUE(firstBranch.expired());
+    EXPECT_EQ(Texts(*ReadCompiledMib(path)), expected);
 }
 
 TEST_F(CompiledMibFile, CancelledOrFailedSaveLeavesTheEarlierFile)
