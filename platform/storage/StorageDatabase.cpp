@@ -70,18 +70,19 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Fi
 bool StorageDatabase::Connect()
 {
     std::unique_ptr<Sqlite> sqlite = Sqlite::Open(m_path);
-    if (!sqlite || !HasOurSchema(*sqlite))
+    // Changes stay in memory until the commit; spilling them would lock the readers out.
+    if (!sqlite || !HasOurSchema(*sqlite) || !sqlite->RunScript("PRAGMA cache_spill = OFF"))
         return false;
     m_sqlite = std::move(sqlite);
-    // Changes stay in memory until the commit; spilling them would lock the readers out.
-    return m_sqlite->RunScript("PRAGMA cache_spill = OFF");
+    return true;
 }
 
 void StorageDatabase::Query(const char* sql, std::initializer_list<Sqlite::Value> parameters,
                             const std::function<void(const Sqlite::Row&)>& onRow)
 {
     FlushChanged();
-    if (!Connection().Run(sql, parameters, onRow))
+    Sqlite* sqlite = Connection();
+    if (!sqlite || !sqlite->Run(sql, parameters, onRow))
         m_damaged = true;
 }
 
@@ -122,9 +123,10 @@ std::optional<QByteArray> StorageDatabase::Content(qint64 id)
 bool StorageDatabase::BeginWriting()
 {
     if (m_writable && !m_writing && !m_failed) {
-        if (Connection().InTransaction())
-            Connection().Run("COMMIT");
-        m_writing = Connection().Run("BEGIN IMMEDIATE");
+        Sqlite* sqlite = Connection();
+        if (sqlite && sqlite->InTransaction())
+            sqlite->Run("COMMIT");
+        m_writing = sqlite && sqlite->Run("BEGIN IMMEDIATE");
     }
     m_failed = m_failed || !m_writing;
     return !m_failed;
@@ -132,8 +134,8 @@ bool StorageDatabase::BeginWriting()
 
 bool StorageDatabase::Change(const char* sql, std::initializer_list<Sqlite::Value> parameters)
 {
-    Sqlite& sqlite = Connection();
-    m_failed = !BeginWriting() || !sqlite.Run(sql, parameters);
+    // Only a connection can be writing.
+    m_failed = !BeginWriting() || !Connection()->Run(sql, parameters);
     return !m_failed;
 }
 
@@ -143,7 +145,7 @@ std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, c
     const auto insert = [&] {
         return Change("INSERT OR IGNORE INTO element(parent, kind, name, content) VALUES(?1, ?2, ?3, ?4)",
                       {parent, static_cast<qint64>(kind), name, content}) &&
-               Connection().ChangedRows() == 1;
+               Connection()->ChangedRows() == 1;
     };
     if (!insert()) {
         const std::optional<StorageElement> old = Find(parent, name);
@@ -152,8 +154,9 @@ std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, c
             return std::nullopt;
         }
     }
-    m_lastId = std::max(m_lastId, Connection().LastInsertedId());
-    return Connection().LastInsertedId();
+    const qint64 id = Connection()->LastInsertedId();
+    m_lastId = std::max(m_lastId, id);
+    return id;
 }
 
 std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind, const QString& name,
@@ -193,10 +196,12 @@ void StorageDatabase::SettleLaterInserts()
         m_failed = true;
 }
 
-Sqlite& StorageDatabase::Connection()
+Sqlite* StorageDatabase::Connection()
 {
     SettleLaterInserts();
-    return *m_sqlite;
+    if (!m_sqlite && !Connect())
+        return nullptr;
+    return m_sqlite.get();
 }
 
 bool StorageDatabase::Commit()
@@ -205,9 +210,9 @@ bool StorageDatabase::Commit()
     SettleLaterInserts();
     m_laterInserts.reset();
     if (m_writing && !m_failed)
-        m_failed = !Connection().Run("COMMIT") || (m_newFile && !ReplaceTarget());
-    if (m_failed && Connection().InTransaction())
-        Connection().Run("ROLLBACK");
+        m_failed = !m_sqlite->Run("COMMIT") || (m_newFile && !ReplaceTarget());
+    if (m_failed && m_sqlite && m_sqlite->InTransaction())
+        m_sqlite->Run("ROLLBACK");
     m_writing = false;
     return !m_failed;
 }
@@ -224,18 +229,23 @@ bool StorageDatabase::ReplaceTarget()
         return false;
     m_newFile->setAutoRemove(false);
     m_newFile.reset();
-    return Connect();
+    // That connection knows the file by its former name, which would also name its journal. The file is opened
+    // again by its own name when it is next used, which a writer of many files never does.
+    m_sqlite.reset();
+    return true;
 }
 
 void StorageDatabase::BeginReading()
 {
     ++m_readLocks;
-    if (!Connection().InTransaction())
-        Connection().Run("BEGIN");
+    Sqlite* sqlite = Connection();
+    if (sqlite && !sqlite->InTransaction())
+        sqlite->Run("BEGIN");
 }
 
 void StorageDatabase::EndReading()
 {
-    if (--m_readLocks == 0 && !m_writing && Connection().InTransaction())
-        Connection().Run("ROLLBACK");
+    // Rows wait for the connection only while it is writing.
+    if (--m_readLocks == 0 && !m_writing && m_sqlite && m_sqlite->InTransaction())
+        m_sqlite->Run("ROLLBACK");
 }

@@ -60,8 +60,9 @@ private:
                const std::function<void(const Sqlite::Row&)>& onRow);
     bool Change(const char* sql, std::initializer_list<Sqlite::Value> parameters);
     void SettleLaterInserts();
-    /// The connection, once the rows that wait for it are stored.
-    Sqlite& Connection();
+    /// The connection, once the rows that wait for it are stored; after a new file took its name, opened again
+    /// by that name. Null when the file can no longer be opened.
+    Sqlite* Connection();
 
     QString m_path;
     std::unique_ptr<QTemporaryFile> m_newFile; ///< Where a created storage lives until its first commit.

@@ -195,7 +195,7 @@ TEST_F(Storage, AFullDiskIsReportedAndKeepsTheOldContent)
 
 TEST_F(Storage, AKilledWriterLeavesTheOldOrTheNewContent)
 {
-    constexpr int Length = 60'000;
+    constexpr int Length = 400'000;
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), QString(Length, 'a')));
     QRandomGenerator random(1);
     QSet<QChar> seen;
@@ -204,9 +204,16 @@ TEST_F(Storage, AKilledWriterLeavesTheOldOrTheNewContent)
         ASSERT_EQ(pipe(started.data()), 0);
         const pid_t writer = fork();
         if (writer == 0) {
+            // A new file, the same storage changed again after its first commit, and an existing file.
+            zuStoragePtr created;
             for (int count = round; count < round + 1000; ++count) {
-                WriteText(count % 3 ? zuStorage::Open(m_path, StorageMode::ReadWrite) : zuStorage::Create(m_path),
-                          QString(Length, QChar('a' + count % 26)));
+                if (count % 3 == 0)
+                    created = zuStorage::Create(m_path);
+                const QString text(Length, QChar('a' + count % 26));
+                if (count % 3 == 2)
+                    WriteText(zuStorage::Open(m_path, StorageMode::ReadWrite), text);
+                else
+                    WriteText(created, text);
                 close(std::exchange(started[1], -1));
             }
             _exit(0);
