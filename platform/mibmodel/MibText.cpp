@@ -1,6 +1,5 @@
 #include <platform/mibmodel/MibText.h>
 
-#include <platform/mibmodel/MibTextStore.h>
 #include <platform/storage/zuStream.h>
 
 CMibText CMibText::FromUtf8(QByteArray utf8)
@@ -29,7 +28,7 @@ void CMibText::PutAside(const std::shared_ptr<CMibTextStore>& store)
     if (!store || !held || held->isEmpty())
         return;
     if (const std::optional<qint64> offset = store->Append(*held))
-        m_text = Aside{store, *offset, held->size()};
+        m_text = Aside{QExplicitlySharedDataPointer<const CMibTextStore>(store.get()), *offset, held->size()};
 }
 
 zuStream& operator<<(zuStream& stream, const CMibText& text)

@@ -8,7 +8,11 @@
 std::shared_ptr<CMibTextStore> CMibTextStore::Create(const QString& folder)
 {
     const int file = open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    return file < 0 ? nullptr : std::shared_ptr<CMibTextStore>(new CMibTextStore(file));
+    if (file < 0)
+        return nullptr;
+    auto* store = new CMibTextStore(file);
+    // The last shared pointer gives up the owners' hold; the store goes when no text holds it either.
+    return {store, [hold = QExplicitlySharedDataPointer(store)](CMibTextStore*) mutable { hold.reset(); }};
 }
 
 CMibTextStore::~CMibTextStore()

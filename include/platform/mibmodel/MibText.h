@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/mibmodel/MibTextStore.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,7 +9,6 @@
 #include <optional>
 #include <variant>
 
-class CMibTextStore;
 class zuStream;
 
 /// A long text of a MIB definition, such as its description. It is held as UTF-8, which for the ASCII of most MIBs
@@ -41,7 +42,7 @@ public:
 
 private:
     struct Aside {
-        std::shared_ptr<const CMibTextStore> store; ///< Lives as long as the texts in it.
+        QExplicitlySharedDataPointer<const CMibTextStore> store; ///< Lives as long as the texts in it.
         qint64 offset = 0;
         qsizetype size = 0;
     };

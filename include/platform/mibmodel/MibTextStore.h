@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSharedData>
 #include <QString>
 
 #include <memory>
@@ -9,7 +10,11 @@
 
 /// A scratch file for texts that a compile of thousands of modules need not keep in memory until it saves them. The
 /// file has no name on disk, so it goes with the process however that ends. Any thread may append and read.
-class CMibTextStore {
+///
+/// Its owners hold it through the shared pointer that Create gives. A text put aside in it holds it through the
+/// count of QSharedData instead, a pointer wide where a shared pointer takes two, so that each of the hundreds of
+/// thousands of texts of a large compile is smaller; the shared pointers together count as one such holder.
+class CMibTextStore : public QSharedData {
 public:
     /// Null when the folder cannot take such a file.
     static std::shared_ptr<CMibTextStore> Create(const QString& folder);

@@ -155,6 +155,61 @@ TEST(MibText, PutAsideReadsAndSavesAsBeforeWhileTheFolderShowsNoFile)
     EXPECT_TRUE(empty.IsEmpty());
 }
 
+namespace {
+
+/// The files that this process has open, the scratch files of text stores among them.
+qsizetype OpenFiles()
+{
+    return QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
+
+TEST(MibText, TextsPutAsideKeepTheirStoreUntilTheLastOfThemGoes)
+{
+    EXPECT_LE(sizeof(CMibText), 32U) << "one is held in every definition and node of a compile";
+
+    const QTemporaryDir folder;
+    const qsizetype filesBefore = OpenFiles();
+    std::shared_ptr<CMibTextStore> store = CMibTextStore::Create(folder.path());
+    ASSERT_TRUE(store);
+    constexpr int Texts = 500;
+    const auto expected = [](int index) { return QString("Text %1 of the store.").arg(index); };
+    std::vector<CMibText> texts;
+    for (int index = 0; index < Texts; ++index)
+        texts.emplace_back(expected(index)).PutAside(store);
+    store.reset();
+    EXPECT_EQ(OpenFiles(), filesBefore + 1);
+
+    // Copies are made, read and dropped on several threads at once, after the store's owners have gone.
+    {
+        constexpr int Threads = 4;
+        constexpr int Rounds = 20;
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < Threads; ++thread) {
+            threads.emplace_back([&texts, &expected] {
+                for (int round = 0; round < Rounds; ++round) {
+                    const std::vector<CMibText> copies = texts;
+                    for (int index = 0; index < Texts; ++index)
+                        EXPECT_EQ(copies[index].ToString(), expected(index));
+                }
+            });
+        }
+    }
+    CMibText last = texts.back();
+    texts.clear();
+    EXPECT_EQ(OpenFiles(), filesBefore + 1);
+    zuStream2 saved;
+    zuStream2 savedHeld;
+    saved << last;
+    savedHeld << CMibText(expected(Texts - 1));
+    EXPECT_EQ(saved.Detach(), savedHeld.Detach());
+
+    last = CMibText("Held.");
+    EXPECT_EQ(OpenFiles(), filesBefore);
+    EXPECT_EQ(last.ToString(), "Held.");
+}
+
 TEST(MibText, StaysHeldWhereNoStoreCanBeMade)
 {
     const QTemporaryDir folder;
