@@ -55,15 +55,17 @@ private:
         void Add(Name name);
 
     private:
-        std::variant<std::monostate, Name, std::vector<Name>> m_names;
+        /// Lets a Content hold its flags in what the variant leaves unused.
+        [[no_unique_address]] std::variant<std::monostate, Name, std::vector<Name>> m_names;
     };
 
     /// What the modules put in one place; there is one for every place. What few places have is held beside them.
     struct Content {
-        Names names;
+        [[no_unique_address]] Names names;
         bool objectsAreOwn = false;
         bool wanted = false; ///< It is, or leads to, a definition of a selected module.
     };
+    static_assert(sizeof(Content) == sizeof(Names), "the flags lie in what the names leave unused");
 
     void AddObject(const Input& input, const ObjectDefinition& object);
     void AddTrap(const Input& input, const TrapDefinition& trap);
