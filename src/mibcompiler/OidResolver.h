@@ -79,6 +79,7 @@ public:
     OidResolver& operator=(const OidResolver&) = delete;
 
     const Place& Top() const { return m_places.front(); }
+    const Place& PlaceAt(quint32 number) const { return m_places[number]; }
     /// Null for the top.
     const Place* ParentOf(const Place& place) const;
     /// In the order in which they were first reached.

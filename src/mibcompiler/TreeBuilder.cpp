@@ -46,8 +46,12 @@ TreeBuilder::TreeBuilder(std::vector<Input> inputs, CompileLog& log)
 void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
 {
     int total = 0;
-    for (const Input& input : m_inputs)
+    size_t objects = 0;
+    for (const Input& input : m_inputs) {
+        objects += input.module->objects.size();
         total += static_cast<int>(input.module->objects.size() + input.module->traps.size());
+    }
+    m_objectPlaces.reserve(objects);
 
     int done = 0;
     const auto addAll = [&](auto definitions, auto add) {
@@ -122,7 +126,7 @@ TreeBuilder::Content& TreeBuilder::ContentOf(const Place& place)
 void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
 {
     const Place* place = m_resolver.Resolve(*input.module, object.oid);
-    m_objectPlaces.push_back(place);
+    m_objectPlaces.push_back(place ? place->number : OidResolver::NoPlace);
     if (!place) {
         m_unlinked.push_back(&object);
         return;
@@ -226,17 +230,17 @@ void TreeBuilder::ReportUnlinked()
 }
 
 /// Makes the nodes of the module's objects that the tree shows, and then lets the module go.
-void TreeBuilder::TakeObjects(Input& input, std::vector<const Place*>::const_iterator& place)
+void TreeBuilder::TakeObjects(Input& input, std::vector<quint32>::const_iterator& place)
 {
     for (const ObjectDefinition& object : input.module->objects) {
-        const Place* at = *place++;
-        if (!at || !ContentOf(*at).wanted)
+        const quint32 number = *place++;
+        if (number == OidResolver::NoPlace || !m_contents[number].wanted)
             continue;
-        const std::span<Name> names = ContentOf(*at).names.All();
+        const std::span<Name> names = m_contents[number].names.All();
         const auto name = std::ranges::find(names, &object, &Name::definition);
         if (name == names.end())
             continue;
-        name->node = MakeNode(object, at->subId);
+        name->node = MakeNode(object, m_resolver.PlaceAt(number).subId);
         name->definition = nullptr;
     }
     input.module = nullptr;

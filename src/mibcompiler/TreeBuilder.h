@@ -74,7 +74,7 @@ private:
     void Want(const Place& place);
     QString LabelOf(const Place& place);
     void ReportUnlinked();
-    void TakeObjects(Input& input, std::vector<const Place*>::const_iterator& place);
+    void TakeObjects(Input& input, std::vector<quint32>::const_iterator& place);
     int CheckAbandonedLabels(const Place& place);
     /// A node of the tree, listed before the tree is made.
     struct Planned {
@@ -96,6 +96,7 @@ private:
     std::unordered_map<quint32, std::vector<CTrapNode>> m_traps; ///< Of the enterprises, by the number of the place.
     QSet<QString> m_trapKeys;
     std::vector<const ObjectDefinition*> m_unlinked;
-    std::vector<const Place*> m_objectPlaces; ///< Of every object of the modules in turn; null for an unlinked one.
+    /// The numbers of the places of every object of the modules in turn; NoPlace for an unlinked one.
+    std::vector<quint32> m_objectPlaces;
     QStringList m_trapProblems;
 };
