@@ -23,38 +23,38 @@ const std::vector<Root>& Roots()
 
 } // namespace
 
-QString OidResolver::Place::Oid() const
-{
-    return depth > 1 ? parent->Oid() + '.' + QString::number(subId) : QString::number(subId);
-}
-
-OidResolver::Place::Children OidResolver::Place::ChildPlaces() const
-{
-    return Children(firstChild);
-}
-
 OidResolver::OidResolver(const std::vector<const MibModule*>& modules)
 {
-    const int builtIn = DeclareModule(BuiltInModule());
+    const quint32 builtIn = DeclareModule(BuiltInModule());
     for (const Root& root : Roots())
-        Declare(builtIn, BuiltInModule(), root.label, root.oid, root.oid.steps.size());
-    std::vector<int> ids;
-    ids.reserve(modules.size());
+        Declare(builtIn, root.label, root.oid, root.oid.steps.size());
+    std::vector<quint32> numbers;
+    numbers.reserve(modules.size());
     for (const MibModule* module : modules) {
-        ids.push_back(DeclareModule(*module));
+        numbers.push_back(DeclareModule(*module));
         for (const ObjectDefinition& object : module->objects)
-            Declare(ids.back(), *module, object.label, object.oid, object.oid.steps.size());
+            Declare(numbers.back(), object.label, object.oid, object.oid.steps.size());
     }
     // These labels yield to those of objects.
     for (size_t index = 0; index < modules.size(); ++index) {
-        const MibModule& module = *modules[index];
-        for (const ObjectDefinition& object : module.objects)
-            DeclareNamedSteps(ids[index], module, object.oid);
-        for (const TrapDefinition& trap : module.traps) {
-            DeclareNamedSteps(ids[index], module, trap.oid);
-            Declare(ids[index], module, trap.name, trap.oid, trap.oid.steps.size());
+        for (const ObjectDefinition& object : modules[index]->objects)
+            DeclareNamedSteps(numbers[index], object.oid);
+        for (const TrapDefinition& trap : modules[index]->traps) {
+            DeclareNamedSteps(numbers[index], trap.oid);
+            Declare(numbers[index], trap.name, trap.oid, trap.oid.steps.size());
         }
     }
+}
+
+const OidResolver::Place* OidResolver::ParentOf(const Place& place) const
+{
+    return place.parent == NoPlace ? nullptr : &m_places[place.parent];
+}
+
+QString OidResolver::OidOf(const Place& place) const
+{
+    const QString subId = QString::number(place.subId);
+    return place.depth > 1 ? OidOf(m_places[place.parent]) + '.' + subId : subId;
 }
 
 QString OidResolver::RootLabel(quint32 subId)
@@ -65,8 +65,8 @@ QString OidResolver::RootLabel(quint32 subId)
 
 const OidResolver::Place* OidResolver::Resolve(const MibModule& user, const OidValue& oid)
 {
-    Symbol symbol{.module = &user, .oid = &oid, .steps = oid.steps.size()};
-    return PlaceOf(&symbol);
+    Place* from = oid.parent.label.isEmpty() ? &m_places.front() : PlaceOf(Find(user, oid.parent));
+    return Descend(from, oid, oid.steps.size());
 }
 
 const OidResolver::Place* OidResolver::Resolve(const MibModule& user, const SymbolRef& label)
@@ -79,6 +79,8 @@ void OidResolver::ForgetLabels()
     m_childPlaces = {};
     m_symbols = {};
     m_byLabel = {};
+    m_modules = {};
+    m_idOfModule = {};
     m_moduleIds = {};
     m_idsBySpelling = {};
 }
@@ -89,46 +91,53 @@ void OidResolver::ForgetPlaces()
     m_places = {};
 }
 
-int OidResolver::DeclareModule(const MibModule& module)
+/// Gives the module its number among m_modules.
+quint32 OidResolver::DeclareModule(const MibModule& module)
 {
     const QString key = ModuleKey(module.name);
-    if (const auto known = m_moduleIds.constFind(key); known != m_moduleIds.cend())
-        return *known;
-    return *m_moduleIds.insert(key, static_cast<int>(m_moduleIds.size()));
+    auto id = m_moduleIds.constFind(key);
+    if (id == m_moduleIds.cend())
+        id = m_moduleIds.insert(key, static_cast<int>(m_moduleIds.size()));
+    m_idOfModule.push_back(*id);
+    m_modules.push_back(&module);
+    return static_cast<quint32>(m_modules.size() - 1);
 }
 
-void OidResolver::Declare(int moduleId, const MibModule& module, const QString& label, const OidValue& oid,
-                          size_t steps)
+void OidResolver::Declare(quint32 module, const QString& label, const OidValue& oid, size_t steps)
 {
-    Symbol** link = &m_byLabel[label];
-    for (; *link; link = &(*link)->next) {
-        if ((*link)->moduleId == moduleId)
+    quint32* link = &m_byLabel[label];
+    for (; *link != NoSymbol; link = &m_symbols[*link].next) {
+        if (m_idOfModule[m_symbols[*link].module] == m_idOfModule[module])
             return;
     }
-    *link = &m_symbols.emplace_back(Symbol{.module = &module, .oid = &oid, .steps = steps, .moduleId = moduleId});
+    *link = static_cast<quint32>(m_symbols.size());
+    m_symbols.emplace_back(Symbol{.oid = &oid, .module = module, .steps = static_cast<quint32>(steps)});
 }
 
-void OidResolver::DeclareNamedSteps(int moduleId, const MibModule& module, const OidValue& oid)
+void OidResolver::DeclareNamedSteps(quint32 module, const OidValue& oid)
 {
     for (size_t index = 0; index < oid.steps.size(); ++index) {
         if (const QString& label = oid.steps[index].label; !label.isEmpty())
-            Declare(moduleId, module, label, oid, index + 1);
+            Declare(module, label, oid, index + 1);
     }
 }
 
-OidResolver::Symbol* OidResolver::Find(const MibModule& user, const SymbolRef& label) const
+OidResolver::Symbol* OidResolver::Find(const MibModule& user, const SymbolRef& label)
 {
-    Symbol* first = m_byLabel.value(label.label);
+    const quint32 first = m_byLabel.value(label.label);
+    if (first == NoSymbol)
+        return nullptr;
     // Whichever module is asked for, a label that one module declares means its declaration.
-    if (!first || !first->next)
-        return first;
     const auto findIn = [&](const QString& module) -> Symbol* {
         const int id = IdOf(module);
-        Symbol* symbol = id < 0 ? nullptr : first;
-        while (symbol && symbol->moduleId != id)
-            symbol = symbol->next;
-        return symbol;
+        for (quint32 symbol = id < 0 ? NoSymbol : first; symbol != NoSymbol; symbol = m_symbols[symbol].next) {
+            if (m_idOfModule[m_symbols[symbol].module] == id)
+                return &m_symbols[symbol];
+        }
+        return nullptr;
     };
+    if (m_symbols[first].next == NoSymbol)
+        return &m_symbols[first];
     for (const QString* module : {&user.name, &label.module, &BuiltInModule().name}) {
         if (Symbol* symbol = findIn(*module))
             return symbol;
@@ -137,7 +146,7 @@ OidResolver::Symbol* OidResolver::Find(const MibModule& user, const SymbolRef& l
         if (Symbol* symbol = findIn(module))
             return symbol;
     }
-    return first;
+    return &m_symbols[first];
 }
 
 /// Lowers each spelling of a module's name once, rather than at every look-up.
@@ -153,26 +162,28 @@ OidResolver::Place* OidResolver::PlaceOf(Symbol* symbol)
 {
     std::vector<Symbol*> chain;
     Place* place = nullptr;
-    while (symbol && !symbol->visited) {
-        symbol->visited = true;
+    while (symbol && symbol->place == Unvisited) {
+        symbol->place = NoPlace;
         chain.push_back(symbol);
         const SymbolRef& parent = symbol->oid->parent;
         if (parent.label.isEmpty())
             place = &m_places.front();
-        symbol = place ? nullptr : Find(*symbol->module, parent);
+        symbol = place ? nullptr : Find(*m_modules[symbol->module], parent);
     }
-    // In a cycle this symbol is one of the chain, and has no place.
-    if (symbol)
-        place = symbol->place;
+    // In a cycle this symbol is one of the chain, and has no place yet.
+    if (symbol && symbol->place != NoPlace)
+        place = &m_places[symbol->place];
     std::ranges::reverse(chain);
-    for (Symbol* link : chain)
-        place = link->place = Descend(place, *link);
+    for (Symbol* link : chain) {
+        place = Descend(place, *link->oid, link->steps);
+        link->place = place ? place->number : NoPlace;
+    }
     return place;
 }
 
-OidResolver::Place* OidResolver::Descend(Place* from, const Symbol& symbol)
+OidResolver::Place* OidResolver::Descend(Place* from, const OidValue& oid, size_t steps)
 {
-    for (const Subid& step : std::span(symbol.oid->steps).first(symbol.steps)) {
+    for (const Subid& step : std::span(oid.steps).first(steps)) {
         if (!from || from->depth == MaxOidLength || (from->depth == 0 && RootLabel(step.number).isEmpty()))
             return nullptr;
         from = Child(*from, step.number);
@@ -182,25 +193,26 @@ OidResolver::Place* OidResolver::Descend(Place* from, const Symbol& symbol)
 
 OidResolver::Place* OidResolver::Child(Place& parent, quint32 subId)
 {
-    constexpr size_t ManyChildren = 16;
+    constexpr quint8 ManyChildren = 16;
     if (parent.childCount <= ManyChildren) {
-        for (Place* known = parent.firstChild; known; known = known->nextSibling) {
-            if (known->subId == subId)
-                return known;
+        for (quint32 known = parent.firstChild; known != NoPlace; known = m_places[known].nextSibling) {
+            if (m_places[known].subId == subId)
+                return &m_places[known];
         }
-    } else if (const auto known = m_childPlaces.find({&parent, subId}); known != m_childPlaces.end()) {
-        return known->second;
+    } else if (const auto known = m_childPlaces.find({parent.number, subId}); known != m_childPlaces.end()) {
+        return &m_places[known->second];
     }
 
-    Place* child =
-        &m_places.emplace_back(Place{&parent, subId, parent.depth + 1, static_cast<quint32>(m_places.size())});
-    (parent.lastChild ? parent.lastChild->nextSibling : parent.firstChild) = child;
-    parent.lastChild = child;
-    if (++parent.childCount == ManyChildren + 1) {
-        for (Place* each = parent.firstChild; each; each = each->nextSibling)
-            m_childPlaces.emplace(std::pair(&parent, each->subId), each);
-    } else if (parent.childCount > ManyChildren + 1) {
-        m_childPlaces.emplace(std::pair(&parent, subId), child);
+    const auto number = static_cast<quint32>(m_places.size());
+    Place& child = m_places.emplace_back(Place{
+        .number = number, .parent = parent.number, .subId = subId, .depth = static_cast<quint8>(parent.depth + 1)});
+    (parent.lastChild == NoPlace ? parent.firstChild : m_places[parent.lastChild].nextSibling) = number;
+    parent.lastChild = number;
+    if (parent.childCount > ManyChildren) {
+        m_childPlaces.emplace(std::pair(parent.number, subId), number);
+    } else if (++parent.childCount > ManyChildren) {
+        for (quint32 each = parent.firstChild; each != NoPlace; each = m_places[each].nextSibling)
+            m_childPlaces.emplace(std::pair(parent.number, m_places[each].subId), each);
     }
-    return child;
+    return &child;
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -17,51 +18,59 @@ class OidResolver {
 public:
     static constexpr int MaxOidLength = 128;
 
-    /// There is one for each OID. Its children are linked to one another, so that none needs a list of its own.
+    /// The number of no place.
+    static constexpr quint32 NoPlace = std::numeric_limits<quint32>::max();
+
+    /// There is one for each OID, numbered in the order in which they were made, from 0 for the top. Its children are
+    /// linked to one another, so that none needs a list of its own.
     struct Place {
-        /// The children of a place, from the first to the last.
-        class Children {
+        quint32 number = 0;
+        quint32 parent = NoPlace; ///< None for the top, which is above the first number.
+        quint32 subId = 0;
+        quint32 firstChild = NoPlace;
+        quint32 lastChild = NoPlace;
+        quint32 nextSibling = NoPlace;
+        quint8 depth = 0;
+        quint8 childCount = 0; ///< It stops once there are many, when m_childPlaces holds them as well.
+    };
+    static_assert(MaxOidLength <= std::numeric_limits<decltype(Place::depth)>::max());
+
+    /// The children of a place, from the first to the last.
+    class Children {
+    public:
+        class Iterator {
         public:
-            class Iterator {
-            public:
-                using value_type = const Place*;
-                using difference_type = std::ptrdiff_t;
+            using value_type = const Place*;
+            using difference_type = std::ptrdiff_t;
 
-                Iterator() = default;
-                explicit Iterator(const Place* at) : m_at(at) {}
-                const Place* operator*() const { return m_at; }
-                Iterator& operator++()
-                {
-                    m_at = m_at->nextSibling;
-                    return *this;
-                }
-                Iterator operator++(int) { return Iterator(std::exchange(m_at, m_at->nextSibling)); }
-                bool operator==(const Iterator&) const = default;
-
-            private:
-                const Place* m_at = nullptr;
-            };
-
-            explicit Children(const Place* first) : m_first(first) {}
-            Iterator begin() const { return Iterator(m_first); }
-            Iterator end() const { return {}; }
+            Iterator() = default;
+            Iterator(const ChunkedList<Place>& places, quint32 at) : m_places(&places), m_at(at) {}
+            const Place* operator*() const { return &(*m_places)[m_at]; }
+            Iterator& operator++()
+            {
+                m_at = (*m_places)[m_at].nextSibling;
+                return *this;
+            }
+            Iterator operator++(int)
+            {
+                const Iterator was = *this;
+                ++*this;
+                return was;
+            }
+            bool operator==(const Iterator& other) const { return m_at == other.m_at; }
 
         private:
-            const Place* m_first;
+            const ChunkedList<Place>* m_places = nullptr;
+            quint32 m_at = NoPlace;
         };
 
-        Place* parent = nullptr; ///< Null for the top, which is above the first number.
-        quint32 subId = 0;
-        int depth = 0;
-        quint32 number = 0; ///< In the order in which the places were made, from 0 for the top.
-        quint32 childCount = 0;
-        Place* firstChild = nullptr;
-        Place* lastChild = nullptr;
-        Place* nextSibling = nullptr;
+        Children(const ChunkedList<Place>& places, quint32 first) : m_places(places), m_first(first) {}
+        Iterator begin() const { return {m_places, m_first}; }
+        Iterator end() const { return {}; }
 
-        QString Oid() const;
-        /// In the order in which they were first reached.
-        Children ChildPlaces() const;
+    private:
+        const ChunkedList<Place>& m_places;
+        quint32 m_first;
     };
 
     /// The modules outlive the resolver.
@@ -70,6 +79,12 @@ public:
     OidResolver& operator=(const OidResolver&) = delete;
 
     const Place& Top() const { return m_places.front(); }
+    const Place& PlaceAt(quint32 number) const { return m_places[number]; }
+    /// Null for the top.
+    const Place* ParentOf(const Place& place) const;
+    /// In the order in which they were first reached.
+    Children ChildrenOf(const Place& place) const { return {m_places, place.firstChild}; }
+    QString OidOf(const Place& place) const;
 
     /// "iso" and its siblings.
     static QString RootLabel(quint32 subId);
@@ -84,33 +99,39 @@ public:
     void ForgetPlaces();
 
 private:
+    /// Symbol 0 stands for none, so that a label that nothing declares has it.
+    static constexpr quint32 NoSymbol = 0;
+    /// The place of a symbol that has not been looked for; while it is being looked for, it has none.
+    static constexpr quint32 Unvisited = NoPlace - 1;
+
     /// A label that stands for the first steps of an OID value, as one module declares it.
     struct Symbol {
-        const MibModule* module;
-        const OidValue* oid;
-        size_t steps;
-        Symbol* next = nullptr; ///< The same label as the next module that declares it declares it.
-        Place* place = nullptr;
-        int moduleId = 0; ///< The same for modules whose names differ only in case.
-        bool visited = false;
+        const OidValue* oid = nullptr;
+        quint32 module = 0; ///< Of m_modules.
+        quint32 steps = 0;
+        quint32 next = NoSymbol; ///< The same label as the next module that declares it declares it.
+        quint32 place = Unvisited;
     };
 
-    int DeclareModule(const MibModule& module);
+    quint32 DeclareModule(const MibModule& module);
     /// Unless the module has declared the label already.
-    void Declare(int moduleId, const MibModule& module, const QString& label, const OidValue& oid, size_t steps);
-    void DeclareNamedSteps(int moduleId, const MibModule& module, const OidValue& oid);
-    Symbol* Find(const MibModule& user, const SymbolRef& label) const;
+    void Declare(quint32 module, const QString& label, const OidValue& oid, size_t steps);
+    void DeclareNamedSteps(quint32 module, const OidValue& oid);
+    Symbol* Find(const MibModule& user, const SymbolRef& label);
     int IdOf(const QString& module) const;
     Place* PlaceOf(Symbol* symbol);
-    Place* Descend(Place* from, const Symbol& symbol);
+    Place* Descend(Place* from, const OidValue& oid, size_t steps);
     Place* Child(Place& parent, quint32 subId);
 
     ChunkedList<Place> m_places{1};
     /// The children of the places that have many: those of the others are found among them.
-    std::map<std::pair<const Place*, quint32>, Place*> m_childPlaces;
-    ChunkedList<Symbol> m_symbols;
+    std::map<std::pair<quint32, quint32>, quint32> m_childPlaces; ///< By the number of the parent and the step.
+    ChunkedList<Symbol> m_symbols{1};
     /// The first declaration of each label, which leads to the others in the order in which they were made.
-    QHash<QString, Symbol*> m_byLabel;
+    QHash<QString, quint32> m_byLabel;
+    std::vector<const MibModule*> m_modules; ///< The built-in module first.
+    /// Of each of m_modules, the same for modules whose names differ only in case.
+    std::vector<int> m_idOfModule;
     QHash<QString, int> m_moduleIds; ///< By module key.
     mutable QHash<QString, int>
         m_idsBySpelling; ///< Those of m_moduleIds, by the names that looked them up; -1 for none.

@@ -46,8 +46,12 @@ TreeBuilder::TreeBuilder(std::vector<Input> inputs, CompileLog& log)
 void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
 {
     int total = 0;
-    for (const Input& input : m_inputs)
+    size_t objects = 0;
+    for (const Input& input : m_inputs) {
+        objects += input.module->objects.size();
         total += static_cast<int>(input.module->objects.size() + input.module->traps.size());
+    }
+    m_objectPlaces.reserve(objects);
 
     int done = 0;
     const auto addAll = [&](auto definitions, auto add) {
@@ -122,7 +126,7 @@ TreeBuilder::Content& TreeBuilder::ContentOf(const Place& place)
 void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
 {
     const Place* place = m_resolver.Resolve(*input.module, object.oid);
-    m_objectPlaces.push_back(place);
+    m_objectPlaces.push_back(place ? place->number : OidResolver::NoPlace);
     if (!place) {
         m_unlinked.push_back(&object);
         return;
@@ -154,7 +158,7 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
             << QString("Can't locate trap enterprise \"%1\" for trap \"%2\"").arg(ParentText(trap.oid, '.'), trap.name);
         return;
     }
-    const Place& enterprise = *place->parent;
+    const Place& enterprise = *m_resolver.ParentOf(*place);
     NameSteps(*place, trap.oid);
     NameStep(*place, trap.name);
     if (input.own)
@@ -163,13 +167,13 @@ void TreeBuilder::AddTrap(const Input& input, const TrapDefinition& trap)
     CTrapNode node;
     node.m_name = trap.name;
     node.m_specific = place->subId;
-    node.m_enterpriseOid = enterprise.Oid();
+    node.m_enterpriseOid = m_resolver.OidOf(enterprise);
     node.m_enterpriseName = LabelOf(enterprise).isEmpty() ? ParentText(trap.oid, '.') : LabelOf(enterprise);
     node.m_description = trap.description;
     node.m_reference = trap.reference;
     for (const SymbolRef& variable : trap.variables) {
         const Place* object = m_resolver.Resolve(*input.module, variable);
-        node.m_variables.emplace_back(variable.label).m_oid = object ? object->Oid() : QString();
+        node.m_variables.emplace_back(variable.label).m_oid = object ? m_resolver.OidOf(*object) : QString();
     }
     if (const QString key = QStringList{node.Key(), trap.name, trap.reference}.join('\n'); !m_trapKeys.contains(key)) {
         m_trapKeys.insert(key);
@@ -182,7 +186,7 @@ void TreeBuilder::NameSteps(const Place& end, const OidValue& oid)
     const Place* place = &end;
     for (auto step = oid.steps.rbegin(); step != oid.steps.rend(); ++step) {
         NameStep(*place, step->label);
-        place = place->parent;
+        place = m_resolver.ParentOf(*place);
     }
 }
 
@@ -195,8 +199,10 @@ void TreeBuilder::NameStep(const Place& place, const QString& label)
 
 void TreeBuilder::Want(const Place& place)
 {
-    if (!std::exchange(ContentOf(place).wanted, true) && place.parent)
-        Want(*place.parent);
+    if (std::exchange(ContentOf(place).wanted, true))
+        return;
+    if (const Place* parent = m_resolver.ParentOf(place))
+        Want(*parent);
 }
 
 QString TreeBuilder::LabelOf(const Place& place)
@@ -224,17 +230,17 @@ void TreeBuilder::ReportUnlinked()
 }
 
 /// Makes the nodes of the module's objects that the tree shows, and then lets the module go.
-void TreeBuilder::TakeObjects(Input& input, std::vector<const Place*>::const_iterator& place)
+void TreeBuilder::TakeObjects(Input& input, std::vector<quint32>::const_iterator& place)
 {
     for (const ObjectDefinition& object : input.module->objects) {
-        const Place* at = *place++;
-        if (!at || !ContentOf(*at).wanted)
+        const quint32 number = *place++;
+        if (number == OidResolver::NoPlace || !m_contents[number].wanted)
             continue;
-        const std::span<Name> names = ContentOf(*at).names.All();
+        const std::span<Name> names = m_contents[number].names.All();
         const auto name = std::ranges::find(names, &object, &Name::definition);
         if (name == names.end())
             continue;
-        name->node = MakeNode(object, at->subId);
+        name->node = MakeNode(object, m_resolver.PlaceAt(number).subId);
         name->definition = nullptr;
     }
     input.module = nullptr;
@@ -247,7 +253,7 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
     int warnings = 0;
     int undecoded = 0;
     size_t items = 0;
-    for (const Place* child : place.ChildPlaces()) {
+    for (const Place* child : m_resolver.ChildrenOf(place)) {
         const std::span<const Name> names = ContentOf(*child).names.All();
         items += std::max<size_t>(names.size(), 1);
         for (const Name& name : names) {
@@ -256,7 +262,7 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
                 continue;
             ++undecoded;
             m_log.AddListLine(QString("  - undecoded LABEL \"%1\" (child of %2). Possibly unrecognized SYNTAX clause.")
-                                  .arg(object->label, place.Oid()));
+                                  .arg(object->label, m_resolver.OidOf(place)));
         }
         warnings += CheckAbandonedLabels(*child);
     }
@@ -264,8 +270,9 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
         return warnings;
 
     const bool several = undecoded > 1;
-    m_log.AddListLine(QString("Warning: %1 undecoded LABEL%2, child%3 of %4")
-                          .arg(QString::number(undecoded), several ? "S" : "", several ? "ren" : "", place.Oid()));
+    m_log.AddListLine(
+        QString("Warning: %1 undecoded LABEL%2, child%3 of %4")
+            .arg(QString::number(undecoded), several ? "S" : "", several ? "ren" : "", m_resolver.OidOf(place)));
     return warnings + 1;
 }
 
@@ -273,7 +280,7 @@ int TreeBuilder::CheckAbandonedLabels(const Place& place)
 /// parent of what lies below the place, and then the traps of the place.
 void TreeBuilder::ListSubtree(const Place& place, ChunkedList<Planned>& planned)
 {
-    for (const Place* child : place.ChildPlaces()) {
+    for (const Place* child : m_resolver.ChildrenOf(place)) {
         if (!ContentOf(*child).wanted)
             continue;
         const std::span<Name> names = ContentOf(*child).names.All();

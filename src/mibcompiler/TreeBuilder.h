@@ -55,15 +55,17 @@ private:
         void Add(Name name);
 
     private:
-        std::variant<std::monostate, Name, std::vector<Name>> m_names;
+        /// Lets a Content hold its flags in what the variant leaves unused.
+        [[no_unique_address]] std::variant<std::monostate, Name, std::vector<Name>> m_names;
     };
 
     /// What the modules put in one place; there is one for every place. What few places have is held beside them.
     struct Content {
-        Names names;
+        [[no_unique_address]] Names names;
         bool objectsAreOwn = false;
         bool wanted = false; ///< It is, or leads to, a definition of a selected module.
     };
+    static_assert(sizeof(Content) == sizeof(Names), "the flags lie in what the names leave unused");
 
     void AddObject(const Input& input, const ObjectDefinition& object);
     void AddTrap(const Input& input, const TrapDefinition& trap);
@@ -72,7 +74,7 @@ private:
     void Want(const Place& place);
     QString LabelOf(const Place& place);
     void ReportUnlinked();
-    void TakeObjects(Input& input, std::vector<const Place*>::const_iterator& place);
+    void TakeObjects(Input& input, std::vector<quint32>::const_iterator& place);
     int CheckAbandonedLabels(const Place& place);
     /// A node of the tree, listed before the tree is made.
     struct Planned {
@@ -95,6 +97,7 @@ private:
     std::unordered_map<quint32, std::vector<std::shared_ptr<CTrapNode>>> m_traps;
     QSet<QString> m_trapKeys;
     std::vector<const ObjectDefinition*> m_unlinked;
-    std::vector<const Place*> m_objectPlaces; ///< Of every object of the modules in turn; null for an unlinked one.
+    /// The numbers of the places of every object of the modules in turn; NoPlace for an unlinked one.
+    std::vector<quint32> m_objectPlaces;
     QStringList m_trapProblems;
 };

@@ -292,9 +292,9 @@ TEST(OidResolver, FindsTheSamePlaceUnderAPlaceOfManyChildren)
         SCOPED_TRACE(number);
         ASSERT_TRUE(children[number - 1]);
         EXPECT_EQ(placeOf(QString("twin%1").arg(number)), children[number - 1]);
-        EXPECT_EQ(children[number - 1]->Oid(), QString("1.3.9.%1").arg(number));
+        EXPECT_EQ(resolver.OidOf(*children[number - 1]), QString("1.3.9.%1").arg(number));
     }
-    EXPECT_TRUE(std::ranges::equal(placeOf("lab")->ChildPlaces(), children));
+    EXPECT_TRUE(std::ranges::equal(resolver.ChildrenOf(*placeOf("lab")), children));
 }
 
 TEST(ModuleLibrary, AWrittenModuleGoesBeforeTheResultOfItsWriteIsTaken)
