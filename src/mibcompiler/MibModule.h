@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mibcompiler/OneOrMany.h"
 #include "model/mibtypes/Token.h"
 
 #include <platform/mibmodel/MibTypes.h>
@@ -7,11 +8,6 @@
 
 #include <QStringList>
 
-#include <initializer_list>
-#include <iterator>
-#include <span>
-#include <utility>
-#include <variant>
 #include <vector>
 
 /// A label as a module uses it.
@@ -26,53 +22,8 @@ struct Subid {
     quint32 number = 0;
 };
 
-/// The steps of an OID value, in order. Nearly every value has a single step, which is then held without a list.
-class OidSteps {
-public:
-    using value_type = Subid;
-
-    OidSteps() = default;
-    OidSteps(std::initializer_list<Subid> steps)
-    {
-        for (const Subid& step : steps)
-            push_back(step);
-    }
-
-    bool empty() const { return std::holds_alternative<std::monostate>(m_steps); }
-    size_t size() const { return All().size(); }
-    const Subid* data() const { return All().data(); }
-
-    const Subid* begin() const { return data(); }
-    const Subid* end() const { return data() + size(); }
-    auto rbegin() const { return std::make_reverse_iterator(end()); }
-    auto rend() const { return std::make_reverse_iterator(begin()); }
-
-    const Subid& operator[](size_t index) const { return data()[index]; }
-    const Subid& front() const { return All().front(); }
-    const Subid& back() const { return All().back(); }
-
-    void push_back(Subid step)
-    {
-        if (empty())
-            m_steps = std::move(step);
-        else if (auto* one = std::get_if<Subid>(&m_steps))
-            m_steps = std::vector<Subid>{std::move(*one), std::move(step)};
-        else
-            std::get<std::vector<Subid>>(m_steps).push_back(std::move(step));
-    }
-
-private:
-    std::span<const Subid> All() const
-    {
-        if (const auto* many = std::get_if<std::vector<Subid>>(&m_steps))
-            return *many;
-        if (const auto* one = std::get_if<Subid>(&m_steps))
-            return {one, 1};
-        return {};
-    }
-
-    std::variant<std::monostate, Subid, std::vector<Subid>> m_steps;
-};
+/// The steps of an OID value, in order. Nearly every value has a single step.
+using OidSteps = OneOrMany<Subid>;
 
 /// A place in the OID tree: `{ parent first(1) 2 }`. Without a parent's label the steps start at the top.
 struct OidValue {

@@ -97,25 +97,6 @@ void TreeBuilder::Populate(LTreeNode& root, const Progress& progress)
     MakeTree(std::move(planned), root);
 }
 
-std::span<TreeBuilder::Name> TreeBuilder::Names::All()
-{
-    if (auto* many = std::get_if<std::vector<Name>>(&m_names))
-        return *many;
-    if (auto* one = std::get_if<Name>(&m_names))
-        return {one, 1};
-    return {};
-}
-
-void TreeBuilder::Names::Add(Name name)
-{
-    if (IsEmpty())
-        m_names = std::move(name);
-    else if (auto* one = std::get_if<Name>(&m_names))
-        m_names = std::vector<Name>{std::move(*one), std::move(name)};
-    else
-        std::get<std::vector<Name>>(m_names).push_back(std::move(name));
-}
-
 TreeBuilder::Content& TreeBuilder::ContentOf(const Place& place)
 {
     if (place.number >= m_contents.size())
@@ -141,12 +122,12 @@ void TreeBuilder::AddObject(const Input& input, const ObjectDefinition& object)
     if (std::ranges::any_of(content.names.All(),
                             [&](const Name& name) { return name.definition->label == object.label; })) {
         content.objectsAreOwn |= input.own;
-    } else if (content.names.IsEmpty() || (input.own && !content.objectsAreOwn)) {
+    } else if (content.names.empty() || (input.own && !content.objectsAreOwn)) {
         content.names = {};
-        content.names.Add({&object});
+        content.names.push_back({&object});
         content.objectsAreOwn = input.own;
     } else if (input.own) {
-        content.names.Add({&object});
+        content.names.push_back({&object});
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "mibcompiler/ChunkedList.h"
 #include "mibcompiler/OidResolver.h"
+#include "mibcompiler/OneOrMany.h"
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/mibmodel/MibNode.h>
@@ -45,19 +46,8 @@ private:
         std::shared_ptr<CMibNode> node = {};
     };
 
-    /// The names of a place, the first of which leads to what lies below it. Nearly every place has one at most,
-    /// which is then held without a list.
-    class Names {
-    public:
-        std::span<Name> All();
-        std::span<const Name> All() const { return const_cast<Names*>(this)->All(); }
-        bool IsEmpty() const { return std::holds_alternative<std::monostate>(m_names); }
-        void Add(Name name);
-
-    private:
-        /// Lets a Content hold its flags in what the variant leaves unused.
-        [[no_unique_address]] std::variant<std::monostate, Name, std::vector<Name>> m_names;
-    };
+    /// The names of a place, the first of which leads to what lies below it. Nearly every place has one at most.
+    using Names = OneOrMany<Name>;
 
     /// What the modules put in one place; there is one for every place. What few places have is held beside them.
     struct Content {
