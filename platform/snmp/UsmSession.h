@@ -39,8 +39,8 @@ public:
     bool KnowsEngine() const { return !m_engineId.isEmpty(); }
     bool WasAnswered() const { return m_answeredExtension.has_value(); }
 
-    /// The key extension to use; nothing while it matters and neither this session nor an earlier one has seen
-    /// which the agent's engine takes.
+    /// The key extension to use; nothing while it matters and neither this session nor an earlier one of its user has
+    /// seen which the agent's engine takes for that user.
     std::optional<KeyExtension> Extension() const;
 
     /// True once this session has seen which key extension the agent takes, or when it does not matter.
