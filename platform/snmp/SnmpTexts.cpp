@@ -253,12 +253,13 @@ bool CSnmp::IsChartType(AsnType type)
 
 namespace {
 
-/// "Replies arrived that could not be used: 2 undecodable, 1 with a wrong request id."; empty when none did.
+/// "Replies arrived that could not be used: 2 undecodable from this agent, 1 with a wrong request id."; empty when none
+/// did.
 QString DescribeUnusable(const SnmpFailure::UnusableCounts& counts)
 {
     static constexpr std::array<const char*, size_t(SnmpFailure::Unusable::Kinds)> Kinds{
-        "undecodable",         "with a wrong request id",    "from another address or port", "in another SNMP version",
-        "of another PDU type", "that failed authentication",
+        "undecodable from this agent", "with a wrong request id", "from another address or port",
+        "in another SNMP version",     "of another PDU type",     "that failed authentication",
     };
     QStringList parts;
     for (size_t kind = 0; kind < Kinds.size(); ++kind) {

@@ -32,7 +32,8 @@ public:
 
     explicit UsmSession(UsmUser user);
 
-    static quint32 RequestIdOf(const V3Message& message) { return quint32(message.id) >> 1; }
+    static quint32 RequestIdOf(qint32 messageId) { return quint32(messageId) >> 1; }
+    static quint32 RequestIdOf(const V3Message& message) { return RequestIdOf(message.id); }
     static KeyExtension ExtensionOf(const V3Message& message) { return KeyExtension(message.id & 1); }
 
     const UsmUser& User() const { return m_user; }

@@ -28,7 +28,8 @@ struct SnmpFailure {
         Ignored, ///< An SNMPv3 agent told its engine ID and then kept silent.
     };
 
-    /// What was wrong with a datagram that came for a request, from its agent or with its id, and was not used.
+    /// What was wrong with a datagram that came for a request, with its id, or from its agent when the datagram
+    /// named no request, and was not used.
     enum class Unusable {
         Undecodable,
         WrongRequestId,
