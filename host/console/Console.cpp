@@ -95,11 +95,15 @@ void Console::ListenForTraps()
     const auto port = static_cast<quint16>(Settings::TrapPort.Get());
     if (port == m_traps.Port())
         return;
+    // The start is quiet when all is well; a port that the user chose, or that failed before, is confirmed.
+    const bool confirm = m_traps.Port() != 0 || m_refusedTrapPort != 0;
     const std::error_code error = m_traps.Listen({.port = port});
     if (error && port != m_refusedTrapPort) {
         m_window.Events().AddError(QString("No traps are received: UDP port %1 cannot be opened (%2). %3")
                                        .arg(port)
                                        .arg(QString::fromStdString(error.message()), TrapPortAdvice(error)));
+    } else if (!error && confirm) {
+        m_window.Events().AddNote(QString("Traps are received on port %1").arg(port));
     }
     m_refusedTrapPort = error ? port : 0;
 }

@@ -176,6 +176,28 @@ TEST_F(TrapListener, ReportsAPortThatIsTakenOnceAndGetsItWhenItIsFree)
     EXPECT_TRUE(console.WaitForEvent("Trap 1.3.6.1.4.1.8072.5"));
 }
 
+TEST_F(TrapListener, SaysOnceThatAFreePortChosenAfterAFailureAtTheStartIsOpen)
+{
+    TrapReceiver rival([](const SNMP_PACKET&) {});
+    ASSERT_FALSE(rival.Listen({Loopback, 0}));
+    Settings::TrapPort.Set(rival.Port());
+    console.Restart();
+    ASSERT_EQ(CountEvents("cannot be opened"), 1);
+    EXPECT_EQ(CountEvents("Traps are received"), 0);
+
+    const quint16 free = RunningConsole::FreePort();
+    OnNextDialog([&](QWidget& sheet) {
+        Type(sheet, "trapPort", QString::number(free));
+        Click(sheet, "OK");
+    });
+    Trigger(console.Window(), "Tarvenor General Options...");
+    console.ApplySettings();
+    EXPECT_EQ(console.Events().filter("Traps are received").join('\n'),
+              QString("Traps are received on port %1").arg(free));
+    SendFanFailed();
+    EXPECT_TRUE(console.WaitForEvent("Trap 1.3.6.1.4.1.8072.5"));
+}
+
 TEST_F(TrapListener, KeepsTheEventLoopRunningAndTheLogsBoundedInAStorm)
 {
     constexpr quint32 Traps = 10'000;
