@@ -272,6 +272,30 @@ TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
     EXPECT_EQ(RegistryKey::Tarvenor("MIB").GetString("WalkedOids"), Lab + ".1|" + Lab + ".2");
 }
 
+TEST_F(WalkWindow, StopIsOfferedOnlyWhileAWalkRunsAndNeverLooksPressed)
+{
+    Open();
+    const auto command = [&](const QString& text) -> QAction& {
+        for (QAction* action : frame->findChildren<QAction*>()) {
+            if (action->text() == text)
+                return *action;
+        }
+        throw std::runtime_error("no command " + text.toStdString());
+    };
+    const auto states = [&] {
+        return std::tuple{command("Start").isChecked(), command("Stop").isChecked(), command("Stop").isEnabled()};
+    };
+    EXPECT_EQ(states(), std::tuple(false, false, false));
+
+    agent.Misbehave(Fault::Delay, 1);
+    Start(Lab + ".1");
+    EXPECT_EQ(states(), std::tuple(true, false, true));
+    Screenshot(*frame, "walk-running");
+    Trigger(*frame, "Stop");
+    EXPECT_EQ(Outcome(), "Stopped!");
+    EXPECT_EQ(states(), std::tuple(false, false, false));
+}
+
 TEST_F(WalkWindow, IgnoresTheConsolesCommandsWhileItsTreeIsBuilt)
 {
     Open();
