@@ -94,6 +94,19 @@ TEST(ExpectedPacketIds, TheSixtyFourthDropsTheOldest)
     EXPECT_TRUE(ids.IsExpectedPacketID(64));
 }
 
+TEST(ReplyTexts, AValueOfAnObjectWhoseSyntaxShowsItsBytesInHexadecimalIsHexadecimalWhateverItHolds)
+{
+    const AsnAny bytes = AsnAny::OctetString("ABCDEF");
+    CMibNode mac("ifPhysAddress", 6, MibType::OctetString, MibAccess::ReadOnly);
+    mac.m_convention = "MacAddress";
+    const CMibNode physical("atPhysAddress", 2, MibType::PhysAddress, MibAccess::ReadOnly);
+    const CMibNode text("sysName", 5, MibType::OctetString, MibAccess::ReadOnly);
+    EXPECT_EQ(FormatValue(bytes, &mac), "0x41 42 43 44 45 46");
+    EXPECT_EQ(FormatValue(bytes, &physical), "0x41 42 43 44 45 46");
+    EXPECT_EQ(FormatValue(bytes, &text), "ABCDEF");
+    EXPECT_EQ(FormatValue(bytes, nullptr), "ABCDEF");
+}
+
 TEST(ReplyTexts, AnErrorNamesItsBindingOnlyWhenThereIsOne)
 {
     const QString status = CSnmp::ErrorStatusToString(SnmpError::GenErr);

@@ -175,7 +175,7 @@ TEST_F(WalkWindow, WalksIdentifiesSetsAndSavesAgainstSnmpd)
 
 TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
 {
-    agent.Set(Lab + ".2.0", AsnAny::OctetString("two\r\nlines"));
+    agent.Set(Lab + ".2.0", AsnAny::OctetString("one line\r\n"));
     profile.m_version = SnmpVersion::V1;
     Open();
     EXPECT_EQ(Walk(Lab), "Finished!");
@@ -184,7 +184,7 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     Trigger(*frame, "Save to Disk...");
     EXPECT_EQ(ReadFile(ScratchPath("walk.txt")),
               "Walk results for Lab (127.0.0.1), initial OID=1.3.6.1.4.1.32473, total of 3 walked MIB objects:\r\n"
-              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\ttwo lines\r\n"
+              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line \r\n"
               "1.3.6.1.4.1.32473.3.0\tInteger\t3\r\n");
     const QString impossible = ScratchPath("walk.txt/walk.txt");
     Prompted().ChooseNext({impossible});
