@@ -327,8 +327,8 @@ CMibCompiler::Attempt<CMibCompiler::ParsedSource> CMibCompiler::ParseSource(cons
         const QByteArray text = ReadSource(path).value_or(QByteArray());
         const int lines = static_cast<int>(std::ranges::count(text, '\n')) + !text.endsWith('\n');
         parsed.result.lines = lines;
-        parsed.result.module =
-            ModuleParser(ViewOf(text), types, parsed.result.log).Parse([&](int line) { return progress(line, lines); });
+        const auto shown = [&](int line) { return progress(line, lines); };
+        parsed.result.module = ModuleParser(ViewOf(text), types, parsed.result.log, path).Parse(shown);
     });
     return parsed;
 }

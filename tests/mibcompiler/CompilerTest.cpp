@@ -185,6 +185,24 @@ TEST_F(Compiler, NoDefinitionDisappearsWithoutALine)
     EXPECT_THAT(traps.keys(), ElementsAre("kept"));
 }
 
+TEST_F(Compiler, PlacesWhatItCanOfAModuleThatImportsFromAModuleThatIsNotThere)
+{
+    const QString source =
+        WriteSource("LAB", "IMPORTS RcLongDisplayString FROM RC-TC-MIB;\n" + Node("lab", "enterprises 9") +
+                               Object("long", "RcLongDisplayString (SIZE(0..1000))", "lab 1") +
+                               Node("nowhere", "lab unknown") + Object("after", "Integer32", "lab 2"));
+    EXPECT_EQ(Compile({source}), Outcome::Remarks);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_THAT(log,
+                Contains("Warning: the constraint of the unknown type 'RcLongDisplayString' is skipped on line 4"));
+    EXPECT_THAT(log, Contains("Not placed: the definition of 'nowhere' in " + source +
+                              ", whose value ends in 'unknown' without a number on line 5"));
+    EXPECT_EQ(objects[Enterprises + "9.1"].m_label, "long");
+    EXPECT_EQ(objects[Enterprises + "9.1"].m_type, MibType::UndecodedLabel);
+    EXPECT_EQ(LabelAt("9.2"), "after");
+    EXPECT_FALSE(objects.contains(Enterprises + "9.0")) << "no number is made up for the one that has none";
+}
+
 TEST_F(Compiler, KeepsEveryNameOfAnOid)
 {
     const QString body = "IMPORTS sysName FROM RFC1213-MIB;\n" + Node("lab", "enterprises 9") +
