@@ -194,6 +194,21 @@ void CMibCompiler::ReadHeader(Source& source)
     source.header = ModuleParser(ViewOf(*text), unused, unheard).ParseHeader();
 }
 
+/// Of the sources that define one module, the first is used.
+void CMibCompiler::FindRepeatedModules()
+{
+    QHash<QString, QString> firstSources;
+    for (Source& source : m_sources) {
+        if (source.header.name.isEmpty())
+            continue;
+        const QString key = ModuleKey(source.header.name);
+        if (const auto first = firstSources.constFind(key); first != firstSources.cend())
+            source.definedBy = *first;
+        else
+            firstSources.insert(key, source.path);
+    }
+}
+
 /// Follows the imports of the selected files, and then those of the module files that they lead to.
 void CMibCompiler::RecursivelyAddImports()
 {
@@ -281,7 +296,7 @@ void CMibCompiler::CollectTypes()
 
 bool CMibCompiler::HasTypesToCollect(const Source& source)
 {
-    return !source.header.name.isEmpty() && !IsDefaultModule(source.header.name);
+    return !source.header.name.isEmpty() && !IsDefaultModule(source.header.name) && source.definedBy.isEmpty();
 }
 
 CMibCompiler::Attempt<std::vector<TypeAssignment>> CMibCompiler::CollectTypes(const Source& source, TypeCatalog& types)
@@ -335,7 +350,8 @@ CMibCompiler::Attempt<CMibCompiler::ParsedSource> CMibCompiler::ParseSource(cons
 
 bool CMibCompiler::IsToBeParsed(const Source& source)
 {
-    return source.readable && Files::IsPlainName(source.header.name) && !IsDefaultModule(source.header.name);
+    return source.readable && Files::IsPlainName(source.header.name) && !IsDefaultModule(source.header.name) &&
+           source.definedBy.isEmpty();
 }
 
 CMibCompiler::Attempt<CMibCompiler::ParsedSource>
@@ -364,6 +380,9 @@ void CMibCompiler::CompileSource(const Source& source, const std::function<Attem
     m_observer.OnDetailProgress(0, 0);
     if (!CheckSource(source)) {
         m_bFailed = true;
+    } else if (!source.definedBy.isEmpty()) {
+        m_log.AddListLine(QString(" - The MIB module \"%1\" is defined by %2; %3 is not used.")
+                              .arg(source.header.name, source.definedBy, source.path));
     } else if (IsDefaultModule(source.header.name) || KeepsExistingModule(source)) {
         m_log.AddListLine(
             QString(" - Skipping compilation of the existing MIB module \"%1\".").arg(source.header.name));
@@ -457,6 +476,7 @@ std::unique_ptr<LTreeNode> CMibCompiler::AssembleWhileWriting(const QStringList&
         m_sources.push_back({path});
 
     ReadHeaders();
+    FindRepeatedModules();
     RecursivelyAddImports();
     if (Stopped() || StopsForImports())
         return nullptr;

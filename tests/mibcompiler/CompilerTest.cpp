@@ -185,6 +185,20 @@ TEST_F(Compiler, NoDefinitionDisappearsWithoutALine)
     EXPECT_THAT(traps.keys(), ElementsAre("kept"));
 }
 
+TEST_F(Compiler, UsesTheFirstOfTwoSourcesOfOneModuleAndSaysSo)
+{
+    const QString first = WriteSource("TWIN", Node("first", "enterprises 1"));
+    const QString second = ScratchPath("later/TWIN.mib");
+    WriteFile(second, "twin DEFINITIONS ::= BEGIN\n" + Node("second", "enterprises 2").toUtf8() + "END\n");
+
+    EXPECT_EQ(Compile({first, second}), Outcome::Remarks);
+    EXPECT_THAT(log,
+                ElementsAre("Compiling " + first + " ....", "Compiling " + second + " ....",
+                            " - The MIB module \"twin\" is defined by " + first + "; " + second + " is not used."));
+    EXPECT_EQ(LabelAt("1"), "first");
+    EXPECT_FALSE(objects.contains(Enterprises + "2"));
+}
+
 TEST_F(Compiler, PlacesWhatItCanOfAModuleThatImportsFromAModuleThatIsNotThere)
 {
     const QString source =
