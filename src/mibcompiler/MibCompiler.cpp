@@ -242,13 +242,11 @@ bool CMibCompiler::StopsForImports()
     if (m_MissingImports.isEmpty())
         return false;
 
-    const QString list = "The following 'import' MIB modules are not found in the list of compiled MIB modules:\n  " +
-                         m_MissingImports.join("\n  ");
-    m_stoppedForImports = m_observer.AskToStopForImports(
-        list + "\nSelect \"Yes\" if you want to add the missing MIB modules to the compilation list and try again."
-               "\nSelect \"No\" if you want to ignore the missing MIB modules and go ahead with the compilation.");
+    const MissingImportsQuestion missing{m_MissingImports};
+    m_stoppedForImports = m_observer.AskToStopForImports(missing);
     if (m_stoppedForImports)
-        m_log.AddListLine(list + "\nPlease add the missing MIB modules to the compilation list and try again.");
+        m_log.AddListLine(missing.Listed() +
+                          "\nPlease add the missing MIB modules to the compilation list and try again.");
     return m_stoppedForImports;
 }
 

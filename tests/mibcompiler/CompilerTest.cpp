@@ -77,9 +77,9 @@ private:
 
     void OnStep(CompileStep step) override { cancel = cancel || step == cancelAt; }
 
-    bool AskToStopForImports(const QString& question) override
+    bool AskToStopForImports(const MissingImportsQuestion& missing) override
     {
-        questions << question;
+        questions << missing.Question();
         return stopForImports;
     }
 
