@@ -186,12 +186,18 @@ double ParseNumber(QStringView token, QStringView rest)
     return number;
 }
 
+/// Of a postfix text.
+QStringView LeadingToken(QStringView text)
+{
+    return LeadingRun(text, [](QChar c) { return !c.isSpace(); });
+}
+
 /// Runs the stack machine; `valueOf` gives a variable's value, if it has one, and `apply` an operation's result.
 double Run(QStringView postfix, const auto& valueOf, const auto& apply)
 {
     BoundedStack<double> stack;
     for (QStringView rest = SkipBlanks(postfix); !rest.isEmpty();) {
-        const QStringView token = LeadingRun(rest, [](QChar c) { return !c.isSpace(); });
+        const QStringView token = LeadingToken(rest);
         if (IsInNumber(token.front())) {
             stack.Push(ParseNumber(token, rest));
         } else if (const std::optional<double> value = valueOf(token.toString())) {
@@ -290,6 +296,19 @@ double EvaluatePostfix(const QString& postfix, const ExpressionVariables& variab
         return values[position];
     };
     return Run(postfix, valueOf, [](const ExpressionOperator& op, double a, double b) { return op.apply(a, b); });
+}
+
+QList<int> PostfixPositions(const QString& postfix, const ExpressionVariables& variables)
+{
+    QList<int> positions;
+    for (QStringView rest = SkipBlanks(postfix); !rest.isEmpty();) {
+        const QStringView token = LeadingToken(rest);
+        const auto found = IsInNumber(token.front()) ? variables.end() : variables.find(token.toString());
+        if (found != variables.end())
+            positions << *found;
+        rest = SkipBlanks(rest.sliced(token.size()));
+    }
+    return positions;
 }
 
 ValidatedExpression ValidateExpression(const QString& infix, const ExpressionVariables& variables)

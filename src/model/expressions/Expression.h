@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <span>
@@ -26,6 +27,9 @@ QString InfixToPostfix(const QString& infix, const ExpressionVariables& variable
 
 /// An empty text gives -2. Throws ExpressionError, also for a variable whose position has no value.
 double EvaluatePostfix(const QString& postfix, const ExpressionVariables& variables, std::span<const double> values);
+
+/// The positions of the variables that a postfix text reads, in the order read.
+QList<int> PostfixPositions(const QString& postfix, const ExpressionVariables& variables);
 
 struct ValidatedExpression {
     QString postfix;

@@ -7,6 +7,7 @@
 #include "support/Waiting.h"
 #include "support/Widgets.h"
 
+#include <zusnmp/AgentTree.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/HostEvents.h>
@@ -22,6 +23,8 @@
 #include <QTimeEdit>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using testing::ElementsAre;
 
@@ -192,6 +195,25 @@ TEST_F(Devices, RenamingTakesTheLogsAlongOrSaysThatItCouldNot)
     EXPECT_EQ(ReadFile(log("Taken")), "another's");
 }
 
+TEST_F(Devices, ARenamedDeviceTakesItsPlaceAtOnceAndStaysOpenAndChosen)
+{
+    for (const char* name : {"Bravo", "Charlie", "7"})
+        console.AddDevice(name);
+    console.OpenDevice("Charlie");
+    QTreeWidgetItem& renamed = console.Item("Charlie");
+    ASSERT_TRUE(renamed.isExpanded());
+
+    Edit("Charlie", [](QWidget& sheet) { Type(sheet, "name", "007"); });
+    const QStringList order{"007", "7", "Bravo"};
+    EXPECT_EQ(Names(), order);
+    EXPECT_TRUE(renamed.isExpanded());
+    EXPECT_EQ(console.Tree().currentItem(), &renamed);
+    EXPECT_TRUE(renamed.isSelected());
+
+    console.Restart();
+    EXPECT_EQ(Names(), order);
+}
+
 TEST_F(Devices, ANewAddressClosesTheWindowIfTheUserAgrees)
 {
     const CAgentNode& device = console.AddDevice("Lab");
@@ -325,4 +347,43 @@ TEST(DeviceSheet, InAMibTreeTheLogsLieBelowTheFoldersAndReadOnlyChangesNothing)
     EXPECT_EQ(ReadFile(GetTrendingDir() + "/__A/Site/New~~/log"), "mine");
     EXPECT_EQ(item.text(0), "New");
     EXPECT_EQ(static_cast<int>(CMibTree::GetKind(&item)), 37);
+}
+
+TEST(DeviceSheet, InADeviceTreeFileARenamedDeviceTakesItsPlaceAtOnce)
+{
+    CAgentTree tree;
+    QTreeWidgetItem* site = tree.Insert(ItemKind::Folder, nullptr, "Site");
+    for (const char* name : {"Mid", "Old", "Zed"})
+        tree.Insert(site, std::make_shared<CAgentNode>(name, "127.0.0.1", "", "RFC1213"),
+                    tree.GetABCPosition(site, name, false));
+    QTreeWidgetItem& item = ItemAt(tree, {"Site", "Old"});
+    tree.setCurrentItem(&item);
+
+    OnNextDialog([](QWidget& sheet) {
+        Type(sheet, "name", "Able");
+        Click(sheet, "OK");
+    });
+    ASSERT_TRUE(DoPropertiesDialog_AgentNode(*CMibTree::Data<CAgentNode>(&item), {}, tree, item));
+    EXPECT_THAT(ChildTexts(*site), ElementsAre("Able", "Mid", "Zed"));
+    EXPECT_EQ(tree.currentItem(), &item);
+}
+
+TEST(DeviceTrees, BothPlaceNamesAlikeWhicheverComesFirst)
+{
+    QStringList names{"10", "3 - x", "007", "7", "alpha", "Alpha"};
+    std::ranges::sort(names);
+    CAgentTree fileTree;
+    QTreeWidget consoleTree;
+    QTreeWidgetItem& root = *new QTreeWidgetItem(&consoleTree, {"SNMP"});
+    do {
+        fileTree.ClearTree();
+        qDeleteAll(root.takeChildren());
+        for (const QString& name : names) {
+            fileTree.Insert(nullptr, std::make_shared<CAgentNode>(name), fileTree.GetABCPosition(nullptr, name, false));
+            root.insertChild(GetABCPosition(root, name, false), new QTreeWidgetItem({name}));
+        }
+        const QStringList order{"3 - x", "007", "7", "10", "Alpha", "alpha"};
+        ASSERT_EQ(ChildTexts(*fileTree.invisibleRootItem()), order) << qPrintable(names.join(", "));
+        ASSERT_EQ(ChildTexts(root), order) << qPrintable(names.join(", "));
+    } while (std::ranges::next_permutation(names).found);
 }

@@ -175,7 +175,7 @@ TEST_F(WalkWindow, WalksIdentifiesSetsAndSavesAgainstSnmpd)
 
 TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
 {
-    agent.Set(Lab + ".2.0", AsnAny::OctetString("two\r\nlines"));
+    agent.Set(Lab + ".2.0", AsnAny::OctetString("one line\r\n"));
     profile.m_version = SnmpVersion::V1;
     Open();
     EXPECT_EQ(Walk(Lab), "Finished!");
@@ -184,7 +184,7 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     Trigger(*frame, "Save to Disk...");
     EXPECT_EQ(ReadFile(ScratchPath("walk.txt")),
               "Walk results for Lab (127.0.0.1), initial OID=1.3.6.1.4.1.32473, total of 3 walked MIB objects:\r\n"
-              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\ttwo lines\r\n"
+              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line \r\n"
               "1.3.6.1.4.1.32473.3.0\tInteger\t3\r\n");
     const QString impossible = ScratchPath("walk.txt/walk.txt");
     Prompted().ChooseNext({impossible});
@@ -270,6 +270,30 @@ TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
     EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_EQ(Rows(List()), (QList<QStringList>{{Lab + ".2.0", "Integer", "2"}}));
     EXPECT_EQ(RegistryKey::Tarvenor("MIB").GetString("WalkedOids"), Lab + ".1|" + Lab + ".2");
+}
+
+TEST_F(WalkWindow, StopIsOfferedOnlyWhileAWalkRunsAndNeverLooksPressed)
+{
+    Open();
+    const auto command = [&](const QString& text) -> QAction& {
+        for (QAction* action : frame->findChildren<QAction*>()) {
+            if (action->text() == text)
+                return *action;
+        }
+        throw std::runtime_error("no command " + text.toStdString());
+    };
+    const auto states = [&] {
+        return std::tuple{command("Start").isChecked(), command("Stop").isChecked(), command("Stop").isEnabled()};
+    };
+    EXPECT_EQ(states(), std::tuple(false, false, false));
+
+    agent.Misbehave(Fault::Delay, 1);
+    Start(Lab + ".1");
+    EXPECT_EQ(states(), std::tuple(true, false, true));
+    Screenshot(*frame, "walk-running");
+    Trigger(*frame, "Stop");
+    EXPECT_EQ(Outcome(), "Stopped!");
+    EXPECT_EQ(states(), std::tuple(false, false, false));
 }
 
 TEST_F(WalkWindow, IgnoresTheConsolesCommandsWhileItsTreeIsBuilt)
