@@ -14,6 +14,7 @@
 #include <zusnmp/MibTree.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -212,6 +213,41 @@ TEST_F(Devices, ARenamedDeviceTakesItsPlaceAtOnceAndStaysOpenAndChosen)
 
     console.Restart();
     EXPECT_EQ(Names(), order);
+}
+
+TEST_F(Devices, TheDeviceTreeIsSavedToAFileAndLoadedBesideTheDevicesThatAreThere)
+{
+    const auto command = [&](const QString& entry, const QString& path) {
+        Prompted().ChooseNext({path});
+        Trigger(console.Window(), entry);
+        return Prompted().TakeMessages();
+    };
+    console.AddDevice("Lab", "RFC1213", {.SnmpVer = SnmpVersion::V2c, .Community = "private"});
+    console.AddDevice("Router");
+    console.OpenDevice("Router");
+    const QString path = ScratchPath("devices");
+    EXPECT_THAT(command("Save Device Tree...", path), ElementsAre());
+
+    const QStringList names{"Lab", "Lab1", "Router", "Router1"};
+    EXPECT_THAT(command("Load Device Tree...", path + ".da2"), ElementsAre());
+    EXPECT_EQ(Names(), names);
+    const CAgentNode& copy = *GetAgentOfItem(&console.Item("Lab1"));
+    EXPECT_EQ(copy.m_community, "private");
+    EXPECT_NE(copy.m_id, GetAgentOfItem(&console.Item("Lab"))->m_id);
+    EXPECT_EQ(GetSnmpAgentFrame(copy.m_id), nullptr);
+    EXPECT_NE(GetSnmpAgentFrame(GetAgentOfItem(&console.Item("Router1"))->m_id), nullptr);
+    EXPECT_EQ(console.Tree().currentItem(), &console.Item("Router1"));
+
+    console.Restart();
+    EXPECT_EQ(Names(), names);
+    EXPECT_EQ(GetAgentOfItem(&console.Item("Lab1"))->m_community, "private");
+
+    WriteFile(path + ".da2", "no device tree");
+    EXPECT_THAT(command("Load Device Tree...", path + ".da2"), ElementsAre("could not read an agent tree"));
+    QDir().mkpath(ScratchPath("folder.da2"));
+    EXPECT_THAT(command("Save Device Tree...", ScratchPath("folder.da2")),
+                ElementsAre("The device tree could not be saved to\n" + ScratchPath("folder.da2")));
+    EXPECT_EQ(Names(), names);
 }
 
 TEST_F(Devices, ANewAddressClosesTheWindowIfTheUserAgrees)
