@@ -12,6 +12,7 @@
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/MibTree.h>
+#include <zusnmp/PadFrame.h>
 
 #include <QApplication>
 #include <QDir>
@@ -346,6 +347,41 @@ TEST_F(Devices, ANewTypeReplacesTheRequestsOfAnOpenDeviceAndKeepsItsTabs)
     EXPECT_EQ(ChildTexts(console.Item("Lab")), folders);
     EXPECT_THAT(frame.RememberActiveRequests(), ElementsAre("Lists/IP\n0\n1"));
     EXPECT_EQ(console.RunRequest("Lab", "Tables/ARP").GetKind(), RequestKind::Table);
+}
+
+TEST_F(Devices, SavingTheDeviceTypeKeepsWhatWasOpenAndChosenInTheTree)
+{
+    console.AddDevice("Lab");
+    console.AddDevice("Other");
+    console.OpenDevice("Lab");
+    for (const char* folder : {"Lists", "Tables"})
+        console.Item("Lab", folder).setExpanded(true);
+    console.Item("Lab", "Forms").setExpanded(false);
+    console.Tree().setCurrentItem(&console.Item("Lab", "Tables/Interfaces"));
+    const auto shown = [&] {
+        QStringList open;
+        for (QTreeWidgetItemIterator item(&console.Tree()); *item; ++item) {
+            if ((*item)->isExpanded())
+                open << (*item)->text(0);
+        }
+        const QTreeWidgetItem* current = console.Tree().currentItem();
+        return open << "current: " + (current ? current->text(0) : "none");
+    };
+    const QStringList before = shown();
+    ASSERT_THAT(before, ElementsAre("SNMP", "Lab", "Lists", "Tables", "current: Interfaces"));
+
+    CPadFrame& editor = CPadFrame::ShowEditor();
+    QTreeWidgetItem& type = ItemAt(editor.GetRequestsTree(), {"RFC1213"});
+    CMibTree::SetModified(&type, true);
+    editor.activateWindow();
+    editor.GetRequestsTree().setFocus();
+    DeliverEvents();
+    editor.GetRequestsTree().setCurrentItem(&type, 0, QItemSelectionModel::ClearAndSelect);
+    Prompted().AnswerNext(QMessageBox::Yes);
+    Trigger(editor, "Save Device Type");
+    ASSERT_EQ(Prompted().TakeMessages().filter("refresh requests").size(), 1);
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(console.Tree().currentItem(), &console.Item("Lab", "Tables/Interfaces"));
 }
 
 TEST(DeviceSheet, TheNotesOfTheNotificationAndDataLoggingPagesAreDarkBlue)
