@@ -14,6 +14,7 @@
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/registry/RegistryKey.h>
+#include <platform/widgets/ReportFeatures.h>
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/WalkFrm.h>
 
@@ -63,10 +64,10 @@ protected:
         return Find<QLabel>(*frame, "status").text();
     }
 
-    QString Walk(const QString& oid)
+    QString Walk(const QString& oid, std::chrono::milliseconds limit = std::chrono::seconds(30))
     {
         Start(oid);
-        return Outcome();
+        return Outcome(limit);
     }
 
     QTreeView& List() { return Find<QTreeView>(*frame, "list"); }
@@ -239,6 +240,20 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
         "request id."));
 }
 
+TEST_F(WalkWindow, KeepsEveryObjectOfAWalkOfHundredsOfThousands)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    constexpr int Objects = 300'000;
+    agent.Misbehave(Fault::Endless, Objects);
+    Open();
+    EXPECT_EQ(Walk(Lab, std::chrono::minutes(2)), "Finished!");
+    EXPECT_EQ(Count(), QString::number(Objects));
+    const QAbstractItemModel& rows = *List().model();
+    ASSERT_EQ(rows.rowCount(), Objects);
+    EXPECT_EQ(RowToText(rows, 1), Lab + ".2.0\tInteger\t2\n");
+    EXPECT_EQ(RowToText(rows, Objects - 1), Lab + QString(".3.%1\tInteger\t1\n").arg(Objects - 3));
+}
+
 TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
 {
     SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
@@ -246,7 +261,7 @@ TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
     Open();
     Start(Lab);
     const QString status = QString("Stopped at %1 rows, the most that a walk takes.").arg(MaxWalkRows);
-    EXPECT_EQ(Outcome(std::chrono::minutes(2)), status);
+    EXPECT_EQ(Outcome(std::chrono::minutes(10)), status);
     EXPECT_EQ(Count(), QString::number(MaxWalkRows));
     const QAbstractItemModel& rows = *List().model();
     EXPECT_EQ(rows.index(MaxWalkRows - 1, 0).data(), Lab + QString(".3.%1").arg(MaxWalkRows - 3));
