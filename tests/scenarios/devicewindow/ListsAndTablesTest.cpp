@@ -96,6 +96,7 @@ TEST_F(ListsAndTables, ATableWhoseRowsNeverEndStopsAtTheRowLimit)
     EXPECT_EQ(list.topLevelItem(MaxWalkRows)->text(1), "up (1)") << "the last row is kept";
     EXPECT_EQ(list.topLevelItem(MaxWalkRows + 1)->text(0), end);
     EXPECT_EQ(CountEvents(end), 1);
+    DeliverEvents();
     EXPECT_TRUE(Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] " + end));
 }
 
@@ -138,6 +139,7 @@ TEST_F(ListsAndTables, ASilentDeviceGivesARowAnEventAndALogLine)
 
     EXPECT_THAT(Column(Result(RunRequest("Tables/Ports")), 0), ElementsAre("Request submitted", "Request timed out"));
     EXPECT_EQ(CountEvents("Table request \"Ports\" timed out."), 1);
+    DeliverEvents();
     EXPECT_TRUE(Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] Table request \"Ports\" timed out"));
 }
 
