@@ -262,7 +262,7 @@ TEST_F(TrapListener, LosesNoneOfAStormThatTheEventLoopCannotServeMeanwhile)
     EXPECT_TRUE(log.findItems("dropped", Qt::MatchContains).isEmpty());
 }
 
-TEST_F(TrapListener, SaysInTheSnmpLogHowManyTrapsAFullQueueDropped)
+TEST_F(TrapListener, SaysInTheSnmpLogAndTheEventLogHowManyTrapsAFullQueueDropped)
 {
     // Large traps fill the queue by its bytes before its count.
     const SnmpVarBindList large{{Oid("1.3.6.1.2.1.1.1.0"), AsnAny::OctetString(QByteArray(60'000, 'x'))}};
@@ -272,13 +272,10 @@ TEST_F(TrapListener, SaysInTheSnmpLogHowManyTrapsAFullQueueDropped)
         CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", large, {1, 3, 9}, 0);
         ASSERT_TRUE(WaitWithoutEvents([&] { return console.Traps().Count().received == sent; }));
     }
+    const QString notice = QString("%1 traps were dropped: they came faster than they could be handled.").arg(Dropped);
     const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
-    EXPECT_TRUE(WaitUntil([&] {
-        return !log.findItems(
-                       QString("] %1 traps were dropped: they came faster than they could be handled.").arg(Dropped),
-                       Qt::MatchContains)
-                    .isEmpty();
-    }));
+    EXPECT_TRUE(WaitUntil([&] { return !log.findItems("] " + notice, Qt::MatchContains).isEmpty(); }));
+    EXPECT_TRUE(console.WaitForEvent(notice)) << "The Event Log outlasts the SNMP Log's lines.";
 }
 
 } // namespace
