@@ -108,6 +108,22 @@ TEST_F(ListsAndTables, TheEndOfAVersion1AgentsMibIsNoError)
     EXPECT_THAT(Column(Result(RunRequest("Tables/Ports")), 1).mid(1), ElementsAre("up (1)", "down (2)", "7", Hole));
 }
 
+TEST_F(ListsAndTables, NoSuchNameFromALaterVersionIsAnErrorBelowTheRowsRead)
+{
+    const AsnObjectIdentifier firstColumn = Oid("1.3.9.2.1.1");
+    agent.Intercept([&](SNMP_PACKET& reply) {
+        if (!OidStartsWith(reply.bindings.front().name, firstColumn))
+            reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 1;
+        return true;
+    });
+
+    const QStringList column = Column(Result(RunRequest("Tables/Ports")), 0);
+    ASSERT_EQ(column.size(), 5);
+    EXPECT_EQ(column.mid(1, 3), (QStringList{"eth1", "eth2", "eth10"}));
+    EXPECT_TRUE(column[4].startsWith(CSnmp::ErrorStatusToString(SnmpError::NoSuchName) + " at index 1 ("))
+        << qPrintable(column[4]);
+}
+
 TEST_F(ListsAndTables, PacketsShrinkUntilTheyFitOrAreTooSmallToHalve)
 {
     CMibNodeArray objects;
