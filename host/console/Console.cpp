@@ -32,7 +32,7 @@ QString TrapPortAdvice(std::error_code error)
 Console::Console()
     : m_upkeep([this](const QString& failure) { m_window.Events().AddError(failure); }),
       m_traps([this](const SNMP_PACKET& trap) { ShowTrap(trap); },
-              [this](quint64 dropped) { ReportDroppedTraps(dropped); })
+              [this](const TrapReceiver::Drops& drops) { ReportDroppedTraps(drops); })
 {
     ZuCWinApp::Get().Attach({&m_window, &m_window.MdiArea(), &m_window.Devices(), &m_mail});
     QObject::connect(&m_mail, &CSmtpManager::Failed, &m_window.Events(), &EventList::AddError);
@@ -82,12 +82,17 @@ void Console::ShowTrap(const SNMP_PACKET& trap)
         log.ShowV2Trap(trap);
 }
 
-void Console::ReportDroppedTraps(quint64 dropped)
+void Console::ReportDroppedTraps(const TrapReceiver::Drops& drops)
 {
+    constexpr auto Reason = "they came faster than they could be handled.";
+    // A storm told of once a second ends with its whole count, which outlasts the lines of the SNMP Log.
+    const QString text =
+        drops.workedOff && drops.inAll > drops.sinceLastTold
+            ? QString("%1 traps were dropped in all: %2 The others have been handled.").arg(drops.inAll).arg(Reason)
+            : QString("%1 traps were dropped: %2").arg(drops.sinceLastTold).arg(Reason);
     m_window.SnmpLog().AddMessage(LogImage::Warning,
-                                  QString("[%1] %2 traps were dropped: they came faster than they could be handled.")
-                                      .arg(Clock::Now().toString("dd-MMM-yyyy HH:mm:ss"))
-                                      .arg(dropped));
+                                  QString("[%1] %2").arg(Clock::Now().toString("dd-MMM-yyyy HH:mm:ss"), text));
+    m_window.Events().AddError(text);
 }
 
 void Console::ListenForTraps()

@@ -217,6 +217,13 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
          "Failed! The device answered without an object."},
         {"genErr", [](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::GenErr, true; },
          "Failed! The device answered genErr at index 0 (unknown)."},
+        // Only SNMPv1 says so that nothing follows.
+        {"noSuchName",
+         [](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 1, true; },
+         "Failed! The device answered noSuchName at index 1 (" + Lab + ".3.0)."},
+        {"noSuchName at an index that names no binding",
+         [](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 99, true; },
+         "Failed! The device answered noSuchName at index 99 (unknown)."},
         {"noSuchObject",
          [](SNMP_PACKET& reply) { return reply.bindings[0].value = AsnAny::Empty(AsnType::NoSuchObject), true; },
          "Failed! The device answered the GETNEXT after " + Lab + ".2.0 with noSuchObject."},
