@@ -6,8 +6,10 @@
 #include "console/DeviceTree.h"
 
 #include <platform/app/Settings.h>
+#include <zusnmp/AgentNode.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
+#include <zusnmp/SnmpDevice.h>
 
 #include <QApplication>
 #include <QUdpSocket>

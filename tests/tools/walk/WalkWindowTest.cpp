@@ -14,6 +14,7 @@
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/registry/RegistryKey.h>
+#include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/WalkFrm.h>
 
