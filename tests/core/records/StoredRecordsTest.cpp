@@ -214,3 +214,104 @@ TEST(StoredRecords, Devices)
     archived.m_v3.autoDiscoverEngineId = archived.m_v3.hexEngineId;
     ExpectSameDevice(*FromArchive<CAgentNode>(DeviceArchive), archived, 0);
 }
+
+namespace {
+
+void WriteClassTag(CArchive& archive, const QByteArray& name, quint16 schema)
+{
+    archive << quint16{0xFFFF} << schema << static_cast<quint16>(name.size());
+    archive.Write(name.data(), name.size());
+}
+
+/// A device of a device file of an older schema, as its writer wrote it.
+QByteArray OldDeviceArchive(quint16 schema)
+{
+    QByteArray bytes;
+    CArchive archive(bytes, CArchive::Store);
+    WriteClassTag(archive, "CAgentNode", schema);
+    archive << static_cast<quint16>(SnmpVersion::V2c) << qint32{0} << quint16{3} << QString("127.0.0.3")
+            << QString("public") << QString("Old") << QString("T") << QString("c") << quint16{1} << QString()
+            << QString() << QString() << quint16{1};
+    archive.WriteCount(1);
+    archive << QString("tab");
+    if (schema > 1) {
+        LoggingSchedule logging;
+        logging.begin = 60;
+        archive.Write(&logging, sizeof logging);
+    }
+    if (schema > 3) {
+        archive << quint32{3} << QString("user") << qint32{2} << QString() << qint32{0} << QString();
+        if (schema > 6)
+            archive << qint32{0};
+        archive << QString("80") << qint32{1} << qint32{1} << qint32{99};
+    }
+    if (schema > 4) {
+        AlarmSchedule alarms;
+        alarms.mode = AlarmSchedule::Mode::Never;
+        archive.Write(&alarms, sizeof alarms);
+    }
+    return bytes;
+}
+
+/// An edit control of an older version in the archive form, which has the version but no magic.
+QByteArray OldControlArchive(quint16 version)
+{
+    QByteArray bytes;
+    CArchive archive(bytes, CArchive::Store);
+    archive << version << quint16{10} << quint16{20} << quint16{74} << quint16{40}
+            << static_cast<quint16>(ControlKind::Edit) << quint16{0xFFFF} << quint16{0} << QString("c");
+    archive.WriteCount(1);
+    archive << QString("s") << QString("v");
+    if (version >= 4)
+        archive << quint32{1};
+    if (version >= 2) {
+        archive << quint32{1};
+        CRange range = SampleRange(1);
+        range.Serialize(archive);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(StoredRecords, OlderArchivedDevices)
+{
+    for (quint16 schema = 1; schema <= 7; ++schema) {
+        SCOPED_TRACE(schema);
+        const auto device = FromArchive<CAgentNode>(OldDeviceArchive(schema));
+        EXPECT_EQ(device->m_name, "Old");
+        EXPECT_EQ(device->m_community, "public");
+        EXPECT_EQ(device->m_rememberedTabs, QStringList{"tab"});
+        EXPECT_TRUE(device->m_openAtStart);
+        EXPECT_EQ(device->m_loggingSchedule.begin, schema > 1 ? 60 : 0);
+        EXPECT_EQ(device->m_v3.userName, schema > 3 ? "user" : "");
+        EXPECT_EQ(device->m_v3.hexEngineId, schema > 3);
+        EXPECT_EQ(device->m_v3.timeWindow, schema > 3 ? 99 : SnmpV3Settings::MaxTimeWindow);
+        EXPECT_EQ(device->m_alarmSchedule.mode, schema > 4 ? AlarmSchedule::Mode::Never : AlarmSchedule::Mode::Always);
+    }
+}
+
+TEST(StoredRecords, OlderArchivedControlsAndForms)
+{
+    for (quint16 version = 1; version <= 4; ++version) {
+        SCOPED_TRACE(version);
+        const auto control = FromArchiveFields<CCtrlRectTracker>(OldControlArchive(version));
+        EXPECT_EQ(control.m_rect, QRect(10, 20, 64, 20));
+        EXPECT_EQ(control.m_caption + control.m_strings.join(',') + control.m_valueName, "csv");
+        EXPECT_EQ(control.m_isExpression, version >= 4);
+        EXPECT_EQ(Describe(control.m_ranges), version >= 2 ? Describe(CRangeList{SampleRange(1)}) : QStringList());
+    }
+
+    // The first schema of a form had no polling settings.
+    for (quint16 schema = 0; schema <= 1; ++schema) {
+        QByteArray bytes;
+        CArchive archive(bytes, CArchive::Store);
+        WriteClassTag(archive, "CFormNode", schema);
+        archive << QString("F") << quint16{0};
+        if (schema > 0)
+            archive << qint32{5} << qint32{7} << qint32{1};
+        const PollingSettings polling =
+            schema > 0 ? PollingSettings{5, 7, PollingMode::NumberOfTimes} : PollingSettings{};
+        EXPECT_EQ(FromArchive<CFormNode>(bytes)->m_polling, polling);
+    }
+}
