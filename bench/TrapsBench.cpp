@@ -8,9 +8,11 @@
 
 #include <platform/app/Settings.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/AgentNode.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/ListRequestView.h>
+#include <zusnmp/SnmpDevice.h>
 
 #include <QApplication>
 #include <QScrollBar>

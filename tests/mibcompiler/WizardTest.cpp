@@ -11,6 +11,7 @@
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>

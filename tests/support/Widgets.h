@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 class QMenu;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 

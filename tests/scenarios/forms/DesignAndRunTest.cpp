@@ -19,6 +19,7 @@
 #include <zusnmp/PadFrame.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include <gmock/gmock.h>

@@ -15,6 +15,7 @@
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/widgets/ReportFeatures.h>
+#include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/WalkFrm.h>
 

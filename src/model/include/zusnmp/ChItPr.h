@@ -72,6 +72,10 @@ public:
     const ArchiveClass& GetArchiveClass() const override { return Class; }
     void Serialize(CArchive& archive) override;
 
+    /// The fields of both stored forms, for a FieldExchange of the record's version.
+    template <typename Exchange, typename Item>
+    static void ExchangeFields(Exchange& io, Item& item);
+
     /// Takes the item's next value, and runs the response of each threshold that it has crossed. `eventLog` may
     /// be empty. `itemNumber` is the item's place in its chart, from 1 on.
     void CheckAlarms(const AlarmLog& eventLog, double value, const CAgentNode& agent, const QString& chartName,
@@ -90,7 +94,6 @@ public:
     quint32 m_nRisingCount = 0;
 
 private:
-    void LoadOldArchive(CArchive& archive, int schema);
     void FireAlarm(const AlarmLog& eventLog, const CAlarmResponse& response, double value, const CAgentNode& agent,
                    const QString& chartName) const;
 };

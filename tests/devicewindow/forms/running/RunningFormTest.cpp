@@ -8,8 +8,11 @@
 #include <platform/widgets/DialPctSmall.h>
 #include <zusnmp/PadView.h>
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
