@@ -3,6 +3,9 @@
 #include "snmp/UdpSocket.h"
 #include "snmp/UsmSession.h"
 
+#include <stop_token>
+#include <thread>
+
 using namespace std::chrono_literals;
 
 namespace {
