@@ -1,5 +1,6 @@
 #include "BenchCase.h"
 
+#include "support/ScriptedAgent.h"
 #include "tools/walk/WalkStatusDlg.h"
 
 #include <platform/app/Settings.h>
@@ -13,22 +14,16 @@
 
 namespace {
 
-int RunWalk(const QStringList& arguments)
+/// Walks from `oid` in the real walk window, and prints its rows. False when the walk did not succeed.
+bool WalkInWindow(const QString& address, quint16 port, const QString& community, const AsnObjectIdentifier& oid)
 {
-    const quint16 port = arguments.value(1).toUShort();
-    const std::optional<AsnObjectIdentifier> oid = CSnmp::StringToOid(arguments.value(3));
-    if (arguments.size() != 4 || !ParseAgentAddress(arguments[0]) || port == 0 || !oid || oid->front() != 1)
-        return BenchCase::BadUsage;
-
     CWalkProfile profile;
-    profile.m_address = arguments[0];
-    profile.m_community = arguments[2];
-    profile.m_initialOid = oid->size() == 1 ? "1." : CSnmp::OidToString(*oid);
+    profile.m_address = address;
+    profile.m_community = community;
+    profile.m_initialOid = oid.size() == 1 ? "1." : CSnmp::OidToString(oid);
     profile.m_version = SnmpVersion::V2c;
-    if (!CSnmp::StringToAsnAny(CSnmp::OidToString(*oid), AsnType::ObjectIdentifier))
-        return BenchCase::BadUsage;
     if (!CWalkProfile::File().SaveProfileToFile(profile, "Bench"))
-        return EXIT_FAILURE;
+        return false;
     RegistryKey::Tarvenor("MIB").SetString("WalkProfileProfile", "Bench");
     Settings::AgentPort.Set(port);
     Settings::MaxRmonObjects.Set(Settings::MaxRmonObjects.maximum); // Nobody is there to read its message.
@@ -54,11 +49,37 @@ int RunWalk(const QStringList& arguments)
         PrintRow(text.section('\t', 0, 0), text.section('\t', 2));
     }
     if (walk.Image() == CWalkStatusDlg::StatusImage::Success)
-        return EXIT_SUCCESS;
+        return true;
     std::fprintf(stderr, "%s\n", qPrintable(walk.StatusText()));
-    return EXIT_FAILURE;
+    return false;
+}
+
+int RunWalk(const QStringList& arguments)
+{
+    const quint16 port = arguments.value(1).toUShort();
+    const std::optional<AsnObjectIdentifier> oid = CSnmp::StringToOid(arguments.value(3));
+    if (arguments.size() != 4 || !ParseAgentAddress(arguments[0]) || port == 0 || !oid || oid->front() != 1 ||
+        !CSnmp::StringToAsnAny(CSnmp::OidToString(*oid), AsnType::ObjectIdentifier))
+        return BenchCase::BadUsage;
+    return WalkInWindow(arguments[0], port, arguments[2], *oid) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+/// A walk of ROWS objects from the scripted agent on loopback, which makes up each after the first; they are counted
+/// rather than printed.
+int RunLongWalk(const QStringList& arguments)
+{
+    bool valid = false;
+    const int rows = arguments.value(0).toInt(&valid);
+    if (arguments.size() != 1 || !valid || rows < 1)
+        return BenchCase::BadUsage;
+
+    ScriptedAgent agent;
+    agent.Set("1.3.9.1", AsnAny::Integer(1));
+    agent.Misbehave(ScriptedAgent::Fault::Endless, rows);
+    return WalkInWindow("127.0.0.1", agent.Port(), "public", {1, 3, 9}) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 const BenchCase walk("walk", "ADDRESS PORT COMMUNITY OID", RunWalk);
+const BenchCase longWalk("long-walk", "ROWS", RunLongWalk);
 
 } // namespace

@@ -176,4 +176,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     const QList<CBaseChildFrame*> open = OpenFrames();
     const QList<QPointer<CBaseChildFrame>> frames(open.begin(), open.end());
     event->setAccepted(std::ranges::all_of(frames, [](CBaseChildFrame* frame) { return !frame || frame->CanClose(); }));
+    // Another top-level window, such as the user guide opened while no window was active, would keep the console
+    // running, and holding the trap port, once this one has gone.
+    if (event->isAccepted())
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }

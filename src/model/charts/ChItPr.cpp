@@ -23,6 +23,12 @@ ChartItemKind GuessKind(const QString& source)
     return hasOperator ? ChartItemKind::Expression : ChartItemKind::MibObject;
 }
 
+/// Whether an edit leaves a threshold on that was off, or that stood elsewhere.
+bool Rearms(bool wasOn, double was, bool isOn, double is)
+{
+    return isOn && (!wasOn || is != was);
+}
+
 /// These versions had one response for both thresholds.
 template <typename Exchange>
 void ReadOneResponse(Exchange& io, CChItPr& item)
@@ -101,6 +107,10 @@ bool CChItPr::MeasureTheSame(const CChItPr& a, const CChItPr& b)
 
 void CChItPr::TakeSettings(const ChartItemSettings& settings)
 {
+    m_bFallingRearmed |=
+        Rearms(m_bFallingAlarm, m_dFallingThreshold, settings.m_bFallingAlarm, settings.m_dFallingThreshold);
+    m_bRisingRearmed |=
+        Rearms(m_bRisingAlarm, m_dRisingThreshold, settings.m_bRisingAlarm, settings.m_dRisingThreshold);
     // The formula is the poller's, filled in from the expression request.
     const QString expression = m_strExpression;
     ChartItemSettings::operator=(settings);

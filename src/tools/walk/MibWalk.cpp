@@ -2,13 +2,14 @@
 
 #include "core/WalkLimit.h"
 #include "model/requests/ReplyTexts.h"
+#include "model/requests/TableWalk.h"
+#include "tools/walk/WalkedOids.h"
 
 #include <platform/app/Settings.h>
 #include <zusnmp/EventRecord.h>
 
 #include <atomic>
 #include <mutex>
-#include <set>
 
 namespace {
 
@@ -17,11 +18,6 @@ using Kind = MibWalk::End::Kind;
 const AsnObjectIdentifier Rmon{1, 3, 6, 1, 2, 1, 16};
 
 } // namespace
-
-WalkRow WalkRow::Of(const SnmpVarBind& binding)
-{
-    return {CSnmp::OidToString(binding.name), binding.value.Type(), CSnmp::AsnAnyToString(binding.value)};
-}
 
 SNMP_PACKET WalkTarget::Request(PduType type, quint16 port, SnmpVarBind binding) const
 {
@@ -35,7 +31,10 @@ SNMP_PACKET WalkTarget::Request(PduType type, quint16 port, SnmpVarBind binding)
 
 /// One walk. The request that is out keeps it alive, so a reply to a stopped walk never reaches the next one.
 struct MibWalk::Run {
-    Run(const WalkTarget& target, int rmonLimit) : target(target), rmonLeft(rmonLimit) {}
+    Run(const WalkTarget& target, int rmonLimit) : target(target), rmonLeft(rmonLimit)
+    {
+        seen.Insert(target.initialOid);
+    }
 
     /// Why the reply to the GETNEXT after `asked` ends the walk; nothing when its first binding is the next row.
     std::optional<End> Judge(const AsnObjectIdentifier& asked, const SNMP_PACKET& reply);
@@ -46,7 +45,7 @@ struct MibWalk::Run {
     const int retries = Settings::SnmpRetries.Get();
 
     // Of the engine's thread.
-    std::set<AsnObjectIdentifier> seen{target.initialOid};
+    WalkedOids seen;
     int rmonLeft;
     int rowsLeft = MaxWalkRows;
 
@@ -57,7 +56,7 @@ struct MibWalk::Run {
 
 std::optional<MibWalk::End> MibWalk::Run::Judge(const AsnObjectIdentifier& asked, const SNMP_PACKET& reply)
 {
-    if (reply.errorStatus == SnmpError::NoSuchName) // How SNMPv1 says that nothing follows.
+    if (TableWalk::IsEndOfMib(reply))
         return End{};
     if (reply.errorStatus != SnmpError::NoError)
         return End{Kind::Failed, "The device answered " + DescribeErrorReply(reply) + '.'};
@@ -71,9 +70,7 @@ std::optional<MibWalk::End> MibWalk::Run::Judge(const AsnObjectIdentifier& asked
         return End{};
 
     // Some agents list their rows out of order and still come to an end; only a repetition proves a loop.
-    const size_t seenBefore = seen.size();
-    seen.insert(seen.end(), oid);
-    if (seen.size() == seenBefore)
+    if (!seen.Insert(oid))
         return End{Kind::Failed, "The device repeated the OID " + CSnmp::OidToString(oid) + '.'};
     if (OidStartsWith(oid, Rmon) && --rmonLeft < 0)
         return End{Kind::RmonLimit};
@@ -110,7 +107,7 @@ MibWalk::Progress MibWalk::TakeProgress()
     return std::exchange(run->progress, {});
 }
 
-std::vector<WalkRow> MibWalk::Stop()
+WalkRows MibWalk::Stop()
 {
     if (m_run)
         m_run->stopped = true;
@@ -136,10 +133,9 @@ void MibWalk::ProcessWalkReply(const std::shared_ptr<Run>& run, const AsnObjectI
 {
     if (std::optional<End> end = run->Judge(asked, reply))
         return Finish(*run, std::move(*end));
-    WalkRow row = WalkRow::Of(reply.bindings.front());
     {
         const std::scoped_lock lock(run->mutex);
-        run->progress.rows.push_back(std::move(row));
+        run->progress.rows.Append(reply.bindings.front());
     }
     SendWalkRequest(run, reply.bindings.front().name);
 }

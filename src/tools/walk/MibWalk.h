@@ -1,19 +1,12 @@
 #pragma once
 
+#include "tools/walk/WalkRows.h"
+
 #include <platform/snmp/Snmp.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-/// One walked object, as the list shows it.
-struct WalkRow {
-    QString oid;
-    AsnType type;
-    QString value;
-
-    static WalkRow Of(const SnmpVarBind& binding);
-};
 
 /// The device and the OID with which a walk was started. Its results stay tied to them, whatever is chosen later.
 struct WalkTarget {
@@ -40,7 +33,7 @@ public:
     };
 
     struct Progress {
-        std::vector<WalkRow> rows;
+        WalkRows rows;
         std::optional<End> end;
     };
 
@@ -55,7 +48,7 @@ public:
     Progress TakeProgress();
 
     /// Gives the last rows. The reply that is still out will be dropped.
-    std::vector<WalkRow> Stop();
+    WalkRows Stop();
 
     bool IsRunning() const { return m_run != nullptr; }
 

@@ -75,7 +75,7 @@ void CSetWalkDlg::ProcessSetReply(const SNMP_PACKET& reply)
     m_ui->value->setText(value);
     SetState("Done.");
     if (binding.name == m_sentOid)
-        m_listener(oid, value);
+        m_listener(binding);
     else
         Prompts::Message(this, QMessageBox::NoIcon, "Returned OID is different from the initial OID: " + oid,
                          QMessageBox::Ok);

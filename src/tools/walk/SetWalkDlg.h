@@ -14,7 +14,7 @@ class SetWalkDlg;
 class CSetWalkDlg : public QDialog {
 public:
     /// Told of each value that the device has confirmed.
-    using Listener = std::function<void(const QString& oid, const QString& value)>;
+    using Listener = std::function<void(const SnmpVarBind& binding)>;
 
     CSetWalkDlg(QWidget* parent, WalkTarget target, const WalkRow& row, Listener listener);
     ~CSetWalkDlg() override;

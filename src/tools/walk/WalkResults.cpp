@@ -78,9 +78,9 @@ bool WalkResults::CanSetValue() const
     return m_window.IsIdle() && GetSelectedRow() >= 0;
 }
 
-void WalkResults::AppendRows(std::vector<WalkRow> rows)
+void WalkResults::AppendRows(const WalkRows& rows)
 {
-    m_rows.Append(std::move(rows));
+    m_rows.Append(rows);
     emit Changed();
 }
 
@@ -125,14 +125,15 @@ void WalkResults::SetWalkValue(const WalkTarget& target)
     CSetWalkDlg(&m_window, target, m_rows.Row(row), std::bind_front(&WalkResults::UpdateValue, this)).exec();
 }
 
-void WalkResults::UpdateValue(const QString& oid, const QString& value)
+void WalkResults::UpdateValue(const SnmpVarBind& binding)
 {
+    const QString oid = CSnmp::OidToString(binding.name);
     const int row = m_rows.FindRow(oid);
     if (row < 0)
         return;
-    m_rows.SetValue(row, value);
+    m_rows.SetValue(row, binding.value);
     if (Item* item = CMibTree::WalkOid(m_form.tree->topLevelItem(0), oid))
-        SetItemWalkValue(*item, value);
+        SetItemWalkValue(*item, CSnmp::AsnAnyToString(binding.value));
     ShowSelectedValue();
 }
 

@@ -21,13 +21,13 @@ public:
     ~WalkResults() override;
 
     int RowCount() const { return m_rows.rowCount(); }
-    const std::vector<WalkRow>& Rows() const { return m_rows.Rows(); }
+    const WalkRows& Rows() const { return m_rows.Rows(); }
     bool IsListMode() const;
     bool HasTree() const;
     /// The window is idle, and a walked object is selected.
     bool CanSetValue() const;
 
-    void AppendRows(std::vector<WalkRow> rows);
+    void AppendRows(const WalkRows& rows);
     void Clear();
     /// Shows the list or the tree, and gives it the focus.
     void SetListMode(bool listMode);
@@ -50,7 +50,7 @@ private:
     void SetUpTree();
     /// The row from which the selected item was made, or -1.
     int GetSelectedRow() const;
-    void UpdateValue(const QString& oid, const QString& value);
+    void UpdateValue(const SnmpVarBind& binding);
     void OnTreeRClick(const QPoint& position);
     void ShowNodeProperties(const Item* item);
 

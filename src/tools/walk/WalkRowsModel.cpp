@@ -1,10 +1,10 @@
 #include "tools/walk/WalkRowsModel.h"
 
-#include <algorithm>
+#include <platform/snmp/Snmp.h>
 
 int WalkRowsModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_rows.Size());
 }
 
 int WalkRowsModel::columnCount(const QModelIndex& parent) const
@@ -16,15 +16,11 @@ QVariant WalkRowsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    const WalkRow& row = Row(index.row());
-    switch (index.column()) {
-    case OidColumn:
-        return row.oid;
-    case TypeColumn:
-        return CSnmp::ValueTypeToString(row.type);
-    default:
-        return row.value;
-    }
+    const auto row = size_t(index.row());
+    if (index.column() == TypeColumn)
+        return CSnmp::ValueTypeToString(m_rows.Type(row));
+    const auto [name, value] = m_rows.Binding(row);
+    return index.column() == OidColumn ? CSnmp::OidToString(name) : CSnmp::AsnAnyToString(value);
 }
 
 QVariant WalkRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -37,22 +33,23 @@ QVariant WalkRowsModel::headerData(int section, Qt::Orientation orientation, int
 
 int WalkRowsModel::FindRow(const QString& oid) const
 {
-    const auto found = std::ranges::find(m_rows, oid, &WalkRow::oid);
-    return found == m_rows.end() ? -1 : int(found - m_rows.begin());
+    const std::optional<AsnObjectIdentifier> name = CSnmp::StringToOid(oid);
+    const std::optional<size_t> found = name ? m_rows.Find(*name) : std::nullopt;
+    return found ? int(*found) : -1;
 }
 
-void WalkRowsModel::Append(std::vector<WalkRow> rows)
+void WalkRowsModel::Append(const WalkRows& rows)
 {
-    if (rows.empty())
+    if (rows.Empty())
         return;
-    beginInsertRows({}, rowCount(), rowCount() + int(rows.size()) - 1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    beginInsertRows({}, rowCount(), rowCount() + int(rows.Size()) - 1);
+    m_rows.Append(rows);
     endInsertRows();
 }
 
-void WalkRowsModel::SetValue(int row, const QString& value)
+void WalkRowsModel::SetValue(int row, const AsnAny& value)
 {
-    m_rows[size_t(row)].value = value;
+    m_rows.SetValue(size_t(row), value);
     emit dataChanged(index(row, ValueColumn), index(row, ValueColumn));
 }
 

@@ -4,7 +4,7 @@
 
 #include <QAbstractTableModel>
 
-/// The rows of a walk, as plain data: a walk may have a million of them.
+/// The rows of a walk, whose texts are made as they are shown: a walk may have millions of them.
 class WalkRowsModel : public QAbstractTableModel {
 public:
     enum Column { OidColumn, TypeColumn, ValueColumn, ColumnCount };
@@ -16,16 +16,16 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    const std::vector<WalkRow>& Rows() const { return m_rows; }
-    const WalkRow& Row(int row) const { return m_rows[size_t(row)]; }
+    const WalkRows& Rows() const { return m_rows; }
+    WalkRow Row(int row) const { return m_rows.Texts(size_t(row)); }
 
     /// -1 when no row has that OID.
     int FindRow(const QString& oid) const;
 
-    void Append(std::vector<WalkRow> rows);
-    void SetValue(int row, const QString& value);
+    void Append(const WalkRows& rows);
+    void SetValue(int row, const AsnAny& value);
     void Clear();
 
 private:
-    std::vector<WalkRow> m_rows;
+    WalkRows m_rows;
 };

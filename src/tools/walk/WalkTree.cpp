@@ -52,15 +52,14 @@ void NameVendors(LTreeNode& root)
 
 } // namespace
 
-std::unique_ptr<LTreeNode> BuildWalkTree(const WalkTarget& target, const std::vector<WalkRow>& rows,
-                                         const std::stop_token& stop)
+std::unique_ptr<LTreeNode> BuildWalkTree(const WalkTarget& target, const WalkRows& rows, const std::stop_token& stop)
 {
     const QString title = "Walk results for " + target.deviceText;
     auto root = std::make_unique<LTreeNode>(ItemKind::CompiledMib, title, std::make_shared<CRootNode>(title));
-    for (const WalkRow& row : rows) {
+    for (size_t row = 0; row < rows.Size(); ++row) {
         if (stop.stop_requested())
             return root;
-        InsertRow(*root, row);
+        InsertRow(*root, rows.Texts(row));
     }
     NameVendors(*root);
     return root;

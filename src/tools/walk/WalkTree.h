@@ -12,8 +12,7 @@
 // The tree of a walk's results: plain nodes while a worker builds or names it, items once it is shown.
 
 /// The root, the nodes of the initial OID and the rows below them, with the vendors' names.
-std::unique_ptr<LTreeNode> BuildWalkTree(const WalkTarget& target, const std::vector<WalkRow>& rows,
-                                         const std::stop_token& stop);
+std::unique_ptr<LTreeNode> BuildWalkTree(const WalkTarget& target, const WalkRows& rows, const std::stop_token& stop);
 
 /// Names the nodes below the root after a compiled MIB. False when the file cannot be read.
 bool MergeCompiledMib(const zuStorage& file, LTreeNode& root);

@@ -50,7 +50,7 @@ WalkTreeJobs::WalkTreeJobs(QWidget& window, CMibTree& tree, ShowWalkStatus showS
     : m_window(window), m_tree(tree), m_showStatus(std::move(showStatus)), m_job(window)
 {}
 
-void WalkTreeJobs::StartBuilding(const WalkTarget& target, std::vector<WalkRow> rows)
+void WalkTreeJobs::StartBuilding(const WalkTarget& target, WalkRows rows)
 {
     auto build = [target, rows = std::move(rows)](const std::stop_token& stop) {
         return Outcome{.root = BuildWalkTree(target, rows, stop)};

@@ -20,7 +20,7 @@ public:
     bool IsRunning() const { return m_job.IsRunning(); }
 
     /// Opens the items down to the target's initial OID once the tree is there.
-    void StartBuilding(const WalkTarget& target, std::vector<WalkRow> rows);
+    void StartBuilding(const WalkTarget& target, WalkRows rows);
 
     /// Asks for a compiled MIB and names the nodes of the tree after it, keeping which items are open.
     void IdentifyNodes();

@@ -365,6 +365,24 @@ TEST_F(ChartWizardOnSwitch, WalksAgainOnlyForAnotherDeviceOrAfterAFailure)
     });
 }
 
+TEST_F(ChartWizardOnSwitch, NoSuchNameFromAnSnmpV2DeviceFailsTheWalkAndSaysWhy)
+{
+    agent.Intercept([](SNMP_PACKET& reply) {
+        if (reply.bindings.front().name == Oid(Cell(1, 2)))
+            reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 1;
+        return true;
+    });
+    RunWizard([this] {
+        Next();
+        EnterDevice();
+        Walk();
+        EXPECT_EQ(Status(), "Communication with SNMP Device failed. The device answered " +
+                                CSnmp::ErrorStatusToString(SnmpError::NoSuchName) + " at index 1 (" + Cell(1, 2) +
+                                ").");
+        EXPECT_EQ(Page(), "Select SNMP Device");
+    });
+}
+
 TEST_F(ChartWizardOnSwitch, CountsTheInterfacesAsTheyComeAndListsNoneOfAnEmptyTable)
 {
     agent.Set("1.3.6.1.2.1.1.3.0", AsnAny::TimeTicks(1), "empty");

@@ -8,11 +8,13 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/DataFolder.h>
+#include <platform/system/HelpWindow.h>
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gmock/gmock.h>
@@ -150,6 +152,25 @@ TEST(Console, TheActiveFrameLendsItsMenusAndMayKeepTheConsoleOpen)
     DeliverEvents();
     EXPECT_FALSE(HasMenu(console.Window(), "Own"));
     EXPECT_TRUE(GetAgentFrames().isEmpty());
+}
+
+TEST(Console, ExitEndsItWhateverOtherWindowsAreOpen)
+{
+    RunningConsole console;
+    // As in the program, which runs QApplication::exec() as this test does.
+    QApplication::setQuitOnLastWindowClosed(true);
+    const auto restore = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(false); });
+    QWidget other;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeWindow(), nullptr);
+        HelpWindow::Open(0); // A window of its own, as no window is active.
+        other.show();
+        Trigger(console.Window(), "Exit");
+    });
+    QTimer limit;
+    limit.callOnTimeout([] { QApplication::exit(1); });
+    limit.start(EndMs);
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 TEST(Program, RunsOncePerDataFolderAndShutsDownInOrderOnSigterm)

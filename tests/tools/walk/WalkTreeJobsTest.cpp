@@ -17,7 +17,12 @@ protected:
         return target;
     }
 
-    static std::vector<WalkRow> Rows() { return {{"1.3.6.1.2.1.1.5.0", AsnType::OctetString, "lab"}}; }
+    static WalkRows Rows()
+    {
+        WalkRows rows;
+        rows.Append({*CSnmp::StringToOid("1.3.6.1.2.1.1.5.0"), AsnAny::OctetString("lab")});
+        return rows;
+    }
 
     QWidget window;
     CMibTree& tree = *new CMibTree(&window);

@@ -61,7 +61,8 @@ public:
     /// Whether both take their values from the same object or expression, with the same indexes.
     static bool MeasureTheSame(const CChItPr& a, const CChItPr& b);
 
-    /// Takes what the user edits, and goes on from this item's last value and alarms.
+    /// Takes what the user edits, and goes on from this item's last value and alarms. A threshold that is changed or
+    /// turned on checks the next value as a first one.
     void TakeSettings(const ChartItemSettings& settings);
 
     bool IsExpression() const { return m_nKind != ChartItemKind::MibObject; }
@@ -87,6 +88,8 @@ public:
     bool m_bValid = true;           ///< The formula could be evaluated at the last poll.
     double m_dLastValue = 0;
     bool m_bFirstSample = true;
+    bool m_bFallingRearmed = false; ///< The next value is a first one for this threshold alone.
+    bool m_bRisingRearmed = false;
     quint32 m_nFallingCount = 0;
     quint32 m_nRisingCount = 0;
 
