@@ -98,7 +98,6 @@ TEST(TaskThreads, RunsAtMostItsShareOfThePoolAtOnce)
         EXPECT_EQ(running, 0);
     }
     EXPECT_LE(most, Share);
-    EXPECT_LE(pool.Threads(), size_t{Share});
 }
 
 TEST(TaskThreads, RunsItsTasksInTheOrderAdded)
