@@ -1,5 +1,6 @@
 #include "BenchCase.h"
 
+#include <chrono>
 #include <cstdio>
 
 BenchCase::BenchCase(const char* name, const char* usage, Function run) : usage(usage), run(run)

@@ -12,6 +12,7 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}" "$ORIGIN")
 set(ZUSNMP_SHARE_DIR ${PROJECT_BINARY_DIR}/share/tarvenor)
 
 set(ZUSNMP_SANITIZERS "" CACHE STRING "Value of -fsanitize=, for example address,undefined")
+option(ZUSNMP_CHECK_HEADERS "Compile each header alone as well, which shows what it fails to include" OFF)
 
 # -fPIC also for programs, so that one precompiled header serves every target.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -fPIC)

@@ -34,6 +34,21 @@ function(zusnmp_group_by_folder target)
     endforeach()
 endfunction()
 
+# With ZUSNMP_CHECK_HEADERS, each of the given headers is also compiled alone, in a source of its own with the
+# target's settings, so that a header leaning on what its includers happen to include first fails to build.
+function(zusnmp_check_headers target)
+    if(NOT ZUSNMP_CHECK_HEADERS)
+        return()
+    endif()
+    foreach(header IN LISTS ARGN)
+        cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
+        set(source ${PROJECT_BINARY_DIR}/headers/${target}/${relative}.cpp)
+        file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+        target_sources(${target} PRIVATE ${source})
+        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_AUTOGEN ON)
+    endforeach()
+endfunction()
+
 # Adds the sources and headers in and below the given folders to a target.
 function(zusnmp_add_folders target)
     foreach(folder IN LISTS ARGN)
@@ -43,6 +58,7 @@ function(zusnmp_add_folders target)
         # Otherwise moc would not notice a header that was added since its last run.
         list(FILTER files INCLUDE REGEX "\\.h$")
         set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${files})
+        zusnmp_check_headers(${target} ${files})
     endforeach()
 endfunction()
 

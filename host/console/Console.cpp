@@ -32,7 +32,7 @@ QString TrapPortAdvice(std::error_code error)
 Console::Console()
     : m_upkeep([this](const QString& failure) { m_window.Events().AddError(failure); }),
       m_traps([this](const SNMP_PACKET& trap) { ShowTrap(trap); },
-              [this](quint64 dropped) { ReportDroppedTraps(dropped); })
+              [this](const TrapReceiver::Drops& drops) { ReportDroppedTraps(drops); })
 {
     ZuCWinApp::Get().Attach({&m_window, &m_window.MdiArea(), &m_window.Devices(), &m_mail});
     QObject::connect(&m_mail, &CSmtpManager::Failed, &m_window.Events(), &EventList::AddError);
@@ -82,12 +82,17 @@ void Console::ShowTrap(const SNMP_PACKET& trap)
         log.ShowV2Trap(trap);
 }
 
-void Console::ReportDroppedTraps(quint64 dropped)
+void Console::ReportDroppedTraps(const TrapReceiver::Drops& drops)
 {
+    constexpr auto Reason = "they came faster than they could be handled.";
+    // A storm told of once a second ends with its whole count, which outlasts the lines of the SNMP Log.
+    const QString text =
+        drops.workedOff && drops.inAll > drops.sinceLastTold
+            ? QString("%1 traps were dropped in all: %2 The others have been handled.").arg(drops.inAll).arg(Reason)
+            : QString("%1 traps were dropped: %2").arg(drops.sinceLastTold).arg(Reason);
     m_window.SnmpLog().AddMessage(LogImage::Warning,
-                                  QString("[%1] %2 traps were dropped: they came faster than they could be handled.")
-                                      .arg(Clock::Now().toString("dd-MMM-yyyy HH:mm:ss"))
-                                      .arg(dropped));
+                                  QString("[%1] %2").arg(Clock::Now().toString("dd-MMM-yyyy HH:mm:ss"), text));
+    m_window.Events().AddError(text);
 }
 
 void Console::ListenForTraps()
@@ -95,11 +100,15 @@ void Console::ListenForTraps()
     const auto port = static_cast<quint16>(Settings::TrapPort.Get());
     if (port == m_traps.Port())
         return;
+    // The start is quiet when all is well; a port that the user chose, or that failed before, is confirmed.
+    const bool confirm = m_traps.Port() != 0 || m_refusedTrapPort != 0;
     const std::error_code error = m_traps.Listen({.port = port});
     if (error && port != m_refusedTrapPort) {
         m_window.Events().AddError(QString("No traps are received: UDP port %1 cannot be opened (%2). %3")
                                        .arg(port)
                                        .arg(QString::fromStdString(error.message()), TrapPortAdvice(error)));
+    } else if (!error && confirm) {
+        m_window.Events().AddNote(QString("Traps are received on port %1").arg(port));
     }
     m_refusedTrapPort = error ? port : 0;
 }

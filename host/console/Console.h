@@ -25,7 +25,7 @@ public:
 private:
     void ListenForTraps();
     void ShowTrap(const SNMP_PACKET& trap);
-    void ReportDroppedTraps(quint64 dropped);
+    void ReportDroppedTraps(const TrapReceiver::Drops& drops);
 
     CSnmp m_engine;
     CSmtpManager m_mail;

@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QStyledItemDelegate>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace {

@@ -22,6 +22,16 @@ public:
     /// Asks first.
     void Delete(QTreeWidgetItem& device);
 
+    // DeviceTreeFile.cpp
+
+    /// Writes the devices, and which of them are open, to a device-tree file. False, the user told, when it could
+    /// not be written.
+    bool SaveToFile(const QString& path);
+
+    /// Adds the devices of a device-tree file, those in its folders too, each under a name of its own, and opens
+    /// those that were open when it was saved.
+    void LoadFromFile(const QString& path);
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;

@@ -41,3 +41,8 @@ void EventList::AddError(const QString& text)
 {
     m_model->Add(std::make_unique<EventRecord>(EventCode::Error, text, "Console"));
 }
+
+void EventList::AddNote(const QString& text)
+{
+    m_model->Add(std::make_unique<EventRecord>(EventCode::Recovered, text, "Console"));
+}

@@ -14,6 +14,9 @@ public:
     /// Logs a failure of the console's own.
     void AddError(const QString& text);
 
+    /// Logs that something of the console's own works again.
+    void AddNote(const QString& text);
+
 private:
     EventModel* m_model;
     bool m_following = true;

@@ -51,6 +51,8 @@ private:
     void CreateFileMenu();
     QAction* AddDeviceCommand(QMenu& menu, const QString& text, const QString& icon,
                               const std::function<void(QTreeWidgetItem&)>& run);
+    void LoadDeviceTree();
+    void SaveDeviceTree();
     void CreateOptionsMenu();
     void CreateWindowMenu();
     void CreateHelpMenu();

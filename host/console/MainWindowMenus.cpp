@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QToolBar>
@@ -22,6 +23,9 @@
 namespace {
 
 constexpr int GuideStart = 0;
+constexpr auto DeviceTreeName = "Devices.da2";
+constexpr auto DeviceTreeSuffix = ".da2";
+constexpr auto DeviceTreeFilter = "Device Trees (*.da2);;All Files (*)";
 constexpr int MaxListedWindows = 9;
 
 CAgentFrame* FrameOf(const QTreeWidgetItem* item)
@@ -53,6 +57,9 @@ void MainWindow::CreateFileMenu()
     QAction* remove =
         AddDeviceCommand(menu, "&Delete Device", "delete", [this](auto& item) { m_devices->Delete(item); });
     menu.addSeparator();
+    menu.addAction(LoadIcon("open"), "&Load Device Tree...", this, &MainWindow::LoadDeviceTree);
+    menu.addAction(LoadIcon("save"), "&Save Device Tree...", this, &MainWindow::SaveDeviceTree);
+    menu.addSeparator();
     menu.addAction("E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
 
     connect(&menu, &QMenu::aboutToShow, this, &MainWindow::UpdateCommands);
@@ -75,6 +82,26 @@ QAction* MainWindow::AddDeviceCommand(QMenu& menu, const QString& text, const QS
             run(*device);
     });
     return m_deviceCommands.emplace_back(command);
+}
+
+void MainWindow::LoadDeviceTree()
+{
+    const QString path = Prompts::OpenFile(this, "Load Device Tree", DataFolder::SnmpPath(), DeviceTreeFilter);
+    if (!path.isEmpty())
+        m_devices->LoadFromFile(path);
+}
+
+void MainWindow::SaveDeviceTree()
+{
+    QString path =
+        Prompts::SaveFile(this, "Save Device Tree", DataFolder::SnmpPath() + '/' + DeviceTreeName, DeviceTreeFilter);
+    if (path.isEmpty())
+        return;
+
+    // The user has not been asked about replacing a file of the longer name.
+    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path + DeviceTreeSuffix))
+        path += DeviceTreeSuffix;
+    m_devices->SaveToFile(path);
 }
 
 void MainWindow::CreateOptionsMenu()

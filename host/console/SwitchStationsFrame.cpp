@@ -16,6 +16,11 @@ constexpr QSize DefaultSize(600, 440);
 constexpr int MacColumn = 0;
 constexpr int IndexColumn = 1;
 
+QString TimeText()
+{
+    return Clock::Now().toString("HH:mm:ss");
+}
+
 QString FailureText(int code)
 {
     switch (code) {
@@ -88,9 +93,17 @@ void SwitchStationsFrame::Start()
 
 void SwitchStationsFrame::Cancel()
 {
+    QStringList status{"Cancelled."};
+    // The passes that it has done have found stations, which the walk drops.
+    if (const QString pass = m_walk.DescribePass(); !pass.isEmpty()) {
+        status << QString("The walk was reading %1.").arg(pass);
+        if (!m_walk.GetIfIndexToHWStruct().empty())
+            status
+                << QString("Stations that the passes before had found by %1: %2.").arg(TimeText()).arg(ShowStations());
+    }
     m_walk.Cancel();
     m_nextWalk.reset();
-    ShowState(false, "Cancelled.");
+    ShowState(false, status.join(' '));
 }
 
 void SwitchStationsFrame::Poll()
@@ -110,7 +123,7 @@ void SwitchStationsFrame::Finish()
     const int code = m_walk.m_nProgress;
     QStringList status;
     if (code == CWalkSwitch::Completed || code == CWalkSwitch::NoPortTable)
-        status << ShowStations();
+        status << QString("Stations found at %1: %2.").arg(TimeText()).arg(ShowStations());
     if (code != CWalkSwitch::Completed)
         status << FailureText(code) << m_walk.m_strError;
     if (m_switch.period > 0) {
@@ -121,8 +134,8 @@ void SwitchStationsFrame::Finish()
     ShowState(false, status.join(' '));
 }
 
-/// Gives a sentence about them.
-QString SwitchStationsFrame::ShowStations()
+/// Gives how many it shows.
+int SwitchStationsFrame::ShowStations()
 {
     QHash<quint32, QString> names;
     for (const IfIndexToNameEntry& entry : m_walk.GetIfIndexToNameStruct())
@@ -138,7 +151,7 @@ QString SwitchStationsFrame::ShowStations()
     }
     m_ui->stations->clear();
     m_ui->stations->addTopLevelItems(rows);
-    return QString("Stations found at %1: %2.").arg(Clock::Now().toString("HH:mm:ss")).arg(rows.size());
+    return int(rows.size());
 }
 
 void SwitchStationsFrame::ShowState(bool walking, const QString& status)

@@ -28,7 +28,7 @@ private:
     void Cancel();
     void Poll();
     void Finish();
-    QString ShowStations();
+    int ShowStations();
     void ShowState(bool walking, const QString& status);
 
     const ChosenSwitch m_switch;

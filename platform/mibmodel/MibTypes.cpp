@@ -1,5 +1,7 @@
 #include <platform/mibmodel/MibTypes.h>
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -50,6 +52,39 @@ const AccessNames& NamesOf(MibAccess access)
     return names[std::min(static_cast<size_t>(access), std::size(names) - 1)];
 }
 
+/// The conventions whose DISPLAY-HINT shows every octet as hexadecimal digits ("1x:", "2x:", "4x-2x-2x-1x1x-6x").
+const QSet<QString>& HexadecimalConventions()
+{
+    static const QSet<QString> names{
+        "AtmAddr",
+        "CapwapBaseStationIdTC",
+        "CapwapBaseWtpIdTC",
+        "IANAbfdSessAuthenticationKeyTC",
+        "InetAddressIPv6",
+        "InetAddressIPv6z",
+        "IpoaAtmAddr",
+        "Ipv6Address",
+        "Ipv6AddressIfIdentifier",
+        "Ipv6AddressIfIdentifierTC",
+        "Ipv6AddressPrefix",
+        "MacAddress",
+        "MacAddressNC",
+        "MplsLpsFpathPath",
+        "OptMacAddr",
+        "PhysAddress",
+        "RbridgeAddress",
+        "SMDSAddress",
+        "SnmpIPXAddress",
+        "SnmpOSIAddress",
+        "SnmpTLSFingerprint",
+        "SourceRoute",
+        "UUID",
+        "UUIDorZero",
+        "VirtualMachineList",
+    };
+    return names;
+}
+
 QStringView LeadingDigits(const QString& text)
 {
     return {text.begin(), std::ranges::find_if(text, [](QChar c) { return c < u'0' || c > u'9'; })};
@@ -81,6 +116,11 @@ MibType AsnTagToMibType(quint8 tag)
 {
     const auto type = static_cast<MibType>(tag);
     return InfoOf(type).travelsAs == type ? type : MibType::None;
+}
+
+bool HasHexadecimalDisplay(MibType type, const QString& convention)
+{
+    return type == MibType::PhysAddress || HexadecimalConventions().contains(convention);
 }
 
 bool SortsAsNumber(const QString& text)

@@ -2,22 +2,23 @@
 
 #include "mibmodel/Record.h"
 
-namespace {
-
-constexpr auto PrefNodeFields = [](auto& node, auto visit) { visit(node.m_locked, node.m_author, node.m_description); };
-
-} // namespace
-
 const ArchiveClass CPrefNode::Class = ArchiveClass::Of<CPrefNode>("CPrefNode", 1);
+
+template <typename Exchange, typename Settings>
+void CPrefNode::ExchangeFields(Exchange& io, Settings& settings)
+{
+    io.template FormAs<quint8, qint32>(settings.m_locked);
+    io(settings.m_author, settings.m_description);
+}
 
 bool CPrefNode::Load(zuStream& stream)
 {
-    return Record::Load(stream, *this, PrefNodeFields);
+    return Record::LoadExchanged(stream, *this);
 }
 
 void CPrefNode::Save(zuStream& stream) const
 {
-    Record::Save(stream, *this, PrefNodeFields);
+    Record::SaveExchanged(stream, *this);
 }
 
 bool CPrefNode::LoadFileProperties(const zuStream& file)
@@ -28,8 +29,7 @@ bool CPrefNode::LoadFileProperties(const zuStream& file)
 
 void CPrefNode::Serialize(CArchive& archive)
 {
-    archive.ExchangeAs<qint32>(m_locked);
-    archive.Exchange(m_author, m_description);
+    ExchangeInArchive(archive, *this);
 }
 
 SettingsAndSubtypes GetSettingsAndSubtypes(const zuStream& file)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <platform/archive/FieldExchange.h>
 #include <platform/storage/zuStream.h>
 
 #include <type_traits>
@@ -56,6 +57,29 @@ bool Load(zuStream& stream, T& object, Fields fields)
         return false;
     fields(object,
            [&](auto&... target) { fields(loaded, [&](auto&... source) { ((target = std::move(source)), ...); }); });
+    return true;
+}
+
+/// The same for a record that has an archive form as well, and names its fields in ExchangeFields().
+template <typename T>
+void SaveExchanged(zuStream& stream, const T& object)
+{
+    stream << Version;
+    WriteFields(stream, object, Version);
+}
+
+template <typename T>
+bool LoadExchanged(zuStream& stream, T& object)
+{
+    if (stream.Read<quint8>() != Version) {
+        stream.SetFailed();
+        return false;
+    }
+    T loaded;
+    ReadFields(stream, loaded, Version);
+    if (!stream.Good())
+        return false;
+    object = std::move(loaded);
     return true;
 }
 

@@ -129,6 +129,14 @@ QByteArrayView Reader::Content(quint8 tag)
     return Take(Length());
 }
 
+Reader Reader::Opening(quint8 tag)
+{
+    if (quint8(Take(1).front()) != tag)
+        throw Error();
+    const qsizetype length = Length();
+    return Reader(Take(std::min(length, m_rest.size())));
+}
+
 qint32 Reader::Integer()
 {
     return qint32(ReadNumber(Content(quint8(AsnType::Integer)), true));

@@ -37,6 +37,9 @@ public:
     QByteArrayView Content(quint8 tag);
 
     Reader Sequence(quint8 tag = SequenceTag) { return Reader(Content(tag)); }
+
+    /// The start of the next element, which must have that tag and may be cut short where the bytes end.
+    Reader Opening(quint8 tag);
     QByteArrayView Octets() { return Content(quint8(AsnType::OctetString)); }
     qint32 Integer();
     AsnObjectIdentifier Oid();

@@ -11,6 +11,11 @@ using SteadyClock = std::chrono::steady_clock;
 /// Discovery, the clock and the other key extension take three; an agent that asks for more never stops.
 constexpr int MaxSteps = 5;
 
+/// How many of the last ids given out are known as this dispatcher's own, so that a late answer to a request that has
+/// ended, or to an earlier step of one, is told from an answer that names no request. A million requests outlast
+/// any time-out.
+constexpr quint32 RecentWireIds = 1 << 20;
+
 KeyExtension OtherThan(KeyExtension extension)
 {
     return extension == KeyExtension::Reeder ? KeyExtension::Blumenthal : KeyExtension::Reeder;
@@ -157,8 +162,19 @@ void RequestDispatcher::OnDatagram(const UdpSocket::Datagram& datagram)
     } else if (const std::optional<V3Message> message = SnmpCodec::DecodeV3(datagram.bytes)) {
         OnV3Message(*message, datagram);
     } else {
-        CountFromPeer(datagram.sender, Unusable::Undecodable);
+        OnUndecodable(datagram);
     }
+}
+
+void RequestDispatcher::OnUndecodable(const UdpSocket::Datagram& datagram)
+{
+    const std::optional<SnmpCodec::Heading> heading = SnmpCodec::DecodeHeading(datagram.bytes);
+    if (!heading)
+        return CountFromPeer(datagram.sender, Unusable::Undecodable);
+    const bool isV3 = heading->version == SnmpProtocolVersion::V3;
+    const quint32 wireId = isV3 ? UsmSession::RequestIdOf(heading->id) : quint32(heading->id);
+    if (Request* request = Find(wireId, datagram.sender, heading->version))
+        request->Count(Unusable::Undecodable);
 }
 
 void RequestDispatcher::OnV3Message(const V3Message& message, const UdpSocket::Datagram& datagram)
@@ -204,6 +220,8 @@ RequestDispatcher::Request* RequestDispatcher::Find(quint32 wireId, SnmpEndpoint
 {
     const auto found = m_requests.find(wireId);
     if (found == m_requests.end()) {
+        if (IsRecentWireId(wireId))
+            return nullptr; // It belongs to the request that had the id, which has ended.
         for (auto& [id, request] : m_requests) {
             if (request.packet.peer == sender)
                 request.Count(request.packet.version == version ? Unusable::WrongRequestId : Unusable::WrongVersion);
@@ -218,6 +236,14 @@ RequestDispatcher::Request* RequestDispatcher::Find(quint32 wireId, SnmpEndpoint
     else
         return &request;
     return nullptr;
+}
+
+bool RequestDispatcher::IsRecentWireId(quint32 wireId) const
+{
+    if (wireId == 0 || wireId > UsmSession::MaxRequestId)
+        return false;
+    const quint32 age = (m_lastWireId + UsmSession::MaxRequestId - wireId) % UsmSession::MaxRequestId;
+    return age < RecentWireIds;
 }
 
 void RequestDispatcher::CountFromPeer(SnmpEndpoint sender, Unusable kind)

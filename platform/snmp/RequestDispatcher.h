@@ -59,9 +59,13 @@ private:
     void OnSilence(Request& request);
     void OnDatagram(const UdpSocket::Datagram& datagram);
     void OnV3Message(const V3Message& message, const UdpSocket::Datagram& datagram);
+    /// Charged to the request whose id it begins with, and else to every request to its sender.
+    void OnUndecodable(const UdpSocket::Datagram& datagram);
     void OnKeyRefused(Request& request, KeyExtension extension);
-    /// The request that the message answers. When there is none, what it might have answered counts it as unusable.
+    /// The request that the message answers. When there is none, the request that it names counts it as unusable; a
+    /// message that names none that is out or was lately counts for every request to its sender.
     Request* Find(quint32 wireId, SnmpEndpoint sender, SnmpProtocolVersion version);
+    bool IsRecentWireId(quint32 wireId) const;
     void CountFromPeer(SnmpEndpoint sender, SnmpFailure::Unusable kind);
 
     Request& Register(Request request);

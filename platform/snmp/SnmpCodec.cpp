@@ -178,4 +178,19 @@ std::optional<SNMP_PACKET> DecodeScopedPdu(QByteArrayView bytes)
     });
 }
 
+std::optional<Heading> DecodeHeading(QByteArrayView datagram)
+{
+    return Attempt([&] {
+        Ber::Reader message = Ber::Reader(datagram).Opening(Ber::SequenceTag);
+        const auto version = SnmpProtocolVersion(message.Integer());
+        if (version == SnmpProtocolVersion::V3)
+            return Heading{version, message.Opening(Ber::SequenceTag).Integer()};
+        Require(version == SnmpProtocolVersion::V1 || version == SnmpProtocolVersion::V2c);
+        message.Octets(); // The community.
+        const auto pduType = PduType(message.PeekTag());
+        Require(pduType >= PduType::Get && pduType <= PduType::Report && pduType != PduType::TrapV1);
+        return Heading{version, message.Opening(quint8(pduType)).Integer()};
+    });
+}
+
 } // namespace SnmpCodec

@@ -38,4 +38,14 @@ std::optional<QByteArray> EncodeScopedPdu(const SNMP_PACKET& packet, const QByte
 /// A cipher's padding may follow it.
 std::optional<SNMP_PACKET> DecodeScopedPdu(QByteArrayView bytes);
 
+/// What the start of a message says of the request it answers.
+struct Heading {
+    SnmpProtocolVersion version;
+    qint32 id; ///< The request id; in SNMPv3, the message id.
+};
+
+/// The heading of a message that may be cut short or malformed further on; nothing when even its start is not
+/// that of a message that answers a request.
+std::optional<Heading> DecodeHeading(QByteArrayView datagram);
+
 } // namespace SnmpCodec

@@ -46,12 +46,15 @@ bool LooksLikeHex(QStringView text)
     return ParseHexText(text).has_value();
 }
 
-bool IsPrintable(const QString& text)
+/// Printable but for a final line break, which many agents put behind a description.
+bool IsPrintable(QStringView text)
 {
-    return std::ranges::all_of(text.toUcs4(), [](char32_t code) {
-        return code == '\t' || code == '\r' || code == '\n' ||
-               (QChar::isPrint(code) && code != FinalZeroSymbol.unicode());
-    });
+    if (text.endsWith(u'\n'))
+        text.chop(text.endsWith(u"\r\n") ? 2 : 1);
+    else if (text.endsWith(u'\r'))
+        text.chop(1);
+    return std::ranges::all_of(text.toUcs4(),
+                               [](char32_t code) { return QChar::isPrint(code) && code != FinalZeroSymbol.unicode(); });
 }
 
 QString StringText(const QByteArray& bytes)
@@ -127,7 +130,7 @@ std::optional<AsnObjectIdentifier> CSnmp::StringToOid(const QString& text)
     return oid;
 }
 
-QString CSnmp::AsnAnyToString(const AsnAny& value)
+QString CSnmp::AsnAnyToString(const AsnAny& value, OctetDisplay octets)
 {
     if (value.IsNumber())
         return value.Type() == AsnType::Integer ? QString::number(value.ToInt64()) : QString::number(value.ToUInt64());
@@ -140,7 +143,7 @@ QString CSnmp::AsnAnyToString(const AsnAny& value)
     case AsnType::ObjectIdentifier:
         return OidToString(value.Oid());
     case AsnType::OctetString:
-        return StringText(bytes);
+        return octets == OctetDisplay::Hex && !bytes.isEmpty() ? HexText(bytes) : StringText(bytes);
     case AsnType::IpAddress:
         return bytes.size() == sizeof(quint32) ? Ipv4ToString(qFromBigEndian<quint32>(bytes.data())) : HexText(bytes);
     default:
@@ -253,12 +256,13 @@ bool CSnmp::IsChartType(AsnType type)
 
 namespace {
 
-/// "Replies arrived that could not be used: 2 undecodable, 1 with a wrong request id."; empty when none did.
+/// "Replies arrived that could not be used: 2 undecodable from this agent, 1 with a wrong request id."; empty when none
+/// did.
 QString DescribeUnusable(const SnmpFailure::UnusableCounts& counts)
 {
     static constexpr std::array<const char*, size_t(SnmpFailure::Unusable::Kinds)> Kinds{
-        "undecodable",         "with a wrong request id",    "from another address or port", "in another SNMP version",
-        "of another PDU type", "that failed authentication",
+        "undecodable from this agent", "with a wrong request id", "from another address or port",
+        "in another SNMP version",     "of another PDU type",     "that failed authentication",
     };
     QStringList parts;
     for (size_t kind = 0; kind < Kinds.size(); ++kind) {

@@ -3,6 +3,7 @@
 #include "snmp/SnmpCodec.h"
 #include "snmp/UdpSocket.h"
 
+#include <platform/system/Clock.h>
 #include <platform/system/UserEvent.h>
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ namespace {
 using TrapsWaitingEvent = UserEvent<2001>;
 
 constexpr std::chrono::milliseconds SliceLength(15);
-constexpr qint64 DropReportInterval = 1000; // Milliseconds.
+constexpr std::chrono::seconds DropReportInterval(1);
 
 /// What a decoded trap holds beside the bytes of its datagram, roughly: its containers and their allocations.
 constexpr qsizetype DecodedOverhead = 512;
@@ -33,7 +34,7 @@ TrapReceiver::TrapReceiver(Handler handler, DropHandler onDropped, TrapQueueBoun
 {
     m_nextSlice.setSingleShot(true);
     connect(&m_nextSlice, &QTimer::timeout, this, &TrapReceiver::DeliverSlice);
-    m_sinceDropReport.start();
+    m_lastDropReport = Clock::Ticks();
 }
 
 TrapReceiver::~TrapReceiver()
@@ -139,15 +140,18 @@ void TrapReceiver::DeliverSlice()
 
 void TrapReceiver::ReportDrops(bool workedOff)
 {
-    if (!workedOff && m_sinceDropReport.elapsed() < DropReportInterval)
+    if (!workedOff && Clock::Ticks() - m_lastDropReport < DropReportInterval)
         return;
-    quint64 dropped = 0;
+    Drops drops{.workedOff = workedOff};
     {
         const std::scoped_lock lock(m_mutex);
-        dropped = m_tally.dropped - std::exchange(m_droppedReported, m_tally.dropped);
+        drops.sinceLastTold = m_tally.dropped - std::exchange(m_droppedReported, m_tally.dropped);
+        drops.inAll = m_tally.dropped - m_droppedWhenWorkedOff;
+        if (workedOff)
+            m_droppedWhenWorkedOff = m_tally.dropped;
     }
-    if (dropped > 0 && m_onDropped) {
-        m_sinceDropReport.restart();
-        m_onDropped(dropped);
+    if (drops.inAll > 0 && (drops.sinceLastTold > 0 || workedOff) && m_onDropped) {
+        m_lastDropReport = Clock::Ticks();
+        m_onDropped(drops);
     }
 }

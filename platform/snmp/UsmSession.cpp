@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 namespace {
 
@@ -34,32 +35,40 @@ UsmStat UsmStatOf(const AsnObjectIdentifier& oid)
                                                                         : UsmStat::Other;
 }
 
-/// The key extension that each agent's engine has answered to, kept for the life of the program, so that only the
-/// first request to an agent has to try both. An engine ID is unique, and only an authentic reply is remembered.
+/// The key extension that each user of an agent's engine has been answered under, kept for the life of the program,
+/// so that only the first request of a user to an agent has to try both. An engine ID is unique, and only an
+/// authentic reply is remembered. The extension is a setting of each user in the agent, so two users of one engine
+/// may differ.
 class AnsweredExtensions {
 public:
-    using Key = std::pair<QByteArray, PrivProtocol>;
-
-    static std::optional<KeyExtension> Of(const Key& key)
+    static std::optional<KeyExtension> Of(const QByteArray& engineId, const UsmUser& user)
     {
         const std::scoped_lock lock(Mutex());
-        const auto found = Map().find(key);
+        const auto found = Map().find(KeyOf(engineId, user));
         return found == Map().end() ? std::nullopt : std::optional(found->second);
     }
 
-    static void Remember(const Key& key, KeyExtension extension)
+    static void Remember(const QByteArray& engineId, const UsmUser& user, KeyExtension extension)
     {
         const std::scoped_lock lock(Mutex());
-        Map().insert_or_assign(key, extension);
+        Map().insert_or_assign(KeyOf(engineId, user), extension);
     }
 
-    static void Forget(const Key& key)
+    static void Forget(const QByteArray& engineId, const UsmUser& user)
     {
         const std::scoped_lock lock(Mutex());
-        Map().erase(key);
+        Map().erase(KeyOf(engineId, user));
     }
 
 private:
+    /// The protocol too, since a user given another one in the agent may be given another extension with it.
+    using Key = std::tuple<QByteArray, QByteArray, PrivProtocol>;
+
+    static Key KeyOf(const QByteArray& engineId, const UsmUser& user)
+    {
+        return {engineId, user.name, user.privProtocol};
+    }
+
     static std::mutex& Mutex()
     {
         static std::mutex mutex;
@@ -89,7 +98,7 @@ std::optional<KeyExtension> UsmSession::Extension() const
         return m_answeredExtension;
     if (!IsExtensionAmbiguous())
         return KeyExtension::Reeder; // As 3DES demands; the other keys are long enough.
-    return AnsweredExtensions::Of({m_engineId, m_user.privProtocol});
+    return AnsweredExtensions::Of(m_engineId, m_user);
 }
 
 bool UsmSession::IsExtensionAmbiguous() const
@@ -101,7 +110,7 @@ bool UsmSession::IsExtensionAmbiguous() const
 void UsmSession::DoubtExtension()
 {
     if (!IsExtensionSettled())
-        AnsweredExtensions::Forget({m_engineId, m_user.privProtocol});
+        AnsweredExtensions::Forget(m_engineId, m_user);
 }
 
 QByteArray UsmSession::EncodeProbe(quint32 requestId)
@@ -164,7 +173,7 @@ UsmSession::Verdict UsmSession::Judge(const V3Message& message, QByteArrayView d
         return Ignore{Unusable::FailedAuthentication};
     m_answeredExtension = ExtensionOf(message);
     if (IsExtensionAmbiguous())
-        AnsweredExtensions::Remember({m_engineId, m_user.privProtocol}, *m_answeredExtension);
+        AnsweredExtensions::Remember(m_engineId, m_user, *m_answeredExtension);
     return std::move(*pdu);
 }
 

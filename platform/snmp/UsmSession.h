@@ -32,15 +32,16 @@ public:
 
     explicit UsmSession(UsmUser user);
 
-    static quint32 RequestIdOf(const V3Message& message) { return quint32(message.id) >> 1; }
+    static quint32 RequestIdOf(qint32 messageId) { return quint32(messageId) >> 1; }
+    static quint32 RequestIdOf(const V3Message& message) { return RequestIdOf(message.id); }
     static KeyExtension ExtensionOf(const V3Message& message) { return KeyExtension(message.id & 1); }
 
     const UsmUser& User() const { return m_user; }
     bool KnowsEngine() const { return !m_engineId.isEmpty(); }
     bool WasAnswered() const { return m_answeredExtension.has_value(); }
 
-    /// The key extension to use; nothing while it matters and neither this session nor an earlier one has seen
-    /// which the agent's engine takes.
+    /// The key extension to use; nothing while it matters and neither this session nor an earlier one of its user has
+    /// seen which the agent's engine takes for that user.
     std::optional<KeyExtension> Extension() const;
 
     /// True once this session has seen which key extension the agent takes, or when it does not matter.

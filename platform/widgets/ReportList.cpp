@@ -1,5 +1,6 @@
 #include <platform/widgets/ReportList.h>
 
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,6 +42,11 @@ QTreeWidgetItem* ReportList::AppendRow(QTreeWidgetItem* row)
     return row;
 }
 
+void ReportList::SetWaitingInterval(std::chrono::milliseconds interval)
+{
+    m_waitingTimer->setInterval(interval);
+}
+
 void ReportList::AppendRowSoon(QTreeWidgetItem* row)
 {
     m_waitingRows << row;
@@ -58,10 +64,35 @@ void ReportList::ClearRows()
 void ReportList::ShowWaitingRows()
 {
     m_waitingTimer->stop();
-    if (m_waitingRows.isEmpty())
+    QList<QTreeWidgetItem*> rows = std::exchange(m_waitingRows, {});
+    if (m_rowLimit > 0 && rows.size() > m_rowLimit) {
+        // Those would go again at once.
+        const qsizetype gone = rows.size() - m_rowLimit;
+        qDeleteAll(rows.cbegin(), rows.cbegin() + gone);
+        rows.remove(0, gone);
+    }
+    if (rows.isEmpty())
         return;
     m_features->FollowEnd();
-    addTopLevelItems(std::exchange(m_waitingRows, {}));
+    if (m_rowLimit > 0)
+        RemoveFirstRows(topLevelItemCount() + int(rows.size()) - m_rowLimit);
+    addTopLevelItems(rows);
+}
+
+void ReportList::RemoveFirstRows(int count)
+{
+    if (count <= 0)
+        return;
+    // The view would make the next row current in place of a removed one and scroll to it.
+    if (currentIndex().isValid() && currentIndex().row() < count)
+        selectionModel()->clearCurrentIndex();
+    QScrollBar& bar = *verticalScrollBar();
+    const bool atEnd = bar.value() == bar.maximum();
+    const int rowStep = verticalScrollMode() == ScrollPerItem ? 1 : std::max(1, sizeHintForRow(0));
+    const int shown = bar.value() - count * rowStep; // Where the rows that were in view now are.
+    model()->removeRows(0, count);
+    if (!atEnd)
+        bar.setValue(std::max(shown, 0));
 }
 
 void ReportList::WidenToContents()

@@ -139,6 +139,16 @@ void SnmpCredentialsWidget::AlignWith(QFormLayout& host)
     m_host = &host;
 }
 
+QString SnmpCredentialsWidget::AuthPasswordLabel() const
+{
+    return m_ui->authPasswordLabel->text();
+}
+
+void SnmpCredentialsWidget::SetAuthPasswordLabel(const QString& text)
+{
+    m_ui->authPasswordLabel->setText(text);
+}
+
 void SnmpCredentialsWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

@@ -1,6 +1,9 @@
 #include "core/NameRules.h"
 
+#include <platform/mibmodel/MibTypes.h>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -9,9 +12,22 @@ bool IsForbidden(QChar character)
     return QStringView(uR"(:;,\|/?!*"'%&)").contains(character) || character.category() == QChar::Other_Control;
 }
 
-bool IsNumber(const QString& text)
+/// The digits of the number as which a name sorts, without leading zeros; none for a name that sorts as a text.
+std::optional<QStringView> SortingNumber(const QString& name)
 {
-    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
+    if (!SortsAsNumber(name))
+        return std::nullopt;
+    const auto end = std::ranges::find_if(name, [](QChar c) { return c < u'0' || c > u'9'; });
+    QStringView digits = QStringView(name).first(end - name.begin());
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    return digits;
+}
+
+/// By their digits, so that no number is too long to compare.
+bool IsSmallerNumber(QStringView digits, QStringView other)
+{
+    return digits.size() != other.size() ? digits.size() < other.size() : digits < other;
 }
 
 } // namespace
@@ -35,12 +51,15 @@ bool NameSortsBefore(const QString& name, const QString& other)
 {
     // Were a number compared with a text as a text, "9" < "10" < "127.0.0.7" < "9" would hold, which orders nothing:
     // then a sorted tree and one filled a name at a time would differ.
-    const bool isNumber = IsNumber(name);
-    if (isNumber != IsNumber(other))
-        return isNumber;
-    if (isNumber && name.toDouble() != other.toDouble())
-        return name.toDouble() < other.toDouble();
-    return name.compare(other, Qt::CaseInsensitive) < 0;
+    const std::optional<QStringView> number = SortingNumber(name);
+    const std::optional<QStringView> otherNumber = SortingNumber(other);
+    if (number.has_value() != otherNumber.has_value())
+        return number.has_value();
+    if (number && *number != *otherNumber)
+        return IsSmallerNumber(*number, *otherNumber);
+    if (const int byText = name.compare(other, Qt::CaseInsensitive))
+        return byText < 0;
+    return name < other;
 }
 
 QString ToValidName(const QString& text)

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr auto NewName = "New device";
+
 /// A device with an id and a name of its own, not yet in the store. Null when no id is free.
 std::shared_ptr<CAgentNode> NewAgent(const QString& name)
 {
@@ -29,14 +31,20 @@ std::shared_ptr<CAgentNode> NewAgent(const QString& name)
     return device;
 }
 
-/// Stores a new device and selects its item, which it gives.
-QTreeWidgetItem* AddToStore(QTreeWidget& tree, const std::shared_ptr<CAgentNode>& device)
+/// Lists a new device and selects its item, which it gives.
+QTreeWidgetItem* AddToTree(QTreeWidget& tree, const std::shared_ptr<CAgentNode>& device)
 {
     AgentMap[device->m_id] = device;
-    SaveAgentNode(*device);
     QTreeWidgetItem* item = InsertAgentItem(*device);
     tree.setCurrentItem(item);
     return item;
+}
+
+/// The same, storing the device.
+QTreeWidgetItem* AddToStore(QTreeWidget& tree, const std::shared_ptr<CAgentNode>& device)
+{
+    SaveAgentNode(*device);
+    return AddToTree(tree, device);
 }
 
 SnmpVersion KnownVersion(SnmpVersion version)
@@ -81,7 +89,7 @@ std::optional<CSnmpAgentDescription> GetSnmpAgentDescription(quint32 id)
 
 QTreeWidgetItem* OnTreeAgent_NewAgent(QTreeWidget& tree)
 {
-    const std::shared_ptr<CAgentNode> device = NewAgent("New device");
+    const std::shared_ptr<CAgentNode> device = NewAgent(NewName);
     if (!device)
         return nullptr;
     device->m_snmpVersion = static_cast<SnmpVersion>(Settings::DefaultSnmpVersion.Get());
@@ -111,6 +119,22 @@ QTreeWidgetItem* OnTreeAgent_AddDiscoveredAgent(QTreeWidget& tree, const CSnmpDe
     device->m_deviceType = DiscoverySettings::DeviceType.Get();
 
     return AddToStore(tree, device);
+}
+
+QTreeWidgetItem* OnTreeAgent_AddAgent(QTreeWidget& tree, const CAgentNode& device)
+{
+    // The name becomes that of a folder of logs.
+    QString name = ToValidName(device.m_name);
+    if (name.isEmpty())
+        name = ToValidName(device.m_address);
+    const std::shared_ptr<CAgentNode> added = NewAgent(name.isEmpty() ? NewName : name);
+    if (!added)
+        return nullptr;
+    const QString uniqueName = added->m_name;
+    *added = device;
+    added->m_name = uniqueName;
+    added->m_hostWord = device.m_hostWord;
+    return AddToTree(tree, added);
 }
 
 bool OnTreeAgent_Properties(QTreeWidget& tree, QTreeWidgetItem& item)

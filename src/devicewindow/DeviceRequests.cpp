@@ -11,6 +11,8 @@
 #include <zusnmp/PadDoc.h>
 #include <zusnmp/Requests.h>
 
+#include <QTreeWidget>
+
 namespace {
 
 void RemoveRequestItems(const CAgentData& open)
@@ -18,6 +20,76 @@ void RemoveRequestItems(const CAgentData& open)
     if (open.tree)
         qDeleteAll(open.item->takeChildren());
 }
+
+/// The names on the way from `top` down to `item`, which lies below it; empty for `top` itself.
+QStringList NamesBelow(const QTreeWidgetItem& top, const QTreeWidgetItem* item)
+{
+    QStringList names;
+    for (; item != &top; item = item->parent())
+        names.prepend(item->text(0));
+    return names;
+}
+
+/// The item reached from `top` by those names, or the last one that exists on the way.
+QTreeWidgetItem& FollowNames(QTreeWidgetItem& top, const QStringList& names)
+{
+    QTreeWidgetItem* item = &top;
+    for (const QString& name : names) {
+        QTreeWidgetItem* child = nullptr;
+        for (int index = 0; index < item->childCount() && !child; ++index) {
+            if (item->child(index)->text(0) == name)
+                child = item->child(index);
+        }
+        if (!child)
+            break;
+        item = child;
+    }
+    return *item;
+}
+
+bool IsBelow(const QTreeWidgetItem& top, const QTreeWidgetItem* item)
+{
+    while (item && item->parent() != &top)
+        item = item->parent();
+    return item != nullptr;
+}
+
+/// What the user had open and current among a device's request items, by name, so that the items made anew for the
+/// same requests look as the old ones did.
+class RequestItemsLook {
+public:
+    explicit RequestItemsLook(QTreeWidgetItem& device) : m_device(device)
+    {
+        Remember(device);
+        if (const QTreeWidgetItem* current = device.treeWidget()->currentItem(); IsBelow(device, current))
+            m_current = NamesBelow(device, current);
+    }
+
+    void Restore() const
+    {
+        for (const QStringList& names : m_expanded) {
+            if (QTreeWidgetItem& item = FollowNames(m_device, names); NamesBelow(m_device, &item) == names)
+                item.setExpanded(true);
+        }
+        if (m_current)
+            m_device.treeWidget()->setCurrentItem(&FollowNames(m_device, *m_current));
+    }
+
+private:
+    void Remember(const QTreeWidgetItem& parent)
+    {
+        for (int index = 0; index < parent.childCount(); ++index) {
+            const QTreeWidgetItem& child = *parent.child(index);
+            if (child.isExpanded())
+                m_expanded << NamesBelow(m_device, &child);
+            Remember(child);
+        }
+    }
+
+    QTreeWidgetItem& m_device;
+    QList<QStringList> m_expanded;
+    std::optional<QStringList> m_current;
+};
 
 } // namespace
 
@@ -55,10 +127,16 @@ void ReloadAgentRequestTree(CPadDoc& document)
     CAgentData* open = FindOpenAgent(document.GetAgentId());
     if (!open)
         return;
+    std::optional<RequestItemsLook> look;
+    if (open->tree)
+        look.emplace(*open->item);
     RemoveRequestItems(*open);
     open->requestRoot.m_children.clear();
-    if (LoadRequestItems(*open))
-        ReopenRememberedRequests(*open, document);
+    if (!LoadRequestItems(*open))
+        return;
+    if (look)
+        look->Restore();
+    ReopenRememberedRequests(*open, document);
 }
 
 void CloseAgentRequests(AgentId id)

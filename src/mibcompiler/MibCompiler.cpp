@@ -194,6 +194,21 @@ void CMibCompiler::ReadHeader(Source& source)
     source.header = ModuleParser(ViewOf(*text), unused, unheard).ParseHeader();
 }
 
+/// Of the sources that define one module, the first is used.
+void CMibCompiler::FindRepeatedModules()
+{
+    QHash<QString, QString> firstSources;
+    for (Source& source : m_sources) {
+        if (source.header.name.isEmpty())
+            continue;
+        const QString key = ModuleKey(source.header.name);
+        if (const auto first = firstSources.constFind(key); first != firstSources.cend())
+            source.definedBy = *first;
+        else
+            firstSources.insert(key, source.path);
+    }
+}
+
 /// Follows the imports of the selected files, and then those of the module files that they lead to.
 void CMibCompiler::RecursivelyAddImports()
 {
@@ -227,13 +242,11 @@ bool CMibCompiler::StopsForImports()
     if (m_MissingImports.isEmpty())
         return false;
 
-    const QString list = "The following 'import' MIB modules are not found in the list of compiled MIB modules:\n  " +
-                         m_MissingImports.join("\n  ");
-    m_stoppedForImports = m_observer.AskToStopForImports(
-        list + "\nSelect \"Yes\" if you want to add the missing MIB modules to the compilation list and try again."
-               "\nSelect \"No\" if you want to ignore the missing MIB modules and go ahead with the compilation.");
+    const MissingImportsQuestion missing{m_MissingImports};
+    m_stoppedForImports = m_observer.AskToStopForImports(missing);
     if (m_stoppedForImports)
-        m_log.AddListLine(list + "\nPlease add the missing MIB modules to the compilation list and try again.");
+        m_log.AddListLine(missing.Listed() +
+                          "\nPlease add the missing MIB modules to the compilation list and try again.");
     return m_stoppedForImports;
 }
 
@@ -281,7 +294,7 @@ void CMibCompiler::CollectTypes()
 
 bool CMibCompiler::HasTypesToCollect(const Source& source)
 {
-    return !source.header.name.isEmpty() && !IsDefaultModule(source.header.name);
+    return !source.header.name.isEmpty() && !IsDefaultModule(source.header.name) && source.definedBy.isEmpty();
 }
 
 CMibCompiler::Attempt<std::vector<TypeAssignment>> CMibCompiler::CollectTypes(const Source& source, TypeCatalog& types)
@@ -327,15 +340,16 @@ CMibCompiler::Attempt<CMibCompiler::ParsedSource> CMibCompiler::ParseSource(cons
         const QByteArray text = ReadSource(path).value_or(QByteArray());
         const int lines = static_cast<int>(std::ranges::count(text, '\n')) + !text.endsWith('\n');
         parsed.result.lines = lines;
-        parsed.result.module =
-            ModuleParser(ViewOf(text), types, parsed.result.log).Parse([&](int line) { return progress(line, lines); });
+        const auto shown = [&](int line) { return progress(line, lines); };
+        parsed.result.module = ModuleParser(ViewOf(text), types, parsed.result.log, path).Parse(shown);
     });
     return parsed;
 }
 
 bool CMibCompiler::IsToBeParsed(const Source& source)
 {
-    return source.readable && Files::IsPlainName(source.header.name) && !IsDefaultModule(source.header.name);
+    return source.readable && Files::IsPlainName(source.header.name) && !IsDefaultModule(source.header.name) &&
+           source.definedBy.isEmpty();
 }
 
 CMibCompiler::Attempt<CMibCompiler::ParsedSource>
@@ -364,6 +378,9 @@ void CMibCompiler::CompileSource(const Source& source, const std::function<Attem
     m_observer.OnDetailProgress(0, 0);
     if (!CheckSource(source)) {
         m_bFailed = true;
+    } else if (!source.definedBy.isEmpty()) {
+        m_log.AddListLine(QString(" - The MIB module \"%1\" is defined by %2; %3 is not used.")
+                              .arg(source.header.name, source.definedBy, source.path));
     } else if (IsDefaultModule(source.header.name) || KeepsExistingModule(source)) {
         m_log.AddListLine(
             QString(" - Skipping compilation of the existing MIB module \"%1\".").arg(source.header.name));
@@ -457,6 +474,7 @@ std::unique_ptr<LTreeNode> CMibCompiler::AssembleWhileWriting(const QStringList&
         m_sources.push_back({path});
 
     ReadHeaders();
+    FindRepeatedModules();
     RecursivelyAddImports();
     if (Stopped() || StopsForImports())
         return nullptr;

@@ -52,6 +52,7 @@ private:
         QString path;
         bool readable = false;
         MibModule header = {};
+        QString definedBy = {}; ///< The path of an earlier source of the same module, which is the one used.
     };
 
     /// What reading a source gave, and what it threw after that.
@@ -88,6 +89,7 @@ private:
     bool Guarded(const std::function<bool()>& work);
     void ReadHeaders();
     static void ReadHeader(Source& source);
+    void FindRepeatedModules();
     void RecursivelyAddImports();
     bool StopsForImports();
     void CollectTypes();

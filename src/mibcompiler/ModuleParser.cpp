@@ -2,8 +2,8 @@
 
 using enum TokenCode;
 
-ModuleParser::ModuleParser(std::string_view text, TypeCatalog& types, CompileLog& log)
-    : m_tokenizer(text, log), m_types(types), m_log(log), m_token(m_tokenizer.GetToken())
+ModuleParser::ModuleParser(std::string_view text, TypeCatalog& types, CompileLog& log, const QString& path)
+    : m_tokenizer(text, log), m_path(path), m_types(types), m_log(log), m_token(m_tokenizer.GetToken())
 {
     if (!m_token.Is(End))
         m_module.name = m_token.Text();
@@ -30,6 +30,12 @@ std::vector<TypeAssignment> ModuleParser::CollectTypes()
             const Token first = Take();
             if (first.Is(Imports))
                 ParseImports();
+            // A macro may be named by a keyword, and its body is no type assignment.
+            if (AtMacro()) {
+                Take();
+                SkipMacroBody();
+                continue;
+            }
             // After "::=" a brace or a number is a value, and anything else a type.
             const bool isType =
                 (first.Is(Label) || IsBaseType(first.code)) && Accept(Assign) && !m_token.Is(LeftBrace, Number);
@@ -115,12 +121,27 @@ QString ModuleParser::ParseLabel()
 {
     if (m_token.Is(End))
         Fail("Bad format of file: end-of-file before the start of MIB section.");
-    if (!m_token.Is(Label, EndOfFile))
-        LogError(QString("WARNING: token '%1' is a reserved word of the MIB syntax").arg(m_token.Text()));
-    return Shared(Take());
+    const int line = m_tokenizer.Line();
+    const Token label = Take();
+    // A macro is named by its keyword.
+    if (!label.Is(Label, EndOfFile) && !AtMacro()) {
+        m_log.AddListLineError(QString("WARNING: token '%1' is a reserved word of the MIB syntax").arg(label.Text()),
+                               line);
+    }
+    return Shared(label);
 }
 
+/// A definition that is refused leaves the others of the module alone.
 void ModuleParser::ParseDefinition(const QString& label)
+{
+    try {
+        ReadDefinition(label);
+    } catch (const Refusal&) {
+        // Logged where it was refused, once the whole definition was read.
+    }
+}
+
+void ModuleParser::ReadDefinition(const QString& label)
 {
     const TokenCode keyword = m_token.code;
     const auto read = [&](const char* failure, auto reader) {
@@ -168,8 +189,27 @@ void ModuleParser::ParseDefinition(const QString& label)
     case NotificationType:
         return addTrap("Bad parse of notification type", &ModuleParser::ParseNotificationType);
     default:
-        BadToken({});
+        if (!AtMacro())
+            BadToken({});
+        // The compiler knows the macros of the SMI, and a module's own definition of one adds nothing to them.
+        const int line = m_tokenizer.Line();
+        read("Bad parse of MACRO definition", [&] { SkipMacroBody(); });
+        m_log.AddListLineError(QString("Warning: MACRO '%1' skipped (the built-in macros serve)").arg(label), line);
     }
+}
+
+/// Whether the next token starts the definition of a macro: "MACRO ::= BEGIN ... END".
+bool ModuleParser::AtMacro() const
+{
+    return m_token.Is(Label) && m_token.source == "MACRO";
+}
+
+/// Passes over the definition of a macro after its keyword MACRO, up to its END.
+void ModuleParser::SkipMacroBody()
+{
+    Expect(Assign, "'::='");
+    Expect(Begin, "'BEGIN'");
+    SkipTo(End);
 }
 
 /// Consumes the next token. `join` is for the one after it.

@@ -15,8 +15,8 @@ public:
     /// Called with the line number before each statement; false gives up.
     using Progress = std::function<bool(int line)>;
 
-    /// The text, the catalog and the log stay the caller's.
-    ModuleParser(std::string_view text, TypeCatalog& types, CompileLog& log);
+    /// The text, the catalog and the log stay the caller's. `path` is where the text comes from, for the log.
+    ModuleParser(std::string_view text, TypeCatalog& types, CompileLog& log, const QString& path = {});
 
     /// The module's name, which is empty when the text holds none, and its imports as far as they can be read.
     MibModule ParseHeader();
@@ -33,6 +33,9 @@ private:
     struct Failure {
         int line;
     };
+
+    /// Abandons the definition being read, once the reason is logged; the module goes on after it.
+    struct Refusal {};
 
     /// An element of an OID value, as it is written.
     struct OidElement {
@@ -80,12 +83,15 @@ private:
     void ParseImports();
     QString ParseLabel();
     void ParseDefinition(const QString& label);
+    void ReadDefinition(const QString& label);
+    bool AtMacro() const;
+    void SkipMacroBody();
 
     // In ModuleParserOids.cpp.
     OidElements GetOID();
     OidElement ParseOidElement();
     OidValue ToOidValue(std::span<const OidElement> elements) const;
-    OidValue ToPlace(const OidElements& elements, const QString& label, const char* noun);
+    OidValue ToPlace(const OidElements& elements, const QString& label);
     OidValue ParseObjectID(const QString& label, TopLevel topLevel = TopLevel::Allowed);
     OidValue ParseMacroValue(const QString& label);
 
@@ -99,9 +105,10 @@ private:
 
     // In ModuleParserObjectType.cpp.
     ObjectDefinition ParseObjectType(const QString& label);
-    void ParseSyntaxWord(ObjectDefinition& object);
-    void ParseSyntaxConstraints(ObjectDefinition& object);
+    QString ParseSyntaxWord(ObjectDefinition& object);
+    void ParseSyntaxConstraints(ObjectDefinition& object, const QString& syntax);
     void SkipSizeConstraint();
+    void SkipConstraint();
     MibAccess ParseAccess();
     void ParseOptionalClauses(ObjectDefinition& object);
 
@@ -119,6 +126,7 @@ private:
     std::vector<SymbolRef> ParseVariables();
 
     Tokenizer m_tokenizer;
+    const QString m_path;
     TypeCatalog& m_types;
     CompileLog& m_log;
     Token m_token;

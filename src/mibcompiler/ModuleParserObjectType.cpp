@@ -6,8 +6,8 @@ ObjectDefinition ModuleParser::ParseObjectType(const QString& label)
 {
     ObjectDefinition object{.label = label, .oid = {}};
     Expect(Syntax, "'SYNTAX' clause");
-    ParseSyntaxWord(object);
-    ParseSyntaxConstraints(object);
+    const QString syntax = ParseSyntaxWord(object);
+    ParseSyntaxConstraints(object, syntax);
     if (Accept(Units))
         ExpectQuoted("DESCRIPTION");
 
@@ -24,20 +24,29 @@ ObjectDefinition ModuleParser::ParseObjectType(const QString& label)
     return object;
 }
 
-void ModuleParser::ParseSyntaxWord(ObjectDefinition& object)
+/// Gives the word as it is written.
+QString ModuleParser::ParseSyntaxWord(ObjectDefinition& object)
 {
     const Token word = Take();
-    const SymbolRef name = Refer(Shared(word));
+    const QString text = Shared(word);
+    const SymbolRef name = Refer(text);
     const auto named = m_types.Find(m_module.name, name, word.code);
     object.type = named ? named->code : word.code;
     if (named && object.type != Sequence)
         object.convention = name.label;
+    return text;
 }
 
-void ModuleParser::ParseSyntaxConstraints(ObjectDefinition& object)
+void ModuleParser::ParseSyntaxConstraints(ObjectDefinition& object, const QString& syntax)
 {
     switch (object.type) {
     case Label:
+        // A type that is not known, say of a module that is not there: what would narrow it cannot be read either.
+        if (m_token.Is(LeftParenthesis, LeftBrace)) {
+            LogError(QString("Warning: the constraint of the unknown type '%1' is skipped").arg(syntax));
+            SkipConstraint();
+        }
+        break;
     case ObjectIdentifier:
     case NetworkAddress:
     case IpAddress:
@@ -90,6 +99,16 @@ void ModuleParser::SkipSizeConstraint()
         continue;
     if (isSize && !m_token.Is(EndOfFile))
         Expect(RightParenthesis, "'SIZE('");
+}
+
+/// Passes over a block in parentheses or braces, whatever it holds, up to where it closes or the text ends.
+void ModuleParser::SkipConstraint()
+{
+    int depth = 0;
+    do {
+        const Token token = Take();
+        depth += token.Is(LeftParenthesis, LeftBrace) - token.Is(RightParenthesis, RightBrace);
+    } while (depth > 0 && !m_token.Is(EndOfFile));
 }
 
 MibAccess ModuleParser::ParseAccess()

@@ -8,6 +8,9 @@ namespace {
 
 constexpr size_t MaxOidElements = 32;
 
+constexpr auto UnplacedDefinition =
+    "Not placed: the definition of '%1' in %2, whose value ends in '%3' without a number";
+
 bool IsSubId(const Token& token)
 {
     if (!token.Is(Number))
@@ -59,14 +62,17 @@ OidValue ModuleParser::ToOidValue(std::span<const OidElement> elements) const
     return value;
 }
 
-/// The place of a definition, whose own step is the last element. `noun` is what a warning calls it.
-OidValue ModuleParser::ToPlace(const OidElements& elements, const QString& label, const char* noun)
+/// The place of a definition, whose own step is the last element. Without a number that step is not known, and the
+/// definition is refused rather than put at a number of the compiler's choosing.
+OidValue ModuleParser::ToPlace(const OidElements& elements, const QString& label)
 {
-    const std::optional<quint32> number = elements.back().number;
-    if (!number)
-        m_log.AddListLineError(QString("Warning: %1 '%2' not very meaningful").arg(noun, label), m_previousLine);
+    const OidElement& last = elements.back();
+    if (!last.number) {
+        m_log.AddListLineError(QString(UnplacedDefinition).arg(label, m_path, last.label), m_previousLine);
+        throw Refusal{};
+    }
     OidValue value = ToOidValue(std::span(elements).first(elements.size() - 1));
-    value.steps.push_back({{}, number.value_or(0)});
+    value.steps.push_back({{}, *last.number});
     return value;
 }
 
@@ -77,7 +83,7 @@ OidValue ModuleParser::ParseObjectID(const QString& label, TopLevel topLevel)
         FailBehind("Bad OID format");
     if (elements.size() == 1 && (topLevel == TopLevel::Refused || !elements.front().label.isEmpty()))
         FailBehind("Missing end of OID");
-    return ToPlace(elements, label, "entry");
+    return ToPlace(elements, label);
 }
 
 OidValue ModuleParser::ParseMacroValue(const QString& label)
@@ -85,5 +91,5 @@ OidValue ModuleParser::ParseMacroValue(const QString& label)
     const OidElements elements = Reading("No end to OID", [&] { return GetOID(); });
     if (elements.size() < 2)
         FailBehind("No end to OID");
-    return ToPlace(elements, label, "token");
+    return ToPlace(elements, label);
 }

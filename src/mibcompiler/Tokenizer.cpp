@@ -237,10 +237,13 @@ void Tokenizer::SkipRestOfLine()
     m_position = std::min(m_text.find('\n', m_position), m_text.size());
 }
 
+/// A doubled quote inside stands for one quote; the token keeps both, and its text one.
 Token Tokenizer::ParseQuotedString()
 {
     const size_t start = m_position + 1;
-    const size_t end = m_text.find('"', start);
+    size_t end = m_text.find('"', start);
+    while (end != std::string_view::npos && m_text.substr(end + 1).starts_with('"'))
+        end = m_text.find('"', end + 2);
     const std::string_view content = m_text.substr(start, end - start);
     for (size_t at = content.find('\n'); at != std::string_view::npos; at = content.find('\n', at + 1))
         ++m_line;

@@ -46,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CheckTexts(*packet);
     } else if (const auto message = SnmpCodec::DecodeV3(datagram)) {
         CheckV3(*message, datagram);
+    } else {
+        SnmpCodec::DecodeHeading(datagram);
     }
     return 0;
 }

@@ -77,9 +77,9 @@ private:
 
     void OnStep(CompileStep step) override { cancel = cancel || step == cancelAt; }
 
-    bool AskToStopForImports(const QString& question) override
+    bool AskToStopForImports(const MissingImportsQuestion& missing) override
     {
-        questions << question;
+        questions << missing.Question();
         return stopForImports;
     }
 
@@ -183,6 +183,49 @@ TEST_F(Compiler, NoDefinitionDisappearsWithoutALine)
           "Can't locate trap enterprise \"nobody\" for trap \"lost\""})
         EXPECT_TRUE(log.contains(line)) << line;
     EXPECT_THAT(traps.keys(), ElementsAre("kept"));
+}
+
+TEST_F(Compiler, UsesTheFirstOfTwoSourcesOfOneModuleAndSaysSo)
+{
+    const QString first = WriteSource("TWIN", Node("first", "enterprises 1"));
+    const QString second = ScratchPath("later/TWIN.mib");
+    WriteFile(second, "twin DEFINITIONS ::= BEGIN\n" + Node("second", "enterprises 2").toUtf8() + "END\n");
+
+    EXPECT_EQ(Compile({first, second}), Outcome::Remarks);
+    EXPECT_THAT(log,
+                ElementsAre("Compiling " + first + " ....", "Compiling " + second + " ....",
+                            " - The MIB module \"twin\" is defined by " + first + "; " + second + " is not used."));
+    EXPECT_EQ(LabelAt("1"), "first");
+    EXPECT_FALSE(objects.contains(Enterprises + "2"));
+}
+
+TEST_F(Compiler, PlacesWhatItCanOfAModuleThatImportsFromAModuleThatIsNotThere)
+{
+    const QString source =
+        WriteSource("LAB", "IMPORTS RcLongDisplayString FROM RC-TC-MIB;\n" + Node("lab", "enterprises 9") +
+                               Object("long", "RcLongDisplayString (SIZE(0..1000))", "lab 1") +
+                               Node("nowhere", "lab unknown") + Object("after", "Integer32", "lab 2"));
+    EXPECT_EQ(Compile({source}), Outcome::Remarks);
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_THAT(log,
+                Contains("Warning: the constraint of the unknown type 'RcLongDisplayString' is skipped on line 4"));
+    EXPECT_THAT(log, Contains("Not placed: the definition of 'nowhere' in " + source +
+                              ", whose value ends in 'unknown' without a number on line 5"));
+    EXPECT_EQ(objects[Enterprises + "9.1"].m_label, "long");
+    EXPECT_EQ(objects[Enterprises + "9.1"].m_type, MibType::UndecodedLabel);
+    EXPECT_EQ(LabelAt("9.2"), "after");
+    EXPECT_FALSE(objects.contains(Enterprises + "9.0")) << "no number is made up for the one that has none";
+}
+
+TEST_F(Compiler, TakesNoTypeFromTheBodyOfAMacro)
+{
+    const QString source =
+        WriteSource("LAB", "LAB-TYPE MACRO ::= BEGIN\n  TYPE NOTATION ::= \"LEVEL\" Level\n  Level ::= OCTET STRING\n"
+                           "  VALUE NOTATION ::= value(VALUE INTEGER)\nEND\n" +
+                               Node("lab", "enterprises 9") + Object("level", "Level", "lab 1"));
+    EXPECT_EQ(Compile({source}), Outcome::Remarks);
+    EXPECT_THAT(log, Contains("Warning: MACRO 'LAB-TYPE' skipped (the built-in macros serve) on line 2"));
+    EXPECT_EQ(objects[Enterprises + "9.1"].m_type, MibType::UndecodedLabel);
 }
 
 TEST_F(Compiler, KeepsEveryNameOfAnOid)

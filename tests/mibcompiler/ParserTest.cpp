@@ -18,7 +18,7 @@ Parsed Parse(const QString& body)
     const std::string text = "M DEFINITIONS ::= BEGIN\n" + body.toStdString() + "\nEND";
     TypeCatalog types;
     CompileLog log;
-    std::optional<MibModule> module = ModuleParser(text, types, log).Parse();
+    std::optional<MibModule> module = ModuleParser(text, types, log, "M.mib").Parse();
     return {std::move(module), log.Lines()};
 }
 
@@ -78,6 +78,32 @@ TEST(Tokenizer, SkipsABlockButNotWhatItsStringsAndCommentsHold)
         EXPECT_EQ(tokenizer.CheckObjectIdentifier(), closed) << text;
         EXPECT_EQ(tokenizer.GetToken().Text(), closed ? "next" : "") << text;
         EXPECT_EQ(tokenizer.Line(), line) << text;
+    }
+}
+
+TEST(Tokenizer, ReadsADoubledQuoteInAStringAsOneQuote)
+{
+    const struct {
+        std::string text;
+        QString quoted;
+    } cases[] = {
+        {R"("a ""b"" c" next)", R"(a "b" c)"}, {R"("""" next)", R"(")"},
+        {R"("""""" next)", R"("")"},           {R"("" next)", ""},
+        {R"({ "x ""}"" y" } next)", ""},
+    };
+    for (const auto& [text, quoted] : cases) {
+        SCOPED_TRACE(text);
+        CompileLog log;
+        Tokenizer tokenizer(text, log);
+        if (text.starts_with('{')) {
+            EXPECT_TRUE(tokenizer.CheckObjectIdentifier());
+        } else {
+            const Token token = tokenizer.GetToken();
+            ASSERT_TRUE(token.Is(TokenCode::QuotedString));
+            EXPECT_EQ(token.QuotedText(), quoted);
+            EXPECT_EQ(token.QuotedLongText().ToString(), quoted);
+        }
+        EXPECT_EQ(tokenizer.GetToken().Text(), "next");
     }
 }
 
@@ -155,7 +181,9 @@ TEST(ModuleParser, SaysWhyItRefuses)
         QString body;
         QStringList reasons;
     } cases[] = {
-        {"a macro", "x MACRO ::= BEGIN", {"Bad token (MACRO)"}},
+        {"a macro without its BEGIN",
+         "x MACRO ::= END",
+         {"Bad token (END): expected 'BEGIN'", "Bad parse of MACRO definition"}},
         {"a nested module", "N DEFINITIONS ::= BEGIN", {"Bad format of file: nested MIBS."}},
         {"an end before the start", "END END", {"Bad format of file: end-of-file before the start of MIB section."}},
         {"a type named after an unknown one",
@@ -191,4 +219,68 @@ TEST(ModuleParser, SaysWhyItRefuses)
         EXPECT_FALSE(module) << qPrintable(body);
         EXPECT_EQ(log.join('\n'), reasons.join(" on line 2\n") + " on line 2");
     }
+}
+
+TEST(ModuleParser, LosesNoMoreThanTheDefinitionThatItCannotRead)
+{
+    const QString base = "base OBJECT IDENTIFIER ::= { iso 9 }\n";
+    const QString after = Object("after", "Integer32", "base 9");
+    const struct {
+        const char* name;
+        QString body;
+        QStringList labels;
+        QStringList log;
+    } cases[] = {
+        {"a constraint on a type of a module that is not there",
+         base + Object("long", "RcLongDisplayString (SIZE(0..1000))", "base 1") + after,
+         {"base", "long", "after"},
+         {"Warning: the constraint of the unknown type 'RcLongDisplayString' is skipped on line 3"}},
+        {"named numbers of such a type",
+         base + Object("state", "TC-MIB.RcState { up(1), down(2) }", "base 1") + after,
+         {"base", "state", "after"},
+         {"Warning: the constraint of the unknown type 'TC-MIB.RcState' is skipped on line 3"}},
+        {"a macro's definition",
+         "OBJECT-TYPE MACRO ::=\nBEGIN\n  TYPE NOTATION ::= \"SYNTAX\" type(TYPE ObjectSyntax)\n"
+         "  VALUE NOTATION ::= value(VALUE ObjectName)\n  Text ::= \"\"\"\" string \"\"\"\"\nEND\n" +
+             base + after,
+         {"base", "after"},
+         {"Warning: MACRO 'OBJECT-TYPE' skipped (the built-in macros serve) on line 2"}},
+        {"a doubled quote in a description",
+         base + "quoted OBJECT-IDENTITY STATUS current DESCRIPTION \"a \"\"b\"\" c\" ::= { base 1 }\n" + after,
+         {"base", "quoted", "after"},
+         {}},
+        {"an OID value that ends in a name",
+         base + "lost OBJECT IDENTIFIER ::= { base other }\n" + after,
+         {"base", "after"},
+         {"Not placed: the definition of 'lost' in M.mib, whose value ends in 'other' without a number on line 3"}},
+        {"an object's, a group's and a notification's value that ends in a name",
+         base + Object("lostObject", "Integer32", "base other") +
+             "lostGroup OBJECT-GROUP OBJECTS { after } STATUS current ::= { iso base other }\n"
+             "lostTrap NOTIFICATION-TYPE STATUS current ::= { base other }\n" +
+             after,
+         {"base", "after"},
+         {"Not placed: the definition of 'lostObject' in M.mib, whose value ends in 'other' without a number on line 3",
+          "Not placed: the definition of 'lostGroup' in M.mib, whose value ends in 'other' without a number on line 4",
+          "Not placed: the definition of 'lostTrap' in M.mib, whose value ends in 'other' without a number on line 5"}},
+    };
+    for (const auto& [name, body, labels, lines] : cases) {
+        SCOPED_TRACE(name);
+        const auto [module, log] = Parse(body);
+        EXPECT_TRUE(module) << qPrintable(log.join('\n'));
+        if (!module)
+            continue;
+        QStringList parsed;
+        for (const ObjectDefinition& object : module->objects)
+            parsed << object.label;
+        for (const TrapDefinition& trap : module->traps)
+            parsed << trap.name;
+        EXPECT_EQ(parsed, labels);
+        EXPECT_EQ(log, lines);
+        EXPECT_EQ(module->objects.back().oid.steps.back().number, 9) << "the definition after it";
+    }
+
+    const auto [module, log] = Parse(cases[0].body + cases[3].body);
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->objects[1].type, TokenCode::Label) << "undecoded, as without a constraint";
+    EXPECT_EQ(module->objects[4].description.ToString(), "a \"b\" c");
 }

@@ -11,9 +11,15 @@
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QWizard>
 
 #include <gmock/gmock.h>
@@ -114,7 +120,7 @@ TEST_F(Wizard, ChecksEachPageAndMakesBothFiles)
 TEST_F(Wizard, GoesBackForMissingImports)
 {
     Run([&](QWizard& wizard) {
-        Prompted().AnswerNext(QMessageBox::Yes);
+        OnNextDialog([](QWidget& question) { Click(question, "Yes"); });
         Start(wizard, {user});
         EXPECT_EQ(WaitForLog(wizard).last(), "Compilation failed.");
         EXPECT_THAT(Ways(wizard), ElementsAre("< Back"));
@@ -142,13 +148,54 @@ TEST_F(Wizard, GoesBackForMissingImports)
     const QString needy = WriteSource("NEEDY", "IMPORTS far FROM FAR;\n" + Object("near", "Gauge", "far 1"));
     const QString faulty = WriteSource("FAULTY", "x MACRO");
     Run([&](QWizard& wizard) {
-        Prompted().AnswerNext(QMessageBox::No);
+        OnNextDialog([](QWidget& question) { Click(question, "No"); });
         Start(wizard, {needy, faulty}, "Needy");
         EXPECT_EQ(WaitForLog(wizard).last(), "Compilation failed.");
         EXPECT_THAT(Ways(wizard), ElementsAre("< Back"));
         Screenshot(wizard, "compile-missing-imports");
         Click(wizard, "< Back");
         EXPECT_TRUE(Find<QLineEdit>(wizard, "compiledMibName").isVisible());
+        wizard.reject();
+    });
+}
+
+TEST_F(Wizard, ListsManyMissingModulesWithTheAnswersInSight)
+{
+    QStringList missing;
+    QString imports;
+    for (int number = 1; number <= 49; ++number) {
+        missing << QString("MAKER-PRODUCT-%1-MIB").arg(number);
+        imports += QString("x%1 FROM %2\n").arg(number).arg(missing.last());
+    }
+    const QString needy = WriteSource("NEEDY", "IMPORTS " + imports + ";\n" + Object("near", "Gauge", "x1 1"));
+    Run([&](QWizard& wizard) {
+        OnNextDialog([&](QWidget& question) {
+            EXPECT_LE(question.frameGeometry().height(), question.screen()->availableGeometry().height());
+            for (const auto answer : {QDialogButtonBox::Yes, QDialogButtonBox::No}) {
+                const QPushButton& button = *Find<QDialogButtonBox>(question, "buttons").button(answer);
+                EXPECT_TRUE(button.isVisible()) << qPrintable(button.text());
+                EXPECT_TRUE(question.rect().contains(QRect(button.mapTo(&question, QPoint()), button.size())))
+                    << qPrintable(button.text());
+            }
+            EXPECT_EQ(Find<QLabel>(question, "heading").text(),
+                      "The following 'import' MIB modules are not found in the list of compiled MIB modules:");
+            EXPECT_EQ(Find<QLabel>(question, "choices").text(),
+                      "Select \"Yes\" if you want to add the missing MIB modules to the compilation list and try "
+                      "again.\nSelect \"No\" if you want to ignore the missing MIB modules and go ahead with the "
+                      "compilation.");
+            const auto& list = Find<QListWidget>(question, "modules");
+            QStringList listed;
+            for (int row = 0; row < list.count(); ++row)
+                listed << list.item(row)->text();
+            EXPECT_EQ(listed, missing);
+            EXPECT_GT(list.verticalScrollBar()->maximum(), 0) << "the list scrolls";
+            Screenshot(question, "missing-imports");
+            Click(question, "No");
+        });
+        Start(wizard, {needy});
+        EXPECT_EQ(WaitForLog(wizard).last(),
+                  "Finished! There may have been MIB compilation problems. Please examine carefully the compilation "
+                  "log above.");
         wizard.reject();
     });
 }

@@ -4,6 +4,7 @@
 #include "editor/forms/FormDesigner.h"
 #include "support/Widgets.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTreeWidget>
 #include <QWizard>

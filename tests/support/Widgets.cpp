@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -145,6 +146,16 @@ void Type(const QWidget& parent, const QString& name, const QString& text)
     QTest::keyClick(&field, Qt::Key_Delete);
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, character, Qt::NoModifier);
+}
+
+QString LabelOf(const QWidget& parent, const QString& name)
+{
+    const auto& field = Find<QWidget>(parent, name);
+    for (const QLabel* label : parent.findChildren<QLabel*>()) {
+        if (label->buddy() == &field)
+            return label->text();
+    }
+    throw std::runtime_error("no label names " + name.toStdString());
 }
 
 QList<QStringList> Rows(const QTreeWidget& list)

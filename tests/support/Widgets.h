@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 class QMenu;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -38,6 +39,9 @@ void Trigger(const QWidget& parent, const QString& nameOrText);
 
 /// Replaces the text of a line edit, spin box or editable combo box by typing.
 void Type(const QWidget& parent, const QString& name, const QString& text);
+
+/// The text of the label that names the field with that object name. Its absence ends the test.
+QString LabelOf(const QWidget& parent, const QString& name);
 
 /// The cells of the top-level rows.
 QList<QStringList> Rows(const QTreeWidget& list);

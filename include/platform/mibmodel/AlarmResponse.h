@@ -18,6 +18,19 @@ public:
     void Save(zuStream& stream) const;
     void Serialize(CArchive& archive);
 
+    /// The fields of both stored forms, for a FieldExchange. The stream form puts a version in front of them, which
+    /// Save() and Load() handle, and has a byte for each flag where the archive form has 32 bits.
+    template <typename Exchange, typename Response>
+    static void ExchangeFields(Exchange& io, Response& response)
+    {
+        io.template FormAs<quint8, qint32>(response.m_bSendEmail, response.m_bPage, response.m_bPlaySound,
+                                           response.m_bRunCommand, response.m_bLogEvent, response.m_bSendTrap);
+        io(response.m_strEmailText, response.m_strPagerText, response.m_strSound, response.m_strCommandLine,
+           response.m_strLogComment, response.m_strTrapMessage, response.m_dwTrapAddress, response.m_nTrapPort,
+           response.m_strTrapCommunity, response.m_nTrapVersion);
+        io.template FormAs<quint8, qint32>(response.m_bApplyTrapToAll);
+    }
+
     bool m_bSendEmail = false;
     bool m_bPage = false;
     bool m_bPlaySound = false;

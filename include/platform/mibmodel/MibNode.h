@@ -46,6 +46,8 @@ public:
 
     std::optional<qint32> LabelToValue(const QString& label) const;
 
+    bool HasHexadecimalDisplay() const { return ::HasHexadecimalDisplay(m_type, m_convention); }
+
     /// A record that does not load leaves the object as it was.
     bool Load(zuStream& stream);
     void Save(zuStream& stream) const;

@@ -47,6 +47,10 @@ constexpr bool IsWritable(MibAccess access)
     return access != MibAccess::ReadOnly && access != MibAccess::NotAccessible;
 }
 
+/// Whether the bytes of an object's value are shown in hexadecimal whatever they hold: those of a PhysAddress, and of
+/// the textual conventions of the standard MIBs whose display hint is hexadecimal (MacAddress, Ipv6Address, UUID, ...).
+bool HasHexadecimalDisplay(MibType type, const QString& convention);
+
 /// Whether a text sorts as a number: it is a decimal number, or the text of a MIB item ("12", "12 - ifInErrors").
 bool SortsAsNumber(const QString& text);
 

@@ -20,6 +20,11 @@ public:
     const ArchiveClass& GetArchiveClass() const override { return Class; }
     void Serialize(CArchive& archive) override;
 
+    /// The fields of both stored forms, for a FieldExchange. The lock takes a byte in the stream form, which puts a
+    /// version in front of the fields, and 32 bits in the archive form.
+    template <typename Exchange, typename Settings>
+    static void ExchangeFields(Exchange& io, Settings& settings);
+
     bool m_locked = false;
     QString m_author;
     QString m_description;

@@ -28,7 +28,8 @@ struct SnmpFailure {
         Ignored, ///< An SNMPv3 agent told its engine ID and then kept silent.
     };
 
-    /// What was wrong with a datagram that came for a request, from its agent or with its id, and was not used.
+    /// What was wrong with a datagram that came for a request, with its id, or from its agent when the datagram
+    /// named no request, and was not used.
     enum class Unusable {
         Undecodable,
         WrongRequestId,
@@ -122,9 +123,17 @@ public:
     /// Up to 128 decimal numbers with dots between them, and perhaps one in front.
     static std::optional<AsnObjectIdentifier> StringToOid(const QString& text);
 
-    /// Numbers, TimeTicks too, are plain decimal. A string is its text when it is printable UTF-8 (a final
-    /// zero byte shown as U+2400), and "0x00 1B 2C" otherwise. StringToAsnAny() gives the same value back.
-    static QString AsnAnyToString(const AsnAny& value);
+    /// How the bytes of an octet string are shown.
+    enum class OctetDisplay {
+        /// As text when every byte is printable: valid UTF-8 without control characters but for a final line break
+        /// (and a final zero byte, shown as U+2400); else in hexadecimal.
+        TextWhenPrintable,
+        Hex, ///< As an object whose syntax shows them so, such as a MAC address.
+    };
+
+    /// Numbers, TimeTicks too, are plain decimal. A string is its text or "0x00 1B 2C", as `octets` says.
+    /// StringToAsnAny() gives the same value back.
+    static QString AsnAnyToString(const AsnAny& value, OctetDisplay octets = OctetDisplay::TextWhenPrintable);
 
     /// Nothing when the text is not a value of that type.
     static std::optional<AsnAny> StringToAsnAny(const QString& text, AsnType type);

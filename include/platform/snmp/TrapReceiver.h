@@ -2,7 +2,6 @@
 
 #include <platform/snmp/SnmpPacket.h>
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -28,9 +27,16 @@ class TrapReceiver : public QObject {
 public:
     using Handler = std::function<void(const SNMP_PACKET& trap)>;
 
-    /// Told on the owner's thread how many traps the full queue has turned away since it was last told: once the
-    /// queue has been worked off, and at most once a second while it has not.
-    using DropHandler = std::function<void(quint64 dropped)>;
+    /// What the full queue has turned away.
+    struct Drops {
+        quint64 sinceLastTold = 0;
+        quint64 inAll = 0;      ///< Since the queue was last worked off.
+        bool workedOff = false; ///< Then inAll is the final count.
+    };
+
+    /// Told on the owner's thread at most once a second while the queue has not been worked off after it dropped
+    /// traps, and once when it has.
+    using DropHandler = std::function<void(const Drops& drops)>;
 
     struct Tally {
         quint64 received = 0; ///< Traps, dropped or not.
@@ -71,13 +77,14 @@ private:
     DropHandler m_onDropped;
     const TrapQueueBounds m_bounds;
     QTimer m_nextSlice;
-    QElapsedTimer m_sinceDropReport;
+    std::chrono::milliseconds m_lastDropReport{};
     std::unique_ptr<UdpSocket> m_socket;
     mutable std::mutex m_mutex;
     std::deque<Waiting> m_queue;
     qsizetype m_queuedBytes = 0;
     Tally m_tally;
     quint64 m_droppedReported = 0;
+    quint64 m_droppedWhenWorkedOff = 0;
     bool m_announced = false; ///< The owner's thread knows that the queue is not empty.
     std::jthread m_reader;
 };

@@ -25,8 +25,18 @@ public:
     /// would each lay out all before them. They come before any that AppendRow() adds.
     void AppendRowSoon(QTreeWidgetItem* row);
 
+    /// A list that keeps its last rows only lets its first ones go as the rows that AppendRowSoon() took are shown.
+    /// The rows that stay keep their selection and stay where the user scrolled them; 0 is no limit.
+    void SetRowLimit(int rows) { m_rowLimit = rows; }
+
+    /// How long AppendRowSoon() lets rows wait; 0 is until the event loop next turns.
+    void SetWaitingInterval(std::chrono::milliseconds interval);
+
     /// Also the rows that wait to be shown.
     void ClearRows();
+
+    /// Shows the rows that AppendRowSoon() took, before the whole list is read.
+    void ShowWaitingRows();
 
     /// Widens the columns whose texts are cut off, within reason.
     void WidenToContents();
@@ -35,9 +45,10 @@ public:
     QTreeWidgetItem* SelectedRow() const;
 
 private:
-    void ShowWaitingRows();
+    void RemoveFirstRows(int count);
 
     ReportFeatures* m_features;
     QList<QTreeWidgetItem*> m_waitingRows; ///< Owned.
     QTimer* m_waitingTimer;
+    int m_rowLimit = 0;
 };

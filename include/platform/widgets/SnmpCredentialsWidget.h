@@ -20,6 +20,11 @@ class SnmpCredentialsWidget;
 /// Object names: version, community, userName, autoDiscover, contextEngineId, hexEngineId, localizeKeys,
 /// authProtocol, authPassword, privProtocol, privPassword, timeWindow.
 class SnmpCredentialsWidget : public QWidget {
+    Q_OBJECT
+
+    /// The label of the authentication password, which a form that names it otherwise sets (stdset="0").
+    Q_PROPERTY(QString authPasswordLabel READ AuthPasswordLabel WRITE SetAuthPasswordLabel)
+
 public:
     explicit SnmpCredentialsWidget(QWidget* parent = nullptr);
     ~SnmpCredentialsWidget() override;
@@ -38,6 +43,9 @@ public:
     /// Lines all fields up, those in the group included, with the fields of `host`, a form above this widget in the
     /// same column. The labels are widened each time the widget is shown, once the layouts have placed them.
     void AlignWith(QFormLayout& host);
+
+    QString AuthPasswordLabel() const;
+    void SetAuthPasswordLabel(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 #include <zusnmp/ChartProperties.h>
 
 class ChartRequestEdit;
+class QTreeWidgetItem;
 
 namespace Ui {
 class ChartItemsPage;

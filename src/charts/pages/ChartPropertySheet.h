@@ -3,6 +3,7 @@
 #include <platform/widgets/PropertySheet.h>
 #include <zusnmp/ChartProperties.h>
 
+class CChart1Page;
 class CChartItemsPage;
 class ChartRequestEdit;
 

@@ -124,7 +124,7 @@ void CWzChart0Page::OnTimer()
         return;
     }
     if (m_engine.m_nProgress != CWalkSwitch::Completed) {
-        ShowFailure(CommunicationFailed);
+        ShowFailure(QStringList{CommunicationFailed, m_engine.m_strError}.join(' ').trimmed());
         return;
     }
     ++m_walkCount;

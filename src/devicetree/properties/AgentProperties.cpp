@@ -11,13 +11,54 @@
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/Agents.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/TrendingFolders.h>
 #include <zusnmp/ZuRFormView.h>
 
+#include <functional>
+
 namespace {
 
 enum class AlarmPage { Omitted, Offered };
+
+/// Where among the children of a parent (null for the top level) a device of that name belongs.
+using PlaceOfName = std::function<int(const QTreeWidgetItem* parent, const QString& name)>;
+
+void CollectBranch(QTreeWidgetItem& item, QList<QTreeWidgetItem*>& branch)
+{
+    branch << &item;
+    for (int index = 0; index < item.childCount(); ++index)
+        CollectBranch(*item.child(index), branch);
+}
+
+/// Puts a renamed item at the place of its new name. What was open, selected or current in its branch stays so,
+/// since the tree forgets that of an item that leaves it.
+void MoveToPlaceOfName(QTreeWidget& tree, QTreeWidgetItem& item, const PlaceOfName& placeOf)
+{
+    QList<QTreeWidgetItem*> branch;
+    CollectBranch(item, branch);
+    QTreeWidgetItem* current = branch.contains(tree.currentItem()) ? tree.currentItem() : nullptr;
+    QList<QTreeWidgetItem*> open, selected;
+    for (QTreeWidgetItem* branchItem : branch) {
+        if (branchItem->isExpanded())
+            open << branchItem;
+        if (branchItem->isSelected())
+            selected << branchItem;
+    }
+
+    QTreeWidgetItem* parent = item.parent();
+    QTreeWidgetItem& holder = parent ? *parent : *tree.invisibleRootItem();
+    holder.takeChild(holder.indexOfChild(&item));
+    holder.insertChild(placeOf(parent, item.text(0)), &item);
+
+    for (QTreeWidgetItem* branchItem : open)
+        branchItem->setExpanded(true);
+    if (current)
+        tree.setCurrentItem(current);
+    for (QTreeWidgetItem* branchItem : selected)
+        branchItem->setSelected(true);
+}
 
 std::optional<AgentSettings> RunSheet(AgentSettings settings, const AgentSheetOptions& options, QTreeWidget& tree,
                                       const QTreeWidgetItem& item, AlarmPage alarmPage)
@@ -61,7 +102,7 @@ void RenameLogFolder(QWidget* parent, const QString& folder, const QString& oldN
 }
 
 bool EditAgent(CAgentNode& device, const AgentSheetOptions& options, QTreeWidget& tree, QTreeWidgetItem& item,
-               const QString& folder, AlarmPage alarmPage)
+               const QString& folder, AlarmPage alarmPage, const PlaceOfName& placeOf)
 {
     std::optional<AgentSettings> edited = RunSheet(device, options, tree, item, alarmPage);
     if (!edited)
@@ -78,7 +119,10 @@ bool EditAgent(CAgentNode& device, const AgentSheetOptions& options, QTreeWidget
     }
     static_cast<AgentSettings&>(device) = *edited;
 
-    item.setText(0, device.m_name);
+    if (item.text(0) != device.m_name) {
+        item.setText(0, device.m_name);
+        MoveToPlaceOfName(tree, item, placeOf);
+    }
     if (CAgentFrame* frame = FindAgentFrame(device); frame && renamed) {
         frame->setWindowTitle(device.m_name);
         SetNewSnmpTrendingDir();
@@ -91,13 +135,20 @@ bool EditAgent(CAgentNode& device, const AgentSheetOptions& options, QTreeWidget
 bool DoPropertiesDialog_AgentNode(CAgentNode& device, const AgentSheetOptions& options, QTreeWidget& tree,
                                   QTreeWidgetItem& item)
 {
-    return EditAgent(device, options, tree, item, {}, AlarmPage::Offered);
+    const PlaceOfName placeOf = [&tree](const QTreeWidgetItem* parent, const QString& name) {
+        return GetABCPosition(parent ? *parent : *tree.invisibleRootItem(), name, false);
+    };
+    return EditAgent(device, options, tree, item, {}, AlarmPage::Offered, placeOf);
 }
 
 bool DoPropertiesDialog_AgentNode(CAgentNode& device, const AgentSheetOptions& options, CMibTree& tree,
                                   QTreeWidgetItem& item)
 {
-    if (!EditAgent(device, options, tree, item, MibTreePaths::GetFullPath(item.parent(), '/'), AlarmPage::Omitted))
+    const PlaceOfName placeOf = [&tree](const QTreeWidgetItem* parent, const QString& name) {
+        return tree.GetABCPosition(parent, name, false);
+    };
+    if (!EditAgent(device, options, tree, item, MibTreePaths::GetFullPath(item.parent(), '/'), AlarmPage::Omitted,
+                   placeOf))
         return false;
     CMibTree::SetKind(&item, ImageOfDevice(device.m_iconKind));
     return true;

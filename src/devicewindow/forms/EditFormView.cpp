@@ -18,6 +18,22 @@
 #include <QBoxLayout>
 #include <QMenu>
 
+namespace {
+
+/// Where a value will be, the designer shows the name of its object or expression. The running form shows nothing
+/// there until the first reply, so that a silent device is not taken to have answered with the name.
+void ClearValuePlaceholders(CCtrlRectTrackerList& controls)
+{
+    for (const auto& control : controls) {
+        const bool showsText = control->m_kind == ControlKind::Edit || control->m_kind == ControlKind::Combo ||
+                               control->m_kind == ControlKind::List;
+        if (showsText && !control->m_valueName.isEmpty())
+            control->m_caption.clear();
+    }
+}
+
+} // namespace
+
 CEditFormView::CEditFormView(QWidget* parent) : ZuRFormView(parent), m_canvas(new FormCanvas)
 {
     auto* layout = new QVBoxLayout(this);
@@ -39,6 +55,7 @@ bool CEditFormView::InitiateRequest(const LTreeNode& request, bool start)
     m_runner.reset();
     ClearAllControls();
     m_canvas->Controls() = m_form.m_controls;
+    ClearValuePlaceholders(m_canvas->Controls());
     auto requests = std::make_unique<FormRequests>(m_canvas->Controls(), request);
     m_canvas->CreateControls();
 

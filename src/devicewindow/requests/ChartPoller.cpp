@@ -209,22 +209,42 @@ void ChartPoller::OnMsgTimeout(const SnmpFailure& failure)
 std::optional<std::vector<double>> ChartPoller::ComputeChartValues()
 {
     std::vector<double> objectValues;
+    std::vector<bool> measured;
     for (CSnmpListData& readings : m_readings) {
         if (!readings.ComputeValues())
             return {};
         objectValues.insert(objectValues.end(), readings.Values().begin(), readings.Values().end());
+        for (size_t index = 0; index < readings.Values().size(); ++index)
+            measured.push_back(readings.IsMeasured(index));
     }
 
+    // A poll is charted once each item has its value. The thresholds of those that have one are checked at once.
     const AlarmLog eventLog = AlarmLogOf(m_document.GetEventLog());
     std::vector<double> values;
+    bool complete = true;
     for (const auto& item : m_model.m_Items) {
-        const std::optional<double> value = ComputeItemValue(*item, objectValues);
-        if (value)
-            item->CheckAlarms(eventLog, *value, *m_document.GetAgent(), m_model.m_strTitle,
-                              static_cast<int>(values.size()) + 1);
-        values.push_back(value.value_or(0));
+        const int itemNumber = static_cast<int>(values.size()) + 1;
+        values.push_back(0);
+        if (!IsMeasured(*item, measured)) {
+            complete = false;
+            continue;
+        }
+        if (const std::optional<double> value = ComputeItemValue(*item, objectValues)) {
+            item->CheckAlarms(eventLog, *value, *m_document.GetAgent(), m_model.m_strTitle, itemNumber);
+            values.back() = *value;
+        }
     }
-    return values;
+    return complete ? std::optional(values) : std::nullopt;
+}
+
+bool ChartPoller::IsMeasured(const CChItPr& item, const std::vector<bool>& measured) const
+{
+    const auto isMeasured = [&](int position) { return position >= std::ssize(measured) || measured[position]; };
+    if (item.IsExpression())
+        return std::ranges::all_of(PostfixPositions(item.m_strExpression, m_labels), isMeasured);
+    // An object that is not polled gives no value at all.
+    const auto position = m_labels.find(item.m_strSource);
+    return position == m_labels.end() || isMeasured(*position);
 }
 
 std::optional<double> ChartPoller::ComputeItemValue(CChItPr& item, const std::vector<double>& objectValues) const

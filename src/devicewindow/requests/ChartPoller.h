@@ -11,6 +11,9 @@ class LTreeNode;
 
 /// Polls a chart request at its interval, turns each poll into a value for each chart item, and checks the items'
 /// thresholds. A trouble is reported once, and polling goes on.
+///
+/// A rate needs two readings: the first cycle after a start, a time-out or a gap in the schedule gives a rate item
+/// no value, and so charts nothing. The absolute items' thresholds are checked on it all the same.
 class ChartPoller : public QObject {
     Q_OBJECT
 
@@ -56,7 +59,9 @@ private:
     void ShowChartResult();
     void OnFailed(const QString& error);
     void OnMsgTimeout(const SnmpFailure& failure);
+    /// None until every item has a value.
     std::optional<std::vector<double>> ComputeChartValues();
+    bool IsMeasured(const CChItPr& item, const std::vector<bool>& measured) const;
     std::optional<double> ComputeItemValue(CChItPr& item, const std::vector<double>& objectValues) const;
     void Report(EventCode code, LogImage image, const QString& text) const;
     void SetState(State state);

@@ -33,6 +33,10 @@ struct LogRow : QTreeWidgetItem {
 void CListRequestView::InitEventLog()
 {
     m_images = LoadPngImageList(EventLogImages);
+    // A line shows at once, and the lines of a storm of traps, which come in slices between which the event loop
+    // runs, are shown a slice at a time.
+    m_list->SetRowLimit(MaxEventLogLines);
+    m_list->SetWaitingInterval({});
     connect(m_list, &QTreeWidget::itemActivated, this, [](const QTreeWidgetItem* row) {
         if (const CTrapEntry* trap = GetTrapEntry(*row))
             CTrapEntryDlg(*trap, ZuCWinApp::Get().MainWindow()).exec();
@@ -72,9 +76,7 @@ void CListRequestView::AddMessage(LogImage image, const QString& text, std::uniq
 
 void CListRequestView::AppendLogRow(QTreeWidgetItem* row)
 {
-    m_list->AppendRow(row);
-    if (m_list->topLevelItemCount() > MaxEventLogLines)
-        delete m_list->topLevelItem(0);
+    m_list->AppendRowSoon(row);
 }
 
 const CTrapEntry* CListRequestView::GetTrapEntry(const QTreeWidgetItem& row)
@@ -91,7 +93,7 @@ bool CListRequestView::WriteLogMessages()
 void CListRequestView::ClearList()
 {
     WriteLogMessages();
-    m_list->clear();
+    m_list->ClearRows();
 }
 
 void CListRequestView::OnSaverequest()
@@ -106,6 +108,7 @@ void CListRequestView::OnSaverequest()
     if (QFileInfo(path).suffix().isEmpty() && !Files::Exists(path + ".txt"))
         path += ".txt";
     profile.SetString("LastSavedTextFile", path);
+    m_list->ShowWaitingRows();
     if (!Files::WriteWhole(path, ListToText(*m_list).toUtf8()))
         Prompts::Error(this, "Failed to save request/log to a file.");
 }

@@ -52,8 +52,6 @@ bool CSnmpListData::TakeValues(const SnmpVarBindList& bindings, int frequencySec
 void CSnmpListData::Store(const SnmpVarBindList& bindings)
 {
     m_previous = std::exchange(m_current, ToReading(bindings));
-    if (m_previous.size() != m_current.size())
-        m_previous = m_current;
 }
 
 bool CSnmpListData::ComputeValues()
@@ -62,17 +60,23 @@ bool CSnmpListData::ComputeValues()
     m_values.clear();
     for (size_t index = 0; index < m_current.size(); ++index) {
         const AsnAny& current = m_current[index];
-        const AsnAny& previous = m_previous[index];
         if (m_list->Objects()[index].m_absolute)
             m_values.push_back(current.ToDouble());
-        else if (IsBelow(current, previous))
+        else if (!IsMeasured(index))
+            m_values.push_back(0);
+        else if (IsBelow(current, m_previous[index]))
             return false;
-        else if (!previous.IsNumber()) // The object has only just appeared: all that it has counted is no increase.
+        else if (!m_previous[index].IsNumber()) // The object has only just appeared: all it has counted is no increase.
             m_values.push_back(0);
         else
-            m_values.push_back(GetCounterRate(current.ToUInt64() - previous.ToUInt64(), 0, elapsed));
+            m_values.push_back(GetCounterRate(current.ToUInt64() - m_previous[index].ToUInt64(), 0, elapsed));
     }
     return true;
+}
+
+bool CSnmpListData::IsMeasured(size_t index) const
+{
+    return !m_previous.empty() || m_list->Objects()[index].m_absolute;
 }
 
 quint64 CSnmpListData::Uptime() const

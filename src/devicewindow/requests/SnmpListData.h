@@ -20,14 +20,17 @@ public:
     /// on the device, and when a counter went backwards.
     bool TakeValues(const SnmpVarBindList& bindings, int frequencySeconds);
 
-    /// Makes the current reading the previous one. A first reading becomes both.
+    /// Makes the current reading the previous one.
     void Store(const SnmpVarBindList& bindings);
 
     /// False when a counter is below its previous reading.
     bool ComputeValues();
 
-    /// One for each of the list's objects.
+    /// One for each of the list's objects; 0 where it is not measured.
     const std::vector<double>& Values() const { return m_values; }
+
+    /// A rate needs two readings: after the first, only the absolute objects have their values.
+    bool IsMeasured(size_t index) const;
 
     /// Of the current reading, in hundredths of a second; 0 when the list has none.
     quint64 Uptime() const;

@@ -1,6 +1,6 @@
 #include "devicewindow/requests/SnmpTableData.h"
 
-#include <platform/snmp/Snmp.h>
+#include "model/requests/ReplyTexts.h"
 
 CSnmpTableData::CSnmpTableData(const CSnmpTable& table)
     : m_pSnmpTable(&table), m_walk(table.Columns(), TableWalk::End::WithFirstColumn)
@@ -21,8 +21,11 @@ bool CSnmpTableData::AddRow(const SnmpVarBindList& bindings)
 
     m_instances << CSnmp::OidToString(row->instance);
     QStringList& texts = m_rows.emplace_back();
-    for (const std::optional<AsnAny>& cell : row->cells)
-        texts << (cell ? CSnmp::AsnAnyToString(*cell) : QString());
+    const CMibNodeArray& columns = m_pSnmpTable->Columns();
+    for (size_t column = 0; column < row->cells.size(); ++column) {
+        const std::optional<AsnAny>& cell = row->cells[column];
+        texts << (cell ? ValueText(*cell, &columns[column]) : QString());
+    }
     return true;
 }
 
@@ -36,7 +39,7 @@ bool CSnmpTableData::UpdateCells(const SnmpVarBindList& bindings)
             const QString prefix = columns[column].m_oid + '.';
             const qsizetype row = name.startsWith(prefix) ? m_instances.indexOf(name.mid(prefix.size())) : -1;
             if (row >= 0) {
-                m_rows[row][column] = CSnmp::AsnAnyToString(binding.value);
+                m_rows[row][column] = ValueText(binding.value, &columns[column]);
                 updated = true;
             }
         }

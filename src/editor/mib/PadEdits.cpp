@@ -276,11 +276,17 @@ void PadEdits::RenameInDeviceType(Item* item, const QString& name)
 bool PadEdits::CanDelete() const
 {
     const Item* item = m_view.Selection();
+    if (!CMibTree::UnreadableFile(item).isEmpty())
+        return true;
     return !CMibTree::IsDirectory(item) && !CMibTree::IsRequestRoot(item) && !CMibTree::IsLocked(item);
 }
 
 void PadEdits::OnDelete()
 {
+    if (Item* selection = m_view.Selection(); !CMibTree::UnreadableFile(selection).isEmpty()) {
+        DeleteFile(selection);
+        return;
+    }
     if (CMibTree::IsDirectory(m_view.Selection()) || CMibTree::IsRequestRoot(m_view.Selection()))
         return;
     Item* item = m_view.SelectionToChange();
@@ -296,7 +302,8 @@ void PadEdits::OnDelete()
 
 void PadEdits::DeleteFile(Item* root)
 {
-    const QString path = CMibTree::Data<CRootNode>(root)->m_path;
+    const auto* data = CMibTree::Data<CRootNode>(root);
+    const QString path = data ? data->m_path : CMibTree::UnreadableFile(root);
     if (!m_forms.CheckNoFormIsOpen({root}) ||
         !Prompts::Confirm(&m_view, QString("Do you really want to delete %1?").arg(path)))
         return;

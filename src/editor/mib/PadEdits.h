@@ -48,6 +48,7 @@ private:
     void RenameDirectory(Item* directory, const QString& name);
     void RenameInDeviceType(Item* item, const QString& name);
 
+    /// The file of a root item, or of one that stands for a file that cannot be read.
     void DeleteFile(Item* root);
     void DeleteRequestItems();
 

@@ -36,8 +36,10 @@ void PadMenus::PopupMenu(Item* item, const QPoint& globalPosition)
     QMenu menu(&m_view);
     if (CMibTree::IsKind(item, ItemKind::Import)) {
         AddCommand(menu, "&Import...", m_view.Files(), &PadFiles::OnModelImport);
+    } else if (!CMibTree::UnreadableFile(item).isEmpty()) {
+        // Nothing else can be done with a file that cannot be read.
+        AddCommand(menu, "&Delete", m_view.Edits(), &PadEdits::OnDelete);
     } else if (CMibTree::IsDirectory(item)) {
-        // Besides folders, a directory holds the items of files that could not be read, which offer nothing.
         if (m_view.ShowsDeviceTypes() && item->parent() && CMibTree::IsFolderItem(item))
             AddCommand(menu, "&Rename", m_view.Edits(), &PadEdits::OnRename);
     } else if (m_view.Tree().IsRootItem(item)) {

@@ -20,6 +20,7 @@
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMimeData>
 
 #include <algorithm>
 

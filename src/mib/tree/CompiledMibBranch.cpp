@@ -1,5 +1,6 @@
 #include "mib/tree/CompiledMibBranch.h"
 
+#include "core/NameRules.h"
 #include "mib/tree/MibTreeItem.h"
 #include "mib/tree/MibTreeModel.h"
 #include "mib/tree/MibTreePaths.h"
@@ -16,13 +17,25 @@ using Item = CompiledMibBranch::Item;
 
 namespace {
 
-/// Objects by their sub-identifier, then forms, then traps by their number.
-bool IsListedBefore(const MibEntry& a, const MibEntry& b)
+/// Between the number and the label of an item.
+constexpr auto NumberSeparator = " - ";
+
+/// Objects by their sub-identifier, then forms, then traps by their number. The first name of an OID comes before its
+/// further names, as an OID look-up gives the first.
+bool IsListedBefore(const CompiledMibEntry& a, const CompiledMibEntry& b)
 {
     const auto group = [](const MibEntry& entry) {
         return entry.kind == ItemKind::Trap ? 2 : entry.kind == ItemKind::Form ? 1 : 0;
     };
-    return group(a) != group(b) ? group(a) < group(b) : SortsBefore(a.text, b.text);
+    if (group(a) != group(b))
+        return group(a) < group(b);
+    const QString number = a.text.section(NumberSeparator, 0, 0);
+    const QString otherNumber = b.text.section(NumberSeparator, 0, 0);
+    if (NameSortsBefore(number, otherNumber) || NameSortsBefore(otherNumber, number))
+        return NameSortsBefore(number, otherNumber);
+    if (a.furtherName.isEmpty() != b.furtherName.isEmpty())
+        return a.furtherName.isEmpty();
+    return NameSortsBefore(a.text, b.text);
 }
 
 QList<Item*> ReadLevel(const zuStream& storage)
@@ -86,7 +99,7 @@ void CompiledMibBranch::AddTCs(Item* root, CTextualConventionArray conventions)
             items << new CMibTreeItem(ItemKind::Convention, convention.m_name,
                                       std::make_shared<CTextualConvention>(convention));
         }
-        std::ranges::stable_sort(items, SortsBefore, [](const Item* item) { return item->text(0); });
+        std::ranges::stable_sort(items, NameSortsBefore, [](const Item* item) { return item->text(0); });
         m_tree.Insert(ItemKind::ConventionsFolder, root, ConventionsStorageName)->addChildren(items);
     }
     if (CRootNode* data = MibTreePaths::GetParentRootObj(root))

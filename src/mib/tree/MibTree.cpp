@@ -1,5 +1,6 @@
 #include <zusnmp/MibTree.h>
 
+#include "core/NameRules.h"
 #include "core/PngImageList.h"
 #include "mib/tree/CompiledMibBranch.h"
 #include "mib/tree/MibTreeItem.h"
@@ -109,9 +110,9 @@ int CMibTree::GetABCPosition(const Item* parent, const QString& name, bool isFol
     const auto comesAfter = [&](const Item* child) {
         const bool isFileOrRequest = IsRequestObject(child) || IsRootItem(child) || !UnreadableFile(child).isEmpty();
         if (isFolder)
-            return isFileOrRequest || SortsBefore(name, child->text(0));
+            return isFileOrRequest || NameSortsBefore(name, child->text(0));
         const bool compared = m_model->IsDirectoryTree() ? !IsFolderItem(child) : isFileOrRequest || IsTC(child);
-        return compared && SortsBefore(name, child->text(0));
+        return compared && NameSortsBefore(name, child->text(0));
     };
     const QList<Item*> children = Children(parent);
     return static_cast<int>(std::ranges::find_if(children, comesAfter) - children.begin());

@@ -1,6 +1,5 @@
 #include "mib/tree/MibTreeItem.h"
 
-#include <platform/mibmodel/MibTypes.h>
 #include <zusnmp/MibTree.h>
 
 CMibTreeItem::CMibTreeItem(ItemKind kind, const QString& text, std::shared_ptr<CItemData> data)
@@ -33,16 +32,4 @@ QVariant CMibTreeItem::data(int column, int role) const
     if (const auto* tree = role == Qt::DecorationRole ? qobject_cast<const CMibTree*>(treeWidget()) : nullptr)
         return tree->GetImage(m_kind);
     return QTreeWidgetItem::data(column, role);
-}
-
-bool SortsBefore(const QString& a, const QString& b)
-{
-    // Numbers go first, or a number and a text that begins with digits would be compared as texts, and no order
-    // would hold for "9", "10" and "127.0.0.7".
-    const bool isNumber = SortsAsNumber(a);
-    if (isNumber != SortsAsNumber(b))
-        return isNumber;
-    if (isNumber)
-        return LeadingNumber(a) < LeadingNumber(b);
-    return a.compare(b, Qt::CaseInsensitive) < 0;
 }

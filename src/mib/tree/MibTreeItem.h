@@ -33,6 +33,3 @@ public:
 private:
     ItemKind m_kind;
 };
-
-/// The order of siblings: numbers first, by their value, then all else as texts without regard to case.
-bool SortsBefore(const QString& a, const QString& b);

@@ -1,9 +1,9 @@
 #include "mibcompiler/wizard/CompileRun.h"
 
 #include "core/dialogs/YesToAllDlg.h"
+#include "mibcompiler/wizard/MissingImportsDlg.h"
 
 #include <platform/system/Files.h>
-#include <platform/system/Prompts.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -113,23 +113,30 @@ void CompileRun::OnSaveProgress(int percent)
     m_savedPercent = percent;
 }
 
-bool CompileRun::AskToStopForImports(const QString& question)
+/// Asks in front of the window, on its thread, unless the run is being cancelled: then the answer is `ifCancelled`.
+template <typename Answer>
+Answer CompileRun::AskInFront(Answer ifCancelled, const std::function<Answer(QWidget&)>& question)
 {
-    return Prompts::Message(&m_window, QMessageBox::Warning, question, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    const auto ask = std::make_shared<std::packaged_task<Answer()>>(
+        [this, ifCancelled, question] { return m_cancel ? ifCancelled : question(m_window); });
+    std::future<Answer> answer = ask->get_future();
+    QMetaObject::invokeMethod(
+        &m_window, [ask] { (*ask)(); }, Qt::QueuedConnection);
+    return answer.get();
+}
+
+bool CompileRun::AskToStopForImports(const MissingImportsQuestion& missing)
+{
+    return AskInFront<bool>(true, [missing](QWidget& window) { return CMissingImportsDlg::Ask(&window, missing); });
 }
 
 CompileObserver::Existing CompileRun::AskAboutExistingModule(const QString& question)
 {
     using Answer = CYesToAllDlg::Answer;
-    const auto ask = std::make_shared<std::packaged_task<Answer()>>([this, question] {
-        return m_cancel ? Answer::Yes : CYesToAllDlg::Ask(&m_window, "Replace Precompiled MIB Module", question);
+    const Answer answer = AskInFront<Answer>(Answer::Yes, [question](QWidget& window) {
+        return CYesToAllDlg::Ask(&window, "Replace Precompiled MIB Module", question);
     });
-    std::future<Answer> answer = ask->get_future();
-    QMetaObject::invokeMethod(
-        &m_window, [ask] { (*ask)(); }, Qt::QueuedConnection);
-
-    switch (answer.get()) {
+    switch (answer) {
     case Answer::Yes:
         return Existing::Keep;
     case Answer::YesToAll:

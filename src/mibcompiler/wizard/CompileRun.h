@@ -55,7 +55,9 @@ private:
     void OnFileProgress(const QString& text, int percent) override;
     void OnDetailProgress(int done, int total) override;
     void OnSaveProgress(int percent) override;
-    bool AskToStopForImports(const QString& question) override;
+    template <typename Answer>
+    Answer AskInFront(Answer ifCancelled, const std::function<Answer(QWidget&)>& question);
+    bool AskToStopForImports(const MissingImportsQuestion& missing) override;
     Existing AskAboutExistingModule(const QString& question) override;
 
     QWidget& m_window;

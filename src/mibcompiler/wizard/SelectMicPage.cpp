@@ -7,6 +7,8 @@
 
 #include <platform/widgets/Icons.h>
 
+#include <QStyle>
+
 CSelectMicPage::CSelectMicPage(CompileOrder& order) : m_ui(std::make_unique<Ui::SelectMicPage>()), m_order(order)
 {
     m_ui->setupUi(this);

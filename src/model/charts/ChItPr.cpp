@@ -1,11 +1,20 @@
 #include <zusnmp/ChItPr.h>
 
+#include <platform/archive/FieldExchange.h>
+
 #include <algorithm>
 
 namespace {
 
 constexpr quint16 ItemTag = 0xFC09;
 constexpr quint16 ItemVersion = 5;
+
+// What each version of the archive form added. The stream form had all of them from its first version on.
+constexpr int FirstWithSource = 1;
+constexpr int FirstWithKind = 2;
+constexpr int FirstWithLogEvent = 3;
+constexpr int FirstWithCheckMark = 4;
+constexpr int FirstWithTwoResponses = 5;
 
 /// Before items had a kind, an operator in the name told an expression.
 ChartItemKind GuessKind(const QString& source)
@@ -14,17 +23,42 @@ ChartItemKind GuessKind(const QString& source)
     return hasOperator ? ChartItemKind::Expression : ChartItemKind::MibObject;
 }
 
-void ExchangeList(CArchive& archive, QStringList& list)
+/// Whether an edit leaves a threshold on that was off, or that stood elsewhere.
+bool Rearms(bool wasOn, double was, bool isOn, double is)
 {
-    if (archive.IsStoring()) {
-        archive.WriteCount(list.size());
-        for (const QString& text : std::as_const(list))
-            archive << text;
-        return;
+    return isOn && (!wasOn || is != was);
+}
+
+/// These versions had one response for both thresholds.
+template <typename Exchange>
+void ReadOneResponse(Exchange& io, CChItPr& item)
+{
+    const int version = io.Version();
+    CAlarmResponse& response = item.m_FallingResponse;
+    io.template As<quint32>(response.m_bSendEmail, response.m_bPage, response.m_bPlaySound, response.m_bRunCommand);
+    io(response.m_strEmailText, response.m_strPagerText, response.m_strSound, response.m_strCommandLine);
+
+    if (version >= FirstWithSource)
+        io(item.m_strSource);
+    else
+        item.m_strSource = item.m_strLabel;
+    if (version >= FirstWithKind)
+        io.template As<quint32>(item.m_nKind);
+    else
+        item.m_nKind = GuessKind(item.m_strSource);
+    if (version >= FirstWithSource)
+        io(item.m_strDescription);
+    else
+        item.m_strDescription = CChItPr::DefaultDescription;
+    if (version >= FirstWithKind)
+        io.TextList(item.m_IndexValues);
+    if (version >= FirstWithLogEvent) {
+        io.template As<quint32>(response.m_bLogEvent);
+        io(response.m_strLogComment);
     }
-    list.clear();
-    for (quint32 count = archive.ReadCount(); count > 0; --count)
-        list << archive.Read<QString>();
+    if (version >= FirstWithCheckMark)
+        io.template As<quint32>(item.m_bChecked);
+    item.m_RisingResponse = response;
 }
 
 } // namespace
@@ -73,6 +107,10 @@ bool CChItPr::MeasureTheSame(const CChItPr& a, const CChItPr& b)
 
 void CChItPr::TakeSettings(const ChartItemSettings& settings)
 {
+    m_bFallingRearmed |=
+        Rearms(m_bFallingAlarm, m_dFallingThreshold, settings.m_bFallingAlarm, settings.m_dFallingThreshold);
+    m_bRisingRearmed |=
+        Rearms(m_bRisingAlarm, m_dRisingThreshold, settings.m_bRisingAlarm, settings.m_dRisingThreshold);
     // The formula is the poller's, filled in from the expression request.
     const QString expression = m_strExpression;
     ChartItemSettings::operator=(settings);
@@ -86,16 +124,32 @@ void CChItPr::ResetAlarmCounters()
     m_bFirstSample = true;
 }
 
+template <typename Exchange, typename Item>
+void CChItPr::ExchangeFields(Exchange& io, Item& item)
+{
+    io.template As<quint16>(item.m_nColor, item.m_nPatternColor, item.m_nHatch);
+    io(item.m_strLabel);
+    io.template As<qint32>(item.m_bFallingAlarm, item.m_bRisingAlarm);
+    io(item.m_dFallingThreshold, item.m_dRisingThreshold);
+    if constexpr (Exchange::Reading) {
+        if (io.Version() < FirstWithTwoResponses) {
+            ReadOneResponse(io, item);
+            return;
+        }
+    }
+    io.Nested(item.m_FallingResponse);
+    io.Nested(item.m_RisingResponse);
+    io(item.m_strSource);
+    io.template As<qint32>(item.m_nKind);
+    io(item.m_strDescription);
+    io.TextList(item.m_IndexValues);
+    io.template As<qint32>(item.m_bChecked);
+}
+
 bool CChItPr::Save(zuStream& stream) const
 {
-    stream << ItemTag << ItemVersion << quint16(m_nColor) << quint16(m_nPatternColor) << quint16(m_nHatch) << m_strLabel
-           << qint32(m_bFallingAlarm) << qint32(m_bRisingAlarm) << m_dFallingThreshold << m_dRisingThreshold;
-    m_FallingResponse.Save(stream);
-    m_RisingResponse.Save(stream);
-    stream << m_strSource << qint32(m_nKind) << m_strDescription << quint16(m_IndexValues.size());
-    for (const QString& assignment : m_IndexValues)
-        stream << assignment;
-    stream << qint32(m_bChecked);
+    stream << ItemTag << ItemVersion;
+    WriteFields(stream, *this, ItemVersion);
     return stream.Good();
 }
 
@@ -103,62 +157,12 @@ bool CChItPr::Load(zuStream& stream)
 {
     if (stream.Read<quint16>() != ItemTag)
         return false;
-    stream.Read<quint16>(); // All versions have one layout.
-    m_nColor = stream.Read<quint16>();
-    m_nPatternColor = stream.Read<quint16>();
-    m_nHatch = stream.Read<quint16>();
-    stream >> m_strLabel;
-    m_bFallingAlarm = stream.Read<qint32>();
-    m_bRisingAlarm = stream.Read<qint32>();
-    stream >> m_dFallingThreshold >> m_dRisingThreshold;
-    if (!m_FallingResponse.Load(stream) || !m_RisingResponse.Load(stream))
-        stream.SetFailed();
-    stream >> m_strSource;
-    m_nKind = static_cast<ChartItemKind>(stream.Read<qint32>());
-    stream >> m_strDescription;
-    m_IndexValues.clear();
-    for (int count = stream.Read<quint16>(); count > 0 && stream.Good(); --count)
-        m_IndexValues << stream.Read<QString>();
-    m_bChecked = stream.Read<qint32>();
+    const int version = stream.Read<quint16>();
+    ReadFields(stream, *this, std::max(version, FirstWithTwoResponses));
     return stream.Good();
 }
 
 void CChItPr::Serialize(CArchive& archive)
 {
-    archive.ExchangeAs<quint16>(m_nColor, m_nPatternColor, m_nHatch);
-    archive.Exchange(m_strLabel);
-    archive.ExchangeAs<quint32>(m_bFallingAlarm, m_bRisingAlarm);
-    archive.Exchange(m_dFallingThreshold, m_dRisingThreshold);
-    if (const int schema = archive.GetObjectSchema(ItemVersion); schema < ItemVersion) {
-        LoadOldArchive(archive, schema);
-        return;
-    }
-    m_FallingResponse.Serialize(archive);
-    m_RisingResponse.Serialize(archive);
-    archive.Exchange(m_strSource);
-    archive.ExchangeAs<quint32>(m_nKind);
-    archive.Exchange(m_strDescription);
-    ExchangeList(archive, m_IndexValues);
-    archive.ExchangeAs<quint32>(m_bChecked);
-}
-
-/// These schemas had one response for both thresholds.
-void CChItPr::LoadOldArchive(CArchive& archive, int schema)
-{
-    CAlarmResponse& response = m_FallingResponse;
-    archive.ExchangeAs<quint32>(response.m_bSendEmail, response.m_bPage, response.m_bPlaySound, response.m_bRunCommand);
-    archive >> response.m_strEmailText >> response.m_strPagerText >> response.m_strSound >> response.m_strCommandLine;
-
-    m_strSource = schema >= 1 ? archive.Read<QString>() : m_strLabel;
-    m_nKind = schema >= 2 ? static_cast<ChartItemKind>(archive.Read<quint32>()) : GuessKind(m_strSource);
-    m_strDescription = schema >= 1 ? archive.Read<QString>() : DefaultDescription;
-    if (schema >= 2)
-        ExchangeList(archive, m_IndexValues);
-    if (schema >= 3) {
-        archive.ExchangeAs<quint32>(response.m_bLogEvent);
-        archive >> response.m_strLogComment;
-    }
-    if (schema >= 4)
-        archive.ExchangeAs<quint32>(m_bChecked);
-    m_RisingResponse = response;
+    ExchangeInArchive(archive, *this, archive.GetObjectSchema(ItemVersion));
 }

@@ -12,11 +12,11 @@
 void CChItPr::CheckAlarms(const AlarmLog& eventLog, double value, const CAgentNode& agent, const QString& chartName,
                           int itemNumber)
 {
-    const bool fell =
-        m_bFallingAlarm && value < m_dFallingThreshold && (m_bFirstSample || m_dLastValue >= m_dFallingThreshold);
-    const bool rose =
-        m_bRisingAlarm && value > m_dRisingThreshold && (m_bFirstSample || m_dLastValue <= m_dRisingThreshold);
-    m_bFirstSample = false;
+    const bool fell = m_bFallingAlarm && value < m_dFallingThreshold &&
+                      (m_bFirstSample || m_bFallingRearmed || m_dLastValue >= m_dFallingThreshold);
+    const bool rose = m_bRisingAlarm && value > m_dRisingThreshold &&
+                      (m_bFirstSample || m_bRisingRearmed || m_dLastValue <= m_dRisingThreshold);
+    m_bFirstSample = m_bFallingRearmed = m_bRisingRearmed = false;
     m_dLastValue = value;
 
     // An alarm outside the device's schedule counts, but does nothing.

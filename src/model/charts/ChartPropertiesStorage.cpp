@@ -1,6 +1,8 @@
-// The two stored forms of a chart. Their numbers are laid out alike, so both go through the same functions.
+// The two stored forms of a chart.
 
 #include <zusnmp/ChartProperties.h>
+
+#include <platform/archive/FieldExchange.h>
 
 #include <algorithm>
 
@@ -9,6 +11,7 @@ namespace {
 constexpr quint16 ChartTag = 0xFC08;
 constexpr quint16 ChartVersion = 5;
 constexpr int FirstVersionWithScaling = 4;
+constexpr int FirstArchiveWithRenderFlag = 3;
 
 enum class OldChartType : quint16 { Columns, Pie, Lines, FlatColumns };
 
@@ -30,84 +33,94 @@ ChartType ConvertOldType(OldChartType type, bool threeD, bool alternate)
 }
 
 /// Old versions hold switches of a renderer that is gone.
-void SkipRenderFlag(CArchive& archive)
+template <typename Exchange>
+void SkipRenderFlag(Exchange& io)
 {
-    archive.Read<quint16>();
+    if constexpr (Exchange::Reading)
+        io.Target().template Read<quint16>();
 }
 
-void ExchangePolling(CArchive& archive, ChartSettings& chart, int version)
+template <typename Exchange, typename Chart>
+void ExchangePolling(Exchange& io, Chart& chart)
 {
-    archive.ExchangeAs<quint16>(chart.m_nExtraSetting);
-    if (version >= ChartVersion) {
-        archive.ExchangeAs<quint16>(chart.m_nPollInterval, chart.m_nSamplesPerPage, chart.m_nChartType,
-                                    chart.m_bGradient);
+    io.template As<quint16>(chart.m_nExtraSetting);
+    if (io.Version() >= ChartVersion) {
+        io.template As<quint16>(chart.m_nPollInterval, chart.m_nSamplesPerPage, chart.m_nChartType, chart.m_bGradient);
         return;
     }
-    bool threeD = false;
-    bool alternate = false;
-    OldChartType type{};
-    SkipRenderFlag(archive);
-    archive.ExchangeAs<quint16>(threeD, alternate, chart.m_nPollInterval, chart.m_nSamplesPerPage, type);
-    SkipRenderFlag(archive);
-    chart.m_nChartType = ConvertOldType(type, threeD, alternate);
+    if constexpr (Exchange::Reading) {
+        bool threeD = false;
+        bool alternate = false;
+        OldChartType type{};
+        SkipRenderFlag(io);
+        io.template As<quint16>(threeD, alternate, chart.m_nPollInterval, chart.m_nSamplesPerPage, type);
+        SkipRenderFlag(io);
+        chart.m_nChartType = ConvertOldType(type, threeD, alternate);
+    }
 }
 
-void ExchangeLineWidths(CArchive& archive, ChartSettings& chart, int version)
+template <typename Exchange, typename Chart>
+void ExchangeLineWidths(Exchange& io, Chart& chart)
 {
-    archive.ExchangeAs<quint16>(chart.m_nLineWidth2D);
-    if (archive.IsLoading() && (chart.m_nLineWidth2D == 0 || chart.m_nLineWidth2D > ChartSettings::MaxLineWidth))
-        chart.m_nLineWidth2D = ChartSettings::MaxLineWidth;
-    if (version >= ChartVersion)
-        archive.ExchangeAs<quint16>(chart.m_nLineWidth3D);
+    io.template As<quint16>(chart.m_nLineWidth2D);
+    if constexpr (Exchange::Reading) {
+        if (chart.m_nLineWidth2D == 0 || chart.m_nLineWidth2D > ChartSettings::MaxLineWidth)
+            chart.m_nLineWidth2D = ChartSettings::MaxLineWidth;
+    }
+    if (io.Version() >= ChartVersion)
+        io.template As<quint16>(chart.m_nLineWidth3D);
 }
 
-void ExchangePaging(CArchive& archive, ChartSettings& chart)
+template <typename Exchange, typename Chart>
+void ExchangePaging(Exchange& io, Chart& chart)
 {
-    archive.ExchangeAs<qint32>(chart.m_bShowAll);
-    archive.ExchangeAs<quint16>(chart.m_nPageSize, chart.m_nFirstItem);
+    io.template As<qint32>(chart.m_bShowAll);
+    io.template As<quint16>(chart.m_nPageSize, chart.m_nFirstItem);
 }
 
-void ExchangeScalingAndLooks(CArchive& archive, ChartSettings& chart, int version)
+template <typename Exchange, typename Chart>
+void ExchangeScalingAndLooks(Exchange& io, Chart& chart)
 {
-    if (version < FirstVersionWithScaling)
+    if (io.Version() < FirstVersionWithScaling)
         return;
-    archive.ExchangeAs<qint32>(chart.m_nLargestItems, chart.m_nShowItems, chart.m_nYScaling);
-    archive.Exchange(chart.m_dScaleTo);
-    if (archive.IsLoading())
+    io.template As<qint32>(chart.m_nLargestItems, chart.m_nShowItems, chart.m_nYScaling);
+    io(chart.m_dScaleTo);
+    if constexpr (Exchange::Reading)
         chart.m_bShowAll = chart.m_nShowItems == ShowItems::All;
 
-    if (version < ChartVersion)
+    if (io.Version() < ChartVersion)
         return;
-    for (Chart3DSettings* looks : {&chart.m_Columns3D, &chart.m_Stack3D, &chart.m_Alternate3D})
-        archive.ExchangeAs<qint32>(looks->nDepth, looks->nAngle, looks->nGap, looks->nTransparency);
-    archive.ExchangeAs<qint32>(chart.m_nLineDepth, chart.m_nLineAngle, chart.m_nLineTransparency, chart.m_nPieDepth,
-                               chart.m_nPieAngle, chart.m_nColumnGap);
+    for (auto* looks : {&chart.m_Columns3D, &chart.m_Stack3D, &chart.m_Alternate3D})
+        io.template As<qint32>(looks->nDepth, looks->nAngle, looks->nGap, looks->nTransparency);
+    io.template As<qint32>(chart.m_nLineDepth, chart.m_nLineAngle, chart.m_nLineTransparency, chart.m_nPieDepth,
+                           chart.m_nPieAngle, chart.m_nColumnGap);
 }
 
-/// What follows the items in the "Chart Properties" stream.
-void ExchangeStreamTail(CArchive& archive, ChartSettings& chart, int version)
+/// A stream holds each item as a record with its tag; one with a wrong tag keeps its place. An archive holds each as
+/// an object of its class.
+template <typename Exchange, typename Items>
+void ExchangeItems(Exchange& io, Items& items)
 {
-    ExchangeLineWidths(archive, chart, version);
-    ExchangePaging(archive, chart);
-    if (version < ChartVersion)
-        SkipRenderFlag(archive);
-    ExchangeScalingAndLooks(archive, chart, version);
-}
-
-void ExchangeItems(CArchive& archive, ChartItems& items)
-{
-    if (archive.IsStoring()) {
-        archive.WriteCount(items.size());
-        for (const auto& item : items)
-            archive.WriteObject(item.get());
-        return;
-    }
-    items.clear();
-    for (quint32 count = archive.ReadCount(); count > 0; --count) {
-        auto item = archive.ReadObject<CChItPr>();
-        if (!item)
-            throw CArchiveException(CArchiveException::Cause::BadData);
-        items.push_back(std::move(item));
+    const quint32 count = io.Count(items.size());
+    if constexpr (!Exchange::Reading) {
+        for (const auto& item : items) {
+            if constexpr (Exchange::InArchive)
+                io.Target().WriteObject(item.get());
+            else
+                item->Save(io.Target());
+        }
+    } else if constexpr (Exchange::InArchive) {
+        items.clear();
+        for (quint32 left = count; left > 0; --left) {
+            auto item = io.Target().template ReadObject<CChItPr>();
+            if (!item)
+                throw CArchiveException(CArchiveException::Cause::BadData);
+            items.push_back(std::move(item));
+        }
+    } else {
+        items.clear();
+        for (quint32 left = count; left > 0 && io.Good(); --left)
+            items.emplace_back(std::make_unique<CChItPr>())->Load(io.Target());
     }
 }
 
@@ -115,54 +128,44 @@ void ExchangeItems(CArchive& archive, ChartItems& items)
 
 const ArchiveClass CChartProperties::Class = ArchiveClass::Of<CChartProperties>("CChartProperties", ChartVersion);
 
+/// The line widths and the paging follow the items. The stream form has had them from its first version on, and
+/// both forms hold the renderer's last switch below version 5, but an archive only from version 3 on.
+template <typename Exchange, typename Chart>
+void CChartProperties::ExchangeFields(Exchange& io, Chart& chart)
+{
+    const int version = io.Version();
+    io(chart.m_strTitle);
+    ExchangePolling(io, chart);
+    ExchangeItems(io, chart.m_Items);
+    if (!Exchange::InArchive || version > 0)
+        ExchangeLineWidths(io, chart);
+    if (!Exchange::InArchive || version > 1)
+        ExchangePaging(io, chart);
+    if (version < ChartVersion && (!Exchange::InArchive || version >= FirstArchiveWithRenderFlag))
+        SkipRenderFlag(io);
+    ExchangeScalingAndLooks(io, chart);
+}
+
 bool CChartProperties::Save(zuStream& stream) const
-try {
-    CArchive numbers(stream, CArchive::Store);
-    ChartSettings settings = *this;
-    stream << ChartTag << ChartVersion << m_strTitle;
-    ExchangePolling(numbers, settings, ChartVersion);
-    stream << quint16(m_Items.size());
-    for (const auto& item : m_Items)
-        item->Save(stream);
-    ExchangeStreamTail(numbers, settings, ChartVersion);
+{
+    stream << ChartTag << ChartVersion;
+    WriteFields(stream, *this, ChartVersion);
     return stream.Good();
-} catch (const CArchiveException&) {
-    return false;
 }
 
 bool CChartProperties::Load(zuStream& stream)
-try {
+{
     if (stream.Read<quint16>() != ChartTag)
         return false;
-
-    CArchive numbers(stream, CArchive::Load);
     CChartProperties chart;
-    const int version = stream.Read<quint16>();
-    stream >> chart.m_strTitle;
-    ExchangePolling(numbers, chart, version);
-    for (int count = stream.Read<quint16>(); count > 0 && stream.Good(); --count)
-        chart.m_Items.emplace_back(std::make_unique<CChItPr>())->Load(stream); // One with a wrong tag keeps its place.
-    ExchangeStreamTail(numbers, chart, version);
+    ReadFields(stream, chart, stream.Read<quint16>());
     chart.m_nLineWidth3D = std::min(chart.m_nLineWidth3D, MaxLineWidth);
-
     if (stream.Good())
         *this = chart;
     return stream.Good();
-} catch (const CArchiveException&) {
-    return false;
 }
 
 void CChartProperties::Serialize(CArchive& archive)
 {
-    const int schema = archive.GetObjectSchema(ChartVersion);
-    archive.Exchange(m_strTitle);
-    ExchangePolling(archive, *this, schema);
-    ExchangeItems(archive, m_Items);
-    if (schema > 0)
-        ExchangeLineWidths(archive, *this, schema);
-    if (schema > 1)
-        ExchangePaging(archive, *this);
-    if (schema == 3 || schema == 4)
-        SkipRenderFlag(archive);
-    ExchangeScalingAndLooks(archive, *this, schema);
+    ExchangeInArchive(archive, *this, archive.GetObjectSchema(ChartVersion));
 }

@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -38,9 +39,14 @@ private:
     QVarLengthArray<T, MaxStackDepth> m_items;
 };
 
+bool IsDigit(QChar c)
+{
+    return c >= '0' && c <= '9';
+}
+
 bool IsInNumber(QChar c)
 {
-    return (c >= '0' && c <= '9') || c == '.';
+    return IsDigit(c) || c == '.';
 }
 
 bool IsInComparison(QChar c)
@@ -61,6 +67,35 @@ QStringView LeadingRun(QStringView text, bool (*belongs)(QChar))
 QStringView SkipBlanks(QStringView text)
 {
     return text.sliced(LeadingRun(text, [](QChar c) { return c.isSpace(); }).size());
+}
+
+/// A number as written: digits and points, and an exponent when an "e" follows them. It need not be a valid one.
+QStringView LeadingNumber(QStringView text)
+{
+    qsizetype end = LeadingRun(text, IsInNumber).size();
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        ++end;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-'))
+            ++end;
+        end += LeadingRun(text.sliced(end), IsDigit).size();
+    }
+    return text.first(end);
+}
+
+/// Refuses the number at the start of `rest`, which begins at `position` in the expression, unless it is written well.
+void CheckNumber(QStringView rest, qsizetype position)
+{
+    const QStringView number = LeadingNumber(rest);
+    const QStringView mantissa = LeadingRun(number, IsInNumber);
+    QString fault;
+    if (std::ranges::none_of(mantissa, IsDigit))
+        fault = QString("\"%1\" has no digits.").arg(number);
+    else if (mantissa.count('.') > 1)
+        fault = QString("\"%1\" has more than one decimal point.").arg(number);
+    else if (mantissa.size() < number.size() && !IsDigit(number.back()))
+        fault = QString("the exponent of \"%1\" has no digits.").arg(number);
+    if (!fault.isEmpty())
+        throw InvalidNumber(rest.toString(), QString("Invalid number at position %1: %2").arg(position + 1).arg(fault));
 }
 
 const ExpressionOperator& LeadingOperator(QStringView text)
@@ -119,8 +154,10 @@ private:
 
     QStringView LeadingOperand(QStringView text) const
     {
-        if (IsInNumber(text.front()))
-            return LeadingRun(text, IsInNumber);
+        if (IsInNumber(text.front())) {
+            CheckNumber(text, text.data() - m_infix.data());
+            return LeadingNumber(text);
+        }
         const QStringView word = LeadingRun(text, IsInWord);
         return m_variables.contains(word.toString()) || FindExpressionConstant(word) ? word : QStringView();
     }
@@ -181,9 +218,16 @@ double ParseNumber(QStringView token, QStringView rest)
 {
     const QByteArray digits = token.toLatin1();
     double number = 0;
-    if (std::from_chars(digits.cbegin(), digits.cend(), number).ec != std::errc())
+    const auto [end, error] = std::from_chars(digits.cbegin(), digits.cend(), number);
+    if (error != std::errc() || end != digits.cend())
         throw ExpressionError(rest.toString());
     return number;
+}
+
+/// Of a postfix text.
+QStringView LeadingToken(QStringView text)
+{
+    return LeadingRun(text, [](QChar c) { return !c.isSpace(); });
 }
 
 /// Runs the stack machine; `valueOf` gives a variable's value, if it has one, and `apply` an operation's result.
@@ -191,7 +235,7 @@ double Run(QStringView postfix, const auto& valueOf, const auto& apply)
 {
     BoundedStack<double> stack;
     for (QStringView rest = SkipBlanks(postfix); !rest.isEmpty();) {
-        const QStringView token = LeadingRun(rest, [](QChar c) { return !c.isSpace(); });
+        const QStringView token = LeadingToken(rest);
         if (IsInNumber(token.front())) {
             stack.Push(ParseNumber(token, rest));
         } else if (const std::optional<double> value = valueOf(token.toString())) {
@@ -236,7 +280,8 @@ qsizetype SignedOperandEnd(QStringView text, qsizetype sign)
         return -1;
     if (text[start] == '(')
         return AfterClosingParenthesis(text, start);
-    const QStringView word = LeadingRun(text.sliced(start), IsInNumber(text[start]) ? IsInNumber : IsInWord);
+    const QStringView word =
+        IsInNumber(text[start]) ? LeadingNumber(text.sliced(start)) : LeadingRun(text.sliced(start), IsInWord);
     if (word.isEmpty())
         return -1;
     const qsizetype end = start + word.size();
@@ -292,6 +337,19 @@ double EvaluatePostfix(const QString& postfix, const ExpressionVariables& variab
     return Run(postfix, valueOf, [](const ExpressionOperator& op, double a, double b) { return op.apply(a, b); });
 }
 
+QList<int> PostfixPositions(const QString& postfix, const ExpressionVariables& variables)
+{
+    QList<int> positions;
+    for (QStringView rest = SkipBlanks(postfix); !rest.isEmpty();) {
+        const QStringView token = LeadingToken(rest);
+        const auto found = IsInNumber(token.front()) ? variables.end() : variables.find(token.toString());
+        if (found != variables.end())
+            positions << *found;
+        rest = SkipBlanks(rest.sliced(token.size()));
+    }
+    return positions;
+}
+
 ValidatedExpression ValidateExpression(const QString& infix, const ExpressionVariables& variables)
 {
     Converter converter(variables);
@@ -306,6 +364,8 @@ ValidatedExpression ValidateExpression(const QString& infix, const ExpressionVar
             postfix, [&](const QString& name) { return variables.contains(name) ? std::optional(0.0) : std::nullopt; },
             [](const ExpressionOperator&, double, double) { return 0.0; });
         return {postfix, {}};
+    } catch (const InvalidNumber& error) {
+        return {{}, error.Message()};
     } catch (const ExpressionError& error) {
         // "2*-3" reads as "2 * 3 -". When the signs meant are what the user forgot, say how to write them.
         const QString enclosed = WithSignsEnclosed(infix, converter.LoneSigns());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <span>
@@ -21,11 +22,27 @@ public:
     QString Key() const { return QString::fromUtf8(what()); }
 };
 
-/// Each token of the result is followed by one blank. Throws ExpressionError.
+/// A number written with more than one point, without digits, or with an exponent without digits. Its key is the
+/// rest of the text from the number.
+class InvalidNumber : public ExpressionError {
+public:
+    InvalidNumber(const QString& key, const QString& message) : ExpressionError(key), m_message(message) {}
+
+    /// A sentence for the user that says where the number is.
+    const QString& Message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+/// Each token of the result is followed by one blank. Throws ExpressionError, or InvalidNumber.
 QString InfixToPostfix(const QString& infix, const ExpressionVariables& variables);
 
 /// An empty text gives -2. Throws ExpressionError, also for a variable whose position has no value.
 double EvaluatePostfix(const QString& postfix, const ExpressionVariables& variables, std::span<const double> values);
+
+/// The positions of the variables that a postfix text reads, in the order read.
+QList<int> PostfixPositions(const QString& postfix, const ExpressionVariables& variables);
 
 struct ValidatedExpression {
     QString postfix;

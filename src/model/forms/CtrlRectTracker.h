@@ -51,6 +51,10 @@ public:
     void Save(zuStream& stream) const;
     void Serialize(CArchive& archive);
 
+    /// The fields of both stored forms, for a FieldExchange of the record's version.
+    template <typename Exchange, typename Control>
+    static void ExchangeFields(Exchange& io, Control& control);
+
     /// The archive form that travels through the clipboard, which includes the tracker's settings.
     void SerializeForClipboard(CArchive& archive);
 
@@ -84,12 +88,10 @@ public:
     ControlWindow* m_live = nullptr; ///< Belongs to the canvas; null for the kinds that are only drawn.
 
 private:
-    template <typename Source>
-    void ReadHead(Source& source);
-    template <typename Sink>
-    void WriteHead(Sink& sink) const;
-    quint16 ExchangeHead(CArchive& archive);
-    void ExchangeStrings(CArchive& archive);
+    template <typename Exchange, typename Control>
+    static void ExchangeHead(Exchange& io, Control& control);
+    static quint16 ExchangeVersion(CArchive& archive);
+    void ReadEmbeddedObject(zuStream& stream);
     void ReadEmbeddedObject(CArchive& archive);
     void ConvertEmbeddedObject();
     void ShowWithoutWindow(const CRange* range);

@@ -1,5 +1,7 @@
 #include "model/forms/CtrlRectTracker.h"
 
+#include <platform/archive/FieldExchange.h>
+
 namespace {
 
 constexpr quint16 ControlMagic = 0xFC0C;
@@ -13,23 +15,38 @@ constexpr quint32 SelectedStyle = 0x14;
 
 } // namespace
 
-template <typename Source>
-void CCtrlRectTracker::ReadHead(Source& source)
+template <typename Exchange, typename Control>
+void CCtrlRectTracker::ExchangeHead(Exchange& io, Control& control)
 {
-    quint16 left = 0, top = 0, right = 0, bottom = 0, kind = 0, column = 0;
-    source >> left >> top >> right >> bottom >> kind >> column >> m_options >> m_caption;
-    m_rect = QRect(left, top, right - left, bottom - top).normalized();
-    m_kind = static_cast<ControlKind>(kind);
-    m_tableColumn = column == NoColumn ? -1 : column;
+    const QRect& rect = control.m_rect;
+    quint16 left = rect.x(), top = rect.y(), right = rect.x() + rect.width(), bottom = rect.y() + rect.height();
+    auto kind = static_cast<quint16>(control.m_kind);
+    auto column = static_cast<quint16>(control.m_tableColumn);
+    io(left, top, right, bottom, kind, column, control.m_options, control.m_caption);
+    if constexpr (Exchange::Reading) {
+        control.m_rect = QRect(left, top, right - left, bottom - top).normalized();
+        control.m_kind = static_cast<ControlKind>(kind);
+        control.m_tableColumn = column == NoColumn ? -1 : column;
+    }
 }
 
-template <typename Sink>
-void CCtrlRectTracker::WriteHead(Sink& sink) const
+template <typename Exchange, typename Control>
+void CCtrlRectTracker::ExchangeFields(Exchange& io, Control& control)
 {
-    for (const int field : {m_rect.x(), m_rect.y(), m_rect.x() + m_rect.width(), m_rect.y() + m_rect.height(),
-                            static_cast<int>(m_kind), m_tableColumn})
-        sink << static_cast<quint16>(field);
-    sink << m_options << m_caption;
+    ExchangeHead(io, control);
+    io.TextList(control.m_strings);
+    if constexpr (Exchange::Reading) {
+        if (io.Version() == EmbeddedObject) {
+            control.ReadEmbeddedObject(io.Target());
+            control.ConvertEmbeddedObject();
+            return;
+        }
+    }
+    io(control.m_valueName);
+    if (io.Version() >= ExpressionFlag)
+        io.template As<qint32>(control.m_isExpression);
+    if (io.Version() >= Ranges && control.HasRanges())
+        io.Nested(control.m_ranges);
 }
 
 bool CCtrlRectTracker::Load(zuStream& stream)
@@ -37,32 +54,14 @@ bool CCtrlRectTracker::Load(zuStream& stream)
     if (stream.Read<quint16>() != ControlMagic)
         return false;
     stream.Read<quint16>(); // reserved
-    const auto version = stream.Read<quint16>();
-    ReadHead(stream);
-    for (auto count = stream.Read<quint16>(); count > 0 && stream.Good(); --count)
-        m_strings << stream.Read<QString>();
-
-    if (version == EmbeddedObject) {
-        if (!m_mibNode.Load(stream))
-            return false;
-        ConvertEmbeddedObject();
-        return stream.Good();
-    }
-    stream >> m_valueName;
-    m_isExpression = version >= ExpressionFlag && stream.Read<qint32>() != 0;
-    return version >= Ranges && HasRanges() ? m_ranges.Load(stream) : stream.Good();
+    ReadFields(stream, *this, stream.Read<quint16>());
+    return stream.Good();
 }
 
 void CCtrlRectTracker::Save(zuStream& stream) const
 {
     stream << ControlMagic << quint16{0} << quint16{Current};
-    WriteHead(stream);
-    stream << static_cast<quint16>(m_strings.size());
-    for (const QString& text : m_strings)
-        stream << text;
-    stream << m_valueName << qint32{m_isExpression};
-    if (HasRanges())
-        m_ranges.Save(stream);
+    WriteFields(stream, *this, Current);
 }
 
 void CCtrlRectTracker::ConvertEmbeddedObject()
@@ -90,30 +89,21 @@ void CCtrlRectTracker::ConvertEmbeddedObject()
 
 void CCtrlRectTracker::Serialize(CArchive& archive)
 {
-    const quint16 version = ExchangeHead(archive);
-    ExchangeStrings(archive);
-    if (version == EmbeddedObject) {
-        ReadEmbeddedObject(archive);
-        ConvertEmbeddedObject();
-        return;
-    }
-    archive.Exchange(m_valueName);
-    if (version >= ExpressionFlag)
-        archive.ExchangeAs<quint32>(m_isExpression);
-    if (version >= Ranges && HasRanges())
-        m_ranges.Serialize(archive);
+    // The archive form has no magic, only the version.
+    ExchangeInArchive(archive, *this, ExchangeVersion(archive));
 }
 
 void CCtrlRectTracker::SerializeForClipboard(CArchive& archive)
 {
-    const quint16 version = ExchangeHead(archive);
+    const quint16 version = ExchangeVersion(archive);
+    ExchangeInArchive(archive, *this, version, [](auto& io, auto& control) { ExchangeHead(io, control); });
     quint32 style = m_selected ? SelectedStyle : 0;
     quint32 reserved = 0;
     archive.Exchange(m_sizeMin.rwidth(), m_sizeMin.rheight(), m_handleSize, style, reserved);
     m_handleSize = std::clamp(m_handleSize, 1, GridStep);
     m_selected = (style & SelectedStyle) != 0;
 
-    ExchangeStrings(archive);
+    ExchangeInArchive(archive, *this, version, [](auto& io, auto& control) { io.TextList(control.m_strings); });
     if (version == EmbeddedObject) {
         ReadEmbeddedObject(archive);
         m_valueName = m_mibNode.m_label;
@@ -125,30 +115,22 @@ void CCtrlRectTracker::SerializeForClipboard(CArchive& archive)
         m_ranges.Serialize(archive);
 }
 
-quint16 CCtrlRectTracker::ExchangeHead(CArchive& archive)
+quint16 CCtrlRectTracker::ExchangeVersion(CArchive& archive)
 {
     quint16 version = Current;
     archive.Exchange(version);
-    if (archive.IsStoring())
-        WriteHead(archive);
-    else
-        ReadHead(archive);
     return version;
 }
 
-void CCtrlRectTracker::ExchangeStrings(CArchive& archive)
+/// In a stream, a MIB object is its own record; in an archive, the size of that record and then the record.
+void CCtrlRectTracker::ReadEmbeddedObject(zuStream& stream)
 {
-    if (archive.IsStoring())
-        archive.WriteCount(m_strings.size());
-    else
-        m_strings.resize(archive.ReadCount());
-    for (QString& text : m_strings)
-        archive.Exchange(text);
+    if (!m_mibNode.Load(stream))
+        stream.SetFailed();
 }
 
 void CCtrlRectTracker::ReadEmbeddedObject(CArchive& archive)
 {
-    // In an archive, a MIB object is the size of its record and then that record.
     zuStream2 record(archive.ReadBytes(archive.ReadCount()));
     if (!m_mibNode.Load(record))
         throw CArchiveException(CArchiveException::Cause::BadSchema);

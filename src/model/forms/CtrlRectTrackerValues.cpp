@@ -1,8 +1,7 @@
 #include "model/forms/CtrlRectTracker.h"
 
 #include "model/forms/FormNumbers.h"
-
-#include <platform/snmp/Snmp.h>
+#include "model/requests/ReplyTexts.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ void CCtrlRectTracker::SetValue(const QString& text)
 
 void CCtrlRectTracker::SetValue(const AsnAny& value)
 {
-    SetValue(CSnmp::AsnAnyToString(value));
+    SetValue(ValueText(value, &m_mibNode));
     m_valueMissing = value.IsException();
     if (m_valueMissing && !m_live)
         ShowWithoutWindow(m_ranges.FindDefault());

@@ -2,6 +2,8 @@
 
 #include "core/Paths.h"
 
+#include <platform/archive/FieldExchange.h>
+
 namespace {
 
 constexpr quint16 FormMagic = 0xFC0B;
@@ -18,21 +20,56 @@ CFormNode::DamageReport& Damages()
 
 const ArchiveClass CFormNode::Class = ArchiveClass::Of<CFormNode>("CFormNode", SchemaWithPolling);
 
+/// The two forms differ in where the polling settings stand, and only an archive of the first schema lacks them.
+template <typename Exchange, typename Form>
+void CFormNode::ExchangeFields(Exchange& io, Form& form)
+{
+    io(form.m_title);
+    if constexpr (Exchange::InArchive && Exchange::Reading) {
+        try {
+            ExchangeContent(io, form);
+        } catch (const CArchiveException&) {
+            if (const DamageReport& report = Damages())
+                report("Failed to read in a form from the archive");
+        }
+    } else {
+        ExchangeContent(io, form);
+    }
+}
+
+template <typename Exchange, typename Form>
+void CFormNode::ExchangeContent(Exchange& io, Form& form)
+{
+    auto count = static_cast<quint16>(form.m_controls.size());
+    io(count);
+    if constexpr (!Exchange::InArchive)
+        ExchangePolling(io, form.m_polling);
+    if constexpr (Exchange::Reading) {
+        for (; count > 0 && io.Good(); --count) {
+            CCtrlRectTracker control;
+            io.Nested(control);
+            form.m_controls.Add(std::move(control));
+        }
+    } else {
+        for (const auto& control : form.m_controls)
+            io.Nested(std::as_const(*control));
+    }
+    if (Exchange::InArchive && io.Version() >= SchemaWithPolling)
+        ExchangePolling(io, form.m_polling);
+}
+
+template <typename Exchange, typename Polling>
+void CFormNode::ExchangePolling(Exchange& io, Polling& polling)
+{
+    io.template As<qint32>(polling.frequency, polling.polls, polling.mode);
+}
+
 bool CFormNode::Load(zuStream& stream)
 {
     if (stream.Read<quint16>() != FormMagic)
         return false;
-    stream.Read<quint16>(); // the version
-
     CFormNode loaded;
-    stream >> loaded.m_title;
-    auto count = stream.Read<quint16>();
-    stream >> loaded.m_polling.frequency >> loaded.m_polling.polls;
-    loaded.m_polling.mode = static_cast<PollingMode>(stream.Read<qint32>());
-    for (; count > 0; --count) {
-        if (!loaded.m_controls.Add({}).Load(stream))
-            return false;
-    }
+    ReadFields(stream, loaded, stream.Read<quint16>());
     if (stream.Good())
         *this = std::move(loaded);
     return stream.Good();
@@ -40,45 +77,18 @@ bool CFormNode::Load(zuStream& stream)
 
 void CFormNode::Save(zuStream& stream) const
 {
-    stream << FormMagic << FormVersion << m_title << static_cast<quint16>(m_controls.size());
-    stream << m_polling.frequency << m_polling.polls << static_cast<qint32>(m_polling.mode);
-    for (const auto& control : m_controls)
-        control->Save(stream);
+    stream << FormMagic << FormVersion;
+    WriteFields(stream, *this, FormVersion);
 }
 
 void CFormNode::Serialize(CArchive& archive)
 {
-    archive.Exchange(m_title);
-    try {
-        SerializeContent(archive);
-    } catch (const CArchiveException&) {
-        if (archive.IsStoring())
-            throw;
-        if (const DamageReport& report = Damages())
-            report("Failed to read in a form from the archive");
-    }
+    ExchangeInArchive(archive, *this, archive.GetObjectSchema(SchemaWithPolling));
 }
 
 void CFormNode::SetDamageReport(DamageReport report)
 {
     Damages() = std::move(report);
-}
-
-void CFormNode::SerializeContent(CArchive& archive)
-{
-    if (archive.IsStoring()) {
-        archive << static_cast<quint16>(m_controls.size());
-        for (const auto& control : m_controls)
-            control->Serialize(archive);
-    } else {
-        for (auto count = archive.Read<quint16>(); count > 0; --count) {
-            CCtrlRectTracker control;
-            control.Serialize(archive);
-            m_controls.Add(std::move(control));
-        }
-    }
-    if (archive.GetObjectSchema(SchemaWithPolling) >= SchemaWithPolling)
-        archive.ExchangeAs<qint32>(m_polling.frequency, m_polling.polls, m_polling.mode);
 }
 
 void CFormNode::AddPendingNodes(const CMibNodeList& nodes)

@@ -20,6 +20,10 @@ public:
     /// Damaged controls or settings are reported through the damage report; the form keeps what was read before them.
     void Serialize(CArchive& archive) override;
 
+    /// The fields of both stored forms, for a FieldExchange.
+    template <typename Exchange, typename Form>
+    static void ExchangeFields(Exchange& io, Form& form);
+
     using DamageReport = std::function<void(const QString& message)>;
 
     /// Sets how the user hears of a form that an archive held only in part. The layer that shows windows sets it
@@ -38,7 +42,10 @@ public:
     CCtrlRectTrackerList m_controls;
 
 private:
-    void SerializeContent(CArchive& archive);
+    template <typename Exchange, typename Form>
+    static void ExchangeContent(Exchange& io, Form& form);
+    template <typename Exchange, typename Polling>
+    static void ExchangePolling(Exchange& io, Polling& polling);
 
     CMibNodeList m_pendingNodes;
 };

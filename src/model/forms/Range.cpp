@@ -2,13 +2,16 @@
 
 #include "model/forms/FormNumbers.h"
 
+#include <platform/archive/FieldExchange.h>
+
 namespace {
 
 constexpr quint16 RangeMagic = 0xFC0D;
+constexpr quint16 OnlyVersion = 0;
 
 } // namespace
 
-const ArchiveClass CRange::Class = ArchiveClass::Of<CRange>("CRange", 0, ArchiveClass::FixedSchema);
+const ArchiveClass CRange::Class = ArchiveClass::Of<CRange>("CRange", OnlyVersion, ArchiveClass::FixedSchema);
 
 CRange::CRange(Kind kind, const QString& lowText, const QString& comment, const QString& bitmapFile)
     : m_comment(comment), m_bitmapFile(bitmapFile), m_kind(kind), m_lowText(lowText)
@@ -44,27 +47,31 @@ QString CRange::Format() const
     return m_comment.isEmpty() ? values : QString("%1 (%2)").arg(values, m_comment);
 }
 
+template <typename Exchange, typename Range>
+void CRange::ExchangeFields(Exchange& io, Range& range)
+{
+    io.template As<qint32>(range.m_kind);
+    io(range.m_comment, range.m_bitmapFile, range.m_lowText, range.m_highText);
+    if constexpr (Exchange::Reading)
+        range.ParseBounds();
+}
+
 bool CRange::Load(zuStream& stream)
 {
     if (stream.Read<quint16>() != RangeMagic)
         return false;
     stream.Read<quint16>(); // reserved
-    m_kind = static_cast<Kind>(stream.Read<qint32>());
-    stream >> m_comment >> m_bitmapFile >> m_lowText >> m_highText;
-    ParseBounds();
+    ReadFields(stream, *this, OnlyVersion);
     return stream.Good();
 }
 
 void CRange::Save(zuStream& stream) const
 {
-    stream << RangeMagic << quint16{0} << static_cast<qint32>(m_kind);
-    stream << m_comment << m_bitmapFile << m_lowText << m_highText;
+    stream << RangeMagic << quint16{0};
+    WriteFields(stream, *this, OnlyVersion);
 }
 
 void CRange::Serialize(CArchive& archive)
 {
-    archive.ExchangeAs<qint32>(m_kind);
-    archive.Exchange(m_comment, m_bitmapFile, m_lowText, m_highText);
-    if (archive.IsLoading())
-        ParseBounds();
+    ExchangeInArchive(archive, *this, OnlyVersion);
 }

@@ -29,6 +29,10 @@ public:
     const ArchiveClass& GetArchiveClass() const override { return Class; }
     void Serialize(CArchive& archive) override;
 
+    /// The fields of both stored forms, for a FieldExchange.
+    template <typename Exchange, typename Range>
+    static void ExchangeFields(Exchange& io, Range& range);
+
     QString m_comment;
     QString m_bitmapFile; ///< A name in the bitmap folder.
     Kind m_kind = Kind::Interval;

@@ -1,5 +1,7 @@
 #include "model/forms/RangeList.h"
 
+#include <platform/archive/FieldExchange.h>
+
 #include <algorithm>
 
 void CRangeList::AddDefault(const QString& bitmapFile)
@@ -14,32 +16,34 @@ const CRange* CRangeList::FindDefault() const
     return found == end() ? nullptr : &*found;
 }
 
+/// A stream counts the ranges in 16 bits and holds each as a record with its magic; an archive counts them in 32.
+template <typename Exchange, typename Ranges>
+void CRangeList::ExchangeFields(Exchange& io, Ranges& ranges)
+{
+    auto count = static_cast<quint32>(ranges.size());
+    io.template FormAs<quint16, quint32>(count);
+    if constexpr (Exchange::Reading) {
+        ranges.clear();
+        for (; count > 0 && io.Good(); --count)
+            io.Nested(ranges.emplace_back());
+    } else {
+        for (const CRange& range : ranges)
+            io.Nested(range);
+    }
+}
+
 bool CRangeList::Load(zuStream& stream)
 {
-    clear();
-    for (auto count = stream.Read<quint16>(); count > 0; --count) {
-        if (!emplace_back().Load(stream))
-            return false;
-    }
+    ReadFields(stream, *this);
     return stream.Good();
 }
 
 void CRangeList::Save(zuStream& stream) const
 {
-    stream << static_cast<quint16>(size());
-    for (const CRange& range : *this)
-        range.Save(stream);
+    WriteFields(stream, *this);
 }
 
 void CRangeList::Serialize(CArchive& archive)
 {
-    if (archive.IsStoring()) {
-        archive << static_cast<quint32>(size());
-        for (CRange& range : *this)
-            range.Serialize(archive);
-    } else {
-        clear();
-        for (auto count = archive.Read<quint32>(); count > 0; --count)
-            emplace_back().Serialize(archive);
-    }
+    ExchangeInArchive(archive, *this);
 }

@@ -35,4 +35,8 @@ public:
     [[nodiscard]] bool Load(zuStream& stream);
     void Save(zuStream& stream) const;
     void Serialize(CArchive& archive);
+
+    /// The fields of both stored forms, for a FieldExchange.
+    template <typename Exchange, typename Ranges>
+    static void ExchangeFields(Exchange& io, Ranges& ranges);
 };

@@ -48,7 +48,7 @@ bool CSnmpLogFile::WriteChartData(const CChartProperties& props, std::span<const
     while (!rows.empty()) {
         const std::span<const double> ofOneDay = TakeRun(rows, rowSize, DayOfRow);
         const std::span<const double> firstRow = ofOneDay.first(rowSize);
-        StepIntoDay(props, DayOfRow(firstRow), PeriodOfRow(firstRow));
+        CompleteDayBefore(props, DayOfRow(firstRow));
         const bool written = WriteDay(props, DayOfRow(firstRow), ofOneDay);
         if (written)
             m_tLastPoll = TimeOfRow(ofOneDay.last(rowSize));
@@ -61,15 +61,15 @@ bool CSnmpLogFile::WriteChartData(const CChartProperties& props, std::span<const
     return allWritten;
 }
 
-void CSnmpLogFile::StepIntoDay(const CChartProperties& props, QDate day, int period)
+void CSnmpLogFile::CompleteDayBefore(const CChartProperties& props, QDate day)
 {
-    // Whether the rows before came in this call or in an earlier one. Completing the day is left to the console's
-    // upkeep, which reports a failure.
+    // Whether the rows before came in this call or in an earlier one. A failure is left to the console's upkeep,
+    // which completes the days that are not, and reports it.
     if (m_tLastPoll == 0)
         return;
     const QDate lastDay = QDateTime::fromSecsSinceEpoch(m_tLastPoll).date();
     if (lastDay < day && Files::Exists(DataFilePath(props.m_strLogDir, lastDay)) && OpenLogFile(props, lastDay))
-        UpdateDailyFile(period);
+        UpdateDailyFile(PeriodsPerDay);
     Close();
 }
 
@@ -85,10 +85,14 @@ bool CSnmpLogFile::WriteDay(const CChartProperties& props, QDate day, std::span<
         for (; stream && !ofOnePeriod.empty(); ofOnePeriod = ofOnePeriod.subspan(rowSize))
             WritePoll(*stream, TimeOfRow(ofOnePeriod.first(rowSize)), ofOnePeriod.first(rowSize - 1));
     }
-    // Rows of a day that is over may come after its statistics were completed.
-    if (day < Clock::Now().date())
+    if (!Commit())
+        return false;
+    // Rows of a day that is over may come after its statistics were completed, which are then worked out anew.
+    if (day < Clock::Now().date()) {
         DiscardStatistics(m_szPath);
-    return Commit();
+        UpdateDailyFile(PeriodsPerDay);
+    }
+    return true;
 }
 
 bool CSnmpLogFile::OpenLogFile(const CChartProperties& props, QDate day)

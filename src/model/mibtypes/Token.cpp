@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -14,8 +15,8 @@ QString Decode(QByteArrayView bytes)
     return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
-/// Hands over the text of a quoted string, its lines and runs of blanks joined by single blanks and cut to length,
-/// and whether it is all ASCII, which needs no decoding.
+/// Hands over the text of a quoted string, its lines and runs of blanks joined by single blanks, each doubled quote
+/// as one and cut to length, and whether it is all ASCII, which needs no decoding.
 template <typename Take>
 auto TakeQuoted(std::string_view source, Take take)
 {
@@ -23,9 +24,10 @@ auto TakeQuoted(std::string_view source, Take take)
     size_t length = 0;
     char previous = ' ';
     unsigned char all = 0;
+    bool quoteTaken = false; ///< The first of a doubled quote: the quotes of a string's text come in pairs.
     for (char c : source) {
         all |= static_cast<unsigned char>(c);
-        if (c == '\r')
+        if (c == '\r' || (c == '"' && std::exchange(quoteTaken, !quoteTaken)))
             continue;
         const bool isBlank = c == ' ' || c == '\t';
         const bool dropped = (isBlank && (previous == ' ' || previous == '\t')) || (c == '\n' && previous == ' ');

@@ -4,9 +4,20 @@
 #include <platform/snmp/Snmp.h>
 #include <platform/system/Clock.h>
 
+CSnmp::OctetDisplay OctetDisplayOf(const CMibNode* object)
+{
+    using enum CSnmp::OctetDisplay;
+    return object && object->HasHexadecimalDisplay() ? Hex : TextWhenPrintable;
+}
+
+QString ValueText(const AsnAny& value, const CMibNode* object)
+{
+    return CSnmp::AsnAnyToString(value, OctetDisplayOf(object));
+}
+
 QString FormatValue(const AsnAny& value, const CMibNode* object)
 {
-    const QString text = CSnmp::AsnAnyToString(value);
+    const QString text = ValueText(value, object);
     const QString label = object ? object->GetValueLabel(text) : QString();
     return label.isEmpty() ? text : label + " (" + text + ")";
 }

@@ -1,10 +1,16 @@
 #pragma once
 
-#include <platform/snmp/SnmpPacket.h>
+#include <platform/snmp/Snmp.h>
 
 #include <functional>
 
 class CMibNode;
+
+/// How the object's values, the object being perhaps null, show their bytes.
+CSnmp::OctetDisplay OctetDisplayOf(const CMibNode* object);
+
+/// The value's text, an octet string as OctetDisplayOf() says.
+QString ValueText(const AsnAny& value, const CMibNode* object);
 
 /// The value's text; for an enumerated value of the object, which may be null, "up (1)".
 QString FormatValue(const AsnAny& value, const CMibNode* object);

@@ -41,8 +41,12 @@ public:
     /// Whether the device offered more rows than the walk takes.
     bool CutShort() const { return m_cutShort; }
 
-    /// Whether an error reply to a GETNEXT only says that nothing follows, as SNMPv1 agents do.
-    static bool IsEndOfMib(const SNMP_PACKET& reply) { return reply.errorStatus == SnmpError::NoSuchName; }
+    /// Whether an error reply to a GETNEXT only says that nothing follows, as SNMPv1 agents do. From SNMPv2c on,
+    /// the end is an exception in the binding, and noSuchName is an error like any other.
+    static bool IsEndOfMib(const SNMP_PACKET& reply)
+    {
+        return reply.errorStatus == SnmpError::NoSuchName && reply.version == SnmpProtocolVersion::V1;
+    }
 
 private:
     std::optional<AsnObjectIdentifier> InstanceInColumn(size_t column, const SnmpVarBindList& bindings) const;

@@ -40,6 +40,16 @@ BridgeWalk::BridgeWalk(Vlans vlans, int maxRows) : m_rowsLeft(maxRows), m_code(v
     Begin(vlans == Vlans::Find ? Column::VlanState : Column::IfDescr);
 }
 
+QString BridgeWalk::DescribePass() const
+{
+    static const std::map<Column, QString> Tables{{Column::VlanState, "the VLANs"},
+                                                  {Column::IfDescr, "the interface names"},
+                                                  {Column::FdbPort, "the forwarding table"},
+                                                  {Column::PortIfIndex, "the bridge ports"}};
+    const QString& table = Tables.at(m_column);
+    return Vlan().isEmpty() ? table : QString("%1 in VLAN %2").arg(table, Vlan());
+}
+
 void BridgeWalk::GetMore(const SNMP_PACKET& reply)
 {
     if (TableWalk::IsEndOfMib(reply))

@@ -26,6 +26,9 @@ public:
     /// The progress or, at the end, a CWalkSwitch::Code.
     int Code() const { return m_code; }
 
+    /// What the walk reads now: "the forwarding table in VLAN 20".
+    QString DescribePass() const;
+
     const std::set<IfIndexToHWEntry>& Stations() const { return m_stations; }
     const std::map<quint32, QString>& Names() const { return m_names; }
 

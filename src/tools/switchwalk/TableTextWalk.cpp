@@ -1,7 +1,8 @@
 #include "tools/switchwalk/TableTextWalk.h"
 
+#include "model/requests/ReplyTexts.h"
+
 #include <platform/mibmodel/MibNode.h>
-#include <platform/snmp/Snmp.h>
 
 #include <numeric>
 
@@ -9,6 +10,8 @@ TableTextWalk::TableTextWalk(const CMibNodeArray& columns)
     : m_walk(columns, TableWalk::End::WithLastColumn), m_columnCount(columns.size()), m_askedColumns(columns.size())
 {
     std::iota(m_askedColumns.begin(), m_askedColumns.end(), 0);
+    for (const CMibNode& column : columns)
+        m_octetDisplays.push_back(OctetDisplayOf(&column));
 }
 
 SnmpVarBindList TableTextWalk::BuildBindings() const
@@ -35,8 +38,10 @@ TableTextWalk::Outcome TableTextWalk::GetMoreTable(const SNMP_PACKET& reply)
         return m_walk.CutShort() ? Outcome{Step::RowLimit} : End();
 
     QStringList cells;
-    for (const std::optional<AsnAny>& cell : row->cells)
-        cells << (cell ? CSnmp::AsnAnyToString(*cell) : NoCell);
+    for (size_t column = 0; column < row->cells.size(); ++column) {
+        const std::optional<AsnAny>& cell = row->cells[column];
+        cells << (cell ? CSnmp::AsnAnyToString(*cell, m_octetDisplays[column]) : NoCell);
+    }
     return {Step::Row, cells};
 }
 

@@ -2,6 +2,8 @@
 
 #include "model/requests/TableWalk.h"
 
+#include <platform/snmp/Snmp.h>
+
 #include <QStringList>
 
 /// The course of CWalkSwitch's table mode, without the sending: a table's rows as texts.
@@ -36,4 +38,5 @@ private:
     TableWalk m_walk;
     size_t m_columnCount;
     std::vector<size_t> m_askedColumns;
+    std::vector<CSnmp::OctetDisplay> m_octetDisplays; ///< Of each column.
 };

@@ -68,6 +68,11 @@ void CWalkSwitch::Cancel()
     m_finished = true;
 }
 
+QString CWalkSwitch::DescribePass() const
+{
+    return m_bridge && !m_finished ? m_bridge->DescribePass() : QString();
+}
+
 bool CWalkSwitch::UpdateProfile(const CWalkSwitchProfile& profile)
 {
     if (!SwitchProfiles().SaveProfileToFile(profile, profile.m_name, profile.m_name))

@@ -1,6 +1,7 @@
 #include "tools/walk/MibWalk.h"
 
 #include "model/requests/ReplyTexts.h"
+#include "model/requests/TableWalk.h"
 #include "tools/walk/WalkedOids.h"
 
 #include <platform/app/Settings.h>
@@ -54,7 +55,7 @@ struct MibWalk::Run {
 
 std::optional<MibWalk::End> MibWalk::Run::Judge(const AsnObjectIdentifier& asked, const SNMP_PACKET& reply)
 {
-    if (reply.errorStatus == SnmpError::NoSuchName) // How SNMPv1 says that nothing follows.
+    if (TableWalk::IsEndOfMib(reply))
         return End{};
     if (reply.errorStatus != SnmpError::NoError)
         return End{Kind::Failed, "The device answered " + DescribeErrorReply(reply) + '.'};

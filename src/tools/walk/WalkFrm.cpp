@@ -130,7 +130,8 @@ void CWalkFrm::AddWalkCommands()
     const Rule noJob = [](const CWalkStatusDlg& walk) { return walk.IsIdle() || walk.IsWalking(); };
     QToolBar& bar = *ToolBar();
     AddCommand(bar, "start", "Start", &CWalkFrm::OnWalkBtn0, noJob, &CWalkStatusDlg::IsWalking);
-    AddCommand(bar, "stop", "Stop", &CWalkFrm::OnWalkBtn1, {}, std::not_fn(&CWalkStatusDlg::IsWalking));
+    // Stop is there to be pressed, so it waits for a walk rather than looking pressed while there is none.
+    AddCommand(bar, "stop", "Stop", &CWalkFrm::OnWalkBtn1, &CWalkStatusDlg::IsWalking);
     AddCommand(bar, "clear", "Clear", &CWalkFrm::OnClear, &CWalkStatusDlg::HasResults);
     AddCommand(bar, "properties", "Settings", &CWalkFrm::OnWalkBtn13, &CWalkStatusDlg::IsIdle);
 }

@@ -107,6 +107,7 @@ TEST_F(LogFile, HasItsStoredLayout)
 
 TEST_F(LogFile, RecordsAcrossDaylightSavingAndAMonthsEnd)
 {
+    Clock::Freeze(QDateTime(QDate(2026, 11, 1), QTime(2, 0)));
     // Every ten minutes from the 24th of October; the 25th has 25 hours. The value counts the polls.
     std::vector<double> rows;
     for (double time = At(10, 24, 0); time < At(11, 1, 1); time += 600)
@@ -122,7 +123,6 @@ TEST_F(LogFile, RecordsAcrossDaylightSavingAndAMonthsEnd)
                     return rows;
                 }())));
 
-    Clock::Freeze(QDateTime(QDate(2026, 11, 1), QTime(2, 0)));
     ASSERT_TRUE(CSnmpLogFile::TestMonthlyStatsClosed(PathOf("M2026-10")));
     ASSERT_TRUE(CSnmpLogFile::TestMonthlyStatsClosed(PathOf("M2026-11")));
     EXPECT_TRUE(IsMonthClosed("M2026-10"));
@@ -148,8 +148,12 @@ TEST_F(LogFile, LateRowsReachTheStatistics)
 
 TEST_F(LogFile, ADayThatFailsKeepsItsMonthOpen)
 {
+    // Each day by a console of its own, which sees no change of day.
+    for (const int day : {7, 8}) {
+        Clock::Freeze(QDateTime(QDate(2026, 3, day), QTime(11, 0)));
+        ASSERT_TRUE(CSnmpLogFile().WriteChartData(m_model, std::vector{day - 6.0, At(3, day, 10)}));
+    }
     Clock::Freeze(QDateTime(QDate(2026, 4, 2), QTime(0, 0)));
-    ASSERT_TRUE(Write({1, At(3, 7, 10), 2, At(3, 8, 10)}));
     const QByteArray whole = ReadFile(PathOf("2026-03-07"));
     WriteFile(PathOf("2026-03-07"), "damaged");
     EXPECT_FALSE(CSnmpLogFile::TestMonthlyStatsClosed(PathOf("M2026-03")));
@@ -239,25 +243,51 @@ TEST_F(LogFile, AConsoleCanWriteAndSumUpADayStepByStep)
 TEST_F(LogFile, TheChangeOfDayAdvancesTheStatisticsOfTheDayBefore)
 {
     const std::vector<double> before{1, At(3, 7, 1), 2, At(3, 7, 23)};
-    const std::vector<double> after{3, At(3, 8, 2)};
+    const std::vector<double> after{3, At(3, 8, 0) + 5};
     // In one call, and in a call of its own, as a host that writes each poll makes it.
     for (const bool oneCall : {true, false}) {
+        SCOPED_TRACE(oneCall ? "one call" : "two calls");
         m_model.m_strLogDir = ScratchPath(oneCall ? "one call" : "two calls");
         CSnmpLogFile log;
         if (oneCall) {
+            Clock::Freeze(QDateTime(QDate(2026, 3, 8), QTime(0, 0, 10)));
             std::vector<double> rows = before;
             rows.insert(rows.end(), after.begin(), after.end());
             ASSERT_TRUE(log.WriteChartData(m_model, rows));
         } else {
+            Clock::Freeze(QDateTime(QDate(2026, 3, 7), QTime(23, 0, 10)));
             ASSERT_TRUE(log.WriteChartData(m_model, before));
+            Clock::Freeze(QDateTime(QDate(2026, 3, 8), QTime(0, 0, 10)));
             ASSERT_TRUE(log.WriteChartData(m_model, after));
         }
         const zuStoragePtr daily = zuStorage::Open(PathOf("D2026-03-07"));
-        ASSERT_TRUE(daily) << oneCall;
-        EXPECT_EQ(CSnmpLogFile::ReadLastUpdate(*daily).nLastPeriod, 23) << oneCall;
+        ASSERT_TRUE(daily);
+        const tagLAST_UPDATE_DAILY progress = CSnmpLogFile::ReadLastUpdate(*daily);
+        EXPECT_EQ(std::pair(progress.nLastPeriod, int{progress.bClosed}), std::pair(287, 1));
+        EXPECT_THAT(Statistics("D2026-03-07", "P12").stats, ElementsAre(Figures{1, 1, 1}));
+        EXPECT_THAT(Statistics("D2026-03-07", "P276").stats, ElementsAre(Figures{2, 2, 2}));
+        EXPECT_THAT(Statistics("M2026-03", "P83").stats, ElementsAre(Figures{2, 2, 2}));
+        EXPECT_THAT(Statistics("M2026-03", "D7").stats, ElementsAre(Figures{3, 1, 2}));
+        EXPECT_FALSE(QFile::exists(PathOf("D2026-03-08")));
     }
-    ASSERT_TRUE(CSnmpLogFile::TestDailyStatsClosed(PathOf("2026-03-07")));
+}
+
+TEST_F(LogFile, ALateRowForADayThatIsOverLeavesItsStatisticsComplete)
+{
+    Clock::Freeze(QDateTime(QDate(2026, 3, 7), QTime(23, 50)));
+    ASSERT_TRUE(Write({1, At(3, 7, 23, 45)}));
+    EXPECT_FALSE(QFile::exists(PathOf("D2026-03-07")));
+
+    // The rows that a chart still held at midnight, and one that comes after the day was completed.
+    Clock::Freeze(QDateTime(QDate(2026, 3, 8), QTime(0, 1)));
+    ASSERT_TRUE(Write({2, At(3, 7, 23, 55)}));
     EXPECT_THAT(Statistics("M2026-03", "D7").stats, ElementsAre(Figures{3, 1, 2}));
+    ASSERT_TRUE(Write({4, At(3, 7, 23, 59)}));
+    EXPECT_THAT(Statistics("D2026-03-07", "P287").stats, ElementsAre(Figures{6, 2, 4}));
+    EXPECT_THAT(Statistics("M2026-03", "D7").stats, ElementsAre(Figures{7, 1, 4}));
+    const zuStoragePtr daily = zuStorage::Open(PathOf("D2026-03-07"));
+    ASSERT_TRUE(daily);
+    EXPECT_TRUE(CSnmpLogFile::ReadLastUpdate(*daily).bClosed);
 }
 
 TEST_F(LogFile, ConvertsAnOldLogWithoutShiftingLiveLogging)

@@ -88,3 +88,22 @@ TEST_F(Alarms, RunTheResponseOfTheirDirectionWithoutAShell)
     EXPECT_EQ(Prompted().launches,
               (QList<QStringList>{{"notify", "too high", ";", "$HOME"}, {"pager", "--urgent", "too low"}}));
 }
+
+TEST_F(Alarms, AThresholdThatIsEditedChecksTheNextValueAsAFirstOne)
+{
+    item.m_bFallingAlarm = item.m_bRisingAlarm = true;
+    EXPECT_EQ(Check({9}), "1");
+
+    ChartItemSettings edited = item;
+    edited.m_dRisingThreshold = 5;
+    item.TakeSettings(edited);
+    EXPECT_EQ(Check({9, 9}), "10") << "only the rising threshold starts afresh";
+
+    item.TakeSettings(edited);
+    EXPECT_EQ(Check({9}), "0");
+    edited.m_bFallingAlarm = false;
+    item.TakeSettings(edited);
+    edited.m_bFallingAlarm = true;
+    item.TakeSettings(edited);
+    EXPECT_EQ(Check({9}), "1") << "turned on again";
+}

@@ -1,10 +1,15 @@
+#include "charts/pages/StockExpressions.h"
 #include "charts/wizard/InterfaceItems.h"
 #include "charts/wizard/InterfaceRows.h"
 #include "charts/wizard/LastWizardDevice.h"
+#include "charts/wizard/WzChart0Page.h"
 #include "support/TestEnvironment.h"
+#include "support/Widgets.h"
 
 #include <platform/mibmodel/IfTypes.h>
 #include <platform/registry/RegistryKey.h>
+
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +71,17 @@ TEST(LastWizardDevice, ComesBackAndKeepsItsSecrets)
     EXPECT_TRUE(LoadLastWizardDevice().m_v3 == device.m_v3);
     for (const QString& name : key.ValueNames())
         EXPECT_FALSE(key.GetString(name).contains("secret")) << name.toStdString();
+}
+
+TEST(DevicePage, NamesTheCredentialsAsTheWizardDoes)
+{
+    const StockExpressions stock;
+    CWzChart0Page page(stock);
+    EXPECT_EQ(LabelOf(page, "authPassword"), "Authent. password (key):");
+    EXPECT_EQ(LabelOf(page, "privPassword"), "Privacy password (key):");
+    EXPECT_EQ(LabelOf(page, "community"), "Community string:");
+    Find<QComboBox>(page, "version").setCurrentIndex(int(SnmpVersion::V3));
+    EXPECT_EQ(LabelOf(page, "community"), "Context name:");
 }
 
 } // namespace

@@ -56,7 +56,9 @@ TEST(Names, FromOutsideAreMadeValidAndUnique)
 
 TEST(Names, NumbersAddressesAndTextsSortInOneOrder)
 {
-    const QStringList names{"10", "9", "127.0.0.7", "127.0.0.71", "007", "7", "alpha", "Alpha", "#2", "3com", "100"};
+    const QString huge(25, '9');
+    const QStringList names{"10",    "9",  "127.0.0.7", "127.0.0.71", "007", "7",     "alpha",
+                            "Alpha", "#2", "3com",      "100",        huge,  "3 - x", "12 - ifInErrors"};
     const auto equivalent = [](const QString& a, const QString& b) {
         return !NameSortsBefore(a, b) && !NameSortsBefore(b, a);
     };
@@ -70,10 +72,16 @@ TEST(Names, NumbersAddressesAndTextsSortInOneOrder)
             }
         }
     }
-    QStringList sorted = names;
-    std::ranges::stable_sort(sorted, NameSortsBefore);
-    EXPECT_EQ(sorted,
-              (QStringList{"007", "7", "9", "10", "100", "#2", "127.0.0.7", "127.0.0.71", "3com", "alpha", "Alpha"}));
+    // A MIB item sorts as its number, and names that are otherwise equal as texts, whichever came first.
+    const QStringList order{"3 - x", "007", "7",         "9",          "10",   "12 - ifInErrors", "100",
+                            huge,    "#2",  "127.0.0.7", "127.0.0.71", "3com", "Alpha",           "alpha"};
+    for (const bool reversed : {false, true}) {
+        QStringList sorted = names;
+        if (reversed)
+            std::ranges::reverse(sorted);
+        std::ranges::stable_sort(sorted, NameSortsBefore);
+        EXPECT_EQ(sorted, order) << (reversed ? "reversed" : "as listed");
+    }
 }
 
 TEST(Dates, NameLogsAndTimesOfDay)

@@ -55,6 +55,8 @@ TEST(Expression, Evaluates)
         {"a negative factor", "2*(-3)", -6},
         {"a negative argument", "min(-1, (-2))", -2},
         {"a fraction without its zero", ".5 * 3", 1.5},
+        {"a number that ends in its point", "5. - 1", 4},
+        {"exponents", "1e3 + 2.5E-1 + 4e+1", 1040.25},
         {"pi", "pi", 3.1415926535},
         {"e", "e", 2.718282},
         {"int truncates toward zero", "int(-2.7)", -2},
@@ -90,7 +92,12 @@ TEST(Expression, ValidationRefusesWhatCanNeverBeEvaluated)
         {"only blanks", " \t", "Expression empty."},
         {"an operator without blanks around it", "1 + a>1", "Invalid operator or undefined variable: a>1."},
         {"an unknown operator", "1 =< 2", "Invalid operator or undefined variable: =< 2."},
-        {"a lone point", ".", "Invalid operator or undefined variable: . ."},
+        {"a lone point", "a + .", "Invalid number at position 5: \".\" has no digits."},
+        {"two points", "1..2", "Invalid number at position 1: \"1..2\" has more than one decimal point."},
+        {"three points", "a * 1.2.3", "Invalid number at position 5: \"1.2.3\" has more than one decimal point."},
+        {"an exponent without digits", "2e * a", "Invalid number at position 1: the exponent of \"2e\" has no digits."},
+        {"an exponent with only its sign", "(-3E-)",
+         "Invalid number at position 3: the exponent of \"3E-\" has no digits."},
         {"parentheses nested too deep", QString(101, '(') + '1' + QString(101, ')'), "Expression stack overflow."},
         {"an expression too long", '1' + QString("+1").repeated(400),
          "Expression contains more than maximum allowed characters (1536)."},
@@ -114,6 +121,7 @@ TEST(Expression, ValidationSaysWhereASignNeedsItsParentheses)
         {"before a function and before a variable", "a - -abs(b) * +b", "a - (-abs(b)) * (+b)"},
         {"after a sign", "a^--b", "a^(-(-b))"},
         {"before parentheses", "max(a, - (b + 1))", "max(a, (- (b + 1)))"},
+        {"before a number with an exponent", "2*-1e-3", "2*(-1e-3)"},
     };
     for (const auto& [name, infix, enclosed] : cases) {
         SCOPED_TRACE(name);
@@ -133,6 +141,7 @@ TEST(Expression, StoredPostfixFailsWithItsKey)
     EXPECT_EQ(KeyThrownBy("1 2 "), "opndst");
     EXPECT_EQ(KeyThrownBy("1 2 ( "), "unknown operation");
     EXPECT_EQ(KeyThrownBy("1 gone + "), "gone + ");
+    EXPECT_EQ(KeyThrownBy("1..2 "), "1..2 ");
     EXPECT_EQ(KeyThrownBy("unread "), "unread ");
     EXPECT_EQ(KeyThrownBy(QString("1 ").repeated(101)), "overflow");
 }

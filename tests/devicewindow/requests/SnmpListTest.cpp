@@ -83,6 +83,29 @@ TEST(SnmpListData, NeitherANewCounterNorAnUptimeThatRunsOverMisleads)
     EXPECT_FALSE(data.DeviceRestarted());
 }
 
+TEST(SnmpListData, AChartsFirstReadingMeasuresOnlyTheAbsoluteObjects)
+{
+    const CSnmpList list = PreparedList(RequestKind::Chart, {Octets, Load});
+    CSnmpListData data(list);
+    const auto take = [&](quint32 octets, quint32 ticks) {
+        data.Store(Reply({AsnAny::Counter32(octets), AsnAny::Integer(7), AsnAny::TimeTicks(ticks)}));
+        return data.ComputeValues();
+    };
+
+    ASSERT_TRUE(take(5000, 100));
+    EXPECT_FALSE(data.IsMeasured(0));
+    EXPECT_TRUE(data.IsMeasured(1));
+    EXPECT_EQ(data.Values()[1], 7);
+
+    ASSERT_TRUE(take(5600, 300));
+    EXPECT_TRUE(data.IsMeasured(0));
+    EXPECT_EQ(data.Values()[0], 300);
+
+    data.Reset();
+    ASSERT_TRUE(take(9000, 400));
+    EXPECT_FALSE(data.IsMeasured(0));
+}
+
 TEST(ExpectedPacketIds, TheSixtyFourthDropsTheOldest)
 {
     ExpectedPacketIds ids;
@@ -92,6 +115,19 @@ TEST(ExpectedPacketIds, TheSixtyFourthDropsTheOldest)
     EXPECT_FALSE(ids.IsExpectedPacketID(1));
     EXPECT_TRUE(ids.IsExpectedPacketID(2));
     EXPECT_TRUE(ids.IsExpectedPacketID(64));
+}
+
+TEST(ReplyTexts, AValueOfAnObjectWhoseSyntaxShowsItsBytesInHexadecimalIsHexadecimalWhateverItHolds)
+{
+    const AsnAny bytes = AsnAny::OctetString("ABCDEF");
+    CMibNode mac("ifPhysAddress", 6, MibType::OctetString, MibAccess::ReadOnly);
+    mac.m_convention = "MacAddress";
+    const CMibNode physical("atPhysAddress", 2, MibType::PhysAddress, MibAccess::ReadOnly);
+    const CMibNode text("sysName", 5, MibType::OctetString, MibAccess::ReadOnly);
+    EXPECT_EQ(FormatValue(bytes, &mac), "0x41 42 43 44 45 46");
+    EXPECT_EQ(FormatValue(bytes, &physical), "0x41 42 43 44 45 46");
+    EXPECT_EQ(FormatValue(bytes, &text), "ABCDEF");
+    EXPECT_EQ(FormatValue(bytes, nullptr), "ABCDEF");
 }
 
 TEST(ReplyTexts, AnErrorNamesItsBindingOnlyWhenThereIsOne)

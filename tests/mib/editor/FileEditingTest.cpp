@@ -228,6 +228,32 @@ TEST_F(FileEditing, AFileThatCannotBeReadKeepsItsItemWhichSaysSoWhenOpened)
     EXPECT_EQ(ChildTexts(Request("Broken")).size(), 6);
 }
 
+TEST_F(FileEditing, AFileThatCannotBeReadCanOnlyBeDeletedAfterTheQuestion)
+{
+    WriteFile(Path("Broken.mir"), "no device type");
+    WriteFile(Path("Broken.mic"), "no compiled MIB");
+    Reopen();
+    const std::pair<CMibTree*, QString> panes[] = {{&m_frame->GetRequestsTree(), "Broken.mir"},
+                                                   {&m_frame->GetMibTree(), "Broken.mic"}};
+    for (const auto& [tree, file] : panes) {
+        SCOPED_TRACE(qPrintable(file));
+        const QString question = "Do you really want to delete " + Path(file) + "?";
+        Item& item = ItemAt(*tree, {"Broken"});
+        EXPECT_EQ(MenuOf(item), "Delete");
+
+        Prompted().AnswerNext(QMessageBox::No);
+        ChooseOn(item, "Delete");
+        EXPECT_EQ(Prompted().TakeMessages(), QStringList{question});
+        EXPECT_TRUE(Files::Exists(Path(file)));
+
+        Prompted().AnswerNext(QMessageBox::Yes);
+        PressOn(item, Qt::Key_Delete);
+        EXPECT_EQ(Prompted().TakeMessages(), QStringList{question});
+        EXPECT_FALSE(Files::Exists(Path(file)));
+        EXPECT_FALSE(Rows(*tree).contains(QStringList{"Broken"}));
+    }
+}
+
 TEST_F(FileEditing, ImportedModelsAreLockedAndTheirCopiesAreNot)
 {
     ASSERT_TRUE(CMibTree::CreateEmptyRequestFile(ScratchPath("Firewall.mir")));

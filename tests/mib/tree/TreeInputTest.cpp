@@ -29,12 +29,13 @@ TEST_F(TreeTest, FoldersComeFirstAndNumbersSortByValue)
 
 TEST_F(TreeTest, NamesTakeTheSamePlacesWhicheverComesFirst)
 {
-    QStringList names{"10", "127.0.0.7", "127.0.0.71", "3 - three", "9", "alpha"};
+    QStringList names{"10", "127.0.0.7", "3 - three", "007", "7", "alpha", "Alpha"};
+    std::ranges::sort(names);
     do {
         tree.clear();
         for (const QString& name : names)
             tree.Insert(ItemKind::List, nullptr, name, tree.GetABCPosition(nullptr, name, false));
-        ASSERT_THAT(Expand(nullptr), ElementsAre("3 - three", "9", "10", "127.0.0.7", "127.0.0.71", "alpha"))
+        ASSERT_THAT(Expand(nullptr), ElementsAre("3 - three", "007", "7", "10", "127.0.0.7", "Alpha", "alpha"))
             << qPrintable(names.join(", "));
     } while (std::ranges::next_permutation(names).found);
 }

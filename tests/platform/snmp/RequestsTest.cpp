@@ -124,9 +124,11 @@ TEST_F(Requests, ThatTimeOutTellWhatArrivedFromTheAgentButCouldNotBeUsed)
         agent.SendBytes("not SNMP", reply.peer);
         return false;
     });
-    EXPECT_EQ(std::get<SnmpFailure>(Ask(request, {}, 1, 0)).Explain("Request timed out."),
-              "Request timed out. Replies arrived that could not be used: 2 undecodable, 1 with a wrong request id, "
-              "1 from another address or port, 1 in another SNMP version, 1 of another PDU type.");
+    EXPECT_EQ(
+        std::get<SnmpFailure>(Ask(request, {}, 1, 0)).Explain("Request timed out."),
+        "Request timed out. Replies arrived that could not be used: 2 undecodable from this agent, 1 with a wrong "
+        "request id, "
+        "1 from another address or port, 1 in another SNMP version, 1 of another PDU type.");
 
     // What comes from one agent says nothing of a request to another.
     agent.Intercept({});
@@ -137,6 +139,28 @@ TEST_F(Requests, ThatTimeOutTellWhatArrivedFromTheAgentButCouldNotBeUsed)
         return false;
     });
     EXPECT_EQ(TextOf(Ask(Request(otherPort.Endpoint(), V2c), {}, 1, 0)), "No reply.");
+}
+
+TEST_F(Requests, ChargeWhatCouldNotBeUsedToTheRequestItNamesAndOnlyWhatNamesNoneToEveryRequestToTheAgent)
+{
+    agent.Set(SysContact, AsnAny::OctetString("Ann"));
+    agent.Misbehave(Fault::Duplicate, 2); // The second answer to the other request comes once it has ended.
+    agent.Intercept([&](const SNMP_PACKET& reply) {
+        const bool isOther = reply.bindings[0].name == Oid(SysContact);
+        if (isOther)
+            agent.SendBytes(SnmpCodec::Encode(reply).value().chopped(3), reply.peer);
+        else
+            agent.SendBytes("not SNMP", reply.peer);
+        return isOther;
+    });
+    const auto ended = std::make_shared<std::promise<CSnmp::Outcome>>();
+    std::future<CSnmp::Outcome> silent = ended->get_future();
+    ASSERT_TRUE(engine.Send(request, 1, 0, {}, this, [ended](auto result) { ended->set_value(result); }));
+    ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() == 1; }));
+
+    EXPECT_EQ(TextOf(Ask(Request(agent.Endpoint(), V2c, SysContact))), "Ann");
+    EXPECT_EQ(TextOf(silent.get()), "No reply. Replies arrived that could not be used: 1 undecodable from this agent.");
+    agent.Intercept({});
 }
 
 TEST_F(Requests, OfAForgottenWindowDeliverNothing)

@@ -3,6 +3,7 @@
 #include "support/ScriptedAgent.h"
 
 #include <platform/snmp/TrapReceiver.h>
+#include <platform/system/Clock.h>
 
 #include <QThread>
 
@@ -84,7 +85,8 @@ TEST_F(Traps, AFullQueueKeepsTheFirstAndSaysHowManyItDroppedOnceItIsWorkedOff)
     std::vector<quint32> handled;
     std::vector<quint64> reports;
     TrapReceiver bounded([&](const SNMP_PACKET& trap) { handled.push_back(trap.bindings.at(1).value.Oid().back()); },
-                         [&](quint64 dropped) { reports.push_back(dropped); }, {.traps = 10});
+                         [&](const TrapReceiver::Drops& drops) { reports.push_back(drops.sinceLastTold); },
+                         {.traps = 10});
     ASSERT_FALSE(bounded.Listen({Loopback, 0}));
     const auto send = [&](quint32 number) {
         ASSERT_TRUE(engine.Sendv2TrapPacket({Loopback, bounded.Port()}, "public", {},
@@ -104,4 +106,46 @@ TEST_F(Traps, AFullQueueKeepsTheFirstAndSaysHowManyItDroppedOnceItIsWorkedOff)
     ASSERT_TRUE(WaitUntil([&] { return handled.size() == 11; }));
     EXPECT_EQ(reports, std::vector<quint64>{40});
     EXPECT_EQ(bounded.Count().handed, 11);
+}
+
+TEST_F(Traps, AStormThatLastsIsToldOfOnceASecondAndEndsWithItsWholeCount)
+{
+    constexpr int Queue = 10;
+    constexpr int Burst = 50;
+    const auto sendBurst = [&](const TrapReceiver& to, int already) {
+        for (int i = 0; i < Burst; ++i)
+            ASSERT_TRUE(engine.Sendv2TrapPacket({Loopback, to.Port()}, "public", {}, Oid(Enterprise), 0));
+        ASSERT_TRUE(WaitWithoutEvents([&] { return to.Count().received == quint64(already + Burst); }));
+    };
+    Clock::Freeze(QDateTime::currentDateTimeUtc());
+    std::vector<TrapReceiver::Drops> reports;
+    int handled = 0;
+    std::unique_ptr<TrapReceiver> bounded;
+    // The first trap takes its time: a second passes and a second burst comes, whose traps the queue turns away.
+    bounded = std::make_unique<TrapReceiver>(
+        [&](const SNMP_PACKET&) {
+            if (++handled > 1)
+                return;
+            sendBurst(*bounded, Burst);
+            Clock::Advance(std::chrono::seconds(1));
+            QThread::msleep(20); // Longer than a slice.
+        },
+        [&](const TrapReceiver::Drops& drops) { reports.push_back(drops); }, TrapQueueBounds{.traps = Queue});
+    ASSERT_FALSE(bounded->Listen({Loopback, 0}));
+
+    sendBurst(*bounded, 0);
+    ASSERT_TRUE(WaitUntil([&] { return handled == Queue + 1 && !reports.empty() && reports.back().workedOff; }));
+    const quint64 dropped = 2 * Burst - (Queue + 1);
+    ASSERT_EQ(bounded->Count().dropped, dropped);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].sinceLastTold, dropped);
+    EXPECT_FALSE(reports[0].workedOff);
+    EXPECT_EQ(reports[1].sinceLastTold, 0u);
+    EXPECT_EQ(reports[1].inAll, dropped);
+
+    ASSERT_TRUE(engine.Sendv2TrapPacket({Loopback, bounded->Port()}, "public", {}, Oid(Enterprise), 0));
+    ASSERT_TRUE(WaitUntil([&] { return handled == Queue + 2; }));
+    DeliverEvents();
+    EXPECT_EQ(reports.size(), 2u) << "A storm that is over is not told of again.";
+    Clock::Reset();
 }

@@ -3,6 +3,9 @@
 #include "snmp/UdpSocket.h"
 #include "snmp/UsmSession.h"
 
+#include <stop_token>
+#include <thread>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -19,6 +22,20 @@ struct Security : EngineTest {
     QString Describe(const SnmpDaemon& agent, const SnmpV3Settings& settings, const QString& context = {})
     {
         return TextOf(Ask(Request(agent.Endpoint(), V3), settings.InitSNMPv3Params(context), 2, 1));
+    }
+
+    /// Asks without retries under a time-out so long that a request the agent ignored shows as a wait.
+    QString AskOnceWithinOneRoundTrip(CSnmp& snmp, const SnmpDaemon& agent, const SNMPv3_PARAMS& v3)
+    {
+        constexpr int LongTimeout = 60;
+        auto ended = std::make_shared<std::promise<CSnmp::Outcome>>();
+        std::future<CSnmp::Outcome> outcome = ended->get_future();
+        if (!snmp.Send(Request(agent.Endpoint(), V3), LongTimeout, 0, v3, this,
+                       [ended](auto result) { ended->set_value(result); }))
+            return "Not sent";
+        if (outcome.wait_for(std::chrono::seconds(LongTimeout / 4)) != std::future_status::ready)
+            return "No answer in time";
+        return TextOf(outcome.get());
     }
 };
 
@@ -204,7 +221,7 @@ TEST(UsmSession, TakesOnlyAuthenticTimelyRepliesOfTheLevelAskedAndFollowsTheAgen
     EXPECT_TRUE(taken(sign(reply(1, 3))));
 }
 
-TEST(UsmSession, TakesTheKeyExtensionThatAnEarlierOneSawTheAgentsEngineAnswerUntilTheAgentIsSilent)
+TEST(UsmSession, TakesTheKeyExtensionThatAnEarlierOneOfItsUserSawTheAgentsEngineAnswerUntilTheAgentIsSilent)
 {
     // A key of SHA's length is short for AES-256, so it must be extended, in one of two ways.
     const QByteArray authKey(20, 'a');
@@ -230,6 +247,9 @@ TEST(UsmSession, TakesTheKeyExtensionThatAnEarlierOneSawTheAgentsEngineAnswerUnt
     second.JudgeProbeAnswer(report, now);
     EXPECT_EQ(second.Extension(), KeyExtension::Reeder);
     EXPECT_FALSE(second.IsExtensionSettled());
+    UsmSession otherUser({"bob", AuthProtocol::Sha1, authKey, PrivProtocol::Aes256, privKey, false});
+    otherUser.JudgeProbeAnswer(report, now);
+    EXPECT_EQ(otherUser.Extension(), std::nullopt);
     second.DoubtExtension();
     EXPECT_EQ(second.Extension(), std::nullopt);
     first.DoubtExtension(); // It has seen the answer itself.
@@ -245,18 +265,21 @@ TEST_F(Security, TheFirstRequestToAnAgentWaitsForNoSilenceWhicheverWayItExtendsK
                               "--v3-priv-key=privsecret", "--v3-priv-proto=AES256"});
     const SNMPv3_PARAMS account = Account("ann", AuthProtocol::Sha1, PrivProtocol::Aes256).InitSNMPv3Params({});
     SNMPv3_PARAMS inContext = Account("ann", AuthProtocol::Sha1, PrivProtocol::Aes256).InitSNMPv3Params("red");
-    constexpr int LongTimeout = 60;
     for (const auto& [agent, v3, expected] :
          {std::tuple<const SnmpDaemon*, SNMPv3_PARAMS, QString>{&snmpd, account, "Lab"},
           {&simulator, inContext, "Red"}}) {
         CSnmp fresh;
         ASSERT_TRUE(fresh.Open());
-        auto ended = std::make_shared<std::promise<CSnmp::Outcome>>();
-        std::future<CSnmp::Outcome> outcome = ended->get_future();
-        ASSERT_TRUE(fresh.Send(Request(agent->Endpoint(), V3), LongTimeout, 0, v3, this,
-                               [ended](auto result) { ended->set_value(result); }));
-        ASSERT_EQ(outcome.wait_for(std::chrono::seconds(LongTimeout / 4)), std::future_status::ready)
-            << qPrintable(expected);
-        EXPECT_EQ(TextOf(outcome.get()), expected);
+        EXPECT_EQ(AskOnceWithinOneRoundTrip(fresh, *agent, v3), expected);
     }
+}
+
+TEST_F(Security, EachUserOfOneAgentIsAnsweredUnderTheKeyExtensionOfItsOwn)
+{
+    const Snmpd snmpd({"sysDescr Lab", Snmpd::User("ann", "SHA authsecret AES-256 privsecret"),
+                       Snmpd::User("bob", "SHA authsecret AES-256-C privsecret")});
+    const SNMPv3_PARAMS ann = Account("ann", AuthProtocol::Sha1, PrivProtocol::Aes256).InitSNMPv3Params({});
+    const SNMPv3_PARAMS bob = Account("bob", AuthProtocol::Sha1, PrivProtocol::Aes256).InitSNMPv3Params({});
+    for (const SNMPv3_PARAMS& v3 : {ann, bob, ann, bob})
+        EXPECT_EQ(AskOnceWithinOneRoundTrip(engine, snmpd, v3), "Lab") << v3.user.name.constData();
 }

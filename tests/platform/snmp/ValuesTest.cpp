@@ -1,33 +1,14 @@
 #include "snmp/Ber.h"
 #include "snmp/SnmpCodec.h"
 #include "snmp/UsmSession.h"
+#include "support/HeldBytes.h"
 #include "support/SnmpPeers.h"
 #include "support/TestEnvironment.h"
 
+#include <platform/mibmodel/MibTypes.h>
 #include <platform/snmp/Snmp.h>
 
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/common_interface_defs.h>
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
-namespace {
-
-/// What the program holds on the heap; under a sanitizer, without what it keeps of the freed.
-size_t HeldBytes()
-{
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
-
-} // namespace
 
 TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
 {
@@ -51,6 +32,13 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
         {"an OID whose first two numbers share a byte", AsnAny::ObjectIdentifier({2, 999}), "2.999", "06028837"},
         {"an empty string", AsnAny::OctetString(""), "", "0400"},
         {"a printable string with a line end", AsnAny::OctetString(" 12\r\n"), " 12\r\n", "04052031320d0a"},
+        {"a printable string with a final line feed", AsnAny::OctetString("ok\n"), "ok\n", "04036f6b0a"},
+        {"a printable string with a final carriage return", AsnAny::OctetString("ok\r"), "ok\r", "04036f6b0d"},
+        {"a MAC address that happens to be UTF-8", AsnAny::OctetString("\xD4\xAE\x52\x0D\x31\x37"),
+         "0xD4 AE 52 0D 31 37", "0406d4ae520d3137"},
+        {"a string with a tab inside", AsnAny::OctetString("a\tb"), "0x61 09 62", "0403610962"},
+        {"a string with a line break inside", AsnAny::OctetString("a\r\nb"), "0x61 0D 0A 62", "0404610d0a62"},
+        {"a string with two final line breaks", AsnAny::OctetString("a\n\n"), "0x61 0A 0A", "0403610a0a"},
         {"a UTF-8 string", AsnAny::OctetString("é"), "é", "0402c3a9"},
         {"a string that is no UTF-8", AsnAny::OctetString("\xE9"), "0xE9", "0401e9"},
         {"a string with control characters", AsnAny::OctetString({"\0\x1B,", 3}), "0x00 1B 2C", "0403001b2c"},
@@ -71,6 +59,21 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
         EXPECT_EQ(Ber::Reader(QByteArray::fromHex(bytes)).Value(), value);
     }
     EXPECT_EQ(Ber::Reader(QByteArray::fromHex("4104ffffffff")).Value(), AsnAny::Counter32(UINT32_MAX));
+}
+
+TEST(SnmpValues, OfAnObjectWhoseSyntaxShowsBytesInHexadecimalAreAlwaysHexadecimal)
+{
+    const AsnAny printable = AsnAny::OctetString("ABCDEF");
+    EXPECT_EQ(CSnmp::AsnAnyToString(printable), "ABCDEF");
+    EXPECT_EQ(CSnmp::AsnAnyToString(printable, CSnmp::OctetDisplay::Hex), "0x41 42 43 44 45 46");
+    EXPECT_EQ(CSnmp::AsnAnyToString(AsnAny::OctetString(""), CSnmp::OctetDisplay::Hex), "");
+    EXPECT_EQ(CSnmp::AsnAnyToString(AsnAny::Integer(7), CSnmp::OctetDisplay::Hex), "7");
+
+    EXPECT_TRUE(HasHexadecimalDisplay(MibType::PhysAddress, {}));
+    for (const char* convention : {"MacAddress", "PhysAddress", "Ipv6Address", "UUID"})
+        EXPECT_TRUE(HasHexadecimalDisplay(MibType::OctetString, convention)) << convention;
+    for (const char* convention : {"", "DisplayString", "SnmpAdminString", "DateAndTime", "macaddress"})
+        EXPECT_FALSE(HasHexadecimalDisplay(MibType::OctetString, convention)) << convention;
 }
 
 TEST(SnmpValues, ATextThatIsNoValueOfTheTypeIsRefused)

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QWizard>
 
 #include <gmock/gmock.h>
@@ -291,6 +292,28 @@ TEST_F(ChartWizardOnSwitch, AnUncheckedInterfaceIsKeptAndOnlyTheLastExpressionIs
     EXPECT_FALSE(ChildTexts(At("Expressions")).contains("Errors in"));
 }
 
+TEST_F(ChartWizardOnSwitch, TheLastPageGivesFinishTheFocusSoThatTabCannotMakeBackTheDefault)
+{
+    RunWizard([this] {
+        wizard->activateWindow();
+        ASSERT_TRUE(WaitUntil([this] { return wizard->isActiveWindow(); }));
+        GoToExpressions();
+        Choose({Stock, "Errors in"});
+        Next(3);
+        ASSERT_TRUE(Find<QWidget>(*wizard, "ready").isVisible());
+        Screenshot(*wizard, "chart-wizard-last-page");
+        QAbstractButton* finish = wizard->button(QWizard::FinishButton);
+        EXPECT_EQ(QApplication::focusWidget(), finish);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_FALSE(dynamic_cast<QPushButton&>(*wizard->button(QWizard::BackButton)).isDefault());
+        finish->setFocus();
+        QTest::keyClick(finish, Qt::Key_Return);
+        EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    });
+    EXPECT_THAT(Series(Chart()),
+                ElementsAre("Port 1: Errors in i=1", "Port 2: Errors in i=2", "Port 10: Errors in i=10"));
+}
+
 TEST_F(ChartWizardOnSwitch, CancelTakesBackAReplacedExpression)
 {
     const auto formula = []() -> QString& {
@@ -362,6 +385,24 @@ TEST_F(ChartWizardOnSwitch, WalksAgainOnlyForAnotherDeviceOrAfterAFailure)
         // The wizard is then closed in the middle of a walk.
         EnterDevice();
         Next();
+    });
+}
+
+TEST_F(ChartWizardOnSwitch, NoSuchNameFromAnSnmpV2DeviceFailsTheWalkAndSaysWhy)
+{
+    agent.Intercept([](SNMP_PACKET& reply) {
+        if (reply.bindings.front().name == Oid(Cell(1, 2)))
+            reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 1;
+        return true;
+    });
+    RunWizard([this] {
+        Next();
+        EnterDevice();
+        Walk();
+        EXPECT_EQ(Status(), "Communication with SNMP Device failed. The device answered " +
+                                CSnmp::ErrorStatusToString(SnmpError::NoSuchName) + " at index 1 (" + Cell(1, 2) +
+                                ").");
+        EXPECT_EQ(Page(), "Select SNMP Device");
     });
 }
 

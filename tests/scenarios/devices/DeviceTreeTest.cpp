@@ -7,12 +7,15 @@
 #include "support/Waiting.h"
 #include "support/Widgets.h"
 
+#include <zusnmp/AgentTree.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/MibTree.h>
+#include <zusnmp/PadFrame.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -22,6 +25,8 @@
 #include <QTimeEdit>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using testing::ElementsAre;
 
@@ -192,6 +197,60 @@ TEST_F(Devices, RenamingTakesTheLogsAlongOrSaysThatItCouldNot)
     EXPECT_EQ(ReadFile(log("Taken")), "another's");
 }
 
+TEST_F(Devices, ARenamedDeviceTakesItsPlaceAtOnceAndStaysOpenAndChosen)
+{
+    for (const char* name : {"Bravo", "Charlie", "7"})
+        console.AddDevice(name);
+    console.OpenDevice("Charlie");
+    QTreeWidgetItem& renamed = console.Item("Charlie");
+    ASSERT_TRUE(renamed.isExpanded());
+
+    Edit("Charlie", [](QWidget& sheet) { Type(sheet, "name", "007"); });
+    const QStringList order{"007", "7", "Bravo"};
+    EXPECT_EQ(Names(), order);
+    EXPECT_TRUE(renamed.isExpanded());
+    EXPECT_EQ(console.Tree().currentItem(), &renamed);
+    EXPECT_TRUE(renamed.isSelected());
+
+    console.Restart();
+    EXPECT_EQ(Names(), order);
+}
+
+TEST_F(Devices, TheDeviceTreeIsSavedToAFileAndLoadedBesideTheDevicesThatAreThere)
+{
+    const auto command = [&](const QString& entry, const QString& path) {
+        Prompted().ChooseNext({path});
+        Trigger(console.Window(), entry);
+        return Prompted().TakeMessages();
+    };
+    console.AddDevice("Lab", "RFC1213", {.SnmpVer = SnmpVersion::V2c, .Community = "private"});
+    console.AddDevice("Router");
+    console.OpenDevice("Router");
+    const QString path = ScratchPath("devices");
+    EXPECT_THAT(command("Save Device Tree...", path), ElementsAre());
+
+    const QStringList names{"Lab", "Lab1", "Router", "Router1"};
+    EXPECT_THAT(command("Load Device Tree...", path + ".da2"), ElementsAre());
+    EXPECT_EQ(Names(), names);
+    const CAgentNode& copy = *GetAgentOfItem(&console.Item("Lab1"));
+    EXPECT_EQ(copy.m_community, "private");
+    EXPECT_NE(copy.m_id, GetAgentOfItem(&console.Item("Lab"))->m_id);
+    EXPECT_EQ(GetSnmpAgentFrame(copy.m_id), nullptr);
+    EXPECT_NE(GetSnmpAgentFrame(GetAgentOfItem(&console.Item("Router1"))->m_id), nullptr);
+    EXPECT_EQ(console.Tree().currentItem(), &console.Item("Router1"));
+
+    console.Restart();
+    EXPECT_EQ(Names(), names);
+    EXPECT_EQ(GetAgentOfItem(&console.Item("Lab1"))->m_community, "private");
+
+    WriteFile(path + ".da2", "no device tree");
+    EXPECT_THAT(command("Load Device Tree...", path + ".da2"), ElementsAre("could not read an agent tree"));
+    QDir().mkpath(ScratchPath("folder.da2"));
+    EXPECT_THAT(command("Save Device Tree...", ScratchPath("folder.da2")),
+                ElementsAre("The device tree could not be saved to\n" + ScratchPath("folder.da2")));
+    EXPECT_EQ(Names(), names);
+}
+
 TEST_F(Devices, ANewAddressClosesTheWindowIfTheUserAgrees)
 {
     const CAgentNode& device = console.AddDevice("Lab");
@@ -290,6 +349,41 @@ TEST_F(Devices, ANewTypeReplacesTheRequestsOfAnOpenDeviceAndKeepsItsTabs)
     EXPECT_EQ(console.RunRequest("Lab", "Tables/ARP").GetKind(), RequestKind::Table);
 }
 
+TEST_F(Devices, SavingTheDeviceTypeKeepsWhatWasOpenAndChosenInTheTree)
+{
+    console.AddDevice("Lab");
+    console.AddDevice("Other");
+    console.OpenDevice("Lab");
+    for (const char* folder : {"Lists", "Tables"})
+        console.Item("Lab", folder).setExpanded(true);
+    console.Item("Lab", "Forms").setExpanded(false);
+    console.Tree().setCurrentItem(&console.Item("Lab", "Tables/Interfaces"));
+    const auto shown = [&] {
+        QStringList open;
+        for (QTreeWidgetItemIterator item(&console.Tree()); *item; ++item) {
+            if ((*item)->isExpanded())
+                open << (*item)->text(0);
+        }
+        const QTreeWidgetItem* current = console.Tree().currentItem();
+        return open << "current: " + (current ? current->text(0) : "none");
+    };
+    const QStringList before = shown();
+    ASSERT_THAT(before, ElementsAre("SNMP", "Lab", "Lists", "Tables", "current: Interfaces"));
+
+    CPadFrame& editor = CPadFrame::ShowEditor();
+    QTreeWidgetItem& type = ItemAt(editor.GetRequestsTree(), {"RFC1213"});
+    CMibTree::SetModified(&type, true);
+    editor.activateWindow();
+    editor.GetRequestsTree().setFocus();
+    DeliverEvents();
+    editor.GetRequestsTree().setCurrentItem(&type, 0, QItemSelectionModel::ClearAndSelect);
+    Prompted().AnswerNext(QMessageBox::Yes);
+    Trigger(editor, "Save Device Type");
+    ASSERT_EQ(Prompted().TakeMessages().filter("refresh requests").size(), 1);
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(console.Tree().currentItem(), &console.Item("Lab", "Tables/Interfaces"));
+}
+
 TEST(DeviceSheet, TheNotesOfTheNotificationAndDataLoggingPagesAreDarkBlue)
 {
     CMibTree tree;
@@ -325,4 +419,43 @@ TEST(DeviceSheet, InAMibTreeTheLogsLieBelowTheFoldersAndReadOnlyChangesNothing)
     EXPECT_EQ(ReadFile(GetTrendingDir() + "/__A/Site/New~~/log"), "mine");
     EXPECT_EQ(item.text(0), "New");
     EXPECT_EQ(static_cast<int>(CMibTree::GetKind(&item)), 37);
+}
+
+TEST(DeviceSheet, InADeviceTreeFileARenamedDeviceTakesItsPlaceAtOnce)
+{
+    CAgentTree tree;
+    QTreeWidgetItem* site = tree.Insert(ItemKind::Folder, nullptr, "Site");
+    for (const char* name : {"Mid", "Old", "Zed"})
+        tree.Insert(site, std::make_shared<CAgentNode>(name, "127.0.0.1", "", "RFC1213"),
+                    tree.GetABCPosition(site, name, false));
+    QTreeWidgetItem& item = ItemAt(tree, {"Site", "Old"});
+    tree.setCurrentItem(&item);
+
+    OnNextDialog([](QWidget& sheet) {
+        Type(sheet, "name", "Able");
+        Click(sheet, "OK");
+    });
+    ASSERT_TRUE(DoPropertiesDialog_AgentNode(*CMibTree::Data<CAgentNode>(&item), {}, tree, item));
+    EXPECT_THAT(ChildTexts(*site), ElementsAre("Able", "Mid", "Zed"));
+    EXPECT_EQ(tree.currentItem(), &item);
+}
+
+TEST(DeviceTrees, BothPlaceNamesAlikeWhicheverComesFirst)
+{
+    QStringList names{"10", "3 - x", "007", "7", "alpha", "Alpha"};
+    std::ranges::sort(names);
+    CAgentTree fileTree;
+    QTreeWidget consoleTree;
+    QTreeWidgetItem& root = *new QTreeWidgetItem(&consoleTree, {"SNMP"});
+    do {
+        fileTree.ClearTree();
+        qDeleteAll(root.takeChildren());
+        for (const QString& name : names) {
+            fileTree.Insert(nullptr, std::make_shared<CAgentNode>(name), fileTree.GetABCPosition(nullptr, name, false));
+            root.insertChild(GetABCPosition(root, name, false), new QTreeWidgetItem({name}));
+        }
+        const QStringList order{"3 - x", "007", "7", "10", "Alpha", "alpha"};
+        ASSERT_EQ(ChildTexts(*fileTree.invisibleRootItem()), order) << qPrintable(names.join(", "));
+        ASSERT_EQ(ChildTexts(root), order) << qPrintable(names.join(", "));
+    } while (std::ranges::next_permutation(names).found);
 }

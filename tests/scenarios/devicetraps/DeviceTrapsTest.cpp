@@ -65,10 +65,12 @@ TEST_F(ReceivedTraps, AreCompletedAndLoggedByADevicesEventLog)
 
     EXPECT_TRUE(log.AddTrapMessage(trap, "127.0.0.1"));
     EXPECT_EQ(trap.m_strDescription, "A fan has stopped.");
+    DeliverEvents();
     EXPECT_TRUE(Rows(log.GetListCtrl()).last()[0].startsWith("Trap 1.3.9.5 name=fanFailed from 127.0.0.1 at "));
     EXPECT_FALSE(receiver.AddTrapMessage(trap, "127.0.0.1"));
 
     receiver.ShowTrapResults(Trap(6));
+    DeliverEvents();
     ASSERT_EQ(log.GetListCtrl().topLevelItemCount(), 2);
     const CTrapEntry* received = CListRequestView::GetTrapEntry(*log.GetListCtrl().topLevelItem(1));
     ASSERT_TRUE(received);

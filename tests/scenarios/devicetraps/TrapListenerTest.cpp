@@ -5,12 +5,14 @@
 #include "support/SnmpPeers.h"
 
 #include <platform/snmp/TrapReceiver.h>
+#include <platform/widgets/ReportList.h>
 #include <zusnmp/Preload.h>
 
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QUdpSocket>
 
@@ -46,6 +48,7 @@ struct TrapListener : ScriptedDeviceTest {
 
     static void DoubleClickLastRow(QTreeView& list, const QString& containing = {})
     {
+        DeliverEvents(); // The lines that came meanwhile.
         const QModelIndexList matches =
             list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, containing, -1, Qt::MatchContains);
         ASSERT_FALSE(matches.isEmpty());
@@ -176,6 +179,28 @@ TEST_F(TrapListener, ReportsAPortThatIsTakenOnceAndGetsItWhenItIsFree)
     EXPECT_TRUE(console.WaitForEvent("Trap 1.3.6.1.4.1.8072.5"));
 }
 
+TEST_F(TrapListener, SaysOnceThatAFreePortChosenAfterAFailureAtTheStartIsOpen)
+{
+    TrapReceiver rival([](const SNMP_PACKET&) {});
+    ASSERT_FALSE(rival.Listen({Loopback, 0}));
+    Settings::TrapPort.Set(rival.Port());
+    console.Restart();
+    ASSERT_EQ(CountEvents("cannot be opened"), 1);
+    EXPECT_EQ(CountEvents("Traps are received"), 0);
+
+    const quint16 free = RunningConsole::FreePort();
+    OnNextDialog([&](QWidget& sheet) {
+        Type(sheet, "trapPort", QString::number(free));
+        Click(sheet, "OK");
+    });
+    Trigger(console.Window(), "Tarvenor General Options...");
+    console.ApplySettings();
+    EXPECT_EQ(console.Events().filter("Traps are received").join('\n'),
+              QString("Traps are received on port %1").arg(free));
+    SendFanFailed();
+    EXPECT_TRUE(console.WaitForEvent("Trap 1.3.6.1.4.1.8072.5"));
+}
+
 TEST_F(TrapListener, KeepsTheEventLoopRunningAndTheLogsBoundedInAStorm)
 {
     constexpr quint32 Traps = 10'000;
@@ -190,12 +215,52 @@ TEST_F(TrapListener, KeepsTheEventLoopRunningAndTheLogsBoundedInAStorm)
     QSet<QString> seenBetweenSlices;
     ASSERT_TRUE(WaitUntil([&] {
         CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", {}, {1, 3, 8}, 0);
-        seenBetweenSlices << log.topLevelItem(log.topLevelItemCount() - 1)->text(ValueColumn);
+        if (const QTreeWidgetItem* last = log.topLevelItem(log.topLevelItemCount() - 1))
+            seenBetweenSlices << last->text(ValueColumn);
         return !log.findItems("Trap 1.3.8", Qt::MatchContains).isEmpty();
     }));
     EXPECT_GT(seenBetweenSlices.size(), 2);
     EXPECT_LE(log.topLevelItemCount(), 401);
     EXPECT_LE(console.Events().size(), qsizetype(EventModel::MaxEvents));
+}
+
+TEST_F(TrapListener, TheRowAndTheViewThatTheUserChoseStayWhileTrapsArriveUntilTheyAreOld)
+{
+    constexpr int RowsPerTrap = 4; // Its line, "V2-Trap", sysUpTime.0 and snmpTrapOID.0.
+    constexpr int FullLog = 401;
+    Open();
+    int sent = 0;
+    ReportList& log = console.Window().SnmpLog().GetListCtrl();
+    const auto sendTraps = [&](int count) {
+        for (const int last = sent + count; sent < last;)
+            CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", {}, {1, 3, 9, quint32(++sent)}, 0);
+        const QString lastLine = QString("Trap 1.3.9.%1 ").arg(sent);
+        ASSERT_TRUE(WaitUntil([&] { return !log.findItems(lastLine, Qt::MatchContains).isEmpty(); }));
+        DeliverEvents();
+    };
+    const auto topRow = [&] { return log.itemAt(QPoint(1, 1)); };
+    Find<QDockWidget>(console.Window(), "snmpLogPane").raise();
+    sendTraps(FullLog / RowsPerTrap);
+    ASSERT_EQ(log.topLevelItemCount(), FullLog);
+
+    QTreeWidgetItem* chosen = log.topLevelItem(FullLog / 2);
+    log.setCurrentItem(chosen);
+    for (int page = 0; page < 2; ++page)
+        log.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    QTreeWidgetItem* shown = topRow();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_LT(log.indexOfTopLevelItem(shown), log.indexOfTopLevelItem(chosen));
+
+    sendTraps(10);
+    EXPECT_EQ(log.topLevelItemCount(), FullLog);
+    EXPECT_EQ(log.currentItem(), chosen);
+    EXPECT_THAT(log.selectedItems(), ElementsAre(chosen));
+    EXPECT_EQ(topRow(), shown) << "the rows in view stay in view";
+
+    sendTraps(FullLog / RowsPerTrap);
+    EXPECT_EQ(log.currentItem(), nullptr) << "no other row is chosen for the user";
+    EXPECT_TRUE(log.selectedItems().isEmpty());
+    EXPECT_LT(log.verticalScrollBar()->value(), log.verticalScrollBar()->maximum()) << "nor is the end followed";
 }
 
 TEST_F(TrapListener, LosesNoneOfAStormThatTheEventLoopCannotServeMeanwhile)
@@ -219,7 +284,7 @@ TEST_F(TrapListener, LosesNoneOfAStormThatTheEventLoopCannotServeMeanwhile)
     EXPECT_TRUE(log.findItems("dropped", Qt::MatchContains).isEmpty());
 }
 
-TEST_F(TrapListener, SaysInTheSnmpLogHowManyTrapsAFullQueueDropped)
+TEST_F(TrapListener, SaysInTheSnmpLogAndTheEventLogHowManyTrapsAFullQueueDropped)
 {
     // Large traps fill the queue by its bytes before its count.
     const SnmpVarBindList large{{Oid("1.3.6.1.2.1.1.1.0"), AsnAny::OctetString(QByteArray(60'000, 'x'))}};
@@ -229,13 +294,10 @@ TEST_F(TrapListener, SaysInTheSnmpLogHowManyTrapsAFullQueueDropped)
         CSnmp::m_pSnmpManager->Sendv2TrapPacket({Loopback, Port()}, "public", large, {1, 3, 9}, 0);
         ASSERT_TRUE(WaitWithoutEvents([&] { return console.Traps().Count().received == sent; }));
     }
+    const QString notice = QString("%1 traps were dropped: they came faster than they could be handled.").arg(Dropped);
     const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
-    EXPECT_TRUE(WaitUntil([&] {
-        return !log.findItems(
-                       QString("] %1 traps were dropped: they came faster than they could be handled.").arg(Dropped),
-                       Qt::MatchContains)
-                    .isEmpty();
-    }));
+    EXPECT_TRUE(WaitUntil([&] { return !log.findItems("] " + notice, Qt::MatchContains).isEmpty(); }));
+    EXPECT_TRUE(console.WaitForEvent(notice)) << "The Event Log outlasts the SNMP Log's lines.";
 }
 
 } // namespace

@@ -147,6 +147,7 @@ TEST_F(DeviceWindow, TheEventLogIsWrittenInBatchesToTheFileOfEachLinesDay)
     add(1, "late\nline");
     Clock::Advance(std::chrono::minutes(2));
     add(500, "b");
+    DeliverEvents();
     EXPECT_EQ(log.GetListCtrl().topLevelItemCount(), 401);
     Open().close();
     EXPECT_EQ(ReadFile(LogPath("2026-03-07")), QByteArray("a\r\n").repeated(16) + "late line\r\n");

@@ -97,6 +97,7 @@ TEST_F(ListsAndTables, ATableWhoseRowsNeverEndStopsAtTheRowLimit)
     EXPECT_EQ(list.topLevelItem(MaxWalkRows)->text(1), "up (1)") << "the last row is kept";
     EXPECT_EQ(list.topLevelItem(MaxWalkRows + 1)->text(0), end);
     EXPECT_EQ(CountEvents(end), 1);
+    DeliverEvents();
     EXPECT_TRUE(Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] " + end));
 }
 
@@ -106,6 +107,21 @@ TEST_F(ListsAndTables, TheEndOfAVersion1AgentsMibIsNoError)
     agent.Set("1.3.9.2.1.2.10", AsnAny::Integer(7));
 
     EXPECT_THAT(Column(Result(RunRequest("Tables/Ports")), 1).mid(1), ElementsAre("up (1)", "down (2)", "7", Hole));
+}
+
+TEST_F(ListsAndTables, NoSuchNameFromALaterVersionIsAnErrorBelowTheRowsRead)
+{
+    agent.Intercept([firstColumn = Oid("1.3.9.2.1.1")](SNMP_PACKET& reply) {
+        if (!OidStartsWith(reply.bindings.front().name, firstColumn))
+            reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 1;
+        return true;
+    });
+
+    const QStringList column = Column(Result(RunRequest("Tables/Ports")), 0);
+    ASSERT_EQ(column.size(), 5);
+    EXPECT_EQ(column.mid(1, 3), (QStringList{"eth1", "eth2", "eth10"}));
+    EXPECT_TRUE(column[4].startsWith(CSnmp::ErrorStatusToString(SnmpError::NoSuchName) + " at index 1 ("))
+        << qPrintable(column[4]);
 }
 
 TEST_F(ListsAndTables, PacketsShrinkUntilTheyFitOrAreTooSmallToHalve)
@@ -139,6 +155,7 @@ TEST_F(ListsAndTables, ASilentDeviceGivesARowAnEventAndALogLine)
 
     EXPECT_THAT(Column(Result(RunRequest("Tables/Ports")), 0), ElementsAre("Request submitted", "Request timed out"));
     EXPECT_EQ(CountEvents("Table request \"Ports\" timed out."), 1);
+    DeliverEvents();
     EXPECT_TRUE(Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] Table request \"Ports\" timed out"));
 }
 

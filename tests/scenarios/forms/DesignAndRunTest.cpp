@@ -19,6 +19,7 @@
 #include <zusnmp/PadFrame.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include <gmock/gmock.h>
@@ -178,6 +179,28 @@ TEST_F(Forms, StockInterfaceFormFollowsItsRow)
     EXPECT_EQ(PictureOf(form), "status-down.bmp");
     const QColor light = Find<FormCanvas>(form).grab().toImage().pixelColor(274, 155);
     EXPECT_GT(light.red(), 2 * light.green()) << "the stock bitmap is installed and drawn";
+}
+
+TEST_F(Forms, ARestoredFormShowsNoValueUntilItsFirstReply)
+{
+    console.RunRequest("Router", "Forms/System");
+    console.Restart();
+    agent.Misbehave(ScriptedAgent::Fault::Delay);
+    const ZuRFormView& form = *console.OpenDevice("Router").GetDocument().FindTab("Forms/System");
+    ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() > 0; }));
+    const auto shown = [&] {
+        QStringList texts;
+        for (const char* name : {"sysContact", "sysLocation", "sysName"})
+            texts << Find<QLineEdit>(form, name).text();
+        return texts;
+    };
+    Screenshot(console.Window(), "form-restored");
+    EXPECT_THAT(shown(), ElementsAre("", "", ""));
+    EXPECT_EQ(Find<QPushButton>(form, "Set").text(), "Set");
+
+    agent.ReleaseDelayed();
+    Finish(form);
+    EXPECT_THAT(shown().mid(0, 2), ElementsAre("noc@example.net", "Rack 7"));
 }
 
 TEST_F(Forms, SetDialogOfATableChangesTheSelectedRow)

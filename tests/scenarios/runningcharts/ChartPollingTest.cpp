@@ -2,6 +2,7 @@
 
 #include "charts/window/SnmpChartData.h"
 #include "core/Paths.h"
+#include "support/DeviceTypeGestures.h"
 #include "support/MailServer.h"
 
 #include <platform/registry/RegistryKey.h>
@@ -31,22 +32,22 @@ TEST_F(RunningChart, TheValuesTheExportAndTheLogAgree)
     Play({{{100000, 5000, 7}}, {{100100, 6000, -3}}, {{100300, 6500, 9}}});
     Trigger(Open(), "Start");
 
-    EXPECT_EQ(WaitForRows(3), (Values{{7, 0}, {-3, 8000}, {9, 2000}}));
+    // The first poll is only the counter's first reading.
+    EXPECT_EQ(WaitForRows(2), (Values{{-3, 8000}, {9, 2000}}));
     Screenshot(console.Window(), "device-chart");
     Trigger(Open(), "Stop");
 
     Prompted().ChooseNext({ScratchPath("chart.txt")});
     Trigger(Open(), "Export Chart Data...");
     const QByteArrayList lines = ReadFile(ScratchPath("chart.txt")).trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 4);
-    EXPECT_TRUE(lines[1].startsWith("7.000,0.000,") && lines[2].startsWith("-3.000,8000.000,") &&
-                lines[3].startsWith("9.000,2000.000,"));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[1].startsWith("-3.000,8000.000,") && lines[2].startsWith("9.000,2000.000,"));
 
     const QString folder = GetTrendingDir() + "/__A/Lab~~/__C/Traffic~~";
     CSnmpLogFile log;
     ASSERT_TRUE(log.LoadRawPolls(folder + "/2026-03-07.CHT"));
     const auto time = double(noon.toSecsSinceEpoch());
-    EXPECT_EQ(log.Polls(), (QList<double>{7, 0, time, -3, 8000, time, 9, 2000, time}));
+    EXPECT_EQ(log.Polls(), (QList<double>{-3, 8000, time, 9, 2000, time}));
 
     // Named as the chart, not by its place in the device type.
     EXPECT_EQ(chart.Data().Title(), "Traffic");
@@ -72,7 +73,7 @@ TEST_F(RunningChart, OneCrossingGivesOneAlarmAndOneMail)
     load.m_RisingResponse.m_strEmailText = "Look at the load.";
     Play({{{100000, 0, 50}}, {{100100, 0, 80}}, {{100200, 0, 90}}});
 
-    WaitForRows(3);
+    WaitForRows(2);
     EXPECT_EQ(console.Events().filter("Triggered alarm"),
               QStringList{"Triggered alarm in chart \"Traffic\": Load=80.0"});
     // The device window's own event log shows it as well.
@@ -92,12 +93,13 @@ TEST_F(RunningChart, OneCrossingGivesOneAlarmAndOneMail)
 TEST_F(RunningChart, ASilentDeviceIsReportedOnceAndItsReturnStartsAfresh)
 {
     Settings::SnmpTimeout.Set(1);
-    Play({{{100000, 5000, 1}}, {}, {}, {{100500, 900000, 2}}});
+    Play({{{100000, 5000, 1}}, {}, {}, {{100500, 900000, 2}}, {{100600, 900800, 3}}});
     const CSnmpChart& chart = Pane().Chart();
 
     ASSERT_TRUE(WaitUntil([&] { return chart.StatusText() == "(timed out, not logging)"; }));
     EXPECT_EQ(chart.StatusColor(), Qt::red);
-    EXPECT_EQ(WaitForRows(2), (Values{{1, 0}, {2, 0}}));
+    // Neither the counter's first reading nor its first after the silence is a rate.
+    EXPECT_EQ(WaitForRows(1), (Values{{3, 6400}}));
     EXPECT_EQ(chart.StatusText(), "(not logging)");
     EXPECT_EQ(console.Events().filter("Chart request"),
               (QStringList{"Chart request \"Traffic\" timed out.", "Chart request \"Traffic\" recovered."}));
@@ -107,7 +109,7 @@ TEST_F(RunningChart, ARestartedDeviceIsReportedOnceAndGivesNoSpike)
 {
     Play({{{100000, 5000, 1}}, {{50, 10, 2}}, {{150, 20, 3}}, {{250, 30, 4}}});
 
-    EXPECT_EQ(WaitForRows(3), (Values{{1, 0}, {3, 80}, {4, 80}}));
+    EXPECT_EQ(WaitForRows(2), (Values{{3, 80}, {4, 80}}));
     EXPECT_EQ(CountEvents("the device has restarted"), 1);
 }
 
@@ -119,7 +121,7 @@ TEST_F(RunningChart, BrokenItemsChartZeroAndAreReportedOnce)
     AddItem("Gone too", ChartItemKind::Expression, "Gone");
     Play({{{100000, 8, 1}}, {{100100, 8, 2}}, {{100200, 12, 3}}});
 
-    EXPECT_EQ(WaitForRows(3), (Values{{1, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, {3, 32, 0.25, 0, 0}}));
+    EXPECT_EQ(WaitForRows(2), (Values{{2, 0, 0, 0, 0}, {3, 32, 0.25, 0, 0}}));
     EXPECT_EQ(CountEvents("Undefined expression \"Gone\" in request \"Traffic\"."), 1);
     EXPECT_EQ(CountEvents("Error while evaluating chart \"Traffic\", item \"Inverse\": \"divide by zero\""), 1);
 }
@@ -174,13 +176,41 @@ TEST_F(RunningChart, NothingIsAskedOutsideThePollingSchedule)
 {
     Clock::Freeze(QDateTime({2026, 3, 7}, {7, 59}));
     device.m_loggingSchedule = {.begin = 8 * 60, .flags = 0};
+    Play(BusyReadings(4));
     AddRequest(lists, ItemKind::List, "Load", {ScalarObject("load", "1.3.9.1")});
     EXPECT_TRUE(Pane().IsRunning());
     Result(RunRequest("Lists/Load"));
     EXPECT_EQ(agent.RequestCount(), 1);
 
     Clock::Advance(std::chrono::minutes(1));
-    EXPECT_FALSE(WaitForRows(1).isEmpty());
+    EXPECT_EQ(WaitForRows(1), (Values{{9, 8000}})) << "the first reading after the gap is no rate";
+}
+
+TEST_F(RunningChart, ARateWaitsForItsSecondReadingSoAStartRaisesNoFalseAlarm)
+{
+    // A busy interface under a falling threshold far below its traffic, and a load above its rising threshold.
+    CChItPr& load = *model->m_Items[0];
+    load.m_bRisingAlarm = true;
+    load.m_dRisingThreshold = 5;
+    load.m_RisingResponse.m_bLogEvent = true;
+    CChItPr& bits = *model->m_Items[1];
+    bits.m_bFallingAlarm = true;
+    bits.m_dFallingThreshold = 1;
+    bits.m_FallingResponse.m_bLogEvent = true;
+    Play(BusyReadings(8));
+
+    EXPECT_EQ(WaitForRows(1), (Values{{9, 8000}}));
+    EXPECT_EQ(CountEvents("Bits="), 0);
+    EXPECT_EQ(CountEvents("Load=9.0"), 1) << "an absolute value is checked on the first reading";
+
+    // Saving the device type starts its charts afresh.
+    ASSERT_TRUE(LoadTypeInEditor());
+    NewRequest("Rig/Lists", "New List Request", "Later");
+    Prompted().AnswerNext(QMessageBox::Yes);
+    SaveDeviceType("Rig");
+    ASSERT_TRUE(WaitUntil([&] { return CountEvents("Load=9.0") == 2; }));
+    EXPECT_EQ(WaitForRows(1), (Values{{9, 8000}}));
+    EXPECT_EQ(CountEvents("Bits="), 0);
 }
 
 } // namespace

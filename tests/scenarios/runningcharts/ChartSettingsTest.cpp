@@ -101,6 +101,31 @@ TEST_F(ChartSettingsTest, EditsKeepTheAlarmStateOfItemsThatStillMeasureTheSame)
     EXPECT_EQ(CountEvents("Triggered alarm"), 2) << "crossing the new threshold";
 }
 
+TEST_F(ChartSettingsTest, AThresholdThatIsChangedOrTurnedOnChecksTheNextValueAsAFirstOne)
+{
+    CChItPr& load = *model->m_Items[0];
+    load.m_bRisingAlarm = true;
+    load.m_dRisingThreshold = 10;
+    load.m_RisingResponse.m_bLogEvent = true;
+    model->m_Items[1]->m_FallingResponse.m_bLogEvent = true;
+    Play(BusyReadings(8));
+    const ChartPane& pane = Pane();
+    EXPECT_EQ(WaitForRows(1), (QList<QList<double>>{{9, 8000}}));
+
+    // Both values stay where they are, beyond the thresholds as they are now.
+    LTreeNode& request = *Open().GetDocument().FindRequest(Path);
+    auto& items = request.Data<CChartProperties>()->m_Items;
+    items[0]->m_dRisingThreshold = 5;
+    items[1]->m_bFallingAlarm = true;
+    items[1]->m_dFallingThreshold = 9000;
+    Open().GetDocument().UpdateRequest(request);
+    WaitForRows(5);
+    EXPECT_EQ(CountEvents("Triggered alarm in chart \"Traffic\": Load=9.0"), 1);
+    EXPECT_EQ(CountEvents("Triggered alarm in chart \"Traffic\": Bits=8000.0"), 1);
+    EXPECT_EQ(pane.Model().m_Items[0]->m_nRisingCount, 1U);
+    EXPECT_EQ(pane.Chart().Value(1, 1), 8000) << "the rate goes on";
+}
+
 TEST_F(ChartSettingsTest, OtherItemsFromTheDeviceTreeArePolledAtOnce)
 {
     agent.Set(OctetsOid + QString(".5"), AsnAny::Counter32(1));

@@ -63,6 +63,15 @@ protected:
         });
     }
 
+    /// A second and 1000 octets apart, under a load of 9.
+    static std::vector<std::optional<Reading>> BusyReadings(quint32 count)
+    {
+        std::vector<std::optional<Reading>> readings;
+        for (quint32 poll = 0; poll < count; ++poll)
+            readings.push_back(Reading{100000 + 100 * poll, 1000 * poll, 9});
+        return readings;
+    }
+
     ChartPane& Pane(const QString& name = "Lab") { return *RunRequest(Path, name).GetChartPane(); }
 
     /// The values of each row, once the chart has that many.

@@ -36,14 +36,18 @@ protected:
             Record(day);
     }
 
+    /// As a chart writes them on their day, in a console that is closed before midnight.
     void Record(QDate day) const
     {
+        const QDateTime now = Clock::Now();
+        Clock::Freeze(day.endOfDay());
         std::vector<double> rows;
         for (int poll = 0; poll < PollsPerDay; ++poll) {
             const qint64 time = day.startOfDay().toSecsSinceEpoch() + 60 + poll * 1800;
             rows.insert(rows.end(), {double(day.day()), double(poll), double(time)});
         }
         EXPECT_TRUE(CSnmpLogFile().WriteChartData(model, rows));
+        Clock::Freeze(now);
     }
 
     QString PathOf(const QString& name) const { return model.m_strLogDir + '/' + name + ".CHT"; }

@@ -63,6 +63,7 @@ TEST(CredentialDialog, ChecksTheNameAndThenTheKeys)
 {
     CDlgSnmpCredential dialog(nullptr, CDlgSnmpCredential::NewCredential(), {"Taken"});
     EXPECT_FALSE(Find<QCheckBox>(dialog, "autoDiscover").isChecked());
+    EXPECT_EQ(LabelOf(dialog, "authPassword"), "Authentication password (key):");
     const struct {
         const char* about;
         QString name, message;

@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QTreeWidget>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -148,12 +148,41 @@ TEST(SwitchLocator, WalksANewSwitchAgainAndAgainUntilCancelled)
     Trigger(*frame, "Start");
     Screenshot(console.Window(), "switch-walking");
     Trigger(*frame, "Cancel");
-    EXPECT_EQ(Status(*frame), "Cancelled.");
+    EXPECT_EQ(Status(*frame), "Cancelled. The walk was reading the VLANs.");
     EXPECT_EQ(stations.topLevelItemCount(), 3);
 
     Trigger(*frame, "Start");
     frame->close();
     EXPECT_TRUE(WaitUntil([&frame] { return frame.isNull(); }));
+}
+
+TEST(SwitchLocator, ACancelledWalkShowsTheStationsThatItsPassesHadFoundAndWhereItWas)
+{
+    std::atomic<bool> inLastVlan = false; // Outlives the agent, whose thread sets it.
+    SimulatedSwitch device;
+    device.AddInterface(101, "Gi0/1");
+    device.AddVlan(10);
+    device.AddVlan(20);
+    device.Learn(1, 1);
+    device.Learn(2, 2, "public@10");
+    device.Learn(3, 3, "public@20");
+    device.Intercept([&](const SNMP_PACKET& reply) { return !(inLastVlan = reply.community == "public@20"); });
+    RunningConsole console(device.Port());
+    ASSERT_TRUE(SwitchProfiles().SaveProfileToFile(LocalSwitch(), "Core"));
+
+    OnNextDialog([](QWidget& list) { Click(list, "OK"); });
+    Trigger(console.Window(), "Switch Station Locator...");
+    auto& frame = Find<SwitchStationsFrame>(console.Window());
+    ASSERT_TRUE(WaitUntil([&] { return inLastVlan.load(); }));
+    Trigger(frame, "Cancel");
+
+    EXPECT_THAT(Status(frame).toStdString(),
+                testing::MatchesRegex("Cancelled\\. The walk was reading the forwarding table in VLAN 20\\. Stations "
+                                      "that the passes before had found by [0-9:]+: 2\\."));
+    EXPECT_EQ(Rows(Find<QTreeWidget>(frame, "stations")),
+              QList<QStringList>({{"02:00:00:00:00:01", "101", "Gi0/1"}, {"02:00:00:00:00:02", "102", ""}}));
+    DeliverEvents();
+    Screenshot(console.Window(), "switch-cancelled");
 }
 
 } // namespace

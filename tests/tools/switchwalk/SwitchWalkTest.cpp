@@ -156,6 +156,35 @@ TEST_F(SwitchWalk, EndsAColumnAtTheEndOfAnSnmpV1MibAndAtARepeatedOid)
     EXPECT_EQ(Stations(), "1@101 2@102");
 }
 
+TEST_F(SwitchWalk, NoSuchNameFromALaterVersionFailsTheWalkWithTheRowsReadKept)
+{
+    const QString noSuchName = CSnmp::ErrorStatusToString(SnmpError::NoSuchName);
+    const auto failAt = [this](const QString& oid) {
+        device.Intercept([oid = Oid(oid)](SNMP_PACKET& reply) {
+            if (reply.bindings.front().name == oid)
+                reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 1;
+            return true;
+        });
+    };
+    device.AddInterface(101, "Gi0/1");
+    device.Learn(1, 1);
+    device.Learn(2, 2);
+    failAt(FdbPort + "2.0.0.0.0.2");
+    EXPECT_EQ(Walk(), CWalkSwitch::NoForwardingTable);
+    EXPECT_EQ(walk.m_strError, "The device answered " + noSuchName + " at index 1 (" + FdbPort + "2.0.0.0.0.2).");
+
+    const QString ifIndex = "1.3.6.1.2.1.2.2.1.1";
+    LTreeNode root;
+    walk.m_bTableMode = true;
+    walk.m_pTableRequest = &AddRequest(root, ItemKind::Folder, "ifTable", {ColumnObject("ifIndex", ifIndex)});
+    for (const int index : {1, 2})
+        device.Set(ifIndex + "." + QString::number(index), AsnAny::Integer(index));
+    failAt(ifIndex + ".2");
+    EXPECT_EQ(Walk(), CWalkSwitch::TableError);
+    EXPECT_EQ(walk.m_arrRows, QList<QStringList>{{"1"}});
+    EXPECT_EQ(walk.m_strError, "The device answered " + noSuchName + " at index 1 (" + ifIndex + ".2).");
+}
+
 TEST_F(SwitchWalk, TellsWhichTableIsEmptyOrFailed)
 {
     EXPECT_EQ(Walk(), CWalkSwitch::NoInterfaceNames);

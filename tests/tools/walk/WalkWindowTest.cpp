@@ -15,6 +15,7 @@
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/widgets/ReportFeatures.h>
+#include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/WalkFrm.h>
 
@@ -176,7 +177,7 @@ TEST_F(WalkWindow, WalksIdentifiesSetsAndSavesAgainstSnmpd)
 
 TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
 {
-    agent.Set(Lab + ".2.0", AsnAny::OctetString("two\r\nlines"));
+    agent.Set(Lab + ".2.0", AsnAny::OctetString("one line\r\n"));
     profile.m_version = SnmpVersion::V1;
     Open();
     EXPECT_EQ(Walk(Lab), "Finished!");
@@ -185,7 +186,7 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     Trigger(*frame, "Save to Disk...");
     EXPECT_EQ(ReadFile(ScratchPath("walk.txt")),
               "Walk results for Lab (127.0.0.1), initial OID=1.3.6.1.4.1.32473, total of 3 walked MIB objects:\r\n"
-              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\ttwo lines\r\n"
+              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line \r\n"
               "1.3.6.1.4.1.32473.3.0\tInteger\t3\r\n");
     const QString impossible = ScratchPath("walk.txt/walk.txt");
     Prompted().ChooseNext({impossible});
@@ -217,6 +218,13 @@ TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
          "Failed! The device answered without an object."},
         {"genErr", [](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::GenErr, true; },
          "Failed! The device answered genErr at index 0 (unknown)."},
+        // Only SNMPv1 says so that nothing follows.
+        {"noSuchName",
+         [](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 1, true; },
+         "Failed! The device answered noSuchName at index 1 (" + Lab + ".3.0)."},
+        {"noSuchName at an index that names no binding",
+         [](SNMP_PACKET& reply) { return reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 99, true; },
+         "Failed! The device answered noSuchName at index 99 (unknown)."},
         {"noSuchObject",
          [](SNMP_PACKET& reply) { return reply.bindings[0].value = AsnAny::Empty(AsnType::NoSuchObject), true; },
          "Failed! The device answered the GETNEXT after " + Lab + ".2.0 with noSuchObject."},
@@ -286,6 +294,30 @@ TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
     EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_EQ(Rows(List()), (QList<QStringList>{{Lab + ".2.0", "Integer", "2"}}));
     EXPECT_EQ(RegistryKey::Tarvenor("MIB").GetString("WalkedOids"), Lab + ".1|" + Lab + ".2");
+}
+
+TEST_F(WalkWindow, StopIsOfferedOnlyWhileAWalkRunsAndNeverLooksPressed)
+{
+    Open();
+    const auto command = [&](const QString& text) -> QAction& {
+        for (QAction* action : frame->findChildren<QAction*>()) {
+            if (action->text() == text)
+                return *action;
+        }
+        throw std::runtime_error("no command " + text.toStdString());
+    };
+    const auto states = [&] {
+        return std::tuple{command("Start").isChecked(), command("Stop").isChecked(), command("Stop").isEnabled()};
+    };
+    EXPECT_EQ(states(), std::tuple(false, false, false));
+
+    agent.Misbehave(Fault::Delay, 1);
+    Start(Lab + ".1");
+    EXPECT_EQ(states(), std::tuple(true, false, true));
+    Screenshot(*frame, "walk-running");
+    Trigger(*frame, "Stop");
+    EXPECT_EQ(Outcome(), "Stopped!");
+    EXPECT_EQ(states(), std::tuple(false, false, false));
 }
 
 TEST_F(WalkWindow, IgnoresTheConsolesCommandsWhileItsTreeIsBuilt)

@@ -66,6 +66,10 @@ public:
     const ArchiveClass& GetArchiveClass() const override { return Class; }
     void Serialize(CArchive& archive) override;
 
+    /// The fields of both stored forms, for a FieldExchange of the record's version.
+    template <typename Exchange, typename Device>
+    static void ExchangeFields(Exchange& io, Device& device);
+
     bool AllowPolling(const QDateTime& time) const { return m_loggingSchedule.AllowsPolling(time); }
     bool AllowLogging(const QDateTime& time) const { return m_loggingSchedule.AllowsLogging(time); }
     bool AllowAlarms(const QDateTime& time) const { return m_alarmSchedule.AllowsAlarms(time); }

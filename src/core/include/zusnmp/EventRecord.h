@@ -15,7 +15,7 @@ enum class EventCode : qint32 {
     ChartRecovered = 1,
     TrapReceived = 2,
     TimedOut = 4,
-    Recovered = 5,    ///< A form was answered again, or a host name was resolved.
+    Recovered = 5,    ///< A form was answered again, a host name was resolved, or the trap port opened.
     RequestError = 6, ///< A list or table request cannot be sent.
     Error = 7,
     AlarmTriggered = 12,

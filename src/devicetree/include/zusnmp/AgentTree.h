@@ -4,8 +4,10 @@
 
 #include <QHash>
 
+#include <memory>
 #include <optional>
 
+class CAgentNode;
 class CompoundElement;
 
 /// A tree for the console, which holds either devices in folders, as a device-tree file does, or the logs of the

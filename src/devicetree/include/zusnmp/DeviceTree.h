@@ -39,6 +39,10 @@ ZUSNMP_EXPORT std::optional<CSnmpAgentDescription> GetSnmpAgentDescription(quint
 ZUSNMP_EXPORT QTreeWidgetItem* OnTreeAgent_NewAgent(QTreeWidget& tree);
 ZUSNMP_EXPORT QTreeWidgetItem* OnTreeAgent_AddDiscoveredAgent(QTreeWidget& tree, const CSnmpDevice& found);
 
+/// Lists a copy of a device from elsewhere, such as a device-tree file, under an id and a name of its own, and
+/// selects its item, which it gives; null when no id is free. Storing it is left to the caller (SaveAgentToRegistry).
+ZUSNMP_EXPORT QTreeWidgetItem* OnTreeAgent_AddAgent(QTreeWidget& tree, const CAgentNode& device);
+
 /// True when the user confirmed the sheet.
 ZUSNMP_EXPORT bool OnTreeAgent_Properties(QTreeWidget& tree, QTreeWidgetItem& item);
 

@@ -61,7 +61,8 @@ public:
     /// Whether both take their values from the same object or expression, with the same indexes.
     static bool MeasureTheSame(const CChItPr& a, const CChItPr& b);
 
-    /// Takes what the user edits, and goes on from this item's last value and alarms.
+    /// Takes what the user edits, and goes on from this item's last value and alarms. A threshold that is changed or
+    /// turned on checks the next value as a first one.
     void TakeSettings(const ChartItemSettings& settings);
 
     bool IsExpression() const { return m_nKind != ChartItemKind::MibObject; }
@@ -70,6 +71,10 @@ public:
     bool Load(zuStream& stream);
     const ArchiveClass& GetArchiveClass() const override { return Class; }
     void Serialize(CArchive& archive) override;
+
+    /// The fields of both stored forms, for a FieldExchange of the record's version.
+    template <typename Exchange, typename Item>
+    static void ExchangeFields(Exchange& io, Item& item);
 
     /// Takes the item's next value, and runs the response of each threshold that it has crossed. `eventLog` may
     /// be empty. `itemNumber` is the item's place in its chart, from 1 on.
@@ -83,11 +88,12 @@ public:
     bool m_bValid = true;           ///< The formula could be evaluated at the last poll.
     double m_dLastValue = 0;
     bool m_bFirstSample = true;
+    bool m_bFallingRearmed = false; ///< The next value is a first one for this threshold alone.
+    bool m_bRisingRearmed = false;
     quint32 m_nFallingCount = 0;
     quint32 m_nRisingCount = 0;
 
 private:
-    void LoadOldArchive(CArchive& archive, int schema);
     void FireAlarm(const AlarmLog& eventLog, const CAlarmResponse& response, double value, const CAgentNode& agent,
                    const QString& chartName) const;
 };

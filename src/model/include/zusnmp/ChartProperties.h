@@ -56,6 +56,10 @@ public:
     const ArchiveClass& GetArchiveClass() const override { return Class; }
     void Serialize(CArchive& archive) override;
 
+    /// The fields of both stored forms, for a FieldExchange of the record's version.
+    template <typename Exchange, typename Chart>
+    static void ExchangeFields(Exchange& io, Chart& chart);
+
     // The readers give null for whatever cannot be read.
 
     /// The model of a log in the old layout.

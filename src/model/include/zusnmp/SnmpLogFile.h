@@ -33,7 +33,8 @@ public:
     // Writing.
 
     /// Appends whole rows to the files of their days in the model's log folder, and leaves no file open. False
-    /// when some could not be written; the first of a run of such failures posts an event.
+    /// when some could not be written; the first of a run of such failures posts an event. A day that has ended
+    /// gets its complete statistics at the first row of a later day, and again after rows that come late for it.
     bool WriteChartData(const CChartProperties& props, std::span<const double> rows);
 
     /// Makes the data file of a day the open one, for appending; a missing one is created. False for a file that
@@ -137,8 +138,8 @@ public:
     CChartProperties m_ChartProps;
 
 private:
-    /// Brings the statistics of the day of the last row written up to `period`, when `day` is a later one.
-    void StepIntoDay(const CChartProperties& props, QDate day, int period);
+    /// Completes the statistics of the day of the last row written, when `day` is a later one.
+    void CompleteDayBefore(const CChartProperties& props, QDate day);
     bool WriteDay(const CChartProperties& props, QDate day, std::span<const double> rows);
     bool AddPeriodToDay(zuStorage& daily, int period) const;
     static void DiscardStatistics(const QString& path);

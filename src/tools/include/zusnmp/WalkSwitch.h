@@ -76,6 +76,9 @@ public:
     /// Whether the walk is over: completed, failed or cancelled.
     bool FinishedOK() const { return m_finished; }
 
+    /// What a switch walk under way reads now ("the forwarding table in VLAN 20"); empty for any other.
+    QString DescribePass() const;
+
     /// Stores the profile, in the place of one of the same name, and makes it m_Profile.
     [[nodiscard]] bool UpdateProfile(const CWalkSwitchProfile& profile);
 

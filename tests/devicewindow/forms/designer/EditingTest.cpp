@@ -7,6 +7,7 @@
 #include <platform/mibmodel/RootNode.h>
 
 #include <QMimeData>
+#include <QPushButton>
 
 namespace {
 

@@ -6,8 +6,11 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/system/Files.h>
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 

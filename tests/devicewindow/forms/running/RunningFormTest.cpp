@@ -8,8 +8,11 @@
 #include <platform/widgets/DialPctSmall.h>
 #include <zusnmp/PadView.h>
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -350,6 +353,7 @@ TEST_F(RunningForm, SetThatFailsSaysSoAndUnfreezes)
     const QString status = CSnmp::ErrorStatusToString(SnmpError::NotWritable);
     EXPECT_THAT(Prompted().TakeMessages(), ElementsAre(status + " at index 2 (1.3.9.2.0)",
                                                        status + " at index 3 (unknown)", "Packet too big: 2(60)"));
+    DeliverEvents();
     EXPECT_TRUE(
         Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] SET of form request \"Forms/Panel\" timed out"));
     EXPECT_EQ(CountEvents("Form request \"Forms/Panel\" timed out."), 1);

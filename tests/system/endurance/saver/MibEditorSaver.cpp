@@ -12,6 +12,12 @@
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
 
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 namespace {
 
 int NextGeneration(QTreeWidgetItem& lists)
