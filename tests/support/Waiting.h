@@ -23,3 +23,7 @@ void DeliverEvents();
 #else
 #define SKIP_WHERE_ROUND_TRIPS_ARE_SLOW() static_cast<void>(0)
 #endif
+
+/// A walk to MaxWalkRows takes minutes and, in a list with an item for each row, gigabytes: longer than a test may run.
+/// The walks' own tests end them at a smaller limit.
+#define SKIP_WALKS_TO_THE_ROW_LIMIT() GTEST_SKIP() << "a walk to the row limit takes longer than a test may run"
