@@ -30,11 +30,11 @@ struct LogLine {
     std::shared_ptr<const CTrapEntry> trap;
 };
 
-QTreeWidgetItem* LogRow(LogLine line, const QList<QIcon>& images)
+QTreeWidgetItem* LogRow(const LogLine& line, const QList<QIcon>& images)
 {
     auto* row = new QTreeWidgetItem(QStringList{line.text});
     row->setIcon(0, images.value(int(line.image)));
-    row->setData(0, LogLineRole, QVariant::fromValue(std::move(line)));
+    row->setData(0, LogLineRole, QVariant::fromValue(line));
     return row;
 }
 
