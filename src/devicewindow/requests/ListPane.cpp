@@ -27,20 +27,7 @@ QTreeWidgetItem* BindingRow(const SnmpVarBind& binding, const CMibNode* object)
     row->setText(int(BindingColumn::Type), CSnmp::ValueTypeToString(binding.value.Type()));
     row->setText(int(BindingColumn::Access), object ? '[' + MibAccessToString(object->m_access) + ']' : QString());
     row->setText(int(BindingColumn::Value), FormatValue(binding.value, object));
-    row->setData(0, BindingRole, QVariant::fromValue(binding));
-    row->setData(0, ObjectRole, QVariant::fromValue(object));
     return row;
-}
-
-std::optional<SnmpVarBind> BindingOf(const QTreeWidgetItem& row)
-{
-    const QVariant binding = row.data(0, BindingRole);
-    return binding.isValid() ? std::optional(binding.value<SnmpVarBind>()) : std::nullopt;
-}
-
-const CMibNode* ObjectOf(const QTreeWidgetItem& row)
-{
-    return row.data(0, ObjectRole).value<const CMibNode*>();
 }
 
 ListPane::ListPane(CListRequestView& view, const LTreeNode& request)
@@ -60,7 +47,20 @@ void ListPane::ShowListResult(const SnmpVarBindList& bindings)
     ShowStatus("Response received");
     m_list.AppendRow(QStringList());
     for (const SnmpVarBind& binding : bindings)
-        m_list.AppendRow(BindingRow(binding, FindNodeByOid(CSnmp::OidToString(binding.name))));
+        m_list.AppendRow(ListRow(binding, FindNodeByOid(CSnmp::OidToString(binding.name))));
+}
+
+QTreeWidgetItem* ListPane::ListRow(const SnmpVarBind& binding, const CMibNode* object)
+{
+    QTreeWidgetItem* row = BindingRow(binding, object);
+    row->setData(0, BindingRole, QVariant::fromValue(binding));
+    row->setData(0, ObjectRole, QVariant::fromValue(object));
+    return row;
+}
+
+const CMibNode* ListPane::ObjectOf(const QTreeWidgetItem& row)
+{
+    return row.data(0, ObjectRole).value<const CMibNode*>();
 }
 
 bool ListPane::AllowSnmpSet(const QTreeWidgetItem& row) const
@@ -72,5 +72,5 @@ bool ListPane::AllowSnmpSet(const QTreeWidgetItem& row) const
 void ListPane::CreateSETControls(CEditFormView& form, const QTreeWidgetItem& row) const
 {
     const CMibNode& object = *ObjectOf(row);
-    form.CreateSETControls(object, FormatValue(BindingOf(row)->value, &object));
+    form.CreateSETControls(object, FormatValue(row.data(0, BindingRole).value<SnmpVarBind>().value, &object));
 }

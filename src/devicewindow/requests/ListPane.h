@@ -6,7 +6,6 @@
 #include <platform/widgets/ReportList.h>
 
 #include <array>
-#include <optional>
 
 class LTreeNode;
 
@@ -20,14 +19,8 @@ constexpr int BindingColumnCount = int(BindingColumn::Value) + 1;
 /// Those columns, the first with a title of its own.
 QList<ReportList::Column> BindingColumns(const QString& firstTitle, const std::array<int, BindingColumnCount>& widths);
 
-/// A binding's row, which carries the binding and the object that it answers. The name and the access stay empty
-/// without the object.
+/// The row of a binding's texts. The name and the access stay empty without the object.
 QTreeWidgetItem* BindingRow(const SnmpVarBind& binding, const CMibNode* object);
-
-/// None for a row that is not a binding's.
-std::optional<SnmpVarBind> BindingOf(const QTreeWidgetItem& row);
-/// Null also for a binding that answers none of the request's objects.
-const CMibNode* ObjectOf(const QTreeWidgetItem& row);
 
 /// Shows a list request: a row for each object.
 class ListPane : public RowsPane {
@@ -37,6 +30,10 @@ public:
     RequestKind Kind() const override { return RequestKind::List; }
 
 private:
+    /// Its rows carry the binding and the object that it answers.
+    static QTreeWidgetItem* ListRow(const SnmpVarBind& binding, const CMibNode* object);
+    static const CMibNode* ObjectOf(const QTreeWidgetItem& row);
+
     void ShowListResult(const SnmpVarBindList& bindings);
     bool AllowSnmpSet(const QTreeWidgetItem& row) const override;
     void CreateSETControls(CEditFormView& form, const QTreeWidgetItem& row) const override;
