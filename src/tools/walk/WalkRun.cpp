@@ -126,8 +126,8 @@ void WalkRun::StopWalk()
 
 void WalkRun::CollectProgress()
 {
-    MibWalk::Progress progress = m_walk.TakeProgress();
-    m_results.AppendRows(std::move(progress.rows));
+    const MibWalk::Progress progress = m_walk.TakeProgress();
+    m_results.AppendRows(progress.rows);
     if (progress.end) {
         m_collectTimer.stop();
         WalkFinished(*progress.end);

@@ -1,8 +1,5 @@
 #include "tools/walk/WalkedOids.h"
 
-#include <algorithm>
-#include <ranges>
-
 bool WalkedOids::Insert(const AsnObjectIdentifier& oid)
 {
     std::string bytes = OidBytes::Of(oid);
@@ -15,7 +12,15 @@ bool WalkedOids::Insert(const AsnObjectIdentifier& oid)
 
 bool WalkedOids::InOrder(std::string_view oid) const
 {
-    const auto numbers = std::views::iota(size_t(0), m_ascending.Size());
-    const auto atOrAfter = std::ranges::lower_bound(numbers, oid, {}, [this](size_t n) { return m_ascending.At(n); });
-    return atOrAfter != numbers.end() && m_ascending.At(*atOrAfter) == oid;
+    // The ascending OIDs are packed one after the other, so they are searched by their numbers.
+    size_t low = 0;
+    size_t high = m_ascending.Size();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (m_ascending.At(middle) < oid)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < m_ascending.Size() && m_ascending.At(low) == oid;
 }
