@@ -2,11 +2,11 @@
 
 #include "charts/logs/LogManagerDlg.h"
 #include "core/AgentStore.h"
-#include "core/AgentTreeItems.h"
 #include "core/DiscoverySettings.h"
 #include "core/NameRules.h"
 #include "core/OpenDevices.h"
 #include "devicetree/RequestProperties.h"
+#include "ui/AgentTreeItems.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/widgets/Icons.h>

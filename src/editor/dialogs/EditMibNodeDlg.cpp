@@ -1,9 +1,9 @@
 #include "editor/dialogs/EditMibNodeDlg.h"
 
 #include "core/HelpTopics.h"
-#include "core/Refusals.h"
 #include "editor/dialogs/EditEnumDlg.h"
 #include "mib/dialogs/NodeRules.h"
+#include "ui/Refusals.h"
 #include "ui_EditMibNodeDlg.h"
 
 #include <platform/registry/RegistryKey.h>

@@ -1,8 +1,8 @@
 #include "editor/dialogs/EditTrapNodeDlg.h"
 
 #include "core/HelpTopics.h"
-#include "core/Refusals.h"
 #include "mib/dialogs/NodeRules.h"
+#include "ui/Refusals.h"
 #include "ui_EditTrapNodeDlg.h"
 
 #include <platform/system/Prompts.h>

@@ -1,12 +1,12 @@
 #include <zusnmp/NodeDialogs.h>
 
-#include "core/Refusals.h"
 #include "mib/dialogs/ExprDlg.h"
 #include "mib/dialogs/MibObjectDlg.h"
 #include "mib/dialogs/NodeRules.h"
 #include "mib/dialogs/TextualConventionDlg.h"
 #include "mib/dialogs/TrapObjectPage.h"
 #include "mib/dialogs/TrapTriggerPage.h"
+#include "ui/Refusals.h"
 
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/mibmodel/MibNode.h>

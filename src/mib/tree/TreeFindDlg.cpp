@@ -1,7 +1,7 @@
 #include "mib/tree/TreeFindDlg.h"
 
-#include "core/PngImageList.h"
 #include "mib/tree/MibTreeItem.h"
+#include "ui/PngImageList.h"
 #include "ui_TreeFindDlg.h"
 
 #include <platform/mibmodel/TrapNode.h>
