@@ -11,36 +11,33 @@ set(ZUSNMP_WIDGET_PRECOMPILED_HEADERS
     <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMdiSubWindow> <QMenu> <QPushButton> <QSpinBox> <QTreeWidget>
     <QWizard>)
 
+# With PLAIN, the headers are only those without widgets, for tarvenor_platform_base and the layers that link only it.
 function(zusnmp_add_precompiled_headers name)
-    set(ZUSNMP_PRECOMPILED ${name} PARENT_SCOPE)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "" "")
     set(anchor ${PROJECT_BINARY_DIR}/precompiled.cpp)
     file(CONFIGURE OUTPUT ${anchor} CONTENT "")
     add_library(${name} OBJECT ${anchor})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
-    target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Network Qt6::PrintSupport)
-    target_precompile_headers(${name} PRIVATE
-        ${ZUSNMP_PLAIN_PRECOMPILED_HEADERS} ${ZUSNMP_WIDGET_PRECOMPILED_HEADERS} ${ARGN})
+    if(arg_PLAIN)
+        set(ZUSNMP_PLAIN_PRECOMPILED ${name} PARENT_SCOPE)
+        target_link_libraries(${name} PRIVATE Qt6::Gui Qt6::Network)
+    else()
+        set(ZUSNMP_PRECOMPILED ${name} PARENT_SCOPE)
+        target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+        list(APPEND arg_UNPARSED_ARGUMENTS ${ZUSNMP_WIDGET_PRECOMPILED_HEADERS})
+    endif()
+    target_precompile_headers(${name} PRIVATE ${ZUSNMP_PLAIN_PRECOMPILED_HEADERS} ${arg_UNPARSED_ARGUMENTS})
 endfunction()
 
-# The same without widgets, for tarvenor_platform_base and the layers that link only it.
-function(zusnmp_add_plain_precompiled_headers name)
-    set(ZUSNMP_PLAIN_PRECOMPILED ${name} PARENT_SCOPE)
-    set(anchor ${PROJECT_BINARY_DIR}/precompiled_plain.cpp)
-    file(CONFIGURE OUTPUT ${anchor} CONTENT "")
-    add_library(${name} OBJECT ${anchor})
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
-    target_link_libraries(${name} PRIVATE Qt6::Gui Qt6::Network)
-    target_precompile_headers(${name} PRIVATE ${ZUSNMP_PLAIN_PRECOMPILED_HEADERS})
-endfunction()
-
+# With PLAIN, the target reuses the precompiled header without widgets.
 function(zusnmp_use_precompiled_headers target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "" "")
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
-    target_precompile_headers(${target} REUSE_FROM ${ZUSNMP_PRECOMPILED})
-endfunction()
-
-function(zusnmp_use_plain_precompiled_headers target)
-    set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
-    target_precompile_headers(${target} REUSE_FROM ${ZUSNMP_PLAIN_PRECOMPILED})
+    if(arg_PLAIN)
+        target_precompile_headers(${target} REUSE_FROM ${ZUSNMP_PLAIN_PRECOMPILED})
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${ZUSNMP_PRECOMPILED})
+    endif()
 endfunction()
 
 # In a unity build, which the presets ask for, the sources of one folder are compiled together: most of the cost of
@@ -140,7 +137,7 @@ function(zusnmp_add_layer name)
             message(FATAL_ERROR "The layer ${name}, which holds no window, stands above ${ZUSNMP_WIDGET_LAYERS}")
         endif()
         target_link_libraries(${target} PUBLIC tarvenor_platform_base ${below})
-        zusnmp_use_plain_precompiled_headers(${target})
+        zusnmp_use_precompiled_headers(${target} PLAIN)
     else()
         target_link_libraries(${target} PUBLIC tarvenor_platform ${below})
         zusnmp_use_precompiled_headers(${target})
