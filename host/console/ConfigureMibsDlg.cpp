@@ -3,6 +3,7 @@
 #include "ui_ConfigureMibsDlg.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/Preload.h>
 
 namespace {
@@ -40,6 +41,7 @@ void ConfigureMibs(QWidget* parent)
     QObject::connect(ui.buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(ui.buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     ListMibs(*ui.mibs);
+    Prompts::SetHelpTopic(&dialog, TrapsHelpTopic);
     if (dialog.exec() != QDialog::Accepted)
         return;
 

@@ -6,8 +6,10 @@
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/RegistryKey.h>
+#include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/DeviceTree.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/Preload.h>
@@ -92,6 +94,9 @@ MainWindow::MainWindow()
 void MainWindow::CreatePanes()
 {
     m_snmpLog->setObjectName("snmpLog");
+    Prompts::SetHelpTopic(m_devices, DevicesHelpTopic);
+    for (QWidget* log : std::initializer_list<QWidget*>{m_events, m_snmpLog})
+        Prompts::SetHelpTopic(log, TrapsHelpTopic);
     QDockWidget* devices = AddPane("Devices", m_devices, Qt::LeftDockWidgetArea);
     QDockWidget* events = AddPane("Event Log", m_events, Qt::BottomDockWidgetArea);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);

@@ -7,6 +7,7 @@
 #include <platform/app/Settings.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/GlobalPref2Page.h>
+#include <zusnmp/HelpTopics.h>
 
 namespace {
 
@@ -96,6 +97,7 @@ template <typename Form>
 Form AddFormPage(PropertySheet& sheet)
 {
     auto* page = new PropertyPage;
+    page->SetHelpTopic(OptionsHelpTopic);
     Form form;
     form.setupUi(page);
     Show(form);

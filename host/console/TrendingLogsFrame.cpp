@@ -5,8 +5,10 @@
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/Utility.h>
+#include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentTree.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/StringObject.h>
 #include <zusnmp/TrendingFolders.h>
 
@@ -93,6 +95,7 @@ TrendingLogsFrame::TrendingLogsFrame()
 {
     setWindowTitle("Trending Logs");
     SetIcon(LoadIcon("chart"));
+    Prompts::SetHelpTopic(this, TrendingLogsHelpTopic);
 
     auto* trees = new QSplitter(Qt::Vertical);
     trees->addWidget(m_devices);

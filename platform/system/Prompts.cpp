@@ -126,7 +126,12 @@ void Prompts::Help(int topic)
 
 void Prompts::SetHelpTopic(QWidget* widget, int topic)
 {
-    const auto open = [topic] { Help(topic); };
+    SetHelpTopic(widget, [topic] { return topic; });
+}
+
+void Prompts::SetHelpTopic(QWidget* widget, const std::function<int()>& topic)
+{
+    const auto open = [topic] { Help(topic()); };
     new QShortcut(QKeySequence::HelpContents, widget, widget, open, Qt::WidgetWithChildrenShortcut);
     if (auto* wizard = qobject_cast<QWizard*>(widget))
         QObject::connect(wizard, &QWizard::helpRequested, wizard, open);

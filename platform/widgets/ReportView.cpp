@@ -1,8 +1,12 @@
 #include <platform/widgets/ReportView.h>
 
 #include <QItemSelectionModel>
+#include <QScrollBar>
 
-ReportView::ReportView(QWidget* parent) : QTreeView(parent), m_features(new ReportFeatures(*this)) {}
+ReportView::ReportView(QWidget* parent) : QTreeView(parent)
+{
+    new ReportFeatures(*this); // A child of the list.
+}
 
 int ReportView::SelectedRow() const
 {
@@ -12,6 +16,9 @@ int ReportView::SelectedRow() const
 
 void ReportView::rowsInserted(const QModelIndex& parent, int first, int last)
 {
-    m_features->FollowEnd();
+    const QScrollBar& bar = *verticalScrollBar();
+    const bool showsEnd = parent == rootIndex() && bar.value() == bar.maximum();
     QTreeView::rowsInserted(parent, first, last);
+    if (showsEnd)
+        scrollToBottom();
 }

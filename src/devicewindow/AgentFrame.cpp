@@ -10,6 +10,7 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/ListRequestView.h>
 
@@ -39,6 +40,23 @@ bool IsNetworkDown()
         return candidate.flags().testFlag(QNetworkInterface::IsUp) &&
                !candidate.flags().testFlag(QNetworkInterface::IsLoopBack);
     });
+}
+
+/// The section of the user guide on what the tab shows, or on devices while there is none.
+int HelpTopicOf(const ZuRFormView* view)
+{
+    if (!view)
+        return DevicesHelpTopic;
+    switch (view->GetKind()) {
+    case RequestKind::Chart:
+        return ChartsHelpTopic;
+    case RequestKind::Form:
+        return FormsHelpTopic;
+    case RequestKind::List:
+    case RequestKind::Table:
+        break;
+    }
+    return RequestsHelpTopic;
 }
 
 void ReportUnresolved(const CPadDoc& document, QHostInfo::HostInfoError error)
@@ -92,6 +110,7 @@ CAgentFrame::CAgentFrame(CAgentNode& agent, QTreeWidget* tree, QTreeWidgetItem* 
     CreateToolBar();
     CreateDeviceMenu();
     UpdateCommands();
+    Prompts::SetHelpTopic(this, [this] { return HelpTopicOf(GetActiveView()); });
 }
 
 CAgentFrame::~CAgentFrame()

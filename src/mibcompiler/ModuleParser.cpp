@@ -30,7 +30,8 @@ std::vector<TypeAssignment> ModuleParser::CollectTypes()
             const Token first = Take();
             if (first.Is(Imports))
                 ParseImports();
-            if (first.Is(Label) && AtMacro()) {
+            // A macro may be named by a keyword, and its body is no type assignment.
+            if (AtMacro()) {
                 Take();
                 SkipMacroBody();
                 continue;

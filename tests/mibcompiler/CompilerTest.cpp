@@ -217,6 +217,17 @@ TEST_F(Compiler, PlacesWhatItCanOfAModuleThatImportsFromAModuleThatIsNotThere)
     EXPECT_FALSE(objects.contains(Enterprises + "9.0")) << "no number is made up for the one that has none";
 }
 
+TEST_F(Compiler, TakesNoTypeFromTheBodyOfAMacro)
+{
+    const QString source =
+        WriteSource("LAB", "LAB-TYPE MACRO ::= BEGIN\n  TYPE NOTATION ::= \"LEVEL\" Level\n  Level ::= OCTET STRING\n"
+                           "  VALUE NOTATION ::= value(VALUE INTEGER)\nEND\n" +
+                               Node("lab", "enterprises 9") + Object("level", "Level", "lab 1"));
+    EXPECT_EQ(Compile({source}), Outcome::Remarks);
+    EXPECT_THAT(log, Contains("Warning: MACRO 'LAB-TYPE' skipped (the built-in macros serve) on line 2"));
+    EXPECT_EQ(objects[Enterprises + "9.1"].m_type, MibType::UndecodedLabel);
+}
+
 TEST_F(Compiler, KeepsEveryNameOfAnOid)
 {
     const QString body = "IMPORTS sysName FROM RFC1213-MIB;\n" + Node("lab", "enterprises 9") +

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QMessageBox>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -58,6 +59,9 @@ void Help(int topic);
 
 /// Makes F1 within `widget`, and the Help button of its button box or wizard, open a topic.
 void SetHelpTopic(QWidget* widget, int topic);
+
+/// The same for a topic that depends on what the widget shows at the time.
+void SetHelpTopic(QWidget* widget, const std::function<int()>& topic);
 
 bool OpenWithDesktop(const QString& path);
 

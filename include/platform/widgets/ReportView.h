@@ -2,7 +2,8 @@
 
 #include <platform/widgets/ReportFeatures.h>
 
-/// A report list over a flat model, for lists too long to hold an item for each row.
+/// A report list over a flat model, for lists too long to hold an item for each row. Its rows come in batches a few
+/// times a second, so a list that shows its end scrolls to the new end at once, and is painted once for each batch.
 class ReportView : public QTreeView {
 public:
     explicit ReportView(QWidget* parent = nullptr);
@@ -12,7 +13,4 @@ public:
 
 protected:
     void rowsInserted(const QModelIndex& parent, int first, int last) override;
-
-private:
-    ReportFeatures* m_features;
 };

@@ -6,6 +6,7 @@
 
 #include <platform/registry/Utility.h>
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QMenu>
 
@@ -19,7 +20,6 @@ struct EraseCommand {
 
 namespace {
 
-constexpr int HelpTopic = 1182;
 constexpr auto PlacementSetting = "LogManagerPlacement";
 
 constexpr EraseCommand EraseAll{
@@ -58,7 +58,7 @@ CLogManagerDlg::CLogManagerDlg(QWidget* parent) : QDialog(parent)
     m_Tree = ui.tree;
     setMinimumSize(size());
     CUtility::RestoreWindowPlacement(*this, PlacementSetting);
-    Prompts::SetHelpTopic(this, HelpTopic);
+    Prompts::SetHelpTopic(this, TrendingLogsHelpTopic);
 
     m_Tree->addTopLevelItem(LogTreeItem::ScanTrendingRoot());
     m_Tree->topLevelItem(0)->setExpanded(true);

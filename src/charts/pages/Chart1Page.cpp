@@ -68,7 +68,7 @@ CChart1Page::CChart1Page(const CChartProperties& chart, CChartItemsPage& itemsPa
       m_strTitle(chart.m_strTitle)
 {
     m_ui->setupUi(this);
-    SetHelpTopic(CWzPropPage::ChartHelpTopic);
+    SetHelpTopic(ChartsHelpTopic);
     ShowSettings();
     UpdateTypeControls();
     WatchControls();

@@ -26,7 +26,7 @@ CChartItemsPage::CChartItemsPage(const CChartProperties& chart, ChartRequestEdit
       m_items(CChartProperties(chart).m_Items)
 {
     m_ui->setupUi(this);
-    SetHelpTopic(CWzPropPage::ChartHelpTopic);
+    SetHelpTopic(ChartsHelpTopic);
     m_ui->items->ShowItems(m_items, -1);
     connect(m_ui->items, &QTreeWidget::itemChanged, this, &CChartItemsPage::OnCheckChanged);
 

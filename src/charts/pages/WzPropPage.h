@@ -1,13 +1,13 @@
 #pragma once
 
+#include <zusnmp/HelpTopics.h>
+
 #include <QWizardPage>
 
 /// A page of the chart wizard or the chart item wizard.
 class CWzPropPage : public QWizardPage {
 public:
-    static constexpr int ChartHelpTopic = 1012;
-
-    explicit CWzPropPage(int helpTopic = ChartHelpTopic) : m_helpTopic(helpTopic) {}
+    explicit CWzPropPage(int helpTopic = ChartsHelpTopic) : m_helpTopic(helpTopic) {}
 
     int HelpTopic() const { return m_helpTopic; }
 

@@ -21,7 +21,18 @@ WzPropSheet::WzPropSheet(const QString& title, QWidget* parent) : QWizard(parent
     setWizardStyle(ClassicStyle);
     setOptions(HaveHelpButton | NoBackButtonOnStartPage);
     connect(this, &QWizard::helpRequested, this, &WzPropSheet::ShowHelp);
+    connect(this, &QWizard::currentIdChanged, this, &WzPropSheet::FocusOnAPageWithoutFields);
     new QShortcut(QKeySequence::HelpContents, this, this, [this] { ShowHelp(); });
+}
+
+/// A page that shows no field leaves the focus on a hidden one, from which Tab leads to "< Back" and makes it the
+/// default. The button that goes on takes it instead.
+void WzPropSheet::FocusOnAPageWithoutFields()
+{
+    if (const QWidget* focus = focusWidget(); focus && focus->isVisible())
+        return;
+    if (QAbstractButton* next = button(currentPage() && currentPage()->isFinalPage() ? FinishButton : NextButton))
+        next->setFocus();
 }
 
 void WzPropSheet::ShowHelp() const

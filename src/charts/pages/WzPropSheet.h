@@ -9,4 +9,5 @@ public:
 
 private:
     void ShowHelp() const;
+    void FocusOnAPageWithoutFields();
 };

@@ -7,12 +7,11 @@
 #include "ui_Agent1Page.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QTreeWidget>
 
 namespace {
-
-constexpr int GeneralHelpTopic = 1183;
 
 /// Without folder and extension.
 QString ShownDeviceType(const QString& deviceType)
@@ -28,7 +27,7 @@ CAgent1Page::CAgent1Page(AgentSettings& settings, const AgentSheetOptions& optio
       m_mustAskBeforeClosing(options.windowOpen)
 {
     m_ui->setupUi(this);
-    SetHelpTopic(GeneralHelpTopic);
+    SetHelpTopic(DevicesHelpTopic);
     m_ui->name->setText(settings.m_name);
     m_ui->address->setText(settings.m_address);
     m_ui->deviceType->setText(ShownDeviceType(settings.m_deviceType));

@@ -1,13 +1,13 @@
 #include "devicewindow/forms/EnumBmp2Page.h"
 
-#include "core/HelpTopics.h"
 #include "model/forms/CtrlRectTracker.h"
 #include "ui_EnumBmp2Page.h"
+#include <zusnmp/HelpTopics.h>
 
 CEnumBmp2Page::CEnumBmp2Page(const CCtrlRectTracker& control) : m_ui(std::make_unique<Ui::EnumBmp2Page>())
 {
     m_ui->setupUi(this);
-    SetHelpTopic(ControlPagesHelpTopic);
+    SetHelpTopic(FormsHelpTopic);
     m_ui->expression->setText(control.m_valueName);
     m_ui->currentValue->setText(control.m_valueText.isEmpty()
                                     ? control.m_caption

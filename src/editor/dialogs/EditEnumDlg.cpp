@@ -1,8 +1,8 @@
 #include "editor/dialogs/EditEnumDlg.h"
 
-#include "core/HelpTopics.h"
 #include "mib/dialogs/NodeRules.h"
 #include "ui_EditEnumDlg.h"
+#include <zusnmp/HelpTopics.h>
 
 #include <platform/system/Prompts.h>
 

@@ -1,10 +1,10 @@
 #include "editor/dialogs/EditMibNodeDlg.h"
 
-#include "core/HelpTopics.h"
 #include "editor/dialogs/EditEnumDlg.h"
 #include "mib/dialogs/NodeRules.h"
 #include "ui/Refusals.h"
 #include "ui_EditMibNodeDlg.h"
+#include <zusnmp/HelpTopics.h>
 
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>

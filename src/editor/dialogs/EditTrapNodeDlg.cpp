@@ -1,9 +1,9 @@
 #include "editor/dialogs/EditTrapNodeDlg.h"
 
-#include "core/HelpTopics.h"
 #include "mib/dialogs/NodeRules.h"
 #include "ui/Refusals.h"
 #include "ui_EditTrapNodeDlg.h"
+#include <zusnmp/HelpTopics.h>
 
 #include <platform/system/Prompts.h>
 

@@ -2,7 +2,6 @@
 
 #include <zusnmp/PadView.h>
 
-#include "core/HelpTopics.h"
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/PadEdits.h"
 #include "editor/mib/PadFiles.h"
@@ -11,6 +10,7 @@
 #include "editor/mib/PadTree.h"
 #include "mib/tree/TreeFindDlg.h"
 #include "model/mibfiles/RequestFiles.h"
+#include <zusnmp/HelpTopics.h>
 
 #include <platform/system/Prompts.h>
 

@@ -5,6 +5,9 @@
 #include "mibcompiler/wizard/SelectMibsPage.h"
 #include "mibcompiler/wizard/SelectMicPage.h"
 
+#include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
+
 #include <QAbstractButton>
 
 namespace {
@@ -24,6 +27,7 @@ CompileWizard::CompileWizard(QWidget* parent, CompileOrder order)
     addPage(m_compilePage);
     addPage(new CCreateMirPage(m_order));
     resize(InitialSize);
+    Prompts::SetHelpTopic(this, CompilingMibsHelpTopic);
     connect(this, &QWizard::currentIdChanged, this, &CompileWizard::OnPageChanged);
 }
 

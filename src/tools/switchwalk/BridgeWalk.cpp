@@ -46,7 +46,7 @@ QString BridgeWalk::DescribePass() const
                                                   {Column::IfDescr, "the interface names"},
                                                   {Column::FdbPort, "the forwarding table"},
                                                   {Column::PortIfIndex, "the bridge ports"}};
-    const QString table = Tables.at(m_column);
+    const QString& table = Tables.at(m_column);
     return Vlan().isEmpty() ? table : QString("%1 in VLAN %2").arg(table, Vlan());
 }
 

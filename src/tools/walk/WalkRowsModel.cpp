@@ -2,6 +2,18 @@
 
 #include <platform/snmp/Snmp.h>
 
+QModelIndex WalkRowsModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const bool inside =
+        !parent.isValid() && row >= 0 && size_t(row) < m_rows.Size() && column >= 0 && column < ColumnCount;
+    return inside ? createIndex(row, column) : QModelIndex();
+}
+
+Qt::ItemFlags WalkRowsModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
 int WalkRowsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.Size());

@@ -11,6 +11,9 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    /// The view asks for each row's index and flags whenever rows come, so these are cheap.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -15,7 +15,9 @@
 namespace {
 
 constexpr auto LastProfileValue = "WalkProfileProfile";
-constexpr std::chrono::milliseconds CollectInterval(300);
+/// Each batch of rows lays the list out again and paints it: three times a second, with the scrolls that followed,
+/// that took a fifth of the processor time of a walk of a slow agent.
+constexpr std::chrono::milliseconds CollectInterval(500);
 
 } // namespace
 

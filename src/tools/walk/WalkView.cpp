@@ -9,10 +9,11 @@ namespace {
 
 constexpr int ImageSize = 16;
 
-// The bar that shows the dialog at work fills in steps, a few times a second. The style's own animation of a bar
-// without end repaints it some thirty times a second, which took a sixth of the processor time of a long walk.
+// The bar that shows the dialog at work fills in steps, twice a second. The style's own animation of a bar without
+// end repaints it some thirty times a second, which took a sixth of the processor time of a long walk; and a bar
+// paints each step at once, apart from the list, which at four steps a second still took 6 per cent.
 constexpr int ActivitySteps = 8;
-constexpr std::chrono::milliseconds ActivityStepInterval(250);
+constexpr std::chrono::milliseconds ActivityStepInterval(500);
 
 } // namespace
 

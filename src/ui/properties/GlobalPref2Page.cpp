@@ -1,17 +1,12 @@
 #include "ui_GlobalPref2Page.h"
 
 #include <zusnmp/GlobalPref2Page.h>
-
-namespace {
-
-constexpr int PreferencesHelpTopic = 1088;
-
-} // namespace
+#include <zusnmp/HelpTopics.h>
 
 CGlobalPref2Page::CGlobalPref2Page(const SnmpPreferences& preferences) : m_ui(std::make_unique<Ui::GlobalPref2Page>())
 {
     m_ui->setupUi(this);
-    SetHelpTopic(PreferencesHelpTopic);
+    SetHelpTopic(OptionsHelpTopic);
     connect(m_ui->alarmsAlways, &QCheckBox::toggled, m_ui->alarmRepeats, &QWidget::setDisabled);
     connect(m_ui->trapsAlways, &QCheckBox::toggled, m_ui->trapRepeats, &QWidget::setDisabled);
 

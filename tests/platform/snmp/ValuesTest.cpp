@@ -1,6 +1,7 @@
 #include "snmp/Ber.h"
 #include "snmp/SnmpCodec.h"
 #include "snmp/UsmSession.h"
+#include "support/HeldBytes.h"
 #include "support/SnmpPeers.h"
 #include "support/TestEnvironment.h"
 
@@ -8,27 +9,6 @@
 #include <platform/snmp/Snmp.h>
 
 #include <gtest/gtest.h>
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#include <sanitizer/common_interface_defs.h>
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
-namespace {
-
-/// What the program holds on the heap; under a sanitizer, without what it keeps of the freed.
-size_t HeldBytes()
-{
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
-
-} // namespace
 
 TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
 {

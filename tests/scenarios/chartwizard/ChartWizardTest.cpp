@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QWizard>
 
 #include <gmock/gmock.h>
@@ -289,6 +290,28 @@ TEST_F(ChartWizardOnSwitch, AnUncheckedInterfaceIsKeptAndOnlyTheLastExpressionIs
     EXPECT_THAT(Series(Chart()), ElementsAre("Port 7: Bits in i=1", "Port 8: Bits in i=2", "Port 9: Bits in i=10"));
     EXPECT_EQ(ChildTexts(At("Expressions/Bits in")).size(), 1);
     EXPECT_FALSE(ChildTexts(At("Expressions")).contains("Errors in"));
+}
+
+TEST_F(ChartWizardOnSwitch, TheLastPageGivesFinishTheFocusSoThatTabCannotMakeBackTheDefault)
+{
+    RunWizard([this] {
+        wizard->activateWindow();
+        ASSERT_TRUE(WaitUntil([this] { return wizard->isActiveWindow(); }));
+        GoToExpressions();
+        Choose({Stock, "Errors in"});
+        Next(3);
+        ASSERT_TRUE(Find<QWidget>(*wizard, "ready").isVisible());
+        Screenshot(*wizard, "chart-wizard-last-page");
+        QAbstractButton* finish = wizard->button(QWizard::FinishButton);
+        EXPECT_EQ(QApplication::focusWidget(), finish);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_FALSE(dynamic_cast<QPushButton&>(*wizard->button(QWizard::BackButton)).isDefault());
+        finish->setFocus();
+        QTest::keyClick(finish, Qt::Key_Return);
+        EXPECT_EQ(wizard->result(), QDialog::Accepted);
+    });
+    EXPECT_THAT(Series(Chart()),
+                ElementsAre("Port 1: Errors in i=1", "Port 2: Errors in i=2", "Port 10: Errors in i=10"));
 }
 
 TEST_F(ChartWizardOnSwitch, CancelTakesBackAReplacedExpression)

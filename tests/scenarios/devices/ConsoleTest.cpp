@@ -9,11 +9,16 @@
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/DataFolder.h>
 #include <platform/system/HelpWindow.h>
+#include <platform/widgets/ReportList.h>
+#include <zusnmp/ListRequestView.h>
+#include <zusnmp/MibTree.h>
+#include <zusnmp/PadFrame.h>
 
 #include <QApplication>
 #include <QMenuBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -171,6 +176,72 @@ TEST(Console, ExitEndsItWhateverOtherWindowsAreOpen)
     limit.callOnTimeout([] { QApplication::exit(1); });
     limit.start(EndMs);
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST(Console, F1OpensTheUserGuideAtTheSectionOfTheWindowEverywhere)
+{
+    RunningConsole console;
+    console.AddDevice("Lab");
+    console.Window().activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return console.Window().isActiveWindow(); }));
+    // The section that F1 opens with the focus in `widget`, in a window that must be active.
+    const auto sectionOfF1 = [](QWidget& widget) {
+        widget.setFocus();
+        const qsizetype asked = Prompted().helpTopics.size();
+        QTest::keyClick(&widget, Qt::Key_F1);
+        if (Prompted().helpTopics.size() == asked)
+            return QString("nothing");
+        HelpWindow& guide = HelpWindow::Open(Prompted().helpTopics.last());
+        const QString section = guide.Section();
+        guide.close();
+        return section;
+    };
+    const auto expect = [&](const QString& place, QWidget& widget, const QString& section) {
+        EXPECT_EQ(sectionOfF1(widget), section) << place.toStdString();
+    };
+
+    expect("device tree", console.Tree(), "Devices");
+    expect("event log", console.Window().Events(), "Traps");
+    expect("SNMP log", console.Window().SnmpLog().GetListCtrl(), "Traps");
+
+    CAgentFrame& frame = console.OpenDevice("Lab");
+    expect("device window without a tab", frame, "Devices");
+    for (const auto& [request, section] : {std::pair{"Lists/System", "Lists, tables and SET"},
+                                           {"Tables/Interfaces", "Lists, tables and SET"},
+                                           {"Charts/IP traffic", "Charts"},
+                                           {"Forms/System", "Forms"}})
+        expect(request, console.RunRequest("Lab", request), section);
+    Trigger(frame, "Event Log");
+    expect("device event log", frame.GetEventLog().GetListCtrl(), "Lists, tables and SET");
+
+    CPadFrame& editor = CPadFrame::ShowEditor();
+    expect("compiled MIBs", editor.GetMibTree(), "Compiled MIBs");
+    expect("device types", editor.GetRequestsTree(), "Device types");
+    for (const auto& [tool, section] : {std::pair{"SNMP MIB Walker", "MIB walker"},
+                                        {"Discover SNMP Devices...", "Discovery"},
+                                        {"Trending Logs", "Trending logs"}}) {
+        Trigger(console.Window(), tool);
+        expect(tool, *ZuCWinApp::Get().ActiveFrame(), section);
+    }
+
+    const auto expectInDialog = [&](const QString& command, const QString& section) {
+        OnNextDialog([&](QWidget& dialog) {
+            dialog.activateWindow();
+            ASSERT_TRUE(WaitUntil([&] { return dialog.isActiveWindow(); }));
+            for (auto* tabs : dialog.findChildren<QTabWidget*>()) {
+                for (int tab = 0; tab < tabs->count(); ++tab) {
+                    tabs->setCurrentIndex(tab);
+                    expect(command + ", " + tabs->tabText(tab), *tabs->currentWidget(), section);
+                }
+            }
+            expect(command, dialog, section);
+        });
+        Trigger(console.Window(), command);
+    };
+    expectInDialog("Tarvenor General Options...", "Options");
+    expectInDialog("Configure MIBs...", "Traps");
+    expectInDialog("Switch Station Locator...", "Switch Station Locator");
+    expectInDialog("Compile", "Compiling MIBs");
 }
 
 TEST(Program, RunsOncePerDataFolderAndShutsDownInOrderOnSigterm)

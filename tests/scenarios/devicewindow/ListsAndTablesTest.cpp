@@ -110,8 +110,7 @@ TEST_F(ListsAndTables, TheEndOfAVersion1AgentsMibIsNoError)
 
 TEST_F(ListsAndTables, NoSuchNameFromALaterVersionIsAnErrorBelowTheRowsRead)
 {
-    const AsnObjectIdentifier firstColumn = Oid("1.3.9.2.1.1");
-    agent.Intercept([&](SNMP_PACKET& reply) {
+    agent.Intercept([firstColumn = Oid("1.3.9.2.1.1")](SNMP_PACKET& reply) {
         if (!OidStartsWith(reply.bindings.front().name, firstColumn))
             reply.errorStatus = SnmpError::NoSuchName, reply.errorIndex = 1;
         return true;

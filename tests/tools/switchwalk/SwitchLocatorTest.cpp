@@ -158,6 +158,7 @@ TEST(SwitchLocator, WalksANewSwitchAgainAndAgainUntilCancelled)
 
 TEST(SwitchLocator, ACancelledWalkShowsTheStationsThatItsPassesHadFoundAndWhereItWas)
 {
+    std::atomic<bool> inLastVlan = false; // Outlives the agent, whose thread sets it.
     SimulatedSwitch device;
     device.AddInterface(101, "Gi0/1");
     device.AddVlan(10);
@@ -165,7 +166,6 @@ TEST(SwitchLocator, ACancelledWalkShowsTheStationsThatItsPassesHadFoundAndWhereI
     device.Learn(1, 1);
     device.Learn(2, 2, "public@10");
     device.Learn(3, 3, "public@20");
-    std::atomic<bool> inLastVlan = false;
     device.Intercept([&](const SNMP_PACKET& reply) { return !(inLastVlan = reply.community == "public@20"); });
     RunningConsole console(device.Port());
     ASSERT_TRUE(SwitchProfiles().SaveProfileToFile(LocalSwitch(), "Core"));

@@ -8,7 +8,7 @@ ControlPage::ControlPage(CCtrlRectTracker& control) : m_control(control)
 {
     constexpr int SmallestWidth = 400;
     setMinimumWidth(SmallestWidth);
-    SetHelpTopic(ControlPagesHelpTopic);
+    SetHelpTopic(FormsHelpTopic);
 }
 
 void ControlPage::BindOption(QAbstractButton* button, quint16 option)

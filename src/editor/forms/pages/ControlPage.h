@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/HelpTopics.h"
 #include "editor/forms/EditFormDoc.h"
+#include <zusnmp/HelpTopics.h>
 
 #include <platform/widgets/PropertySheet.h>
 
