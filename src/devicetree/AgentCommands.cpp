@@ -15,6 +15,7 @@
 #include <zusnmp/SnmpDevice.h>
 
 #include <QMenu>
+#include <QTreeWidget>
 
 namespace {
 

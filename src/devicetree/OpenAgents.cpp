@@ -16,6 +16,8 @@
 #include <zusnmp/MibFiles.h>
 #include <zusnmp/Requests.h>
 
+#include <QTreeWidget>
+
 namespace {
 
 bool HasValidType(const CAgentNode& device)

@@ -4,6 +4,7 @@
 
 #include <platform/system/Prompts.h>
 
+#include <QAbstractButton>
 #include <QShortcut>
 
 namespace {
