@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <functional>
 
@@ -23,3 +25,10 @@ void DeliverEvents();
 #else
 #define SKIP_WHERE_ROUND_TRIPS_ARE_SLOW() static_cast<void>(0)
 #endif
+
+/// A walk to MaxWalkRows takes minutes and, in a list with an item for each row, gigabytes: longer than the suite may
+/// run. The walks' own tests end them at a smaller limit; these walk to the limit itself when their test program runs
+/// with ZUSNMP_WALKS_TO_THE_LIMIT set (and `--gtest_filter='*RowLimit'`), outside ctest's time limit.
+#define SKIP_WALKS_TO_THE_ROW_LIMIT()                                                                                  \
+    if (qEnvironmentVariableIsEmpty("ZUSNMP_WALKS_TO_THE_LIMIT"))                                                      \
+    GTEST_SKIP() << "a walk to the row limit runs when ZUSNMP_WALKS_TO_THE_LIMIT is set"

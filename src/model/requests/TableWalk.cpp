@@ -1,7 +1,5 @@
 #include "model/requests/TableWalk.h"
 
-#include "core/WalkLimit.h"
-
 #include <platform/mibmodel/MibNode.h>
 #include <platform/snmp/Snmp.h>
 
@@ -12,7 +10,7 @@ const AsnObjectIdentifier SysUpTimeInstance{1, 3, 6, 1, 2, 1, 1, 3, 0};
 
 } // namespace
 
-TableWalk::TableWalk(const CMibNodeArray& columns, End end) : m_end(end)
+TableWalk::TableWalk(const CMibNodeArray& columns, End end, int maxRows) : m_end(end), m_maxRows(maxRows)
 {
     for (const CMibNode& column : columns)
         m_columns.push_back(CSnmp::StringToOid(column.m_oid).value_or(AsnObjectIdentifier()));
@@ -42,7 +40,7 @@ std::optional<TableRow> TableWalk::TakeRow(const SnmpVarBindList& bindings)
     }
     if (!least)
         return {};
-    if (m_rowCount == MaxWalkRows) {
+    if (m_rowCount == m_maxRows) {
         m_cutShort = true;
         return {};
     }

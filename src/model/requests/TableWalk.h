@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/WalkLimit.h"
+
 #include <platform/snmp/SnmpPacket.h>
 
 #include <optional>
@@ -12,7 +14,7 @@ struct TableRow {
 };
 
 /// Steps through the columns of a table with one GETNEXT a row. Instances only ever rise, and there are at most
-/// MaxWalkRows rows, so the walk ends.
+/// `maxRows` rows, so the walk ends.
 ///
 /// A column is over when its binding lies outside it, is an exception such as endOfMibView, or does not advance.
 class TableWalk {
@@ -20,7 +22,7 @@ public:
     enum class End { WithLastColumn, WithFirstColumn };
 
     TableWalk() = default;
-    TableWalk(const CMibNodeArray& columns, End end);
+    TableWalk(const CMibNodeArray& columns, End end, int maxRows = MaxWalkRows);
 
     void Restart()
     {
@@ -33,7 +35,7 @@ public:
     SnmpVarBindList BuildTableRowBindings() const;
 
     /// The row in the reply to those bindings; nothing at the end of the table, and in place of a row past the
-    /// MaxWalkRows that the walk has taken.
+    /// `maxRows` that the walk has taken.
     std::optional<TableRow> TakeRow(const SnmpVarBindList& bindings);
 
     /// Whether the device offered more rows than the walk takes.
@@ -51,6 +53,7 @@ private:
 
     std::vector<AsnObjectIdentifier> m_columns;
     End m_end = End::WithLastColumn;
+    int m_maxRows = MaxWalkRows;
     AsnObjectIdentifier m_instance;
     int m_rowCount = 0;
     bool m_cutShort = false;

@@ -1,6 +1,5 @@
 #include "tools/walk/MibWalk.h"
 
-#include "core/WalkLimit.h"
 #include "model/requests/ReplyTexts.h"
 #include "model/requests/TableWalk.h"
 #include "tools/walk/WalkedOids.h"
@@ -31,7 +30,7 @@ SNMP_PACKET WalkTarget::Request(PduType type, quint16 port, SnmpVarBind binding)
 
 /// One walk. The request that is out keeps it alive, so a reply to a stopped walk never reaches the next one.
 struct MibWalk::Run {
-    Run(const WalkTarget& target, int rmonLimit) : target(target), rmonLeft(rmonLimit)
+    Run(const WalkTarget& target, int rmonLimit, int maxRows) : target(target), rmonLeft(rmonLimit), rowsLeft(maxRows)
     {
         seen.Insert(target.initialOid);
     }
@@ -47,7 +46,7 @@ struct MibWalk::Run {
     // Of the engine's thread.
     WalkedOids seen;
     int rmonLeft;
-    int rowsLeft = MaxWalkRows;
+    int rowsLeft;
 
     std::atomic<bool> stopped = false;
     std::mutex mutex;
@@ -89,10 +88,10 @@ MibWalk::~MibWalk()
     m_engine.Cancel(this);
 }
 
-void MibWalk::Start(const WalkTarget& target, int rmonLimit)
+void MibWalk::Start(const WalkTarget& target, int rmonLimit, int maxRows)
 {
     Stop();
-    m_run = std::make_shared<Run>(target, rmonLimit);
+    m_run = std::make_shared<Run>(target, rmonLimit, maxRows);
     SendWalkRequest(m_run, target.initialOid);
 }
 

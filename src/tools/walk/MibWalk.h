@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/WalkLimit.h"
 #include "tools/walk/WalkRows.h"
 
 #include <platform/snmp/Snmp.h>
@@ -41,8 +42,8 @@ public:
     explicit MibWalk(std::function<void()> onEnd);
     ~MibWalk();
 
-    /// With the console's agent port, time-out and retries.
-    void Start(const WalkTarget& target, int rmonLimit);
+    /// With the console's agent port, time-out and retries. The walk ends after `maxRows` rows.
+    void Start(const WalkTarget& target, int rmonLimit, int maxRows = MaxWalkRows);
 
     /// The rows that came since the last call. The walk is over when this gives its end.
     Progress TakeProgress();

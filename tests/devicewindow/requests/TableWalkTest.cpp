@@ -39,6 +39,24 @@ TEST(TableWalk, AHoleInTheFirstColumnLosesNoRow)
     EXPECT_EQ(walk.BuildTableRowBindings(), (SnmpVarBindList{Binding("1.3.9.1.1.9"), Binding("1.3.9.1.2.9")}));
 }
 
+TEST(TableWalk, StopsATableThatNeverEndsAfterItsMostRows)
+{
+    constexpr int MaxRows = 3;
+    TableWalk walk(Columns, TableWalk::End::WithLastColumn, MaxRows);
+    const auto row = [](int index) {
+        return SnmpVarBindList{Number(QString("1.3.9.1.1.%1").arg(index)), Number(QString("1.3.9.1.2.%1").arg(index))};
+    };
+    for (int index = 1; index <= MaxRows; ++index)
+        ASSERT_TRUE(walk.TakeRow(row(index))) << index;
+    EXPECT_FALSE(walk.CutShort());
+    EXPECT_FALSE(walk.TakeRow(row(MaxRows + 1)));
+    EXPECT_TRUE(walk.CutShort());
+
+    walk.Restart();
+    EXPECT_FALSE(walk.CutShort());
+    EXPECT_TRUE(walk.TakeRow(row(1)));
+}
+
 TEST(SnmpTable, TakesOnlyItsOwnOpenColumns)
 {
     CMibNode fixedRow = Columns[0];

@@ -438,6 +438,7 @@ TEST_F(ChartWizardOnSwitch, CountsTheInterfacesAsTheyComeAndListsNoneOfAnEmptyTa
 TEST_F(ChartWizardOnSwitch, AnInterfaceTableThatNeverEndsStopsAtTheRowLimit)
 {
     SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    SKIP_WALKS_TO_THE_ROW_LIMIT();
     agent.Misbehave(ScriptedAgent::Fault::Endless, std::numeric_limits<int>::max());
     const QString end = QString("The interface table of 127.0.0.1 cannot be used. The walk stopped at %1 rows, the "
                                 "most that a walk takes: the device's replies did not come to an end.")
@@ -447,7 +448,7 @@ TEST_F(ChartWizardOnSwitch, AnInterfaceTableThatNeverEndsStopsAtTheRowLimit)
         EnterDevice();
         Next();
         EXPECT_TRUE(
-            WaitUntil([this] { return wizard->button(QWizard::NextButton)->isEnabled(); }, std::chrono::minutes(2)));
+            WaitUntil([this] { return wizard->button(QWizard::NextButton)->isEnabled(); }, std::chrono::minutes(30)));
         EXPECT_EQ(Status(), end);
         EXPECT_EQ(Page(), "Select SNMP Device");
         Screenshot(*wizard, "chart-wizard-row-limit");

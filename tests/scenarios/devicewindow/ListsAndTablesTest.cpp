@@ -84,9 +84,10 @@ TEST_F(ListsAndTables, ATableGoesOnUntilItsLongestColumnEnds)
 TEST_F(ListsAndTables, ATableWhoseRowsNeverEndStopsAtTheRowLimit)
 {
     SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    SKIP_WALKS_TO_THE_ROW_LIMIT();
     agent.Misbehave(ScriptedAgent::Fault::Endless, std::numeric_limits<int>::max());
     CListRequestView& view = RunRequest("Tables/Ports");
-    EXPECT_TRUE(WaitUntil([&] { return !view.IsRunning(); }, std::chrono::minutes(2)));
+    EXPECT_TRUE(WaitUntil([&] { return !view.IsRunning(); }, std::chrono::minutes(30)));
 
     const QString end = QString("Table request \"Ports\" stopped at %1 rows, the most that a walk takes: the "
                                 "device's replies did not come to an end.")

@@ -265,6 +265,7 @@ TEST_F(WalkWindow, KeepsEveryObjectOfAWalkOfHundredsOfThousands)
 TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
 {
     SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    SKIP_WALKS_TO_THE_ROW_LIMIT();
     agent.Misbehave(Fault::Endless, std::numeric_limits<int>::max());
     Open();
     Start(Lab);
