@@ -21,7 +21,10 @@ QByteArray InsertStatement(size_t rows)
 
 } // namespace
 
-InsertWorker::InsertWorker(Sqlite& sqlite) : m_sqlite(sqlite), m_thread([this] { Work(); }) {}
+InsertWorker::InsertWorker(Sqlite& sqlite) : m_sqlite(sqlite)
+{
+    m_thread.Add([this] { Work(); });
+}
 
 InsertWorker::~InsertWorker()
 {

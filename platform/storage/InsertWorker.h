@@ -2,12 +2,13 @@
 
 #include "storage/Sqlite.h"
 
+#include <platform/system/TaskThreads.h>
+
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 #include <vector>
 
-/// Stores the rows of a new storage on a thread of its own, in the order in which they come, while the writer goes
+/// Stores the rows of a new storage on a worker thread, in the order in which they come, while the writer goes
 /// on. Nobody else uses the connection until Settle() has returned.
 class InsertWorker {
 public:
@@ -44,5 +45,5 @@ private:
     bool m_storing = false;
     bool m_failed = false;
     bool m_ending = false;
-    std::jthread m_thread; ///< Last, so that it ends before the rest goes.
+    TaskThreads m_thread{1}; ///< Last, so that its work ends before the rest goes.
 };

@@ -1,5 +1,6 @@
 #include <zusnmp/ConnectLayers.h>
 
+#include "editor/mib/PadFiles.h"
 #include "mib/tree/EditorLink.h"
 #include "model/forms/FormNode.h"
 #include "model/mibfiles/ConversionWait.h"
@@ -30,7 +31,7 @@ void ConnectLayers()
     });
     EditorLink::SetShowCompiledMibInEditor([](const QString& path) {
         if (const CPadFrame* editor = CPadFrame::OpenEditor())
-            editor->MibView().ShowFile(nullptr, path);
+            editor->MibView().Files().ShowFile(nullptr, path);
     });
     CFormNode::SetDamageReport([](const QString& message) { Prompts::Error(nullptr, message); });
     SetConversionWait([](const QString& path, const std::function<bool()>& convert) {

@@ -3,9 +3,10 @@
 #include "mibcompiler/CompileLog.h"
 #include "mibcompiler/CompileObserver.h"
 #include "mibcompiler/ModuleLibrary.h"
-#include "mibcompiler/TaskThreads.h"
 #include "mibcompiler/TreeBuilder.h"
 #include "mibcompiler/TypeCatalog.h"
+
+#include <platform/system/TaskThreads.h>
 
 #include <atomic>
 

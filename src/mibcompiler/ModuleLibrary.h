@@ -1,9 +1,9 @@
 #pragma once
 
 #include "mibcompiler/MibModule.h"
-#include "mibcompiler/TaskThreads.h"
 
 #include <platform/mibmodel/MibTextStore.h>
+#include <platform/system/TaskThreads.h>
 
 #include <QHash>
 

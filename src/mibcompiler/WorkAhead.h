@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mibcompiler/TaskThreads.h"
+#include <platform/system/TaskThreads.h>
 
 #include <atomic>
 

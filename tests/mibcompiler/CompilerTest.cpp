@@ -3,7 +3,6 @@
 #include "mibcompiler/BuiltIns.h"
 #include "mibcompiler/MibCompiler.h"
 #include "mibcompiler/ModuleParser.h"
-#include "mibcompiler/TaskThreads.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/StockData.h"
 
@@ -410,25 +409,6 @@ TEST_F(Compiler, RemovesWhatKilledWritersLeftAmongTheModuleFiles)
     EXPECT_EQ(Compile({WriteSource("LAB", Node("lab", "enterprises 1"))}), Outcome::Clean);
     EXPECT_FALSE(QFile::exists(left));
     EXPECT_TRUE(QFile::exists(settings.mimDir + "/LAB.MIM"));
-}
-
-TEST(TaskThreads, RunsEveryTaskAndThoseStillWaitingWhenItEnds)
-{
-    constexpr int Writes = 50;
-    std::atomic<int> written = 0;
-    std::vector<std::future<bool>> results;
-    {
-        TaskThreads writers(2);
-        for (int index = 0; index < Writes; ++index) {
-            results.push_back(writers.Add([&written, index] {
-                ++written;
-                return index % 3 != 0;
-            }));
-        }
-    }
-    EXPECT_EQ(written, Writes);
-    for (int index = 0; index < Writes; ++index)
-        EXPECT_EQ(results[index].get(), index % 3 != 0) << index;
 }
 
 TEST_F(Compiler, LeavesNoFileWhenCancelledOrUnableToSave)

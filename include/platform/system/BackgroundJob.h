@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/system/TaskThreads.h>
+
 #include <QObject>
 #include <QTimer>
 
@@ -11,7 +13,6 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
-#include <thread>
 
 /// Carries calls from workers to a receiver on the interface thread. A call is dropped when the receiver is gone by
 /// the time it would run, or when the hand-back itself is; so a worker may post as long as the hand-back lives.
@@ -46,30 +47,30 @@ public:
     BackgroundJob(const BackgroundJob&) = delete;
     BackgroundJob& operator=(const BackgroundJob&) = delete;
 
-    /// Stops the run before, then calls `work` on a thread of its own and `done` with its result on the receiver's
+    /// Stops the run before, then calls `work` on a worker thread and `done` with its result on the receiver's
     /// thread. `work` must not throw; it should end soon once its stop token is set.
     template <std::invocable<const std::stop_token&> Work>
     void Start(Work work, Done done)
     {
         Stop();
         m_done = std::move(done);
-        m_thread = std::jthread([this, generation = m_generation, work = std::move(work)](const std::stop_token& stop) {
+        m_stop = {};
+        m_worker.Add([this, generation = m_generation, stop = m_stop.get_token(), work = std::move(work)]() mutable {
             // Shared, since the call that carries it must be copyable and a result need not be.
             auto result = std::make_shared<Result>(work(stop));
             m_handBack.Post([this, generation, result] { Deliver(generation, std::move(*result)); });
         });
-        m_running = true; // Only once the thread is there; its result cannot be delivered before this returns.
+        m_running = true; // Only once the work is on its way; its result cannot be delivered before this returns.
     }
 
     /// Asks the run to end early. Its result is still handed back.
-    void RequestStop() { m_thread.request_stop(); }
+    void RequestStop() { m_stop.request_stop(); }
 
     /// Asks the run to stop and waits for it. Its result is dropped, even one already on its way.
     void Stop()
     {
-        m_thread.request_stop();
-        if (m_thread.joinable())
-            m_thread.join();
+        m_stop.request_stop();
+        m_worker.Wait();
         ++m_generation;
         m_running = false;
         m_done = {};
@@ -83,7 +84,7 @@ private:
     {
         if (generation != m_generation)
             return;
-        m_thread.join(); // It has only to return.
+        m_worker.Wait(); // It has only to return.
         m_running = false;
         // Taken out first, since `done` may start the next run.
         std::exchange(m_done, {})(std::move(result));
@@ -94,7 +95,8 @@ private:
     Done m_done;
     std::uint64_t m_generation = 0;
     bool m_running = false;
-    std::jthread m_thread; ///< Last, so that it is joined before what it uses goes.
+    std::stop_source m_stop;
+    TaskThreads m_worker{1}; ///< Last, so that the work ends before what it uses goes.
 };
 
 /// What a worker has done since the receiver last looked. However often the worker changes it, one wake-up at a

@@ -10,24 +10,30 @@
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/PadDoc.h>
 
-namespace {
-
-constexpr int OidColumn = 0;
-constexpr int ValueColumn = 4;
-
-} // namespace
-
-QStringList BindingCells(const SnmpVarBind& binding, const CMibNode* object)
+QList<ReportList::Column> BindingColumns(const QString& firstTitle, const std::array<int, BindingColumnCount>& widths)
 {
-    return {CSnmp::OidToString(binding.name), object ? object->m_label : QString(),
-            CSnmp::ValueTypeToString(binding.value.Type()),
-            object ? '[' + MibAccessToString(object->m_access) + ']' : QString(), FormatValue(binding.value, object)};
+    const QStringList titles{firstTitle, "Name", "Type", "Access", "Value"};
+    QList<ReportList::Column> columns;
+    for (int column = 0; column < BindingColumnCount; ++column)
+        columns.append({titles[column], widths[column]});
+    return columns;
+}
+
+QTreeWidgetItem* BindingRow(const SnmpVarBind& binding, const CMibNode* object)
+{
+    auto* row = new QTreeWidgetItem;
+    row->setText(int(BindingColumn::Oid), CSnmp::OidToString(binding.name));
+    row->setText(int(BindingColumn::Name), object ? object->m_label : QString());
+    row->setText(int(BindingColumn::Type), CSnmp::ValueTypeToString(binding.value.Type()));
+    row->setText(int(BindingColumn::Access), object ? '[' + MibAccessToString(object->m_access) + ']' : QString());
+    row->setText(int(BindingColumn::Value), FormatValue(binding.value, object));
+    return row;
 }
 
 ListPane::ListPane(CListRequestView& view, const LTreeNode& request)
     : RowsPane(view, request.m_name, std::make_unique<ListPoller>(*view.GetDocument(), RequestKind::List))
 {
-    m_list.SetColumns({{"OID", 150}, {"Name", 150}, {"Type", 90}, {"Access", 57}, {"Value", 350}});
+    m_list.SetColumns(BindingColumns("OID", {150, 150, 90, 57, 350}));
 
     auto& poller = static_cast<ListPoller&>(*m_poller);
     poller.ConstructListRequests(GetRequestObjects(request));
@@ -41,16 +47,30 @@ void ListPane::ShowListResult(const SnmpVarBindList& bindings)
     ShowStatus("Response received");
     m_list.AppendRow(QStringList());
     for (const SnmpVarBind& binding : bindings)
-        m_list.AppendRow(BindingCells(binding, FindNodeByOid(CSnmp::OidToString(binding.name))));
+        m_list.AppendRow(ListRow(binding, FindNodeByOid(CSnmp::OidToString(binding.name))));
+}
+
+QTreeWidgetItem* ListPane::ListRow(const SnmpVarBind& binding, const CMibNode* object)
+{
+    QTreeWidgetItem* row = BindingRow(binding, object);
+    row->setData(0, BindingRole, QVariant::fromValue(binding));
+    row->setData(0, ObjectRole, QVariant::fromValue(object));
+    return row;
+}
+
+const CMibNode* ListPane::ObjectOf(const QTreeWidgetItem& row)
+{
+    return row.data(0, ObjectRole).value<const CMibNode*>();
 }
 
 bool ListPane::AllowSnmpSet(const QTreeWidgetItem& row) const
 {
-    const CMibNode* object = FindNodeByOid(row.text(OidColumn));
+    const CMibNode* object = ObjectOf(row);
     return object && IsWritable(object->m_access);
 }
 
 void ListPane::CreateSETControls(CEditFormView& form, const QTreeWidgetItem& row) const
 {
-    form.CreateSETControls(*FindNodeByOid(row.text(OidColumn)), row.text(ValueColumn));
+    const CMibNode& object = *ObjectOf(row);
+    form.CreateSETControls(object, FormatValue(row.data(0, BindingRole).value<SnmpVarBind>().value, &object));
 }

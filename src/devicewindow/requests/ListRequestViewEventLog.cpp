@@ -2,6 +2,7 @@
 
 #include "core/Paths.h"
 #include "devicewindow/requests/EventLogFile.h"
+#include "devicewindow/requests/ListPane.h"
 #include "ui/PngImageList.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -21,12 +22,21 @@ constexpr int EventLogWidth = 600;
 constexpr int GlobalEventLogWidth = 760; ///< The line of a trap, before the columns of its bindings.
 constexpr int TypeWidth = 90;
 constexpr int ValueWidth = 350;
-constexpr int NameColumn = 1;
-constexpr int AccessColumn = 3;
 
-struct LogRow : QTreeWidgetItem {
-    std::unique_ptr<CTrapEntry> trap;
+/// A line of an event log, which its row carries. The row owns the trap.
+struct LogLine {
+    LogImage image = LogImage::Information;
+    QString text;
+    std::shared_ptr<const CTrapEntry> trap;
 };
+
+QTreeWidgetItem* LogRow(const LogLine& line, const QList<QIcon>& images)
+{
+    auto* row = new QTreeWidgetItem(QStringList{line.text});
+    row->setIcon(0, images.value(int(line.image)));
+    row->setData(0, LogLineRole, QVariant::fromValue(line));
+    return row;
+}
 
 } // namespace
 
@@ -42,15 +52,10 @@ void CListRequestView::InitEventLog()
             CTrapEntryDlg(*trap, ZuCWinApp::Get().MainWindow()).exec();
     });
     if (m_role == Role::GlobalEventLog) {
-        // Its other columns are those of a list request, for the bindings of traps; the name and the access are
-        // never known there.
-        m_list->SetColumns({{"Global Event Log", GlobalEventLogWidth},
-                            {"Name", 0},
-                            {"Type", TypeWidth},
-                            {"Access", 0},
-                            {"Value", ValueWidth}});
-        m_list->setColumnHidden(NameColumn, true);
-        m_list->setColumnHidden(AccessColumn, true);
+        // Below its lines, the rows of the bindings of v2 traps, whose names and access are never known there.
+        m_list->SetColumns(BindingColumns("Global Event Log", {GlobalEventLogWidth, 0, TypeWidth, 0, ValueWidth}));
+        m_list->setColumnHidden(int(BindingColumn::Name), true);
+        m_list->setColumnHidden(int(BindingColumn::Access), true);
         AddMessage(LogImage::Information, "SNMP Console started.");
     } else {
         m_list->SetColumns({{"Event Log", EventLogWidth}});
@@ -65,11 +70,7 @@ void CListRequestView::AddMessage(LogImage image, const QString& text)
 
 void CListRequestView::AddMessage(LogImage image, const QString& text, std::unique_ptr<CTrapEntry> trap)
 {
-    auto* row = new LogRow;
-    row->setText(0, text);
-    row->setIcon(0, m_images.value(int(image)));
-    row->trap = std::move(trap);
-    AppendLogRow(row);
+    AppendLogRow(LogRow({image, text, std::move(trap)}, m_images));
     if (m_logFile)
         m_logFile->AddLine(text);
 }
@@ -81,8 +82,8 @@ void CListRequestView::AppendLogRow(QTreeWidgetItem* row)
 
 const CTrapEntry* CListRequestView::GetTrapEntry(const QTreeWidgetItem& row)
 {
-    const auto* logRow = dynamic_cast<const LogRow*>(&row);
-    return logRow ? logRow->trap.get() : nullptr;
+    // The row keeps its own copy of the line, and with it the trap.
+    return row.data(0, LogLineRole).value<LogLine>().trap.get();
 }
 
 bool CListRequestView::WriteLogMessages()

@@ -53,7 +53,7 @@ void CListRequestView::ShowV2Trap(const SNMP_PACKET& trap)
 {
     AppendLogRow(new QTreeWidgetItem(QStringList{"V2-Trap"}));
     for (const SnmpVarBind& binding : trap.bindings)
-        AppendLogRow(new QTreeWidgetItem(BindingCells(binding, nullptr)));
+        AppendLogRow(BindingRow(binding, nullptr));
 }
 
 CTrapNode* CListRequestView::AddTrapMessage(CTrapEntry& trap, const QString& source)

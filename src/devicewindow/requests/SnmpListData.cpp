@@ -60,16 +60,17 @@ bool CSnmpListData::ComputeValues()
     m_values.clear();
     for (size_t index = 0; index < m_current.size(); ++index) {
         const AsnAny& current = m_current[index];
-        if (m_list->Objects()[index].m_absolute)
+        if (m_list->Objects()[index].m_absolute) {
             m_values.push_back(current.ToDouble());
-        else if (!IsMeasured(index))
-            m_values.push_back(0);
-        else if (IsBelow(current, m_previous[index]))
+            continue;
+        }
+        const AsnAny* previous = IsMeasured(index) ? &m_previous[index] : nullptr;
+        if (previous && IsBelow(current, *previous))
             return false;
-        else if (!m_previous[index].IsNumber()) // The object has only just appeared: all it has counted is no increase.
-            m_values.push_back(0);
-        else
-            m_values.push_back(GetCounterRate(current.ToUInt64() - m_previous[index].ToUInt64(), 0, elapsed));
+        // Without a reading before (a chart's first, whose rates the poller does not show) or with one from an object
+        // that had only just appeared, no increase has been counted.
+        const bool counted = previous && previous->IsNumber();
+        m_values.push_back(counted ? GetCounterRate(current.ToUInt64() - previous->ToUInt64(), 0, elapsed) : 0);
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "editor/mib/BranchCopy.h"
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/PadForms.h"
+#include "editor/mib/PadTree.h"
 #include "editor/mib/RememberedItems.h"
 #include "editor/mib/TreePaste.h"
 #include "mib/dialogs/FileNames.h"
@@ -23,7 +24,6 @@
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/ChartProperties.h>
-#include <zusnmp/PadView.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,23 +79,19 @@ void DeleteChartItemsOf(const QTreeWidgetItem* source)
 
 } // namespace
 
-PadEdits::PadEdits(CPadView& view, PadForms& forms, RememberedItems& remembered)
-    : m_view(view), m_tree(view.Tree()), m_forms(forms), m_remembered(remembered)
-{}
-
 bool PadEdits::CanAddFolder() const
 {
-    return IsRequestFolder(m_view.Selection()) && !CMibTree::IsLocked(m_view.Selection());
+    return IsRequestFolder(m_tree.Selection()) && !CMibTree::IsLocked(m_tree.Selection());
 }
 
 bool PadEdits::CanAddRequest() const
 {
-    return CanAddFolder() && NewRequestIn(m_view.Selection());
+    return CanAddFolder() && NewRequestIn(m_tree.Selection());
 }
 
 QString PadEdits::AddRequestText() const
 {
-    return CanAddRequest() ? NewRequestIn(m_view.Selection())->command : "Request Object";
+    return CanAddRequest() ? NewRequestIn(m_tree.Selection())->command : "Request Object";
 }
 
 PadEdits::Item* PadEdits::InsertNewItem(Item* folder, ItemKind kind, const QString& baseName, int position)
@@ -113,22 +109,22 @@ void PadEdits::OnNewFolder()
         Prompts::Beep();
         return;
     }
-    InsertNewItem(m_view.SelectionToChange(), ItemKind::Folder, "New Folder", CMibTree::First);
+    InsertNewItem(m_tree.SelectionToChange(), ItemKind::Folder, "New Folder", CMibTree::First);
     OnRename();
 }
 
 void PadEdits::OnNewRequestObject()
 {
-    if (!m_view.Selection() || !m_view.Selection()->parent()) {
-        Prompts::Warning(&m_view, "Please select a node in the request tree.");
+    if (!m_tree.Selection() || !m_tree.Selection()->parent()) {
+        Prompts::Warning(&m_tree, "Please select a node in the request tree.");
         return;
     }
     if (!CanAddRequest()) {
         Prompts::Beep();
         return;
     }
-    const NewRequest& request = *NewRequestIn(m_view.Selection());
-    Item* folder = m_view.SelectionToChange();
+    const NewRequest& request = *NewRequestIn(m_tree.Selection());
+    Item* folder = m_tree.SelectionToChange();
     if (request.kind == ItemKind::Chart) {
         DoChartWizard(folder, UniqueRequestName(m_tree, folder, request.baseName));
         return;
@@ -144,7 +140,7 @@ void PadEdits::OnNewRequestObject()
 
 void PadEdits::DoChartWizard(Item* folder, const QString& proposedName)
 {
-    const std::shared_ptr<CChartProperties> chart = ChartWizard(m_tree, folder, proposedName, &m_view).Run();
+    const std::shared_ptr<CChartProperties> chart = ChartWizard(m_tree, folder, proposedName, &m_tree).Run();
     if (!chart)
         return;
     Item* item = InsertNewItem(folder, ItemKind::Chart, chart->m_strTitle, CMibTree::Last);
@@ -154,13 +150,13 @@ void PadEdits::DoChartWizard(Item* folder, const QString& proposedName)
 
 void PadEdits::OnNewMibObject()
 {
-    Item* target = m_view.SelectionToChange();
+    Item* target = m_tree.SelectionToChange();
     Item* request = RequestOf(target);
     if (!request)
         return;
     const bool isTable = CMibTree::IsTableRequest(request);
     const Item* column = target == request ? request->child(0) : target;
-    CEditMibNodeDlg dialog(&m_view,
+    CEditMibNodeDlg dialog(&m_tree,
                            {.numeric = CMibTree::IsChartRequest(request) || CMibTree::IsExpressionRequest(request),
                             .tableColumn = isTable,
                             .tableEntryOid = isTable && column ? ParentOid(OidOf(column)) : QString()});
@@ -172,10 +168,10 @@ void PadEdits::OnNewMibObject()
 
 void PadEdits::OnNewTrapObject()
 {
-    Item* target = m_view.SelectionToChange();
+    Item* target = m_tree.SelectionToChange();
     if (!target)
         return;
-    CEditTrapNodeDlg dialog(&m_view);
+    CEditTrapNodeDlg dialog(&m_tree);
     if (dialog.exec() == QDialog::Accepted)
         TreePaste{m_tree}.PasteTrap(dialog.Trap(), ReceiverOf(target),
                                     RequestOf(target) ? CMibTree::First : CMibTree::Last);
@@ -183,22 +179,10 @@ void PadEdits::OnNewTrapObject()
 
 void PadEdits::OnRename()
 {
-    if (Item* item = m_view.SelectionToChange(); item && CanEditLabel(item, true)) {
+    if (Item* item = m_tree.SelectionToChange(); item && m_tree.CanEditLabel(item, true)) {
         m_tree.scrollToItem(item);
         m_tree.editItem(item);
     }
-}
-
-bool PadEdits::CanEditLabel(const Item* item, bool byCommand) const
-{
-    if (CMibTree::IsLocked(item) || IsTopLevelDirectory(item) || CMibTree::IsKind(item, ItemKind::Import))
-        return false;
-    if ((CMibTree::IsDirectory(item) && CMibTree::IsFolderItem(item)) || m_tree.IsRootItem(item))
-        return byCommand;
-    if (CMibTree::IsRequestObject(item))
-        return byCommand && m_view.ShowsDeviceTypes() && !CMibTree::IsTrapRequest(item) &&
-               !IsReferencedExpression(item);
-    return IsRequestFolder(item) && !CMibTree::IsRequestRoot(item);
 }
 
 void PadEdits::OnEndlabeleditMibTree(Item* item, QString name)
@@ -207,12 +191,12 @@ void PadEdits::OnEndlabeleditMibTree(Item* item, QString name)
         return;
     if (item->parent())
         name.truncate(MaxNameLength);
-    if (!CheckItemName(&m_view, name))
+    if (!CheckItemName(&m_tree, name))
         return;
     const auto isNamesake = [&](const Item* sibling) { return sibling != item && sibling->text(0) == name; };
     if (std::ranges::any_of(m_tree.Children(item->parent()), isNamesake)) {
         Prompts::Error(
-            &m_view,
+            &m_tree,
             QString("An object with the name \"%1\"\nalready exists. Please choose a different name.").arg(name));
     } else if (m_tree.IsRootItem(item)) {
         RenameFile(item, name);
@@ -229,7 +213,7 @@ void PadEdits::RenameFile(Item* root, const QString& name)
     // The extension stays as the file has it: ".MIR" as a new device type gets it, or as it was imported.
     const QString path = CombinePath(GetFolderOfPath(file.m_path), name + '.' + QFileInfo(file.m_path).suffix());
     if (!Files::Rename(file.m_path, path)) {
-        Prompts::Error(&m_view, QString("Failed to rename file from %1 to %2").arg(file.m_path, path));
+        Prompts::Error(&m_tree, QString("Failed to rename file from %1 to %2").arg(file.m_path, path));
         return;
     }
     file.m_path = path;
@@ -244,20 +228,20 @@ void PadEdits::RenameDirectory(Item* directory, const QString& name)
     const QString from = Files::Resolve(CombinePath(ZuCWinApp::GetDefSnmpPath(), CMibTree::GetDirectory(directory)));
     const QString to = CombinePath(GetFolderOfPath(from), name);
     if (!Files::Rename(from, to)) {
-        Prompts::Error(&m_view, QString("Failed to rename directory from %1 to %2").arg(from, to));
+        Prompts::Error(&m_tree, QString("Failed to rename directory from %1 to %2").arg(from, to));
         return;
     }
     directory->setText(0, name);
     MibTreeLoader::RepathFilesBelow(directory, from, to);
-    if (CPadView* other = m_view.OtherPane())
-        other->Tree().Loader().SynchronizeOtherTree(from, to);
+    if (m_otherTree)
+        m_otherTree->Loader().SynchronizeOtherTree(from, to);
 }
 
 void PadEdits::RenameInDeviceType(Item* item, const QString& name)
 {
     const bool isReferenced = CMibTree::IsExpressionSubObject(item);
     if (isReferenced && !m_forms.EditedForms().isEmpty()) {
-        const auto answer = Prompts::Message(&m_view, QMessageBox::Question,
+        const auto answer = Prompts::Message(&m_tree, QMessageBox::Question,
                                              "The open forms must be closed before renaming expression/path. "
                                              "You can choose to keep or drop modifications to the forms.",
                                              QMessageBox::Ok | QMessageBox::Cancel);
@@ -275,7 +259,7 @@ void PadEdits::RenameInDeviceType(Item* item, const QString& name)
 
 bool PadEdits::CanDelete() const
 {
-    const Item* item = m_view.Selection();
+    const Item* item = m_tree.Selection();
     if (!CMibTree::UnreadableFile(item).isEmpty())
         return true;
     return !CMibTree::IsDirectory(item) && !CMibTree::IsRequestRoot(item) && !CMibTree::IsLocked(item);
@@ -283,18 +267,18 @@ bool PadEdits::CanDelete() const
 
 void PadEdits::OnDelete()
 {
-    if (Item* selection = m_view.Selection(); !CMibTree::UnreadableFile(selection).isEmpty()) {
+    if (Item* selection = m_tree.Selection(); !CMibTree::UnreadableFile(selection).isEmpty()) {
         DeleteFile(selection);
         return;
     }
-    if (CMibTree::IsDirectory(m_view.Selection()) || CMibTree::IsRequestRoot(m_view.Selection()))
+    if (CMibTree::IsDirectory(m_tree.Selection()) || CMibTree::IsRequestRoot(m_tree.Selection()))
         return;
-    Item* item = m_view.SelectionToChange();
+    Item* item = m_tree.SelectionToChange();
     if (!item)
         return;
     if (m_tree.IsRootItem(item))
         DeleteFile(item);
-    else if (m_view.ShowsDeviceTypes())
+    else if (m_tree.IsRequestSide())
         DeleteRequestItems();
     else
         OnDeleteMibBranch();
@@ -305,12 +289,12 @@ void PadEdits::DeleteFile(Item* root)
     const auto* data = CMibTree::Data<CRootNode>(root);
     const QString path = data ? data->m_path : CMibTree::UnreadableFile(root);
     if (!m_forms.CheckNoFormIsOpen({root}) ||
-        !Prompts::Confirm(&m_view, QString("Do you really want to delete %1?").arg(path)))
+        !Prompts::Confirm(&m_tree, QString("Do you really want to delete %1?").arg(path)))
         return;
     if (QFile::remove(path) || !Files::Exists(path))
         CMibTree::DeleteItem(root);
     else
-        Prompts::Error(&m_view, QString("Failed to delete %1.").arg(path));
+        Prompts::Error(&m_tree, QString("Failed to delete %1.").arg(path));
 }
 
 void PadEdits::DeleteRequestItems()
@@ -320,7 +304,7 @@ void PadEdits::DeleteRequestItems()
     if (!m_forms.CheckNoFormIsOpen(items))
         return;
     m_remembered.Forget();
-    if (!Prompts::Confirm(&m_view, DeleteQuestion(items)))
+    if (!Prompts::Confirm(&m_tree, DeleteQuestion(items)))
         return;
 
     Item* parent = items.front()->parent();
@@ -335,7 +319,7 @@ void PadEdits::DeleteRequestItems()
 
 void PadEdits::OnDeleteMibBranch()
 {
-    if (IsConventionItem(m_view.Selection()))
+    if (IsConventionItem(m_tree.Selection()))
         return;
     m_remembered.Forget();
     auto answer = CYesToAllDlg::Answer::Yes;
@@ -343,7 +327,7 @@ void PadEdits::OnDeleteMibBranch()
         if (IsConventionItem(item))
             continue;
         if (answer != CYesToAllDlg::Answer::YesToAll) {
-            answer = CYesToAllDlg::Ask(&m_view, "Delete Objects",
+            answer = CYesToAllDlg::Ask(&m_tree, "Delete Objects",
                                        QString("\nDelete the following MIB branch:\n\n%1 ?").arg(item->text(0)));
         }
         if (answer == CYesToAllDlg::Answer::Cancel)
@@ -351,7 +335,7 @@ void PadEdits::OnDeleteMibBranch()
         if (answer == CYesToAllDlg::Answer::No)
             continue;
         if (!DeleteBranch(item)) {
-            Prompts::Error(&m_view, QString("Failed to delete \"%1\" from %2.")
+            Prompts::Error(&m_tree, QString("Failed to delete \"%1\" from %2.")
                                         .arg(item->text(0), CMibTree::GetParentRootObj(item)->m_path));
             return;
         }

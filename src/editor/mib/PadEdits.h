@@ -5,8 +5,8 @@
 #include <QString>
 
 class CMibTree;
-class CPadView;
 class PadForms;
+class PadTree;
 class QTreeWidgetItem;
 class RememberedItems;
 enum class ItemKind : quint8;
@@ -17,7 +17,12 @@ public:
 
     /// A form whose designer window is open is neither deleted nor has its expressions renamed. Deleting forgets
     /// the remembered items.
-    PadEdits(CPadView& view, PadForms& forms, RememberedItems& remembered);
+    PadEdits(PadTree& tree, PadForms& forms, RememberedItems& remembered)
+        : m_tree(tree), m_forms(forms), m_remembered(remembered)
+    {}
+
+    /// The tree of the editor's other pane, which follows when a folder is renamed in this one.
+    void SetOtherTree(CMibTree& other) { m_otherTree = &other; }
 
     bool CanAddFolder() const;
     void OnNewFolder();
@@ -30,8 +35,6 @@ public:
 
     /// Starts editing the label of the selection.
     void OnRename();
-    /// Whether the label of `item` may be edited, by the rename command or by a click on it.
-    bool CanEditLabel(const Item* item, bool byCommand) const;
     /// Renames what the item stands for, unless `name` is refused.
     void OnEndlabeleditMibTree(Item* item, QString name);
 
@@ -52,8 +55,8 @@ private:
     void DeleteFile(Item* root);
     void DeleteRequestItems();
 
-    CPadView& m_view;
-    CMibTree& m_tree;
+    PadTree& m_tree;
     PadForms& m_forms;
     RememberedItems& m_remembered;
+    CMibTree* m_otherTree = nullptr;
 };

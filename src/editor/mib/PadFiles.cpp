@@ -4,6 +4,7 @@
 #include "devicewindow/OpenFrames.h"
 #include "editor/mib/BranchCopy.h"
 #include "editor/mib/PadForms.h"
+#include "editor/mib/PadTree.h"
 #include "mib/dialogs/FileNames.h"
 #include "mib/dialogs/NewMirDlg.h"
 #include "mib/tree/MibTreeLoader.h"
@@ -25,7 +26,6 @@
 #include <zusnmp/Documents.h>
 #include <zusnmp/MibFiles.h>
 #include <zusnmp/MibTree.h>
-#include <zusnmp/PadView.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,11 +56,9 @@ ItemKind KindOfFile(const CRootNode& file, bool isDeviceType)
 
 } // namespace
 
-PadFiles::PadFiles(CPadView& view, PadForms& forms) : m_view(view), m_tree(view.Tree()), m_forms(forms) {}
-
 void PadFiles::LoadFiles()
 {
-    if (m_view.ShowsDeviceTypes()) {
+    if (m_tree.IsRequestSide()) {
         m_tree.Loader().LoadModelRequestDirectory(nullptr, ZuCWinApp::GetDefSnmpPath());
         m_tree.Loader().LoadRequestDirectory(nullptr, GetRequestsDir());
     } else {
@@ -72,7 +70,7 @@ void PadFiles::LoadFiles()
 
 bool PadFiles::IsFileSelected() const
 {
-    return m_tree.IsRootItem(m_view.Selection());
+    return m_tree.IsRootItem(m_tree.Selection());
 }
 
 bool PadFiles::IsModelFile(const Item* item) const
@@ -93,7 +91,7 @@ PadFiles::Item* PadFiles::ShowFile(Item* folder, const QString& path)
     // Opening the folder may have listed the file already.
     Item* root = m_tree.FindRequestFileRoot(path);
     if (!root)
-        root = m_view.ShowsDeviceTypes() ? m_tree.LoadMirFile(folder, path) : m_tree.LoadMicFile(folder, path);
+        root = m_tree.IsRequestSide() ? m_tree.LoadMirFile(folder, path) : m_tree.LoadMicFile(folder, path);
     if (root)
         m_tree.setCurrentItem(root);
     return root;
@@ -104,7 +102,7 @@ bool PadFiles::DiscardFileItem(const QString& path)
     Item* root = m_tree.FindRequestFileRoot(path);
     if (!root)
         return true;
-    if (!m_view.UnloadItem(root))
+    if (!UnloadItem(root))
         return false;
     CMibTree::DeleteItem(root);
     return true;
@@ -116,12 +114,12 @@ void PadFiles::OnFileImport()
         if (Item* root = ShowFile(nullptr, path))
             root->setExpanded(true);
     };
-    CompileWizard(&m_view, {show, std::bind_front(&CPadView::NewRequestFile, m_view.OtherPane())}).exec();
+    CompileWizard(&m_tree, {show, std::bind_front(&PadFiles::NewRequestFile, m_otherPane)}).exec();
 }
 
 void PadFiles::OnFileNewrequests()
 {
-    CNewMirDlg dialog(&m_view, CNewMirDlg::Mode::NewDeviceType);
+    CNewMirDlg dialog(&m_tree, CNewMirDlg::Mode::NewDeviceType);
     dialog.OfferDefaultRequests();
     if (dialog.exec() == QDialog::Accepted)
         NewRequestFile({}, dialog.Path(), dialog.AddDefaultRequests());
@@ -139,13 +137,13 @@ bool PadFiles::NewRequestFile(const QString& folder, const QString& path, bool w
     Item* folderItem = OpenFolder(folder);
     const QString filePath =
         Files::Resolve(CombinePath(FolderOnDisk(folderItem), QFileInfo(Files::ToNative(path)).fileName()));
-    if (!MayWrite(&m_view, filePath) || !DiscardFileItem(filePath))
+    if (!MayWrite(&m_tree, filePath) || !DiscardFileItem(filePath))
         return false;
     const bool created =
         (withDefaultRequests && CopyDefaultRequests(filePath)) || CMibTree::CreateEmptyRequestFile(filePath);
     Item* root = created ? ShowFile(folderItem, filePath) : nullptr;
     if (!root) {
-        ReportUnwritableFile(&m_view, filePath);
+        ReportUnwritableFile(&m_tree, filePath);
         return false;
     }
 
@@ -160,16 +158,16 @@ bool PadFiles::NewRequestFile(const QString& folder, const QString& path, bool w
 
 bool PadFiles::CanSaveRequestFile() const
 {
-    const CRootNode* file = CMibTree::GetParentRootObj(m_view.Selection());
-    return m_view.ShowsDeviceTypes() && file && file->m_modified && !file->m_locked;
+    const CRootNode* file = CMibTree::GetParentRootObj(m_tree.Selection());
+    return m_tree.IsRequestSide() && file && file->m_modified && !file->m_locked;
 }
 
 void PadFiles::OnSaveRequestFile()
 {
-    Item* root = CMibTree::GetParentRootItem(m_view.Selection());
+    Item* root = CMibTree::GetParentRootItem(m_tree.Selection());
     if (CMibTree::IsLocked(root))
-        ReportLockedRequestFile(&m_view);
-    else if (root && m_view.ShowsDeviceTypes())
+        ReportLockedRequestFile(&m_tree);
+    else if (root && m_tree.IsRequestSide())
         OnSaveTree(root);
 }
 
@@ -182,11 +180,11 @@ bool PadFiles::WriteDeviceType(Item* root)
         return true;
     }
     if (const Item* damaged = RequestBranch::FindDamagedRequest(root)) {
-        Prompts::Error(&m_view, QString("The request \"%1\" is damaged, so the file\n%2\nwas not saved.\n"
+        Prompts::Error(&m_tree, QString("The request \"%1\" is damaged, so the file\n%2\nwas not saved.\n"
                                         "Delete that request and save again.")
                                     .arg(CMibTree::GetRequestPath(damaged), path));
     } else {
-        ReportUnwritableFile(&m_view, path);
+        ReportUnwritableFile(&m_tree, path);
     }
     return false;
 }
@@ -197,7 +195,7 @@ bool PadFiles::OnSaveTree(Item* root)
         return false;
     const QString path = CMibTree::Data<CRootNode>(root)->m_path;
     if (IsMirOpenInAgentFrame(path) &&
-        Prompts::Confirm(&m_view,
+        Prompts::Confirm(&m_tree,
                          QString("Do you want to refresh requests for the agents that are using \n%1 ?").arg(path)))
         RefreshAgentFramesUsingMir(path, path);
     Prompts::Beep();
@@ -206,45 +204,53 @@ bool PadFiles::OnSaveTree(Item* root)
 
 void PadFiles::OnFileSaveAs()
 {
-    const CRootNode* file = m_view.ShowsDeviceTypes() ? nullptr : CMibTree::GetParentRootObj(m_view.Selection());
+    const CRootNode* file = m_tree.IsRequestSide() ? nullptr : CMibTree::GetParentRootObj(m_tree.Selection());
     if (!file) {
         Prompts::Beep();
         return;
     }
     const QString source = file->m_path;
     const QString chosen =
-        Prompts::SaveFile(&m_view, "Save MIB Document", GetCompiledDir(), "MIB Documents(*.mic);;All Files (*)");
+        Prompts::SaveFile(&m_tree, "Save MIB Document", GetCompiledDir(), "MIB Documents(*.mic);;All Files (*)");
     if (chosen.isEmpty())
         return;
     // The file dialog has asked about the name as it was typed.
     const QString path = Files::Resolve(QFileInfo(chosen).suffix().isEmpty() ? chosen + ".mic" : chosen);
-    if (path != chosen && !MayWrite(&m_view, path))
+    if (path != chosen && !MayWrite(&m_tree, path))
         return;
     const auto save = [&] {
         const auto whole = ReadCompiledMib(source);
         return whole && WriteCompiledMib(*whole, path);
     };
-    if (!CFlashScreenDlg::Run(&m_view, CFlashScreenDlg::SavingText, save))
-        ReportUnwritableFile(&m_view, path);
+    if (!CFlashScreenDlg::Run(&m_tree, CFlashScreenDlg::SavingText, save))
+        ReportUnwritableFile(&m_tree, path);
     else if (Item* replaced = m_tree.FindRequestFileRoot(path))
-        m_view.UnloadItem(replaced);
+        UnloadItem(replaced);
 }
 
 void PadFiles::OnLockMicFile()
 {
     if (IsFileSelected())
-        ToggleLock(m_view.Selection());
+        ToggleLock(m_tree.Selection());
 }
 
 void PadFiles::ToggleLock(Item* root)
 {
     CRootNode& file = *CMibTree::Data<CRootNode>(root);
     if (!SetRequestFileLock(file.m_path, !file.m_locked)) {
-        ReportUnwritableFile(&m_view, file.m_path);
+        ReportUnwritableFile(&m_tree, file.m_path);
         return;
     }
     file.m_locked = !file.m_locked;
-    CMibTree::SetKind(root, KindOfFile(file, m_view.ShowsDeviceTypes()));
+    CMibTree::SetKind(root, KindOfFile(file, m_tree.IsRequestSide()));
+}
+
+bool PadFiles::UnloadItem(Item* item)
+{
+    if (m_tree.IsRequestSide() && !CanDeleteTree(item))
+        return false;
+    m_tree.ClearCollapsingSubtree(item);
+    return true;
 }
 
 bool PadFiles::CanDeleteTree(Item* item)
@@ -258,7 +264,7 @@ bool PadFiles::CanDeleteTree(Item* item)
         return true;
 
     const auto answer =
-        Prompts::YesNoCancel(&m_view, QString("Do you want to save changes to %1 before closing?").arg(file->m_path));
+        Prompts::YesNoCancel(&m_tree, QString("Do you want to save changes to %1 before closing?").arg(file->m_path));
     if (answer != QMessageBox::No)
         return answer == QMessageBox::Yes && OnSaveTree(item);
     // The changes go at once: the user may yet cancel at another file, and they would stay unmarked.
@@ -269,17 +275,17 @@ bool PadFiles::CanDeleteTree(Item* item)
 
 bool PadFiles::CloseAllRequestFiles()
 {
-    if (!m_view.ShowsDeviceTypes())
+    if (!m_tree.IsRequestSide())
         return true;
     return m_forms.SaveRegisteredForms() &&
-           std::ranges::all_of(m_tree.Children(nullptr), [this](Item* item) { return m_view.UnloadItem(item); });
+           std::ranges::all_of(m_tree.Children(nullptr), [this](Item* item) { return UnloadItem(item); });
 }
 
 void PadFiles::OnSaveModelAs()
 {
-    const Item* model = m_view.Selection();
-    CNewMirDlg dialog(&m_view,
-                      m_view.ShowsDeviceTypes() ? CNewMirDlg::Mode::CopyDeviceType : CNewMirDlg::Mode::CopyCompiledMib);
+    const Item* model = m_tree.Selection();
+    CNewMirDlg dialog(&m_tree,
+                      m_tree.IsRequestSide() ? CNewMirDlg::Mode::CopyDeviceType : CNewMirDlg::Mode::CopyCompiledMib);
     dialog.SetName(model->text(0));
     if (dialog.exec() == QDialog::Accepted)
         AddCopyOfModel(CMibTree::Data<CRootNode>(model)->m_path, dialog.Path(), nullptr);
@@ -292,36 +298,36 @@ bool PadFiles::AddCopyOfModel(const QString& model, const QString& path, Item* f
             return true;
         QFile::remove(path); // Its name would stay taken by a file that the pane does not list.
     }
-    ReportUnwritableFile(&m_view, path);
+    ReportUnwritableFile(&m_tree, path);
     return false;
 }
 
 void PadFiles::OnModelImport()
 {
-    Item* folder = m_view.Selection()->parent();
-    const QString files = m_view.ShowsDeviceTypes() ? "Device Types" : "Compiled MIBs";
-    Prompts::Information(&m_view,
+    Item* folder = m_tree.Selection()->parent();
+    const QString files = m_tree.IsRequestSide() ? "Device Types" : "Compiled MIBs";
+    Prompts::Information(&m_tree,
                          QString("You can import Model %1 from your Tarvenor CD, \"\\SNMP\\Model %1\" directory,\n"
                                  "or from the location where you downloaded SNMP %1.")
                              .arg(files));
-    const QString filter = files + (m_view.ShowsDeviceTypes() ? "(*.mir *.MIR)" : "(*.mic *.MIC)");
-    for (const QString& source : Prompts::OpenFiles(&m_view, "Import " + files, GetCompiledDir(), filter))
+    const QString filter = files + (m_tree.IsRequestSide() ? "(*.mir *.MIR)" : "(*.mic *.MIC)");
+    for (const QString& source : Prompts::OpenFiles(&m_tree, "Import " + files, GetCompiledDir(), filter))
         ImportModel(source, folder);
 }
 
 void PadFiles::ImportModel(const QString& source, Item* folder)
 {
-    const QString kind = m_view.ShowsDeviceTypes() ? "model device type" : "model compiled MIB";
+    const QString kind = m_tree.IsRequestSide() ? "model device type" : "model compiled MIB";
     const QFileInfo name(source);
     if (!zuStorage::Open(source) && !OpenDoc(source)) {
-        Prompts::Error(&m_view, QString("The file %1 is not a %2.").arg(source, kind));
+        Prompts::Error(&m_tree, QString("The file %1 is not a %2.").arg(source, kind));
         return;
     }
     const QString directory = CombinePath(ZuCWinApp::GetDefSnmpPath(), CMibTree::GetDirectory(folder));
     const QString path = Files::Resolve(CombinePath(directory, name.fileName()));
     if (Files::Exists(path) &&
         !Prompts::Confirm(
-            &m_view,
+            &m_tree,
             QString("The %1 \"%2\" already exists. Do you want to replace it?").arg(kind, name.completeBaseName())))
         return;
     if (!DiscardFileItem(path))
@@ -330,7 +336,7 @@ void PadFiles::ImportModel(const QString& source, Item* folder)
     const bool copied = Files::CreateFolderPath(directory) && Files::Copy(source, path, Files::Existing::Replace);
     Item* root = ShowFile(folder, path);
     if (!copied)
-        ReportUnwritableFile(&m_view, path);
+        ReportUnwritableFile(&m_tree, path);
     else if (root && !CMibTree::IsLocked(root))
         ToggleLock(root);
 }

@@ -4,9 +4,8 @@
 
 #include <QString>
 
-class CMibTree;
-class CPadView;
 class PadForms;
+class PadTree;
 class QTreeWidgetItem;
 
 class PadFiles {
@@ -14,7 +13,10 @@ public:
     using Item = QTreeWidgetItem;
 
     /// Closing a device type also closes the designer windows of its forms.
-    PadFiles(CPadView& view, PadForms& forms);
+    PadFiles(PadTree& tree, PadForms& forms) : m_tree(tree), m_forms(forms) {}
+
+    /// Those of the editor's other pane, in which compiling creates device types.
+    void SetOtherPane(PadFiles& other) { m_otherPane = &other; }
 
     /// Lists the model folder and the pane's own folder.
     void LoadFiles();
@@ -23,11 +25,23 @@ public:
     /// Whether it is the root of a file in a model folder.
     bool IsModelFile(const Item* item) const;
 
-    /// See CPadView.
+    /// Creates a device type of the name that `path` ends in, and shows it in `folder` of this pane, empty for the
+    /// top level. The file goes where the pane lists it: into that folder when the pane shows it, else into the
+    /// pane's own folder. An existing file is replaced only when the user agrees. A failure is reported.
     bool NewRequestFile(const QString& folder, const QString& path, bool withDefaultRequests);
+
+    /// Makes an unlocked copy of a model file at `path`, which must be free, and shows it below `folder`. A failure
+    /// is reported.
     bool AddCopyOfModel(const QString& model, const QString& path, Item* folder);
+
+    /// Selects the root of a file, first listing it below `folder` if it is new. Null when it does not open.
     Item* ShowFile(Item* folder, const QString& path);
+
+    /// Asks about open forms and unsaved device types, and unloads them. False when the user wants to go on editing.
     bool CloseAllRequestFiles();
+
+    /// Empties a file or folder item, after asking to save what it holds. False when the user wants to go on editing.
+    bool UnloadItem(Item* item);
 
     /// Whether the item and all below it may go: each unsaved device type is saved, or its changes dropped, as the
     /// user chooses. False when the user wants to go on editing.
@@ -58,7 +72,7 @@ private:
     void ToggleLock(Item* root);
     void ImportModel(const QString& source, Item* folder);
 
-    CPadView& m_view;
-    CMibTree& m_tree;
+    PadTree& m_tree;
     PadForms& m_forms;
+    PadFiles* m_otherPane = nullptr;
 };

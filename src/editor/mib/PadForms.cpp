@@ -5,10 +5,9 @@
 #include "editor/forms/EditFormFrame.h"
 #include "editor/mib/ChartEditing.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadTree.h"
 #include "mib/tree/MibTreePaths.h"
 #include "model/forms/FormNode.h"
-
-#include <zusnmp/PadView.h>
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/ExprNode.h>
@@ -36,27 +35,31 @@ PadForms::~PadForms()
         delete form.frame;
 }
 
+void PadForms::OnProperties()
+{
+    DoPropertiesDialog(m_tree.Selection());
+}
+
 void PadForms::DoPropertiesDialog(Item* item)
 {
-    if (m_view.ShowsDeviceTypes() && CMibTree::IsRequestObject(item))
-        m_view.Tree().LoadRequest(item);
+    if (m_tree.IsRequestSide() && CMibTree::IsRequestObject(item))
+        m_tree.LoadRequest(item);
 
     if (!CMibTree::HasData(item)) {
         Prompts::Beep();
     } else if (CMibTree::IsMibObject(item)) {
         ShowMibObject(item);
     } else if (CMibTree::IsChartRequest(item)) {
-        EditChartRequest(m_view.Tree(), item);
+        EditChartRequest(m_tree, item);
     } else if (CMibTree::IsFormRequest(item)) {
         OpenForm(item);
     } else if (auto* trap = CMibTree::Data<CTrapNode>(item)) {
         DoPropertiesDialog_TrapNode(
-            &m_view, *trap,
-            {.editable = true, .withTriggers = m_view.ShowsDeviceTypes(), .tree = &m_view.Tree(), .item = item});
+            &m_tree, *trap, {.editable = true, .withTriggers = m_tree.IsRequestSide(), .tree = &m_tree, .item = item});
     } else if (auto* file = CMibTree::Data<CRootNode>(item)) {
-        DoPropertiesDialog_RootNode(&m_view, *file, m_view.ShowsDeviceTypes());
+        DoPropertiesDialog_RootNode(&m_tree, *file, m_tree.IsRequestSide());
     } else if (const auto* convention = CMibTree::Data<CTextualConvention>(item)) {
-        DoPropertiesDialog_TC(&m_view, *convention);
+        DoPropertiesDialog_TC(&m_tree, *convention);
     } else if (IsReferencedExpression(item)) {
         OnChartExprProperties(item);
     }
@@ -69,13 +72,13 @@ void PadForms::ShowMibObject(Item* item)
     const bool inChart = CMibTree::IsChartRequest(request);
     const MibNodeDialogOptions options{
         .oid = OidOf(item),
-        .readOnly = inChart || !m_view.ShowsDeviceTypes() || CMibTree::IsLocked(item),
+        .readOnly = inChart || !m_tree.IsRequestSide() || CMibTree::IsLocked(item),
         .absoluteMode = inChart || CMibTree::IsFormRequest(request) || CMibTree::IsExpressionRequest(request),
         .rowIdRequired = CMibTree::IsListRequest(request),
         .rowIdShown = !CMibTree::IsTableRequest(request),
         .textualConvention = FindConvention(*CMibTree::GetParentRootObj(item), node.m_convention),
     };
-    if (DoPropertiesDialog_MibNode(&m_view, node, options)) {
+    if (DoPropertiesDialog_MibNode(&m_tree, node, options)) {
         item->setText(0, node.Format());
         CMibTree::SetModified(item);
     }
@@ -83,26 +86,26 @@ void PadForms::ShowMibObject(Item* item)
 
 void PadForms::OnFormProperties()
 {
-    Item* item = m_view.Selection();
-    m_view.Tree().LoadAllRequests(CMibTree::GetParentRootItem(item));
+    Item* item = m_tree.Selection();
+    m_tree.LoadAllRequests(CMibTree::GetParentRootItem(item));
     auto* form = CMibTree::Data<CFormNode>(item);
-    if (form && EditFormProperties(*form, &m_view.Tree(), item, !CMibTree::IsLocked(item)))
+    if (form && EditFormProperties(*form, &m_tree, item, !CMibTree::IsLocked(item)))
         CMibTree::SetModified(item);
 }
 
 void PadForms::OnExprProperties()
 {
-    Item* item = m_view.Selection();
-    m_view.Tree().LoadAllRequests(CMibTree::GetParentRootItem(item));
+    Item* item = m_tree.Selection();
+    m_tree.LoadAllRequests(CMibTree::GetParentRootItem(item));
     auto* expression = CMibTree::Data<CExprNode>(item);
-    if (expression && DoPropertiesDialog_ExprNode(*expression, CMibTree::GetExprPath(item), m_view.Tree(), item))
+    if (expression && DoPropertiesDialog_ExprNode(*expression, CMibTree::GetExprPath(item), m_tree, item))
         CMibTree::SetModified(item);
 }
 
 void PadForms::OnChartExprProperties(const Item* item)
 {
     if (const auto* expression = CMibTree::Data<CExprNode>(item))
-        CChartExprDlg(item->text(0), expression->m_expression, &m_view).exec();
+        CChartExprDlg(item->text(0), expression->m_expression, &m_tree).exec();
 }
 
 void PadForms::OpenForm(Item* item)
@@ -111,7 +114,7 @@ void PadForms::OpenForm(Item* item)
     if (!form || IsFormOpen(item, true))
         return;
     form->m_title = item->text(0);
-    auto* frame = new CEditFormFrame(MibTreePaths::GetFormPath(item), *form, m_view.Tree(), item, m_remembered);
+    auto* frame = new CEditFormFrame(MibTreePaths::GetFormPath(item), *form, m_tree, item, m_remembered);
     RegisterEditedForm(frame, item);
     ZuCWinApp::Get().ShowFrame(frame);
 }
@@ -119,7 +122,7 @@ void PadForms::OpenForm(Item* item)
 void PadForms::RegisterEditedForm(CEditFormFrame* frame, Item* item)
 {
     m_editedForms.append({item, frame});
-    QObject::connect(&frame->Document(), &CEditFormDoc::SaveRequested, &m_view, [this, item] { SaveForm(item); });
+    QObject::connect(&frame->Document(), &CEditFormDoc::SaveRequested, &m_tree, [this, item] { SaveForm(item); });
 }
 
 CEditFormFrame* PadForms::IsFormOpen(const Item* item, bool activate)
@@ -154,7 +157,7 @@ bool PadForms::CheckNoFormIsOpen(const QList<Item*>& items)
     for (const EditedForm& form : EditedForms()) {
         if (std::ranges::any_of(items, [&](const Item* item) { return IsWithin(form.item, item); })) {
             form.frame->ActivateFrame();
-            Prompts::Error(&m_view,
+            Prompts::Error(&m_tree,
                            QString("You must close the form \"%1\" before deleting it.").arg(form.item->text(0)));
             return false;
         }

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class CEditFormFrame;
-class CPadView;
+class PadTree;
 class QTreeWidgetItem;
 class RememberedItems;
 
@@ -19,12 +19,14 @@ public:
     };
 
     /// The designer windows take the editor's remembered items as controls.
-    PadForms(CPadView& view, RememberedItems& remembered) : m_view(view), m_remembered(remembered) {}
+    PadForms(PadTree& tree, RememberedItems& remembered) : m_tree(tree), m_remembered(remembered) {}
     PadForms(const PadForms&) = delete;
     PadForms& operator=(const PadForms&) = delete;
     /// Closes the designer windows without asking.
     ~PadForms();
 
+    /// Of the selection.
+    void OnProperties();
     void DoPropertiesDialog(Item* item);
     void OnFormProperties();
     void OnExprProperties();
@@ -45,7 +47,7 @@ private:
     void OnChartExprProperties(const Item* item);
     void RegisterEditedForm(CEditFormFrame* frame, Item* item);
 
-    CPadView& m_view;
+    PadTree& m_tree;
     RememberedItems& m_remembered;
     QList<EditedForm> m_editedForms;
 };

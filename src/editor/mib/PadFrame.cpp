@@ -1,6 +1,11 @@
 #include <zusnmp/PadFrame.h>
 
 #include "editor/mib/CloseSheet.h"
+#include "editor/mib/PadEdits.h"
+#include "editor/mib/PadFiles.h"
+#include "editor/mib/PadForms.h"
+#include "editor/mib/PadPaste.h"
+#include "editor/mib/PadTree.h"
 #include "editor/mib/RememberedItems.h"
 #include "editor/mib/TemplPage.h"
 
@@ -89,31 +94,47 @@ CMibTree& CPadFrame::GetRequestsTree() const
     return m_requestsView->Tree();
 }
 
-QAction* CPadFrame::MakeCommand(const QString& icon, const QString& text, void (CPadView::*command)(), Rule rule)
+QAction* CPadFrame::MakeCommand(const QString& icon, const QString& text, Command command, Rule rule)
 {
     auto* action = new QAction(icon.isEmpty() ? QIcon() : LoadIcon(icon), text, this);
-    connect(action, &QAction::triggered, this, [this, command] { std::invoke(command, m_activeView); });
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] { command(*m_activeView); });
     if (rule)
         m_rules.append({action, std::move(rule)});
     return action;
 }
 
+template <typename Part>
+QAction* CPadFrame::MakeCommand(const QString& icon, const QString& text, Part& (CPadView::*part)() const,
+                                void (Part::*command)(), bool (Part::*rule)() const)
+{
+    Rule paneRule;
+    if (rule)
+        paneRule = [part, rule](const CPadView& pane) { return std::invoke(rule, std::invoke(part, pane)); };
+    return MakeCommand(
+        icon, text, [part, command](const CPadView& pane) { std::invoke(command, std::invoke(part, pane)); },
+        std::move(paneRule));
+}
+
 void CPadFrame::CreateCommands()
 {
     auto* compile = new QAction(LoadIcon("compile"), "Compile", this);
-    connect(compile, &QAction::triggered, m_mibView, &CPadView::OnFileImport);
+    connect(compile, &QAction::triggered, m_mibView, [this] { m_mibView->Files().OnFileImport(); });
     auto* addDeviceType = new QAction(LoadIcon("new"), "Add Device Type", this);
-    connect(addDeviceType, &QAction::triggered, m_requestsView, &CPadView::OnFileNewrequests);
-    m_addRequest = MakeCommand("add", "Add Request", &CPadView::OnNewRequestObject, &CPadView::CanAddRequest);
-    m_lock = MakeCommand("lock", "&Lock File", &CPadView::OnLockMicFile, &CPadView::IsFileSelected);
-    QAction* addFolder = MakeCommand("folder", "Add Request Folder", &CPadView::OnNewFolder, &CPadView::CanAddFolder);
-    QAction* save =
-        MakeCommand("save", "Save Device Type", &CPadView::OnSaveRequestFile, &CPadView::CanSaveRequestFile);
-    QAction* remove = MakeCommand("delete", "Delete", &CPadView::OnDelete, &CPadView::CanDelete);
+    connect(addDeviceType, &QAction::triggered, m_requestsView,
+            [this] { m_requestsView->Files().OnFileNewrequests(); });
+    m_addRequest =
+        MakeCommand("add", "Add Request", &CPadView::Edits, &PadEdits::OnNewRequestObject, &PadEdits::CanAddRequest);
+    m_lock = MakeCommand("lock", "&Lock File", &CPadView::Files, &PadFiles::OnLockMicFile, &PadFiles::IsFileSelected);
+    QAction* addFolder =
+        MakeCommand("folder", "Add Request Folder", &CPadView::Edits, &PadEdits::OnNewFolder, &PadEdits::CanAddFolder);
+    QAction* save = MakeCommand("save", "Save Device Type", &CPadView::Files, &PadFiles::OnSaveRequestFile,
+                                &PadFiles::CanSaveRequestFile);
+    QAction* remove = MakeCommand("delete", "Delete", &CPadView::Edits, &PadEdits::OnDelete, &PadEdits::CanDelete);
 
     ToolBar()->addAction(compile);
-    ToolBar()->addAction(MakeCommand("properties", "Properties", &CPadView::OnProperties,
-                                     [](const CPadView& view) { return CMibTree::IsMibObject(view.Selection()); }));
+    ToolBar()->addAction(MakeCommand(
+        "properties", "Properties", [](const CPadView& pane) { pane.Forms().OnProperties(); },
+        [](const CPadView& pane) { return CMibTree::IsMibObject(pane.Tree().Selection()); }));
     QMenu* tools = AddToolBarMenu(LoadIcon("tools"), "Tools");
     tools->addActions({addDeviceType, addFolder, m_addRequest});
     tools->addSeparator();
@@ -125,8 +146,9 @@ void CPadFrame::CreateCommands()
     files->addAction("Add Model MIB/Request Files...", this, &CPadFrame::AddModelFiles);
     files->addSeparator();
     files->addActions({save,
-                       MakeCommand({}, "Save Compiled MIB &As...", &CPadView::OnFileSaveAs,
-                                   [this](const CPadView& view) { return &view == m_mibView; }),
+                       MakeCommand(
+                           {}, "Save Compiled MIB &As...", [](const CPadView& pane) { pane.Files().OnFileSaveAs(); },
+                           [this](const CPadView& pane) { return &pane == m_mibView; }),
                        m_lock});
     files->addSeparator();
     files->addAction(LoadIcon("print"), "&Print Window...", this, &CPadFrame::OnPrintCurrentScreen);
@@ -140,21 +162,23 @@ QMenu* CPadFrame::CreateEditMenu(QAction* remove)
 {
     QMenu* menu = AddMenu("&Edit");
     menu->addActions({
-        MakeCommand("copy", "&Copy Request(s)", &CPadView::OnCopyRequest, &CPadView::CanCopyRequest),
-        MakeCommand("paste", "&Paste Request(s)", &CPadView::OnPasteRequest, &CPadView::CanPasteRequest),
+        MakeCommand("copy", "&Copy Request(s)", &CPadView::Paste, &PadPaste::OnCopyRequest, &PadPaste::CanCopyRequest),
+        MakeCommand("paste", "&Paste Request(s)", &CPadView::Paste, &PadPaste::OnPasteRequest,
+                    &PadPaste::CanPasteRequest),
     });
     menu->addSeparator();
     menu->addActions({
-        MakeCommand({}, "Copy &MIB Object(s)", &CPadView::RememberSelectedItems, &CPadView::CanCopyObjects),
-        MakeCommand({}, "Paste MIB &Object(s)", &CPadView::OnPaste, &CPadView::CanPaste),
-        MakeCommand({}, "Paste T&rap Object(s)", &CPadView::OnPasteTrap, &CPadView::CanPasteTrap),
-        MakeCommand({}, "Paste &Subtree(s)", &CPadView::OnPasteBranch, &CPadView::CanPasteBranch),
+        MakeCommand({}, "Copy &MIB Object(s)", &CPadView::Paste, &PadPaste::RememberSelectedItems,
+                    &PadPaste::CanCopyObjects),
+        MakeCommand({}, "Paste MIB &Object(s)", &CPadView::Paste, &PadPaste::OnPaste, &PadPaste::CanPaste),
+        MakeCommand({}, "Paste T&rap Object(s)", &CPadView::Paste, &PadPaste::OnPasteTrap, &PadPaste::CanPasteTrap),
+        MakeCommand({}, "Paste &Subtree(s)", &CPadView::Paste, &PadPaste::OnPasteBranch, &PadPaste::CanPasteBranch),
     });
     menu->addSeparator();
     menu->addActions({
         remove,
-        MakeCommand("find", "&Find...", &CPadView::OnFind),
-        MakeCommand("properties", "Proper&ties...", &CPadView::OnProperties),
+        MakeCommand("find", "&Find...", &CPadView::Tree, &PadTree::OnFind),
+        MakeCommand("properties", "Proper&ties...", &CPadView::Forms, &PadForms::OnProperties),
     });
     return menu;
 }
@@ -163,8 +187,8 @@ void CPadFrame::UpdateCommands()
 {
     for (const auto& [action, rule] : std::as_const(m_rules))
         action->setEnabled(rule(*m_activeView));
-    m_addRequest->setText(m_activeView->AddRequestText());
-    m_lock->setText(CMibTree::IsLocked(m_activeView->Selection()) ? "Un&lock File" : "&Lock File");
+    m_addRequest->setText(m_activeView->Edits().AddRequestText());
+    m_lock->setText(CMibTree::IsLocked(m_activeView->Tree().Selection()) ? "Un&lock File" : "&Lock File");
 }
 
 void CPadFrame::SetActiveView(CPadView* view)
@@ -201,7 +225,7 @@ void CPadFrame::RestoreSplit()
 
 bool CPadFrame::CanCloseRidIvedor()
 {
-    return m_requestsView->CloseAllRequestFiles();
+    return m_requestsView->Files().CloseAllRequestFiles();
 }
 
 void CPadFrame::OnClose()
@@ -231,8 +255,8 @@ QTreeWidgetItem* CPadFrame::SelectRequestTree(const QString& fileName, const QSt
 void CPadFrame::AddModelFiles()
 {
     CCloseSheet sheet("Add Model MIB/Device Type", this);
-    sheet.AddPage<CTemplPage>(*m_mibView);
-    sheet.AddPage<CTemplPage>(*m_requestsView);
+    for (const CPadView* pane : {m_mibView, m_requestsView})
+        sheet.AddPage<CTemplPage>(pane->Tree(), pane->Files());
     sheet.exec();
 }
 

@@ -1,16 +1,17 @@
-// QMenu drops separators that have nothing to separate.
+// The popup menus of a pane. They offer what the pane's parts say they can do. QMenu drops separators that have
+// nothing to separate.
 
-#include "editor/mib/PadMenus.h"
+#include <zusnmp/PadView.h>
 
 #include "editor/mib/EditorItems.h"
 #include "editor/mib/PadEdits.h"
 #include "editor/mib/PadFiles.h"
 #include "editor/mib/PadForms.h"
 #include "editor/mib/PadPaste.h"
+#include "editor/mib/PadTree.h"
 #include "editor/mib/RequestClipboard.h"
 
 #include <platform/mibmodel/RootNode.h>
-#include <zusnmp/PadView.h>
 
 #include <QMenu>
 
@@ -18,145 +19,148 @@
 
 namespace {
 
+using Item = QTreeWidgetItem;
+
 QString CountedNoun(RequestType type, size_t count)
 {
     return RequestNoun(type) + (count > 1 ? "s" : "");
 }
 
-} // namespace
-
-template <typename Commands>
-void PadMenus::AddCommand(QMenu& menu, const QString& text, Commands& commands, void (Commands::*command)())
+/// Adds an entry that runs a command of one of the pane's parts.
+template <typename Part>
+void AddCommand(QMenu& menu, const QString& text, Part& part, void (Part::*command)())
 {
-    menu.addAction(text, &m_view, [&commands, command] { std::invoke(command, commands); });
+    menu.addAction(text, &menu, [&part, command] { std::invoke(command, part); });
 }
 
-void PadMenus::PopupMenu(Item* item, const QPoint& globalPosition)
+void AddFileEntries(QMenu& menu, const Item* root, const CPadView& pane)
 {
-    QMenu menu(&m_view);
-    if (CMibTree::IsKind(item, ItemKind::Import)) {
-        AddCommand(menu, "&Import...", m_view.Files(), &PadFiles::OnModelImport);
-    } else if (!CMibTree::UnreadableFile(item).isEmpty()) {
-        // Nothing else can be done with a file that cannot be read.
-        AddCommand(menu, "&Delete", m_view.Edits(), &PadEdits::OnDelete);
-    } else if (CMibTree::IsDirectory(item)) {
-        if (m_view.ShowsDeviceTypes() && item->parent() && CMibTree::IsFolderItem(item))
-            AddCommand(menu, "&Rename", m_view.Edits(), &PadEdits::OnRename);
-    } else if (m_view.Tree().IsRootItem(item)) {
-        AddFileEntries(menu, item);
-    } else if (!m_view.ShowsDeviceTypes()) {
-        AddMibEntries(menu, item);
-    } else if (IsReferencedExpression(item)) {
-        AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
-    } else {
-        AddNewRequestEntries(menu, item);
-        AddCopyEntries(menu, item);
-        AddPasteEntries(menu, item);
-        AddEditEntries(menu, item);
-    }
-    if (!menu.isEmpty())
-        menu.exec(globalPosition);
-}
-
-void PadMenus::AddFileEntries(QMenu& menu, const Item* root)
-{
-    if (m_view.Paste().CanPasteBranch())
-        AddCommand(menu, "&Paste Subtree(s)", m_view.Paste(), &PadPaste::OnPasteBranch);
-    if (m_view.Files().CanSaveRequestFile()) {
-        AddCommand(menu, "&Save file", m_view.Files(), &PadFiles::OnSaveRequestFile);
+    const bool showsDeviceTypes = pane.Tree().IsRequestSide();
+    if (pane.Paste().CanPasteBranch())
+        AddCommand(menu, "&Paste Subtree(s)", pane.Paste(), &PadPaste::OnPasteBranch);
+    if (pane.Files().CanSaveRequestFile()) {
+        AddCommand(menu, "&Save file", pane.Files(), &PadFiles::OnSaveRequestFile);
         menu.addSeparator();
     }
     if (!CMibTree::IsLocked(root)) {
-        AddCommand(menu, "&Rename", m_view.Edits(), &PadEdits::OnRename);
-        AddCommand(menu, "&Delete", m_view.Edits(), &PadEdits::OnDelete);
+        AddCommand(menu, "&Rename", pane.Edits(), &PadEdits::OnRename);
+        AddCommand(menu, "&Delete", pane.Edits(), &PadEdits::OnDelete);
     }
-    if (m_view.ShowsDeviceTypes())
+    if (showsDeviceTypes)
         menu.addSeparator();
-    if (m_view.Files().IsModelFile(root)) {
-        AddCommand(menu, m_view.ShowsDeviceTypes() ? "&Copy Model Device Type As..." : "&Copy Model Compiled MIB As...",
-                   m_view.Files(), &PadFiles::OnSaveModelAs);
+    if (pane.Files().IsModelFile(root)) {
+        AddCommand(menu, showsDeviceTypes ? "&Copy Model Device Type As..." : "&Copy Model Compiled MIB As...",
+                   pane.Files(), &PadFiles::OnSaveModelAs);
     }
-    if (!m_view.ShowsDeviceTypes())
+    if (!showsDeviceTypes)
         menu.addSeparator();
-    AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
+    AddCommand(menu, "Proper&ties", pane.Forms(), &PadForms::OnProperties);
 }
 
-void PadMenus::AddMibEntries(QMenu& menu, const Item* item)
+void AddMibEntries(QMenu& menu, const Item* item, const CPadView& pane)
 {
     if (IsConventionItem(item))
         return;
-    AddCommand(menu, "&Copy", m_view.Paste(), &PadPaste::RememberSelectedItems);
-    AddCommand(menu, "&Save To File...", m_view.Paste(), &PadPaste::OnSaveBranch);
+    AddCommand(menu, "&Copy", pane.Paste(), &PadPaste::RememberSelectedItems);
+    AddCommand(menu, "&Save To File...", pane.Paste(), &PadPaste::OnSaveBranch);
     if (CMibTree::IsFolderItem(item)) {
         menu.addSeparator();
-        AddCommand(menu, "&Find...", m_view, &CPadView::OnFind);
+        AddCommand(menu, "&Find...", pane.Tree(), &PadTree::OnFind);
     }
     menu.addSeparator();
     if (!CMibTree::IsLocked(item))
-        AddCommand(menu, "&Delete MIB Branch", m_view.Edits(), &PadEdits::OnDeleteMibBranch);
-    AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
+        AddCommand(menu, "&Delete MIB Branch", pane.Edits(), &PadEdits::OnDeleteMibBranch);
+    AddCommand(menu, "Proper&ties", pane.Forms(), &PadForms::OnProperties);
 }
 
-void PadMenus::AddNewRequestEntries(QMenu& menu, const Item* item)
+void AddNewRequestEntries(QMenu& menu, const Item* item, PadEdits& edits)
 {
-    if (!m_view.Edits().CanAddFolder())
+    if (!edits.CanAddFolder())
         return;
-    AddCommand(menu, "New &Folder", m_view.Edits(), &PadEdits::OnNewFolder);
-    if (m_view.Edits().CanAddRequest())
-        AddCommand(menu, "&New " + RequestNoun(CMibTree::GetRequestType(item)), m_view.Edits(),
-                   &PadEdits::OnNewRequestObject);
+    AddCommand(menu, "New &Folder", edits, &PadEdits::OnNewFolder);
+    if (edits.CanAddRequest())
+        AddCommand(menu, "&New " + RequestNoun(CMibTree::GetRequestType(item)), edits, &PadEdits::OnNewRequestObject);
     if (CMibTree::IsTrapRequestRoot(item))
-        AddCommand(menu, "New Trap...", m_view.Edits(), &PadEdits::OnNewTrapObject);
+        AddCommand(menu, "New Trap...", edits, &PadEdits::OnNewTrapObject);
     menu.addSeparator();
 }
 
-void PadMenus::AddCopyEntries(QMenu& menu, const Item* item)
+void AddCopyEntries(QMenu& menu, const Item* item, const CPadView& pane)
 {
     if (IsRequestFolder(item))
         return;
     const RequestType type = CMibTree::GetRequestType(item);
     if (CMibTree::IsRequestObject(item))
-        AddCommand(menu, "&Copy " + CountedNoun(type, m_view.Tree().selectedItems().size()), m_view.Paste(),
+        AddCommand(menu, "&Copy " + CountedNoun(type, pane.Tree().selectedItems().size()), pane.Paste(),
                    &PadPaste::OnCopyRequest);
     else
-        AddCommand(menu, "Copy &MIB Object(s)", m_view.Paste(), &PadPaste::RememberSelectedItems);
+        AddCommand(menu, "Copy &MIB Object(s)", pane.Paste(), &PadPaste::RememberSelectedItems);
     if (CMibTree::IsLocked(item))
         return;
     if (type == RequestType::Trap)
-        AddCommand(menu, "New Trap...", m_view.Edits(), &PadEdits::OnNewTrapObject);
+        AddCommand(menu, "New Trap...", pane.Edits(), &PadEdits::OnNewTrapObject);
     else
-        AddCommand(menu, "New MIB Object...", m_view.Edits(), &PadEdits::OnNewMibObject);
+        AddCommand(menu, "New MIB Object...", pane.Edits(), &PadEdits::OnNewMibObject);
 }
 
-void PadMenus::AddPasteEntries(QMenu& menu, const Item* item)
+void AddPasteEntries(QMenu& menu, const Item* item, PadPaste& paste)
 {
     const RequestType type = CMibTree::GetRequestType(item);
-    if (m_view.Paste().CanPasteRequest())
-        AddCommand(menu, "&Paste " + CountedNoun(type, RequestClipboard::Get().Count(type)), m_view.Paste(),
+    if (paste.CanPasteRequest())
+        AddCommand(menu, "&Paste " + CountedNoun(type, RequestClipboard::Get().Count(type)), paste,
                    &PadPaste::OnPasteRequest);
-    if (m_view.Paste().CanPasteTrap())
-        AddCommand(menu, "Paste &Trap Object(s)", m_view.Paste(), &PadPaste::OnPasteTrap);
-    else if (type != RequestType::Trap && m_view.Paste().RemembersMibObjects())
-        AddCommand(menu, "Paste &MIB Object(s)", m_view.Paste(), &PadPaste::OnPaste);
+    if (paste.CanPasteTrap())
+        AddCommand(menu, "Paste &Trap Object(s)", paste, &PadPaste::OnPasteTrap);
+    else if (type != RequestType::Trap && paste.RemembersMibObjects())
+        AddCommand(menu, "Paste &MIB Object(s)", paste, &PadPaste::OnPaste);
 }
 
-void PadMenus::AddEditEntries(QMenu& menu, const Item* item)
+void AddEditEntries(QMenu& menu, const Item* item, const CPadView& pane)
 {
     const bool locked = CMibTree::IsLocked(item);
     const bool isObject = CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item);
     menu.addSeparator();
     if (!locked && !CMibTree::IsRequestRoot(item)) {
-        AddCommand(menu, "&Delete", m_view.Edits(), &PadEdits::OnDelete);
+        AddCommand(menu, "&Delete", pane.Edits(), &PadEdits::OnDelete);
         if (!isObject)
-            AddCommand(menu, "&Rename", m_view.Edits(), &PadEdits::OnRename);
+            AddCommand(menu, "&Rename", pane.Edits(), &PadEdits::OnRename);
     }
     menu.addSeparator();
     if (CMibTree::IsFormRequest(item)) {
-        AddCommand(menu, locked ? "View Form Controls" : "Edit Form Controls", m_view, &CPadView::OnProperties);
-        AddCommand(menu, "Form Properties", m_view.Forms(), &PadForms::OnFormProperties);
+        AddCommand(menu, locked ? "View Form Controls" : "Edit Form Controls", pane.Forms(), &PadForms::OnProperties);
+        AddCommand(menu, "Form Properties", pane.Forms(), &PadForms::OnFormProperties);
     } else if (CMibTree::IsExpressionRequest(item)) {
-        AddCommand(menu, locked ? "View Expression" : "Edit Expression", m_view.Forms(), &PadForms::OnExprProperties);
+        AddCommand(menu, locked ? "View Expression" : "Edit Expression", pane.Forms(), &PadForms::OnExprProperties);
     } else if (isObject || CMibTree::IsChartRequest(item)) {
-        AddCommand(menu, "Proper&ties", m_view, &CPadView::OnProperties);
+        AddCommand(menu, "Proper&ties", pane.Forms(), &PadForms::OnProperties);
     }
+}
+
+} // namespace
+
+void CPadView::PopupMenu(Item* item, const QPoint& globalPosition)
+{
+    QMenu menu(this);
+    if (CMibTree::IsKind(item, ItemKind::Import)) {
+        AddCommand(menu, "&Import...", *m_files, &PadFiles::OnModelImport);
+    } else if (!CMibTree::UnreadableFile(item).isEmpty()) {
+        // Nothing else can be done with a file that cannot be read.
+        AddCommand(menu, "&Delete", *m_edits, &PadEdits::OnDelete);
+    } else if (CMibTree::IsDirectory(item)) {
+        if (m_tree->IsRequestSide() && item->parent() && CMibTree::IsFolderItem(item))
+            AddCommand(menu, "&Rename", *m_edits, &PadEdits::OnRename);
+    } else if (m_tree->IsRootItem(item)) {
+        AddFileEntries(menu, item, *this);
+    } else if (!m_tree->IsRequestSide()) {
+        AddMibEntries(menu, item, *this);
+    } else if (IsReferencedExpression(item)) {
+        AddCommand(menu, "Proper&ties", *m_forms, &PadForms::OnProperties);
+    } else {
+        AddNewRequestEntries(menu, item, *m_edits);
+        AddCopyEntries(menu, item, *this);
+        AddPasteEntries(menu, item, *m_paste);
+        AddEditEntries(menu, item, *this);
+    }
+    if (!menu.isEmpty())
+        menu.exec(globalPosition);
 }

@@ -4,6 +4,8 @@
 #include "editor/mib/BranchCopy.h"
 #include "editor/mib/DropRules.h"
 #include "editor/mib/EditorItems.h"
+#include "editor/mib/PadFiles.h"
+#include "editor/mib/PadTree.h"
 #include "editor/mib/RememberedItems.h"
 #include "editor/mib/RequestClipboard.h"
 #include "editor/mib/TreePaste.h"
@@ -14,7 +16,6 @@
 
 #include <platform/mibmodel/RootNode.h>
 #include <platform/system/Prompts.h>
-#include <zusnmp/PadView.h>
 
 #include <QApplication>
 #include <QDrag>
@@ -75,11 +76,12 @@ QList<QTreeWidgetItem*> BranchesAmong(QWidget* parent, const QList<QTreeWidgetIt
 
 } // namespace
 
-PadPaste::PadPaste(CPadView& view, RememberedItems& remembered)
-    : m_view(view), m_tree(view.Tree()), m_remembered(remembered)
+PadPaste::PadPaste(PadTree& tree, PadFiles& files, RememberedItems& remembered)
+    : m_tree(tree), m_files(files), m_remembered(remembered)
 {
-    m_dragBegun = QObject::connect(&m_tree, &CMibTree::DragBegun, &view, [this](Item* item) { BeginDrag(item); });
-    m_rowsLeaving = QObject::connect(m_tree.model(), &QAbstractItemModel::rowsAboutToBeRemoved, &view,
+    m_dragBegun = QObject::connect(&m_tree, &CMibTree::DragBegun, &m_tree, [this](Item* item) { BeginDrag(item); });
+    m_dropped = QObject::connect(&m_tree, &PadTree::Dropped, &m_tree, [this](Item* item) { Drop(item); });
+    m_rowsLeaving = QObject::connect(m_tree.model(), &QAbstractItemModel::rowsAboutToBeRemoved, &m_tree,
                                      [this](const QModelIndex& parent, int first, int last) {
                                          for (int row = first; row <= last; ++row) {
                                              const QModelIndex index = m_tree.model()->index(row, 0, parent);
@@ -91,6 +93,7 @@ PadPaste::PadPaste(CPadView& view, RememberedItems& remembered)
 PadPaste::~PadPaste()
 {
     QObject::disconnect(m_dragBegun);
+    QObject::disconnect(m_dropped);
     QObject::disconnect(m_rowsLeaving);
     if (m_remembered.Tree() == &m_tree)
         m_remembered.Forget();
@@ -108,13 +111,13 @@ bool PadPaste::RemembersMibObjects() const
 
 bool PadPaste::CanCopyObjects() const
 {
-    return CMibTree::IsMibObject(m_view.Selection()) || CMibTree::IsTrapObject(m_view.Selection());
+    return CMibTree::IsMibObject(m_tree.Selection()) || CMibTree::IsTrapObject(m_tree.Selection());
 }
 
 bool PadPaste::CanCopyRequest() const
 {
-    const Item* item = m_view.Selection();
-    return m_view.ShowsDeviceTypes() && CMibTree::IsRequestObject(item) && !IsReferencedExpression(item);
+    const Item* item = m_tree.Selection();
+    return m_tree.IsRequestSide() && CMibTree::IsRequestObject(item) && !IsReferencedExpression(item);
 }
 
 void PadPaste::OnCopyRequest()
@@ -124,29 +127,29 @@ void PadPaste::OnCopyRequest()
 
 bool PadPaste::CanPasteRequest() const
 {
-    const Item* item = m_view.Selection();
+    const Item* item = m_tree.Selection();
     return RequestClipboard::Get().Count(CMibTree::GetRequestType(item)) > 0 &&
            !CMibTree::IsRequestObject(item->parent()) && !CMibTree::IsLocked(item);
 }
 
 void PadPaste::OnPasteRequest()
 {
-    if (Item* item = m_view.SelectionToChange())
+    if (Item* item = m_tree.SelectionToChange())
         RequestClipboard::Get().Paste(m_tree, CMibTree::IsRequestObject(item) ? item->parent() : item);
 }
 
 bool PadPaste::CanPaste() const
 {
-    return m_view.ShowsDeviceTypes() && RequestOf(m_view.Selection()) && RemembersMibObjects();
+    return m_tree.IsRequestSide() && RequestOf(m_tree.Selection()) && RemembersMibObjects();
 }
 
 void PadPaste::OnPaste()
 {
-    Item* item = m_view.SelectionToChange();
+    Item* item = m_tree.SelectionToChange();
     if (!item)
         return;
     if (!AllowDrop(ReceiverOf(item), m_remembered.Items())) {
-        Prompts::Error(&m_view, "Selected MIB object(s) cannot be pasted to this request.");
+        Prompts::Error(&m_tree, "Selected MIB object(s) cannot be pasted to this request.");
         return;
     }
     PasteAndForget(item);
@@ -154,13 +157,13 @@ void PadPaste::OnPaste()
 
 bool PadPaste::CanPasteTrap() const
 {
-    return CMibTree::IsTrapSubObject(m_view.Selection()) &&
+    return CMibTree::IsTrapSubObject(m_tree.Selection()) &&
            std::ranges::any_of(m_remembered.Items(), &CMibTree::IsTrapObject);
 }
 
 void PadPaste::OnPasteTrap()
 {
-    if (Item* item = m_view.SelectionToChange())
+    if (Item* item = m_tree.SelectionToChange())
         PasteAndForget(item);
 }
 
@@ -185,26 +188,14 @@ void PadPaste::BeginDrag(Item* item)
         Prompts::Beep();
 }
 
-bool PadPaste::AcceptsDrag(const QMimeData* data) const
-{
-    return m_remembered.AreCarriedBy(data);
-}
-
-bool PadPaste::AcceptsDrop(Item* item) const
-{
-    if (!m_view.ShowsDeviceTypes())
-        return AllowBranchDrop(item, m_remembered.Items());
-    return item && !IsReferencedExpression(item) && AllowDrop(ReceiverOf(item), m_remembered.Items());
-}
-
 void PadPaste::Drop(Item* item)
 {
-    if (!AcceptsDrop(item)) {
+    if (!m_tree.AcceptsDrop(item)) {
         Prompts::Beep();
         return;
     }
     m_tree.setFocus(); // The toolbar's commands are those of the pane that has it.
-    if (!m_view.ShowsDeviceTypes()) {
+    if (!m_tree.IsRequestSide()) {
         PasteSelectedBranch(item);
         return;
     }
@@ -232,32 +223,32 @@ void PadPaste::DropOnForm(Item* form)
         }
     }
     if (sourceTree.IsRequestSide() ||
-        !Prompts::Confirm(&m_view, "Do you want to create form controls for the inserted MIB objects?"))
+        !Prompts::Confirm(&m_tree, "Do you want to create form controls for the inserted MIB objects?"))
         return;
-    const int controls = AddControlsForMibNodes(*model, m_view, sourceTree, items);
+    const int controls = AddControlsForMibNodes(*model, m_tree, sourceTree, items);
     if (InsertPendingNodes(*model, m_tree, form) > 0 || controls > 0)
         ShowAddedChildren(form);
 }
 
 void PadPaste::OnSaveBranch()
 {
-    CNewMirDlg dialog(&m_view, CNewMirDlg::Mode::SaveCompiledMib);
+    CNewMirDlg dialog(&m_tree, CNewMirDlg::Mode::SaveCompiledMib);
     if (dialog.exec() != QDialog::Accepted)
         return;
     RememberSelectedItems();
     if (CopyBranches(&BranchCopy::SaveAs, dialog.Path()))
-        m_view.ShowFile(nullptr, dialog.Path());
+        m_files.ShowFile(nullptr, dialog.Path());
 }
 
 bool PadPaste::CanPasteBranch() const
 {
-    return AllowBranchDrop(m_view.Selection(), m_remembered.Items());
+    return AllowBranchDrop(m_tree.Selection(), m_remembered.Items());
 }
 
 void PadPaste::OnPasteBranch()
 {
     if (CanPasteBranch())
-        PasteSelectedBranch(m_view.Selection());
+        PasteSelectedBranch(m_tree.Selection());
     else
         Prompts::Beep();
 }
@@ -266,23 +257,23 @@ void PadPaste::PasteSelectedBranch(Item* root)
 {
     const QString path = CMibTree::Data<CRootNode>(root)->m_path;
     if (BranchCopy::IsOldLayout(path)) {
-        Prompts::Error(&m_view, QString("The file %1 is in old format.\nPlease save the MIB tree root of this file\n"
+        Prompts::Error(&m_tree, QString("The file %1 is in old format.\nPlease save the MIB tree root of this file\n"
                                         "into a new file and try again.")
                                     .arg(path));
     } else if (CopyBranches(&BranchCopy::MergeInto, path)) {
-        m_view.UnloadItem(root);
+        m_files.UnloadItem(root);
         CMibTree::ItemHasChildren(root);
     }
 }
 
 bool PadPaste::CopyBranches(bool (BranchCopy::*write)(const QString&), const QString& path)
 {
-    const QList<Item*> branches = BranchesAmong(&m_view, m_remembered.Items());
+    const QList<Item*> branches = BranchesAmong(&m_tree, m_remembered.Items());
     if (branches.isEmpty())
         return false;
     BranchCopy copy(branches);
-    if (CFlashScreenDlg::Run(&m_view, CFlashScreenDlg::CopyingText, [&] { return (copy.*write)(path); }))
+    if (CFlashScreenDlg::Run(&m_tree, CFlashScreenDlg::CopyingText, [&] { return (copy.*write)(path); }))
         return true;
-    Prompts::Error(&m_view, QString("Failed to copy the MIB branch(es) to %1.").arg(path));
+    Prompts::Error(&m_tree, QString("Failed to copy the MIB branch(es) to %1.").arg(path));
     return false;
 }

@@ -5,9 +5,8 @@
 #include <QMetaObject>
 
 class BranchCopy;
-class CMibTree;
-class CPadView;
-class QMimeData;
+class PadFiles;
+class PadTree;
 class QTreeWidgetItem;
 class RememberedItems;
 
@@ -16,7 +15,8 @@ public:
     using Item = QTreeWidgetItem;
 
     /// The remembered items are those of the whole editor, which this pane forgets when one of them leaves its tree.
-    PadPaste(CPadView& view, RememberedItems& remembered);
+    /// Pasted branches are shown by the pane's files. Drags and drops in the tree are this part's.
+    PadPaste(PadTree& tree, PadFiles& files, RememberedItems& remembered);
     PadPaste(const PadPaste&) = delete;
     PadPaste& operator=(const PadPaste&) = delete;
     /// Forgets the remembered items if they are this pane's.
@@ -38,9 +38,6 @@ public:
 
     /// Remembers the selection and drags it, if `item` may be dragged.
     void BeginDrag(Item* item);
-    /// Whether a drag that enters the tree carries the remembered items.
-    bool AcceptsDrag(const QMimeData* data) const;
-    bool AcceptsDrop(Item* item) const;
     void Drop(Item* item);
 
     void OnSaveBranch();
@@ -53,9 +50,10 @@ private:
     void PasteSelectedBranch(Item* root);
     bool CopyBranches(bool (BranchCopy::*write)(const QString&), const QString& path);
 
-    CPadView& m_view;
-    CMibTree& m_tree;
+    PadTree& m_tree;
+    PadFiles& m_files;
     RememberedItems& m_remembered;
     QMetaObject::Connection m_dragBegun;
+    QMetaObject::Connection m_dropped;
     QMetaObject::Connection m_rowsLeaving;
 };

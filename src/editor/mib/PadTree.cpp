@@ -1,11 +1,11 @@
 #include "editor/mib/PadTree.h"
 
-#include "editor/mib/PadEdits.h"
-#include "editor/mib/PadMenus.h"
-#include "editor/mib/PadPaste.h"
+#include "editor/mib/DropRules.h"
+#include "editor/mib/EditorItems.h"
+#include "editor/mib/RememberedItems.h"
+#include "mib/tree/TreeFindDlg.h"
 
 #include <platform/system/Prompts.h>
-#include <zusnmp/PadView.h>
 
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -13,10 +13,63 @@
 #include <QPainter>
 #include <QTimer>
 
-PadTree::PadTree(CPadView& view) : CMibTree(&view), m_view(view)
+PadTree::PadTree(TreeSide side, RememberedItems& remembered, QWidget* parent)
+    : CMibTree(parent), m_remembered(remembered)
 {
+    SetSide(side);
+    setObjectName(IsRequestSide() ? "deviceTypes" : "compiledMibs");
     setEditTriggers(SelectedClicked);
     setDragDropMode(DragDrop);
+}
+
+PadTree::Item* PadTree::Selection() const
+{
+    Item* current = currentItem();
+    return current && current->isSelected() ? current : GetSelectedItems().value(0);
+}
+
+PadTree::Item* PadTree::SelectionToChange()
+{
+    Item* item = Selection();
+    if (!item || IsLocked(item)) {
+        Prompts::Beep();
+        return nullptr;
+    }
+    if (Item* root = GetParentRootItem(item); IsRequestSide() && root && root != item)
+        LoadAllRequests(root);
+    return item;
+}
+
+bool PadTree::CanEditLabel(const Item* item, bool byCommand) const
+{
+    if (IsLocked(item) || IsTopLevelDirectory(item) || IsKind(item, ItemKind::Import))
+        return false;
+    if ((IsDirectory(item) && IsFolderItem(item)) || IsRootItem(item))
+        return byCommand;
+    if (IsRequestObject(item))
+        return byCommand && IsRequestSide() && !IsTrapRequest(item) && !IsReferencedExpression(item);
+    return IsRequestFolder(item) && !IsRequestRoot(item);
+}
+
+bool PadTree::AcceptsDrag(const QMimeData* data) const
+{
+    return m_remembered.AreCarriedBy(data);
+}
+
+bool PadTree::AcceptsDrop(Item* item) const
+{
+    if (!IsRequestSide())
+        return AllowBranchDrop(item, m_remembered.Items());
+    return item && !IsReferencedExpression(item) && AllowDrop(ReceiverOf(item), m_remembered.Items());
+}
+
+void PadTree::OnFind()
+{
+    const Item* item = Selection();
+    if (IsRequestSide() || IsDirectory(item) || IsConventionItem(item))
+        Prompts::Warning(this, "Select a node in the \"Compiled MIBs\" window.");
+    else
+        CTreeFindDlg(item, this).exec();
 }
 
 bool PadTree::event(QEvent* event)
@@ -29,18 +82,24 @@ bool PadTree::event(QEvent* event)
 void PadTree::keyPressEvent(QKeyEvent* event)
 {
     // The label's editor passes on Return after it has used it.
-    if (state() != EditingState && !m_view.OnKeydownMibTree(event->key()))
+    if (state() == EditingState)
+        return;
+    if (event->key() == Qt::Key_F2)
+        emit EditKeyPressed();
+    else if (event->key() == Qt::Key_Delete)
+        emit DeleteKeyPressed();
+    else
         CMibTree::keyPressEvent(event);
 }
 
 void PadTree::contextMenuEvent(QContextMenuEvent* event)
 {
     const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
-    Item* item = byMouse ? itemAt(event->pos()) : m_view.Selection();
+    Item* item = byMouse ? itemAt(event->pos()) : Selection();
     if (!item || (byMouse && !visualRect(indexFromItem(item)).contains(event->pos())))
         return;
     setCurrentItem(item, 0, item->isSelected() ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
-    PadMenus(m_view).PopupMenu(item, event->globalPos());
+    emit MenuRequested(item, event->globalPos());
 }
 
 bool PadTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -49,7 +108,7 @@ bool PadTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
     Item* item = itemFromIndex(index);
     const bool byCommand = trigger == AllEditTriggers;
     if (item && (byCommand || trigger == SelectedClicked)) {
-        if (!m_view.Edits().CanEditLabel(item, byCommand))
+        if (!CanEditLabel(item, byCommand))
             return false;
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
@@ -61,10 +120,9 @@ bool PadTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 
 void PadTree::commitData(QWidget* editor)
 {
-    // The text goes to the view, which may refuse it, and not straight to the item.
+    // The text goes to the pane, which may refuse it, and not straight to the item.
     const QString text = static_cast<QLineEdit*>(editor)->text();
-    RunLater(std::exchange(m_editedLabel, {}),
-             [this, text](Item* item) { m_view.Edits().OnEndlabeleditMibTree(item, text); });
+    RunLater(std::exchange(m_editedLabel, {}), [this, text](Item* item) { emit LabelEdited(item, text); });
 }
 
 void PadTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)
@@ -76,7 +134,7 @@ void PadTree::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint)
 
 void PadTree::dragEnterEvent(QDragEnterEvent* event)
 {
-    event->setAccepted(m_view.Paste().AcceptsDrag(event->mimeData()));
+    event->setAccepted(AcceptsDrag(event->mimeData()));
 }
 
 void PadTree::dragMoveEvent(QDragMoveEvent* event)
@@ -86,7 +144,7 @@ void PadTree::dragMoveEvent(QDragMoveEvent* event)
     if (!viewport()->rect().adjusted(0, margin, 0, -margin).contains(position))
         startAutoScroll();
     SetDropHighlight(indexAt(position));
-    event->setAccepted(m_view.Paste().AcceptsDrop(itemAt(position)));
+    event->setAccepted(AcceptsDrop(itemAt(position)));
 }
 
 void PadTree::dragLeaveEvent(QDragLeaveEvent*)
@@ -100,7 +158,7 @@ void PadTree::dropEvent(QDropEvent* event)
     stopAutoScroll();
     SetDropHighlight({});
     event->acceptProposedAction();
-    RunLater(indexAt(event->position().toPoint()), [this](Item* item) { m_view.Paste().Drop(item); });
+    RunLater(indexAt(event->position().toPoint()), [this](Item* item) { emit Dropped(item); });
 }
 
 void PadTree::SetDropHighlight(const QModelIndex& index)

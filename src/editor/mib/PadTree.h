@@ -4,12 +4,41 @@
 
 #include <QPersistentModelIndex>
 
-class CPadView;
+#include <functional>
 
-/// The tree of an editor pane. It turns keys, label edits and drops into calls of its view.
+class RememberedItems;
+
+/// The tree of an editor pane. It knows which of its items the user may rename or drop the remembered items on,
+/// and tells of keys, menus, label edits and drops by its signals.
 class PadTree : public CMibTree {
+    Q_OBJECT
+
 public:
-    explicit PadTree(CPadView& view);
+    PadTree(TreeSide side, RememberedItems& remembered, QWidget* parent);
+
+    /// The selected item on which commands act, or null.
+    Item* Selection() const;
+
+    /// The selection, with all of its file loaded. Null, after a beep, when there is none or its file is locked.
+    Item* SelectionToChange();
+
+    /// Whether the label of `item` may be edited, by the rename command or by a click on it.
+    bool CanEditLabel(const Item* item, bool byCommand) const;
+
+    /// Whether a drag that enters the tree carries the remembered items.
+    bool AcceptsDrag(const QMimeData* data) const;
+    bool AcceptsDrop(Item* item) const;
+
+    void OnFind();
+
+signals:
+    void EditKeyPressed();
+    void DeleteKeyPressed();
+    void MenuRequested(QTreeWidgetItem* item, const QPoint& globalPosition);
+
+    /// Each once the event in hand is over, if its item is still there.
+    void LabelEdited(QTreeWidgetItem* item, const QString& text);
+    void Dropped(QTreeWidgetItem* item);
 
 protected:
     bool event(QEvent* event) override;
@@ -32,7 +61,7 @@ private:
     /// Runs a command that may open dialogs once the event in hand is over, if its item is still there.
     void RunLater(const QModelIndex& index, std::function<void(Item*)> command);
 
-    CPadView& m_view;
+    RememberedItems& m_remembered;
     QPersistentModelIndex m_editedLabel;
     QPersistentModelIndex m_dropHighlight;
 };

@@ -1,4 +1,4 @@
-// The pane itself, how it answers expansion, keys and clicks, and the commands that it hands on to its parts.
+// The pane itself, and how it answers expansion, keys and clicks with the commands of its parts.
 
 #include <zusnmp/PadView.h>
 
@@ -8,7 +8,6 @@
 #include "editor/mib/PadForms.h"
 #include "editor/mib/PadPaste.h"
 #include "editor/mib/PadTree.h"
-#include "mib/tree/TreeFindDlg.h"
 #include "model/mibfiles/RequestFiles.h"
 #include <zusnmp/HelpTopics.h>
 
@@ -18,16 +17,16 @@
 #include <QVBoxLayout>
 
 CPadView::CPadView(TreeSide side, RememberedItems& remembered, QWidget* parent)
-    : QWidget(parent), m_tree(new PadTree(*this)), m_forms(std::make_unique<PadForms>(*this, remembered)),
-      m_files(std::make_unique<PadFiles>(*this, *m_forms)), m_paste(std::make_unique<PadPaste>(*this, remembered)),
-      m_edits(std::make_unique<PadEdits>(*this, *m_forms, remembered))
+    : QWidget(parent), m_tree(new PadTree(side, remembered, this)),
+      m_forms(std::make_unique<PadForms>(*m_tree, remembered)), m_files(std::make_unique<PadFiles>(*m_tree, *m_forms)),
+      m_paste(std::make_unique<PadPaste>(*m_tree, *m_files, remembered)),
+      m_edits(std::make_unique<PadEdits>(*m_tree, *m_forms, remembered))
 {
-    m_tree->SetSide(side);
-    m_tree->setObjectName(ShowsDeviceTypes() ? "deviceTypes" : "compiledMibs");
+    const bool showsDeviceTypes = m_tree->IsRequestSide();
     setFocusProxy(m_tree);
-    Prompts::SetHelpTopic(this, ShowsDeviceTypes() ? DeviceTypesHelpTopic : CompiledMibsHelpTopic);
+    Prompts::SetHelpTopic(this, showsDeviceTypes ? DeviceTypesHelpTopic : CompiledMibsHelpTopic);
 
-    auto* caption = new QLabel(ShowsDeviceTypes() ? "  Device Types (Requests):" : "  Compiled MIBs:");
+    auto* caption = new QLabel(showsDeviceTypes ? "  Device Types (Requests):" : "  Compiled MIBs:");
     caption->setBuddy(m_tree);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -39,6 +38,11 @@ CPadView::CPadView(TreeSide side, RememberedItems& remembered, QWidget* parent)
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, &CPadView::OnDblclkMibTree);
     connect(m_tree, &CMibTree::ReturnPressed, this, &CPadView::OnReturnMibTree);
     connect(m_tree, &CMibTree::CtrlReturnPressed, this, &CPadView::OnCtlReturnMibTree);
+    connect(m_tree, &PadTree::EditKeyPressed, this, &CPadView::OnEditKey);
+    connect(m_tree, &PadTree::DeleteKeyPressed, this, [this] { m_edits->OnDelete(); });
+    connect(m_tree, &PadTree::MenuRequested, this, &CPadView::PopupMenu);
+    connect(m_tree, &PadTree::LabelEdited, this,
+            [this](Item* item, const QString& text) { m_edits->OnEndlabeleditMibTree(item, text); });
     m_files->LoadFiles();
 }
 
@@ -54,57 +58,26 @@ CPadView::~CPadView()
     delete m_tree;
 }
 
-bool CPadView::ShowsDeviceTypes() const
+void CPadView::SetOtherPane(CPadView& other)
 {
-    return m_tree->IsRequestSide();
+    m_files->SetOtherPane(other.Files());
+    m_edits->SetOtherTree(other.Tree());
 }
 
-CPadView::Item* CPadView::Selection() const
+bool CPadView::SetLock(const QString& path, bool lock)
 {
-    Item* current = m_tree->currentItem();
-    return current && current->isSelected() ? current : m_tree->GetSelectedItems().value(0);
-}
-
-CPadView::Item* CPadView::SelectionToChange()
-{
-    Item* item = Selection();
-    if (!item || CMibTree::IsLocked(item)) {
-        Prompts::Beep();
-        return nullptr;
-    }
-    if (Item* root = CMibTree::GetParentRootItem(item); ShowsDeviceTypes() && root && root != item)
-        m_tree->LoadAllRequests(root);
-    return item;
+    return SetRequestFileLock(path, lock);
 }
 
 void CPadView::OnItemCollapsed(Item* item)
 {
     if (item->childCount() > 0 && (m_tree->IsRootItem(item) || CMibTree::IsDirectory(item)))
-        UnloadItem(item);
-}
-
-bool CPadView::UnloadItem(Item* item)
-{
-    if (ShowsDeviceTypes() && !m_files->CanDeleteTree(item))
-        return false;
-    m_tree->ClearCollapsingSubtree(item);
-    return true;
-}
-
-bool CPadView::OnKeydownMibTree(int key)
-{
-    if (key == Qt::Key_F2)
-        OnEditKey();
-    else if (key == Qt::Key_Delete)
-        OnDelete();
-    else
-        return false;
-    return true;
+        m_files->UnloadItem(item);
 }
 
 void CPadView::OnEditKey()
 {
-    Item* item = Selection();
+    Item* item = m_tree->Selection();
     if (!item || IsTopLevelDirectory(item) || IsConventionItem(item))
         return;
     if (CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item) || CMibTree::IsChartRequest(item) ||
@@ -116,13 +89,14 @@ void CPadView::OnEditKey()
 
 void CPadView::OnReturnMibTree()
 {
-    Item* item = Selection();
+    Item* item = m_tree->Selection();
     if (!item || CMibTree::IsKind(item, ItemKind::Import))
         return;
-    if (ShowsDeviceTypes() && (m_tree->IsRootItem(item) || CMibTree::IsDirectory(item))) {
-        if (UnloadItem(item))
+    const bool showsDeviceTypes = m_tree->IsRequestSide();
+    if (showsDeviceTypes && (m_tree->IsRootItem(item) || CMibTree::IsDirectory(item))) {
+        if (m_files->UnloadItem(item))
             item->setExpanded(true);
-    } else if (ShowsDeviceTypes() && (CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item))) {
+    } else if (showsDeviceTypes && (CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item))) {
         m_forms->DoPropertiesDialog(item);
     } else {
         item->setExpanded(!item->isExpanded());
@@ -131,10 +105,10 @@ void CPadView::OnReturnMibTree()
 
 void CPadView::OnCtlReturnMibTree()
 {
-    Item* item = Selection();
+    Item* item = m_tree->Selection();
     if (!item || !item->parent())
         return;
-    const bool hasProperties = ShowsDeviceTypes()
+    const bool hasProperties = m_tree->IsRequestSide()
                                    ? CMibTree::IsFormRequest(item) || CMibTree::IsRequestObject(item->parent())
                                    : CMibTree::HasData(item);
     if (hasProperties)
@@ -150,177 +124,6 @@ void CPadView::OnDblclkMibTree(Item* item)
                                   IsReferencedExpression(item);
     if (CMibTree::IsKind(item, ItemKind::Import))
         m_files->OnModelImport();
-    else if (CMibTree::IsTC(item) || (ShowsDeviceTypes() && isRequestContent))
+    else if (CMibTree::IsTC(item) || (m_tree->IsRequestSide() && isRequestContent))
         m_forms->DoPropertiesDialog(item);
-}
-
-void CPadView::OnFind()
-{
-    const Item* item = Selection();
-    if (ShowsDeviceTypes() || CMibTree::IsDirectory(item) || IsConventionItem(item))
-        Prompts::Warning(this, "Select a node in the \"Compiled MIBs\" window.");
-    else
-        CTreeFindDlg(item, this).exec();
-}
-
-void CPadView::OnProperties()
-{
-    m_forms->DoPropertiesDialog(Selection());
-}
-
-// The editor's window runs these commands on the active pane.
-
-bool CPadView::CanAddFolder() const
-{
-    return m_edits->CanAddFolder();
-}
-
-void CPadView::OnNewFolder()
-{
-    m_edits->OnNewFolder();
-}
-
-bool CPadView::CanAddRequest() const
-{
-    return m_edits->CanAddRequest();
-}
-
-QString CPadView::AddRequestText() const
-{
-    return m_edits->AddRequestText();
-}
-
-void CPadView::OnNewRequestObject()
-{
-    m_edits->OnNewRequestObject();
-}
-
-bool CPadView::CanDelete() const
-{
-    return m_edits->CanDelete();
-}
-
-void CPadView::OnDelete()
-{
-    m_edits->OnDelete();
-}
-
-void CPadView::RememberSelectedItems()
-{
-    m_paste->RememberSelectedItems();
-}
-
-bool CPadView::CanCopyObjects() const
-{
-    return m_paste->CanCopyObjects();
-}
-
-bool CPadView::CanCopyRequest() const
-{
-    return m_paste->CanCopyRequest();
-}
-
-void CPadView::OnCopyRequest()
-{
-    m_paste->OnCopyRequest();
-}
-
-bool CPadView::CanPasteRequest() const
-{
-    return m_paste->CanPasteRequest();
-}
-
-void CPadView::OnPasteRequest()
-{
-    m_paste->OnPasteRequest();
-}
-
-bool CPadView::CanPaste() const
-{
-    return m_paste->CanPaste();
-}
-
-void CPadView::OnPaste()
-{
-    m_paste->OnPaste();
-}
-
-bool CPadView::CanPasteTrap() const
-{
-    return m_paste->CanPasteTrap();
-}
-
-void CPadView::OnPasteTrap()
-{
-    m_paste->OnPasteTrap();
-}
-
-bool CPadView::CanPasteBranch() const
-{
-    return m_paste->CanPasteBranch();
-}
-
-void CPadView::OnPasteBranch()
-{
-    m_paste->OnPasteBranch();
-}
-
-bool CPadView::IsFileSelected() const
-{
-    return m_files->IsFileSelected();
-}
-
-bool CPadView::NewRequestFile(const QString& folder, const QString& path, bool withDefaultRequests)
-{
-    return m_files->NewRequestFile(folder, path, withDefaultRequests);
-}
-
-bool CPadView::AddCopyOfModel(const QString& model, const QString& path, Item* folder)
-{
-    return m_files->AddCopyOfModel(model, path, folder);
-}
-
-CPadView::Item* CPadView::ShowFile(Item* folder, const QString& path)
-{
-    return m_files->ShowFile(folder, path);
-}
-
-bool CPadView::SetLock(const QString& path, bool lock)
-{
-    return SetRequestFileLock(path, lock);
-}
-
-bool CPadView::CloseAllRequestFiles()
-{
-    return m_files->CloseAllRequestFiles();
-}
-
-void CPadView::OnFileImport()
-{
-    m_files->OnFileImport();
-}
-
-void CPadView::OnFileNewrequests()
-{
-    m_files->OnFileNewrequests();
-}
-
-bool CPadView::CanSaveRequestFile() const
-{
-    return m_files->CanSaveRequestFile();
-}
-
-void CPadView::OnSaveRequestFile()
-{
-    m_files->OnSaveRequestFile();
-}
-
-void CPadView::OnFileSaveAs()
-{
-    m_files->OnFileSaveAs();
-}
-
-void CPadView::OnLockMicFile()
-{
-    m_files->OnLockMicFile();
 }

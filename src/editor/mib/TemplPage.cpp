@@ -1,6 +1,8 @@
 #include "editor/mib/TemplPage.h"
 
 #include "core/Paths.h"
+#include "editor/mib/PadFiles.h"
+#include "editor/mib/PadTree.h"
 #include "mib/dialogs/FileNames.h"
 #include "mib/tree/MibTreeLoader.h"
 #include "ui_TemplPage.h"
@@ -9,8 +11,6 @@
 #include <platform/mibmodel/RootNode.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>
-#include <zusnmp/MibTree.h>
-#include <zusnmp/PadView.h>
 
 namespace {
 
@@ -28,15 +28,15 @@ QString FilePath(const QString& base, const QTreeWidgetItem* folder, const QStri
 
 } // namespace
 
-CTemplPage::CTemplPage(CPadView& pane)
-    : m_ui(std::make_unique<Ui::TemplPage>()), m_pane(pane),
-      m_templateFolder(TemplateFolder(pane.Tree().IsRequestSide()))
+CTemplPage::CTemplPage(PadTree& tree, PadFiles& files)
+    : m_ui(std::make_unique<Ui::TemplPage>()), m_tree(tree), m_files(files),
+      m_templateFolder(TemplateFolder(tree.IsRequestSide()))
 {
     m_ui->setupUi(this);
-    setWindowTitle(pane.Tree().IsRequestSide() ? "Device Types" : "Compiled MIBs");
-    if (!pane.Tree().IsRequestSide())
+    setWindowTitle(tree.IsRequestSide() ? "Device Types" : "Compiled MIBs");
+    if (!tree.IsRequestSide())
         m_ui->modelsLabel->setText("Compiled MIBs:");
-    m_ui->models->SetSide(pane.Tree().Side());
+    m_ui->models->SetSide(tree.Side());
     m_ui->models->setSelectionMode(QAbstractItemView::SingleSelection);
     m_ui->models->Loader().LoadDirectoryTree(nullptr, m_templateFolder);
 
@@ -75,11 +75,10 @@ void CTemplPage::Add()
             Prompts::Warning(this, "Specify the \"add as\" name of the file!");
         return;
     }
-    const CMibTree& tree = m_pane.Tree();
-    const QString extension = tree.IsRequestSide() ? ".MIR" : ".MIC";
-    QTreeWidgetItem* folder = TargetFolderItem(m_pane.Selection());
-    const QString path = FilePath(tree.GetBaseDirectory(), folder, name + extension);
-    if (CheckNewFileName(this, name, path, tree, folder) &&
-        m_pane.AddCopyOfModel(FilePath(m_templateFolder, model->parent(), model->text(0) + extension), path, folder))
+    const QString extension = m_tree.IsRequestSide() ? ".MIR" : ".MIC";
+    QTreeWidgetItem* folder = TargetFolderItem(m_tree.Selection());
+    const QString path = FilePath(m_tree.GetBaseDirectory(), folder, name + extension);
+    if (CheckNewFileName(this, name, path, m_tree, folder) &&
+        m_files.AddCopyOfModel(FilePath(m_templateFolder, model->parent(), model->text(0) + extension), path, folder))
         m_ui->addAs->clear();
 }

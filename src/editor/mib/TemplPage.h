@@ -4,7 +4,8 @@
 
 #include <memory>
 
-class CPadView;
+class PadFiles;
+class PadTree;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -14,7 +15,7 @@ class TemplPage;
 /// Lists the template files of one side, and copies the chosen one into that pane of the editor.
 class CTemplPage : public PropertyPage {
 public:
-    explicit CTemplPage(CPadView& pane);
+    CTemplPage(PadTree& tree, PadFiles& files);
     ~CTemplPage() override;
 
 private:
@@ -24,6 +25,7 @@ private:
     void Add();
 
     std::unique_ptr<Ui::TemplPage> m_ui;
-    CPadView& m_pane;
+    PadTree& m_tree;
+    PadFiles& m_files;
     QString m_templateFolder;
 };

@@ -1,6 +1,7 @@
 #include "mib/dialogs/FileNames.h"
 
 #include "core/NameRules.h"
+#include "mib/tree/MibTreePaths.h"
 
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
@@ -29,7 +30,7 @@ QTreeWidgetItem* TargetFolderItem(QTreeWidgetItem* item)
 {
     if (!item)
         return nullptr;
-    if (const QTreeWidgetItem* root = CMibTree::GetParentRootItem(item))
+    if (const QTreeWidgetItem* root = MibTreePaths::GetParentRootItem(item))
         return root->parent();
     return CMibTree::IsKind(item, ItemKind::OpenFolder) ? item : item->parent();
 }

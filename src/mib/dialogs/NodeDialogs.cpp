@@ -6,6 +6,7 @@
 #include "mib/dialogs/TextualConventionDlg.h"
 #include "mib/dialogs/TrapObjectPage.h"
 #include "mib/dialogs/TrapTriggerPage.h"
+#include "mib/tree/MibTreePaths.h"
 #include "ui/Refusals.h"
 
 #include <platform/mibmodel/ExprNode.h>
@@ -26,7 +27,7 @@ bool DoPropertiesDialog_TrapNode(QWidget* parent, CTrapNode& trap, const TrapNod
         options.withTriggers ? sheet.AddPage<CTrapTriggerPage>(trap.m_alarmResponse, !options.editable) : nullptr;
     if (sheet.exec() != QDialog::Accepted || !triggers || !options.editable || !options.tree || !options.item)
         return false;
-    if (CMibTree::IsLocked(options.item)) {
+    if (MibTreePaths::IsLocked(options.item)) {
         ReportLockedRequestFile(parent);
         return false;
     }
@@ -50,7 +51,7 @@ bool DoPropertiesDialog_ExprNode(CExprNode& expression, const QString& name, CMi
     CExprDlg dialog(&tree, name, expression.m_expression, objects);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (CMibTree::IsLocked(item)) {
+    if (MibTreePaths::IsLocked(item)) {
         ReportLockedRequestFile(&tree);
         return false;
     }

@@ -36,7 +36,7 @@ CMibTree::CMibTree(QWidget* parent)
 
     const auto showFolderAs = [](ItemKind kind) {
         return [kind](Item* item) {
-            if (IsFolderItem(item))
+            if (MibTreePaths::IsFolderItem(item))
                 SetKind(item, kind);
         };
     };
@@ -111,7 +111,8 @@ int CMibTree::GetABCPosition(const Item* parent, const QString& name, bool isFol
         const bool isFileOrRequest = IsRequestObject(child) || IsRootItem(child) || !UnreadableFile(child).isEmpty();
         if (isFolder)
             return isFileOrRequest || NameSortsBefore(name, child->text(0));
-        const bool compared = m_model->IsDirectoryTree() ? !IsFolderItem(child) : isFileOrRequest || IsTC(child);
+        const bool compared =
+            m_model->IsDirectoryTree() ? !MibTreePaths::IsFolderItem(child) : isFileOrRequest || IsTC(child);
         return compared && NameSortsBefore(name, child->text(0));
     };
     const QList<Item*> children = Children(parent);
@@ -139,9 +140,9 @@ void CMibTree::LoadRequestSubtree(const Item* source, Item* target, bool withDat
 {
     for (int i = 0; source && i < source->childCount(); ++i) {
         const Item* child = source->child(i);
-        if (!IsRequestObject(child) && !IsFolderItem(child))
+        if (!IsRequestObject(child) && !MibTreePaths::IsFolderItem(child))
             break;
-        const ItemKind kind = IsFolderItem(child) ? ItemKind::Folder : GetKind(child);
+        const ItemKind kind = MibTreePaths::IsFolderItem(child) ? ItemKind::Folder : GetKind(child);
         Item* copy =
             InsertItem(new CMibTreeItem(kind, child->text(0), withData ? GetItemData(child) : nullptr), target);
         ItemHasNoChildren(copy);
@@ -176,7 +177,7 @@ void CMibTree::ClearCollapsingSubtree(Item* item)
     // The owner is not told: to it, a collapse is a reason to come here.
     const QSignalBlocker quiet(this);
     item->setExpanded(false);
-    if (IsFolderItem(item))
+    if (MibTreePaths::IsFolderItem(item))
         SetKind(item, ItemKind::Folder);
 }
 
@@ -248,7 +249,7 @@ QList<Item*> CMibTree::Children(const Item* parent) const
 
 void CMibTree::SetModified(Item* item, bool modified)
 {
-    Item* rootItem = GetParentRootItem(item);
+    Item* rootItem = MibTreePaths::GetParentRootItem(item);
     auto* root = Data<CRootNode>(rootItem);
     if (!root)
         return;
@@ -266,11 +267,11 @@ void CMibTree::LoadChildren(Item* item)
         return;
     }
     if (!IsRequestSide() && !m_model->IsDeviceTree()) {
-        if (IsDirectory(item))
+        if (MibTreePaths::IsDirectory(item))
             m_loader->ExpandModelFolder(item);
         else
             m_compiledMibs->ExpandSubtreeByPath(item);
-    } else if (IsDirectory(item) || IsRootItem(item)) {
+    } else if (MibTreePaths::IsDirectory(item) || IsRootItem(item)) {
         m_requests->ExpandRequests(item);
     } else {
         m_requests->LoadRequest(item);

@@ -1,4 +1,5 @@
-// The calls of a tree that its look-ups, its loader and its branches answer, kept on the tree for their many callers.
+// The calls of a tree that its look-ups, its loader and its branches answer, kept on the tree for the layers above,
+// which call them by these names. This layer calls the parts themselves.
 
 #include <zusnmp/MibTree.h>
 

@@ -1,6 +1,7 @@
 #include "mib/tree/TreeFindDlg.h"
 
 #include "mib/tree/MibTreeItem.h"
+#include "mib/tree/MibTreePaths.h"
 #include "ui/PngImageList.h"
 #include "ui_TreeFindDlg.h"
 
@@ -31,8 +32,8 @@ QString HistoryValue(int index)
 } // namespace
 
 CTreeFindDlg::CTreeFindDlg(const QTreeWidgetItem* start, QWidget* parent)
-    : QDialog(parent), m_ui(std::make_unique<Ui::TreeFindDlg>()), m_itemPath(CMibTree::GetItemPath(start)),
-      m_mibPath(CMibTree::GetMibPath(start)), m_images(LoadPngImageList(MibTreeImageList))
+    : QDialog(parent), m_ui(std::make_unique<Ui::TreeFindDlg>()), m_itemPath(MibTreePaths::GetItemPath(start)),
+      m_mibPath(MibTreePaths::GetMibPath(start)), m_images(LoadPngImageList(MibTreeImageList))
 {
     m_ui->setupUi(this);
     m_ui->findText->setCompleter(nullptr);

@@ -2,6 +2,7 @@
 
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/system/Files.h>
+#include <platform/system/TaskThreads.h>
 
 #include <QSet>
 
@@ -9,7 +10,6 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -107,7 +107,7 @@ public:
         m_nodes.reserve(nodes);
         CollectNodes(root, m_nodes);
         for (unsigned thread = 0; thread < RecordThreads; ++thread)
-            m_threads.emplace_back([this] { Work(); });
+            m_threads.Add([this] { Work(); });
     }
 
     ~RecordsAhead()
@@ -184,7 +184,7 @@ private:
     size_t m_firstWaiting = 0; ///< The first batch that the writer has not yet taken.
     std::map<size_t, Batch> m_made;
     bool m_ending = false;
-    std::vector<std::jthread> m_threads; ///< Last, so that they end before the rest goes.
+    TaskThreads m_threads{RecordThreads}; ///< Last, so that they end before the rest goes.
 };
 
 class TreeWriter {

@@ -27,22 +27,24 @@ bool CDiscSnmpDevTaskManager::Start(CIpRangeArray ranges, const CSnmpCredentials
     m_stop = {};
     m_addresses = AddressQueue(std::move(ranges));
     m_progress.Take(); // What the run before left unread.
+    m_workers.emplace(workers);
     try {
         for (; m_activeWorkers < workers; ++m_activeWorkers)
-            m_pool.emplace_back([this, stop = m_stop.get_token()] { DiscoveryTaskProc(stop); });
+            m_workers->Add([this, stop = m_stop.get_token()] { DiscoveryTaskProc(stop); });
     } catch (const std::system_error&) {
         // Fewer workers only take longer.
     }
+    const bool started = m_activeWorkers > 0;
     lock.unlock();
 
-    if (m_pool.empty())
+    if (!started)
         Prompts::Error(nullptr, "Unable to create the discovery threads.");
-    return !m_pool.empty();
+    return started;
 }
 
 void CDiscSnmpDevTaskManager::WaitForEnd()
 {
-    m_pool.clear();
+    m_workers.reset();
     m_engine.CloseSnmpSocket();
 }
 

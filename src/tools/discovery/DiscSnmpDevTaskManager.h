@@ -5,9 +5,10 @@
 #include "tools/discovery/DiscoveryRecords.h"
 
 #include <platform/system/BackgroundJob.h>
+#include <platform/system/TaskThreads.h>
 
 #include <mutex>
-#include <thread>
+#include <optional>
 
 /// Runs discoveries, one at a time, with an engine of its own. Each worker of the pool takes the next address when
 /// it is free, and never waits for the window, which is shown the progress in batches. The public functions belong
@@ -49,7 +50,7 @@ private:
     std::vector<PreparedCredential> m_credentials; ///< Constant during a run.
     JobProgress<Progress> m_progress;
     std::stop_source m_stop;
-    std::vector<std::jthread> m_pool; ///< Not a QThreadPool, whose hand-overs ThreadSanitizer cannot follow.
+    std::optional<TaskThreads> m_workers; ///< During a run, sized by the settings.
 
     std::mutex m_lock; ///< Guards the members below.
     AddressQueue m_addresses;

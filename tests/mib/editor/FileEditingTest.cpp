@@ -1,5 +1,6 @@
 #include "EditorTest.h"
 
+#include "editor/mib/PadFiles.h"
 #include "model/mibfiles/CompiledMibFile.h"
 
 #include <platform/mibmodel/RootNode.h>
@@ -114,7 +115,7 @@ TEST_F(FileEditing, RenamesAndDeletesFilesButReplacesNone)
     EXPECT_EQ(ChildTexts(root).size(), 6);
 
     Prompted().AnswerNext(QMessageBox::No);
-    EXPECT_FALSE(m_frame->RequestsView().NewRequestFile({}, Path("switch.MIR"), false));
+    EXPECT_FALSE(m_frame->RequestsView().Files().NewRequestFile({}, Path("switch.MIR"), false));
     EXPECT_EQ(ReadFile(Path("Switch.mir")), other);
 
     Prompted().AnswerNext(QMessageBox::Yes);
@@ -190,7 +191,7 @@ TEST_F(FileEditing, ANewFileGoesWhereThePaneListsIt)
     });
     Trigger(*m_frame, "Add Device Type");
 
-    CPadView& pane = m_frame->RequestsView();
+    PadFiles& pane = m_frame->RequestsView().Files();
     ASSERT_TRUE(pane.NewRequestFile("Routers", Path("Routers/InSub.MIR"), false));
     ASSERT_TRUE(pane.NewRequestFile("Model Device Types", Path("Elsewhere/Hub.MIR"), false));
     Reopen();
@@ -223,7 +224,7 @@ TEST_F(FileEditing, AFileThatCannotBeReadKeepsItsItemWhichSaysSoWhenOpened)
 
     // Made anew, the file takes the place of its item.
     Prompted().AnswerNext(QMessageBox::Yes);
-    ASSERT_TRUE(m_frame->RequestsView().NewRequestFile({}, Path("Broken.mir"), false));
+    ASSERT_TRUE(m_frame->RequestsView().Files().NewRequestFile({}, Path("Broken.mir"), false));
     EXPECT_EQ(Rows(m_frame->GetRequestsTree()).count(QStringList{"Broken"}), 1);
     EXPECT_EQ(ChildTexts(Request("Broken")).size(), 6);
 }

@@ -43,10 +43,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using Command = std::function<void(const CPadView&)>;
     using Rule = std::function<bool(const CPadView&)>;
 
     /// An action that runs a command of the active pane, and is enabled while its rule holds there.
-    QAction* MakeCommand(const QString& icon, const QString& text, void (CPadView::*command)(), Rule rule = {});
+    QAction* MakeCommand(const QString& icon, const QString& text, Command command, Rule rule = {});
+    /// The same for a command of one of the pane's parts, and when it can run.
+    template <typename Part>
+    QAction* MakeCommand(const QString& icon, const QString& text, Part& (CPadView::*part)() const,
+                         void (Part::*command)(), bool (Part::*rule)() const = nullptr);
     void CreateCommands();
     QMenu* CreateEditMenu(QAction* remove);
     void UpdateCommands();

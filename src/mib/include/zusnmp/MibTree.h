@@ -111,8 +111,8 @@ public:
     /// The children of an item, or the top-level items.
     QList<Item*> Children(const Item* parent) const;
 
-    // Predicates, look-ups and paths. Those that need no tree are MibTreePaths', and the tree forwards to the ones
-    // that many callers use.
+    // Predicates, look-ups and paths. Those that need no tree are MibTreePaths', which this layer calls; the tree
+    // answers for those that the layers above call by these names.
 
     static bool IsKind(const Item* item, ItemKind kind) { return item && GetKind(item) == kind; }
     static bool IsFolderItem(const Item* item);
