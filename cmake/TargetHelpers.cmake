@@ -1,25 +1,43 @@
 # Functions with which the folders declare their targets.
 
 # Parsing Qt's headers is most of the build's time, so they are compiled once, with any further headers given,
-# for the targets in and below the calling folder.
+# for the targets in and below the calling folder. The plain ones, for the code that holds no window, have no widget.
+set(ZUSNMP_PLAIN_PRECOMPILED_HEADERS
+    <algorithm> <array> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <span>
+    <thread> <unordered_map> <variant> <vector>
+    <QDateTime> <QDir> <QHash> <QIcon> <QObject> <QPainter> <QPointer> <QString> <QStringList> <QTimer>)
+set(ZUSNMP_WIDGET_PRECOMPILED_HEADERS
+    <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QFormLayout> <QGroupBox>
+    <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMdiSubWindow> <QMenu> <QPushButton> <QSpinBox> <QTreeWidget>
+    <QWizard>)
+
+# With PLAIN, the headers are only those without widgets, for tarvenor_platform_base and the layers that link only it.
 function(zusnmp_add_precompiled_headers name)
-    set(ZUSNMP_PRECOMPILED ${name} PARENT_SCOPE)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "" "")
     set(anchor ${PROJECT_BINARY_DIR}/precompiled.cpp)
     file(CONFIGURE OUTPUT ${anchor} CONTENT "")
     add_library(${name} OBJECT ${anchor})
     set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
-    target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Network Qt6::PrintSupport)
-    target_precompile_headers(${name} PRIVATE
-        <algorithm> <array> <atomic> <chrono> <functional> <map> <memory> <mutex> <optional> <span>
-        <thread> <unordered_map> <variant> <vector>
-        <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDateTime> <QDialog> <QDialogButtonBox> <QDir>
-        <QFormLayout> <QGroupBox> <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QMdiSubWindow> <QMenu>
-        <QPainter> <QPointer> <QPushButton> <QSpinBox> <QTimer> <QTreeWidget> <QWizard> ${ARGN})
+    if(arg_PLAIN)
+        set(ZUSNMP_PLAIN_PRECOMPILED ${name} PARENT_SCOPE)
+        target_link_libraries(${name} PRIVATE Qt6::Gui Qt6::Network)
+    else()
+        set(ZUSNMP_PRECOMPILED ${name} PARENT_SCOPE)
+        target_link_libraries(${name} PRIVATE Qt6::Widgets Qt6::Network Qt6::PrintSupport)
+        list(APPEND arg_UNPARSED_ARGUMENTS ${ZUSNMP_WIDGET_PRECOMPILED_HEADERS})
+    endif()
+    target_precompile_headers(${name} PRIVATE ${ZUSNMP_PLAIN_PRECOMPILED_HEADERS} ${arg_UNPARSED_ARGUMENTS})
 endfunction()
 
+# With PLAIN, the target reuses the precompiled header without widgets.
 function(zusnmp_use_precompiled_headers target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "" "")
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
-    target_precompile_headers(${target} REUSE_FROM ${ZUSNMP_PRECOMPILED})
+    if(arg_PLAIN)
+        target_precompile_headers(${target} REUSE_FROM ${ZUSNMP_PLAIN_PRECOMPILED})
+    else()
+        target_precompile_headers(${target} REUSE_FROM ${ZUSNMP_PRECOMPILED})
+    endif()
 endfunction()
 
 # In a unity build, which the presets ask for, the sources of one folder are compiled together: most of the cost of
@@ -49,16 +67,22 @@ function(zusnmp_check_headers target)
     endforeach()
 endfunction()
 
+# Adds the given sources and headers to a target.
+function(zusnmp_add_files target)
+    target_sources(${target} PRIVATE ${ARGN})
+    zusnmp_group_by_folder(${target} ${ARGN})
+    # Otherwise moc would not notice a header that was added since its last run.
+    set(headers ${ARGN})
+    list(FILTER headers INCLUDE REGEX "\\.h$")
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${headers})
+    zusnmp_check_headers(${target} ${headers})
+endfunction()
+
 # Adds the sources and headers in and below the given folders to a target.
 function(zusnmp_add_folders target)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-        target_sources(${target} PRIVATE ${files})
-        zusnmp_group_by_folder(${target} ${files})
-        # Otherwise moc would not notice a header that was added since its last run.
-        list(FILTER files INCLUDE REGEX "\\.h$")
-        set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${files})
-        zusnmp_check_headers(${target} ${files})
+        zusnmp_add_files(${target} ${files})
     endforeach()
 endfunction()
 
@@ -90,15 +114,15 @@ function(zusnmp_link_console_internals target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/host)
 endfunction()
 
-# Declares src/<name> as a layer that sees only itself and the layers declared before it.
+# Declares src/<name> as a layer that sees only itself and the layers declared before it. A layer named in
+# ZUSNMP_PLAIN_LAYERS holds no window: it links tarvenor_platform_base, which has no widget, uses the precompiled
+# header without them and compiles no form, so that a widget there fails to build. Such layers come before all others.
 function(zusnmp_add_layer name)
     set(target zusnmp_${name})
     set(root ${PROJECT_SOURCE_DIR}/src/${name})
     set(view ${PROJECT_BINARY_DIR}/layers/${name})
     add_library(${target} OBJECT)
     zusnmp_add_folders(${target} ${root})
-    zusnmp_add_forms(${target} ${root})
-    zusnmp_use_precompiled_headers(${target})
     set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden)
     # Made anew at each configure, so that a layer no longer declared below is out of sight at once.
     file(REMOVE_RECURSE ${view})
@@ -108,6 +132,43 @@ function(zusnmp_add_layer name)
     endforeach()
     target_include_directories(${target} PRIVATE ${view} PUBLIC $<BUILD_INTERFACE:${root}/include>)
     list(TRANSFORM ZUSNMP_LAYERS PREPEND zusnmp_ OUTPUT_VARIABLE below)
-    target_link_libraries(${target} PUBLIC tarvenor_platform ${below})
+    if(name IN_LIST ZUSNMP_PLAIN_LAYERS)
+        if(ZUSNMP_WIDGET_LAYERS)
+            message(FATAL_ERROR "The layer ${name}, which holds no window, stands above ${ZUSNMP_WIDGET_LAYERS}")
+        endif()
+        target_link_libraries(${target} PUBLIC tarvenor_platform_base ${below})
+        zusnmp_use_precompiled_headers(${target} PLAIN)
+    else()
+        target_link_libraries(${target} PUBLIC tarvenor_platform ${below})
+        zusnmp_use_precompiled_headers(${target})
+        zusnmp_add_forms(${target} ${root})
+        set(ZUSNMP_WIDGET_LAYERS ${ZUSNMP_WIDGET_LAYERS} ${name} PARENT_SCOPE)
+    endif()
     set(ZUSNMP_LAYERS ${ZUSNMP_LAYERS} ${name} PARENT_SCOPE)
+endfunction()
+
+# Fails the configuration when a target reaches a library of widgets through what it links, so that the layers
+# without windows stay without them whatever is added below them.
+function(zusnmp_refuse_widgets target)
+    set(pending ${target})
+    set(seen "")
+    while(pending)
+        list(POP_FRONT pending current)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" current "${current}")
+        if(current IN_LIST seen OR NOT TARGET ${current})
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        if(current MATCHES "^Qt6::(Widgets|PrintSupport|OpenGLWidgets|SvgWidgets)$")
+            message(FATAL_ERROR "${target}, which holds no window, links ${current}")
+        endif()
+        get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
+        get_target_property(type ${current} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(own ${current} LINK_LIBRARIES)
+            list(APPEND links ${own})
+        endif()
+        list(FILTER links EXCLUDE REGEX "-NOTFOUND$")
+        list(APPEND pending ${links})
+    endwhile()
 endfunction()

@@ -4,6 +4,7 @@
 #include "console/DeviceTree.h"
 #include "console/EventList.h"
 
+#include <platform/app/BaseChildFrame.h>
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>

@@ -1,7 +1,7 @@
 #include <platform/app/MailSettings.h>
 #include <platform/registry/PasswordProtection.h>
 #include <platform/registry/RegistryKey.h>
-#include <platform/system/Prompts.h>
+#include <platform/system/Notices.h>
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,10 +1,9 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/system/DataFolder.h>
-#include <platform/system/Prompts.h>
+#include <platform/system/Notices.h>
 
-#include <QApplication>
 #include <QClipboard>
-#include <QMdiArea>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QProcess>
 
@@ -15,15 +14,6 @@ QString MimeType(ZuCWinApp::ClipboardFormat format)
     return "application/x-tarvenor-" + QString::number(static_cast<int>(format));
 }
 
-/// A new frame takes most of the area, a step below and to the right of those before it.
-QRect NextFrameGeometry(const QMdiArea& area)
-{
-    constexpr int Step = 24;
-    constexpr int Steps = 4;
-    const int offset = Step * static_cast<int>(area.subWindowList().size() % Steps);
-    return {QPoint(offset, offset), area.viewport()->size() - QSize(Step, Step) * (Steps - 1)};
-}
-
 } // namespace
 
 ZuCWinApp& ZuCWinApp::Get()
@@ -32,67 +22,21 @@ ZuCWinApp& ZuCWinApp::Get()
     return application;
 }
 
-void ZuCWinApp::Attach(const Host& host)
-{
-    const std::lock_guard lock(m_hostMutex);
-    m_host = host;
-}
-
 bool ZuCWinApp::PostToMainWindow(const std::function<QEvent*()>& make)
 {
     const std::lock_guard lock(m_hostMutex);
-    if (!m_host.mainWindow)
+    if (!m_mainWindowEvents)
         return false;
-    QCoreApplication::postEvent(m_host.mainWindow, make());
+    QCoreApplication::postEvent(m_mainWindowEvents, make());
     return true;
 }
 
 bool ZuCWinApp::AreInfoTipsOn() const
 {
     InfoTipQueryEvent query(true);
-    if (m_host.mainWindow)
-        QCoreApplication::sendEvent(m_host.mainWindow, &query);
+    if (m_mainWindowEvents)
+        QCoreApplication::sendEvent(m_mainWindowEvents, &query);
     return query.payload;
-}
-
-void ZuCWinApp::AddFrame(CBaseChildFrame* frame) const
-{
-    if (!m_host.mdiArea || frame->mdiArea())
-        return;
-    if (!frame->testAttribute(Qt::WA_Resized))
-        frame->setGeometry(NextFrameGeometry(*m_host.mdiArea));
-    m_host.mdiArea->addSubWindow(frame);
-}
-
-void ZuCWinApp::ShowFrame(CBaseChildFrame* frame) const
-{
-    AddFrame(frame);
-    frame->ActivateFrame();
-}
-
-CBaseChildFrame* ZuCWinApp::ActiveFrame() const
-{
-    return m_host.mdiArea ? dynamic_cast<CBaseChildFrame*>(m_host.mdiArea->currentSubWindow()) : nullptr;
-}
-
-QList<CBaseChildFrame*> ZuCWinApp::AgentFrames() const
-{
-    QList<CBaseChildFrame*> frames;
-    for (CBaseChildFrame* frame : m_agentFrames) {
-        if (frame)
-            frames << frame;
-    }
-    return frames;
-}
-
-void ZuCWinApp::AddAgentFrame(CBaseChildFrame* frame)
-{
-    m_agentFrames << frame;
-}
-
-void ZuCWinApp::RemoveAgentFrame(const CBaseChildFrame* frame)
-{
-    m_agentFrames.removeIf([frame](const auto& listed) { return !listed || listed.data() == frame; });
 }
 
 QString ZuCWinApp::GetDefSnmpPath()
@@ -125,18 +69,18 @@ QMimeData* ZuCWinApp::BuildClipboardData(const QByteArray& data, ClipboardFormat
 
 bool ZuCWinApp::IsClipboardDataAvailable(ClipboardFormat format)
 {
-    const QMimeData* source = QApplication::clipboard()->mimeData();
+    const QMimeData* source = QGuiApplication::clipboard()->mimeData();
     return source && source->hasFormat(MimeType(format));
 }
 
 QByteArray ZuCWinApp::ClipboardPaste(ClipboardFormat format)
 {
-    const QMimeData* source = QApplication::clipboard()->mimeData();
+    const QMimeData* source = QGuiApplication::clipboard()->mimeData();
     return source ? source->data(MimeType(format)) : QByteArray();
 }
 
 void ZuCWinApp::EmptyClipboardFormat(ClipboardFormat format)
 {
     if (IsClipboardDataAvailable(format))
-        QApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->clear();
 }

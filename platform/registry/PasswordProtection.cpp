@@ -2,7 +2,7 @@
 
 #include <platform/system/DataFolder.h>
 #include <platform/system/Files.h>
-#include <platform/system/Prompts.h>
+#include <platform/system/Notices.h>
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "snmp/RequestDispatcher.h"
 
-#include <platform/system/Prompts.h>
+#include <platform/system/Notices.h>
 
 #include <QCoreApplication>
 

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QProcess>
 #include <QShortcut>
 #include <QThread>
 #include <QWizard>
@@ -22,6 +21,39 @@ Prompter& Current()
     static DesktopPrompter desktop;
     return g_replacement ? *g_replacement : desktop;
 }
+
+QMessageBox::Icon IconOf(Prompts::Notice notice)
+{
+    switch (notice) {
+    case Prompts::Notice::Information:
+        return QMessageBox::Information;
+    case Prompts::Notice::Warning:
+        return QMessageBox::Warning;
+    case Prompts::Notice::Error:
+        break;
+    }
+    return QMessageBox::Critical;
+}
+
+/// Answers the notices of the layers without widgets as it answers the others.
+class PromptedNotices : public Prompts::NoticeTaker {
+public:
+    PromptedNotices() { Prompts::SetNoticeTaker(this); }
+    ~PromptedNotices() override { Prompts::SetNoticeTaker(nullptr); }
+
+    void Tell(QWidget* parent, Prompts::Notice notice, const QString& text, const QString& title) override
+    {
+        Prompts::Message(parent, IconOf(notice), text, QMessageBox::Ok, title);
+    }
+    void Beep() override { Current().Beep(); }
+    bool Launch(const QString& program, const QStringList& arguments) override
+    {
+        return Current().Launch(program, arguments);
+    }
+};
+
+/// Set up as the library is loaded, before any code of the program runs, and there until it is unloaded.
+const PromptedNotices g_notices;
 
 } // namespace
 
@@ -44,21 +76,6 @@ QMessageBox::StandardButton Prompts::Message(QWidget* parent, QMessageBox::Icon 
     QMetaObject::invokeMethod(
         qApp, [ask] { (*ask)(); }, Qt::QueuedConnection);
     return answer.get();
-}
-
-void Prompts::Error(QWidget* parent, const QString& text, const QString& title)
-{
-    Message(parent, QMessageBox::Critical, text, QMessageBox::Ok, title);
-}
-
-void Prompts::Warning(QWidget* parent, const QString& text, const QString& title)
-{
-    Message(parent, QMessageBox::Warning, text, QMessageBox::Ok, title);
-}
-
-void Prompts::Information(QWidget* parent, const QString& text, const QString& title)
-{
-    Message(parent, QMessageBox::Information, text, QMessageBox::Ok, title);
 }
 
 bool Prompts::Confirm(QWidget* parent, const QString& text, const QString& title)
@@ -102,11 +119,6 @@ bool Prompts::SetUpPrinter(QWidget* parent, QPrinter& printer)
     return Current().SetUpPrinter(parent, printer);
 }
 
-void Prompts::Beep()
-{
-    Current().Beep();
-}
-
 void Prompts::Help(int topic)
 {
     Current().Help(topic);
@@ -125,17 +137,6 @@ void Prompts::SetHelpTopic(QWidget* widget, const std::function<int()>& topic)
         QObject::connect(wizard, &QWizard::helpRequested, wizard, open);
     for (QDialogButtonBox* buttons : widget->findChildren<QDialogButtonBox*>())
         QObject::connect(buttons, &QDialogButtonBox::helpRequested, widget, open);
-}
-
-bool Prompts::Launch(const QString& program, const QStringList& arguments)
-{
-    return Current().Launch(program, arguments);
-}
-
-bool Prompts::LaunchCommandLine(const QString& commandLine)
-{
-    const QStringList words = QProcess::splitCommand(commandLine);
-    return !words.isEmpty() && Launch(words.first(), words.sliced(1));
 }
 
 bool Prompts::OpenWithDesktop(const QString& path)

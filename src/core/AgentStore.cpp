@@ -4,11 +4,11 @@
 #include "core/OpenDevices.h"
 
 #include <platform/system/Clock.h>
-#include <platform/system/Prompts.h>
+#include <platform/system/Notices.h>
 #include <zusnmp/Agents.h>
 
 #include <QHash>
-#include <QWidget>
+#include <QRect>
 
 #include <algorithm>
 #include <cstring>
@@ -227,24 +227,22 @@ bool DeleteAgentRegistryKey(const CAgentNode& device)
     return false;
 }
 
-void SaveAgentFramePlacement(const QWidget& frame, AgentId id)
+void StoreAgentFrameRect(AgentId id, const QRect& place)
 {
-    if (frame.isMinimized() || frame.isMaximized())
-        return;
-    const QRect place = frame.geometry();
     const StoredRectangle stored{place.x(), place.y(), place.x() + place.width(), place.y() + place.height()};
     AgentRegistryKey(id).SetBinary(RectangleValue, QByteArray(reinterpret_cast<const char*>(&stored), sizeof stored));
 }
 
-void RestoreAgentFramePlacement(QWidget& frame, AgentId id)
+std::optional<QRect> StoredAgentFrameRect(AgentId id)
 {
     const QByteArray bytes = AgentRegistryKey(id).GetBinary(RectangleValue).value_or(QByteArray());
     StoredRectangle stored;
     if (bytes.size() != sizeof stored)
-        return;
+        return std::nullopt;
     std::memcpy(&stored, bytes.constData(), sizeof stored);
     const auto [left, top, right, bottom] = stored;
     constexpr qint32 Farthest = 0x7FFF;
     if (left > -Farthest && top > -Farthest && left < right && top < bottom && right < Farthest && bottom < Farthest)
-        frame.setGeometry(left, std::max(top, 0), right - left, bottom - top);
+        return QRect(left, std::max(top, 0), right - left, bottom - top);
+    return std::nullopt;
 }

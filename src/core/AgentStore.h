@@ -3,9 +3,10 @@
 #include <platform/registry/RegistryKey.h>
 #include <zusnmp/AgentNode.h>
 
-#include <map>
+#include <QRect>
 
-class QWidget;
+#include <map>
+#include <optional>
 
 /// All devices. A request tree shares the record of its device.
 extern std::map<AgentId, std::shared_ptr<CAgentNode>> AgentMap;
@@ -28,6 +29,7 @@ bool DeleteAgentRegistryKey(const CAgentNode& device);
 
 RegistryKey AgentRegistryKey(AgentId id);
 
-/// Remember and restore where a device's window stands. One that is minimised or maximised is not remembered.
-void SaveAgentFramePlacement(const QWidget& frame, AgentId id);
-void RestoreAgentFramePlacement(QWidget& frame, AgentId id);
+/// Where a device's window stands, as the settings keep it. Nothing is given for a rectangle that is malformed,
+/// empty or too far out; one that stands above the screen is moved down to its top.
+void StoreAgentFrameRect(AgentId id, const QRect& place);
+std::optional<QRect> StoredAgentFrameRect(AgentId id);

@@ -6,7 +6,7 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/AgentPrefNode.h>
 #include <platform/system/Files.h>
-#include <platform/system/Prompts.h>
+#include <platform/system/Notices.h>
 #include <zusnmp/Documents.h>
 
 namespace {

@@ -4,11 +4,12 @@
 #include <zusnmp/AgentId.h>
 
 #include <QPointer>
-#include <QTreeWidget>
 
 #include <map>
 
 class CAgentNode;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 /// A device whose window is open and whose requests stand in the console's tree.
 struct CAgentData {

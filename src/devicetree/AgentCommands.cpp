@@ -2,11 +2,11 @@
 
 #include "charts/logs/LogManagerDlg.h"
 #include "core/AgentStore.h"
-#include "core/AgentTreeItems.h"
 #include "core/DiscoverySettings.h"
 #include "core/NameRules.h"
 #include "core/OpenDevices.h"
 #include "devicetree/RequestProperties.h"
+#include "ui/AgentTreeItems.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/widgets/Icons.h>
@@ -15,6 +15,7 @@
 #include <zusnmp/SnmpDevice.h>
 
 #include <QMenu>
+#include <QTreeWidget>
 
 namespace {
 

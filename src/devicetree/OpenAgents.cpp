@@ -1,10 +1,11 @@
 #include "core/AgentStore.h"
-#include "core/AgentTreeItems.h"
 #include "core/OpenDevices.h"
 #include "devicewindow/DeviceRequests.h"
 #include "mib/requests/RqLoader.h"
 #include "mib/tree/RequestTree.h"
 #include "model/mibfiles/RequestFiles.h"
+#include "ui/AgentFramePlacement.h"
+#include "ui/AgentTreeItems.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/Utility.h>
@@ -14,6 +15,8 @@
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/MibFiles.h>
 #include <zusnmp/Requests.h>
+
+#include <QTreeWidget>
 
 namespace {
 

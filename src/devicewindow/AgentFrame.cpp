@@ -4,6 +4,7 @@
 #include "devicewindow/DeviceRequests.h"
 #include "devicewindow/DeviceTraps.h"
 #include "devicewindow/requests/ChartPane.h"
+#include "ui/AgentFramePlacement.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/system/Prompts.h>

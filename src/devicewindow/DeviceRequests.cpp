@@ -1,11 +1,11 @@
 #include "devicewindow/DeviceRequests.h"
 
 #include "core/AgentStore.h"
-#include "core/AgentTreeItems.h"
 #include "core/OpenDevices.h"
 #include "mib/requests/RqLoader.h"
 #include "mib/tree/RequestTree.h"
 #include "model/mibfiles/RequestFiles.h"
+#include "ui/AgentTreeItems.h"
 
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/PadDoc.h>

@@ -1,6 +1,5 @@
 #include <zusnmp/PadDoc.h>
 
-#include "core/AgentTreeItems.h"
 #include "core/OpenDevices.h"
 #include "core/Paths.h"
 #include "devicewindow/RequestSettings.h"
@@ -10,6 +9,7 @@
 #include "mib/tree/RequestTree.h"
 #include "model/mibfiles/RequestFiles.h"
 #include "model/requests/ReplyTexts.h"
+#include "ui/AgentTreeItems.h"
 
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>

@@ -1,12 +1,12 @@
 #include "devicewindow/RequestSettings.h"
 
 #include "core/AgentStore.h"
-#include "core/dialogs/SaveMirAsDlg.h"
 #include "devicewindow/DeviceRequests.h"
 #include "mib/requests/RqLoader.h"
 #include "mib/tree/EditorLink.h"
 #include "model/forms/FormNode.h"
 #include "model/mibfiles/RequestFiles.h"
+#include "ui/dialogs/SaveMirAsDlg.h"
 
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>

@@ -1,19 +1,21 @@
 #pragma once
 
-#include <platform/app/BaseChildFrame.h>
 #include <platform/app/Settings.h>
 #include <platform/system/UserEvent.h>
 
+#include <QList>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 #include <mutex>
 
+class CBaseChildFrame;
 class CSmtpManager;
 class QMdiArea;
 class QMimeData;
 class QTreeWidget;
+class QWidget;
 
 /// Sent to the main window before a tree shows a tip. The window sets the payload: whether tips are wanted.
 using InfoTipQueryEvent = UserEvent<2361, bool>;
@@ -25,6 +27,7 @@ using PagerFailureEvent = UserEvent<112, QString>;
 /// then no main window and no mail, and frames are windows of their own.
 ///
 /// PostToMainWindow(), PageMessage() and the folders may be used from any thread, the rest from the interface thread.
+/// What shows nothing is in the platform's base; Attach() and the frames come with the widgets.
 class ZuCWinApp {
 public:
     /// What the console lends for as long as it runs. Any of them may be null.
@@ -97,5 +100,6 @@ private:
 
     std::mutex m_hostMutex; ///< Keeps the main window from going while another thread posts to it.
     Host m_host;
+    QObject* m_mainWindowEvents = nullptr; ///< The main window, as what receives the events posted to it.
     QList<QPointer<CBaseChildFrame>> m_agentFrames;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/system/Notices.h>
+
 #include <QColor>
 #include <QFont>
 #include <QMessageBox>
@@ -29,8 +31,9 @@ public:
     virtual bool OpenWithDesktop(const QString& path) = 0;
 };
 
-/// Message texts are plain text. Message() and the five functions after it may be called from a worker, which
-/// then waits for the interface thread; the others belong to the interface thread. No parent means the active window.
+/// Message texts are plain text. Message(), Confirm(), YesNoCancel() and the messages of Notices.h may be called from a
+/// worker, which then waits for the interface thread; the others belong to the interface thread. No parent means the
+/// active window.
 namespace Prompts {
 
 /// Null returns to the real dialogs. The prompter stays the caller's.
@@ -38,9 +41,6 @@ void SetPrompter(Prompter* prompter);
 
 QMessageBox::StandardButton Message(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons, const QString& title = {});
-void Error(QWidget* parent, const QString& text, const QString& title = {});
-void Warning(QWidget* parent, const QString& text, const QString& title = {});
-void Information(QWidget* parent, const QString& text, const QString& title = {});
 
 /// Yes or No.
 bool Confirm(QWidget* parent, const QString& text, const QString& title = {});
@@ -54,8 +54,6 @@ std::optional<QColor> ChooseColor(QWidget* parent, const QColor& current);
 std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current);
 bool SetUpPrinter(QWidget* parent, QPrinter& printer);
 
-void Beep();
-
 /// Opens the user guide at a topic.
 void Help(int topic);
 
@@ -64,12 +62,6 @@ void SetHelpTopic(QWidget* widget, int topic);
 
 /// The same for a topic that depends on what the widget shows at the time.
 void SetHelpTopic(QWidget* widget, const std::function<int()>& topic);
-
-/// Starts a program, without a shell, and does not wait for it.
-bool Launch(const QString& program, const QStringList& arguments);
-
-/// The same for a command line, which is split into arguments at blanks outside double quotes.
-bool LaunchCommandLine(const QString& commandLine);
 
 bool OpenWithDesktop(const QString& path);
 

@@ -1,8 +1,8 @@
 #include "charts/logs/LogTreeItem.h"
 
 #include "core/Paths.h"
-#include "core/PngImageList.h"
 #include "model/logs/LogErasure.h"
+#include "ui/PngImageList.h"
 
 #include <zusnmp/TrendingFolders.h>
 

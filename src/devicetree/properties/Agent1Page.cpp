@@ -1,9 +1,9 @@
 #include "devicetree/properties/Agent1Page.h"
 
-#include "core/AgentTreeItems.h"
 #include "core/NameRules.h"
 #include "mib/devicetypes/DeviceTypeChooser.h"
 #include "model/mibfiles/RequestFiles.h"
+#include "ui/AgentTreeItems.h"
 #include "ui_Agent1Page.h"
 
 #include <platform/system/Prompts.h>

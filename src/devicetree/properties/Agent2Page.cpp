@@ -1,6 +1,6 @@
 #include "devicetree/properties/Agent2Page.h"
 
-#include "core/widgets/Note.h"
+#include "ui/widgets/Note.h"
 #include "ui_Agent2Page.h"
 
 #include <platform/app/MailSettings.h>

@@ -1,6 +1,6 @@
 #include "devicetree/properties/CollectDatesPage.h"
 
-#include "core/widgets/Note.h"
+#include "ui/widgets/Note.h"
 #include "ui_CollectDatesPage.h"
 
 #include <platform/system/Prompts.h>

@@ -1,8 +1,8 @@
 #include "devicewindow/forms/ControlLooks.h"
 
-#include "core/LogFont.h"
 #include "model/forms/FormNumbers.h"
 #include "model/forms/Range.h"
+#include "ui/LogFont.h"
 
 namespace {
 

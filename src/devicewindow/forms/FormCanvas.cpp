@@ -1,11 +1,11 @@
 #include "devicewindow/forms/FormCanvas.h"
 
-#include "core/LogFont.h"
 #include "core/Reversed.h"
 #include "devicewindow/forms/ControlPainter.h"
 #include "devicewindow/forms/EnumBmp2Page.h"
 #include "devicewindow/forms/LiveControl.h"
 #include "devicewindow/forms/LiveValues.h"
+#include "ui/LogFont.h"
 
 #include <zusnmp/NodeDialogs.h>
 

@@ -2,8 +2,8 @@
 
 #include "charts/pages/ChartPropertiesEditing.h"
 #include "charts/window/AboutChartItemDlg.h"
-#include "core/dialogs/YesNoDlg.h"
 #include "devicewindow/RequestSettings.h"
+#include "ui/dialogs/YesNoDlg.h"
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/registry/RegistryKey.h>

@@ -1,9 +1,9 @@
 #include <zusnmp/ListRequestView.h>
 
 #include "core/Paths.h"
-#include "core/PngImageList.h"
 #include "devicewindow/requests/EventLogFile.h"
 #include "devicewindow/requests/ListPane.h"
+#include "ui/PngImageList.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/RegistryKey.h>

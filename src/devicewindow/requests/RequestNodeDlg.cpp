@@ -1,8 +1,8 @@
 #include "devicewindow/requests/RequestNodeDlg.h"
 
-#include "core/PngImageList.h"
 #include "devicewindow/requests/RequestContent.h"
 #include "mib/tree/MibTreeItem.h"
+#include "ui/PngImageList.h"
 #include "ui_RequestNodeDlg.h"
 
 #include <platform/mibmodel/LTreeNode.h>

@@ -1,8 +1,8 @@
 #include "editor/dialogs/EditMibNodeDlg.h"
 
-#include "core/Refusals.h"
 #include "editor/dialogs/EditEnumDlg.h"
 #include "mib/dialogs/NodeRules.h"
+#include "ui/Refusals.h"
 #include "ui_EditMibNodeDlg.h"
 #include <zusnmp/HelpTopics.h>
 

@@ -1,7 +1,7 @@
 #include "editor/dialogs/EditTrapNodeDlg.h"
 
-#include "core/Refusals.h"
 #include "mib/dialogs/NodeRules.h"
+#include "ui/Refusals.h"
 #include "ui_EditTrapNodeDlg.h"
 #include <zusnmp/HelpTopics.h>
 

@@ -1,11 +1,11 @@
 #include "editor/forms/FormDesigner.h"
 
-#include "core/LogFont.h"
 #include "core/Reversed.h"
 #include "devicewindow/forms/ControlPainter.h"
 #include "devicewindow/forms/FormLayout.h"
 #include "editor/forms/pages/ControlProperties.h"
 #include "editor/mib/RememberedItems.h"
+#include "ui/LogFont.h"
 
 #include <platform/app/Settings.h>
 #include <platform/system/Prompts.h>

@@ -3,7 +3,6 @@
 #include "charts/wizard/ChartWizard.h"
 #include "core/NameRules.h"
 #include "core/Paths.h"
-#include "core/dialogs/YesToAllDlg.h"
 #include "editor/dialogs/EditMibNodeDlg.h"
 #include "editor/dialogs/EditTrapNodeDlg.h"
 #include "editor/mib/BranchCopy.h"
@@ -16,6 +15,7 @@
 #include "mib/dialogs/NodeRules.h"
 #include "mib/tree/MibTreeLoader.h"
 #include "model/forms/FormNode.h"
+#include "ui/dialogs/YesToAllDlg.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/ExprNode.h>

@@ -1,8 +1,6 @@
 #include "editor/mib/PadFiles.h"
 
-#include "core/FlashScreenDlg.h"
 #include "core/Paths.h"
-#include "core/Refusals.h"
 #include "devicewindow/OpenFrames.h"
 #include "editor/mib/BranchCopy.h"
 #include "editor/mib/PadForms.h"
@@ -16,6 +14,8 @@
 #include "mibcompiler/wizard/CompileWizard.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "model/mibfiles/RequestFiles.h"
+#include "ui/FlashScreenDlg.h"
+#include "ui/Refusals.h"
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/RootNode.h>

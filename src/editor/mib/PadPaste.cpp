@@ -1,6 +1,5 @@
 #include "editor/mib/PadPaste.h"
 
-#include "core/FlashScreenDlg.h"
 #include "devicewindow/forms/FormLayout.h"
 #include "editor/mib/BranchCopy.h"
 #include "editor/mib/DropRules.h"
@@ -13,6 +12,7 @@
 #include "mib/dialogs/NewMirDlg.h"
 #include "mib/tree/FormNodeTree.h"
 #include "model/forms/FormNode.h"
+#include "ui/FlashScreenDlg.h"
 
 #include <platform/mibmodel/RootNode.h>
 #include <platform/system/Prompts.h>

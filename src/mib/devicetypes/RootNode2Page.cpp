@@ -1,6 +1,6 @@
-#include "core/AgentTreeItems.h"
 #include "core/NameRules.h"
-#include "core/PngImageList.h"
+#include "ui/AgentTreeItems.h"
+#include "ui/PngImageList.h"
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/system/Prompts.h>

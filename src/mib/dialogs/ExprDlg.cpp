@@ -1,7 +1,7 @@
 #include "mib/dialogs/ExprDlg.h"
 
-#include "core/Refusals.h"
 #include "model/expressions/Expression.h"
+#include "ui/Refusals.h"
 #include "ui_ExprDlg.h"
 
 #include <platform/registry/Utility.h>

@@ -1,6 +1,6 @@
 #include "mib/dialogs/MibObjectDlg.h"
 
-#include "core/Refusals.h"
+#include "ui/Refusals.h"
 #include "ui_MibObjectDlg.h"
 
 #include <platform/mibmodel/MibNode.h>

@@ -1,6 +1,5 @@
 #include <zusnmp/NodeDialogs.h>
 
-#include "core/Refusals.h"
 #include "mib/dialogs/ExprDlg.h"
 #include "mib/dialogs/MibObjectDlg.h"
 #include "mib/dialogs/NodeRules.h"
@@ -8,6 +7,7 @@
 #include "mib/dialogs/TrapObjectPage.h"
 #include "mib/dialogs/TrapTriggerPage.h"
 #include "mib/tree/MibTreePaths.h"
+#include "ui/Refusals.h"
 
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/mibmodel/MibNode.h>

@@ -1,7 +1,6 @@
 #include <zusnmp/MibTree.h>
 
 #include "core/NameRules.h"
-#include "core/PngImageList.h"
 #include "mib/tree/CompiledMibBranch.h"
 #include "mib/tree/MibTreeItem.h"
 #include "mib/tree/MibTreeLoader.h"
@@ -9,6 +8,7 @@
 #include "mib/tree/MibTreePaths.h"
 #include "mib/tree/RequestBranch.h"
 #include "model/forms/FormNode.h"
+#include "ui/PngImageList.h"
 
 #include <platform/mibmodel/MibNode.h>
 #include <platform/mibmodel/RootNode.h>

@@ -1,8 +1,8 @@
 #include "mib/tree/TreeFindDlg.h"
 
-#include "core/PngImageList.h"
 #include "mib/tree/MibTreeItem.h"
 #include "mib/tree/MibTreePaths.h"
+#include "ui/PngImageList.h"
 #include "ui_TreeFindDlg.h"
 
 #include <platform/mibmodel/TrapNode.h>

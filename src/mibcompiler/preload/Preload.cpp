@@ -1,8 +1,8 @@
 #include <zusnmp/Preload.h>
 
-#include "core/FlashScreenDlg.h"
 #include "core/Paths.h"
 #include "mibcompiler/preload/PreloadedMibs.h"
+#include "ui/FlashScreenDlg.h"
 
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Files.h>

@@ -1,7 +1,7 @@
 #include "mibcompiler/wizard/CompileRun.h"
 
-#include "core/dialogs/YesToAllDlg.h"
 #include "mibcompiler/wizard/MissingImportsDlg.h"
+#include "ui/dialogs/YesToAllDlg.h"
 
 #include <platform/system/Files.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/NameRules.h"
 #include "core/Paths.h"
-#include "core/Refusals.h"
+#include "ui/Refusals.h"
 
 #include <platform/system/Files.h>
 

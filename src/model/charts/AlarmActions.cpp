@@ -3,7 +3,7 @@
 #include <platform/app/SmtpManager.h>
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/AlarmResponse.h>
-#include <platform/system/Prompts.h>
+#include <platform/system/Notices.h>
 #include <zusnmp/AgentNode.h>
 
 void RunAlarmActions(const CAlarmResponse& response, const CAgentNode& agent, const QString& subject,

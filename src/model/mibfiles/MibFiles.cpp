@@ -1,16 +1,14 @@
 #include <zusnmp/MibFiles.h>
 
-#include "core/FlashScreenDlg.h"
 #include "core/Paths.h"
 #include "model/mibfiles/CompiledMibFile.h"
+#include "model/mibfiles/ConversionWait.h"
 
 #include <platform/mibmodel/PrefNode.h>
 #include <platform/system/Files.h>
 #include <zusnmp/Documents.h>
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 
@@ -110,9 +108,10 @@ bool Convert(const QString& path, const QString& oldTreeName, const QString& new
     return done;
 }
 
-bool CanShowDialog()
+ConversionWait& Waiting()
 {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) && QThread::currentThread() == qApp->thread();
+    static ConversionWait wait;
+    return wait;
 }
 
 zuStoragePtr OpenCompiledStorage(bool (*convert)(const QString&), const QString& givenPath, StorageMode mode)
@@ -124,12 +123,16 @@ zuStoragePtr OpenCompiledStorage(bool (*convert)(const QString&), const QString&
         return nullptr;
 
     const auto job = [&] { return convert(path); };
-    const bool converted =
-        CanShowDialog() ? CFlashScreenDlg::Run(nullptr, CFlashScreenDlg::ConvertingText(path), job) : job();
+    const bool converted = Waiting() ? Waiting()(path, job) : job();
     return converted ? zuStorage::Open(path, mode) : nullptr;
 }
 
 } // namespace
+
+void SetConversionWait(ConversionWait wait)
+{
+    Waiting() = std::move(wait);
+}
 
 zuStoragePtr OpenMic(const QString& path, StorageMode mode)
 {

@@ -1,10 +1,10 @@
 #include "tools/walk/WalkFiles.h"
 
-#include "core/FlashScreenDlg.h"
 #include "mib/dialogs/NewMirDlg.h"
 #include "mib/tree/EditorLink.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "model/requests/ReplyTexts.h"
+#include "ui/FlashScreenDlg.h"
 
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/system/Files.h>

@@ -1,13 +1,13 @@
 #include "core/Dates.h"
-#include "core/LogFont.h"
 #include "core/NameRules.h"
 #include "core/Paths.h"
-#include "core/PngImageList.h"
 #include "core/StringLists.h"
-#include "core/dialogs/SaveMirAsDlg.h"
-#include "core/dialogs/YesNoDlg.h"
 #include "support/TestEnvironment.h"
 #include "support/Widgets.h"
+#include "ui/LogFont.h"
+#include "ui/PngImageList.h"
+#include "ui/dialogs/SaveMirAsDlg.h"
+#include "ui/dialogs/YesNoDlg.h"
 
 #include <platform/system/HelpWindow.h>
 #include <platform/widgets/PropertySheet.h>

@@ -1,9 +1,9 @@
-#include "core/FlashScreenDlg.h"
 #include "model/mibfiles/CompiledMibFile.h"
 #include "support/StorageDump.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
 #include "support/Widgets.h"
+#include "ui/FlashScreenDlg.h"
 
 #include <platform/mibmodel/PrefNode.h>
 #include <zusnmp/Documents.h>

@@ -179,4 +179,27 @@ TEST(DesktopPrompts, AFileToSaveGetsTheExtensionOfTheFirstFilter)
     }
 }
 
+TEST(DesktopPrompts, TheNoticesOfTheLayersWithoutWidgetsAreMessageBoxes)
+{
+    Prompts::SetPrompter(nullptr);
+    using Tell = void (*)(QWidget*, const QString&, const QString&);
+    for (const auto& [tell, icon] :
+         {std::pair<Tell, QMessageBox::Icon>(Prompts::Error, QMessageBox::Critical),
+          std::pair<Tell, QMessageBox::Icon>(Prompts::Warning, QMessageBox::Warning),
+          std::pair<Tell, QMessageBox::Icon>(Prompts::Information, QMessageBox::Information)}) {
+        bool shown = false;
+        OnNextDialog([&, expected = icon](QWidget& dialog) {
+            auto& box = dynamic_cast<QMessageBox&>(dialog);
+            EXPECT_EQ(box.icon(), expected);
+            EXPECT_EQ(box.text(), "Told");
+            EXPECT_EQ(box.windowTitle(), "Title");
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+            shown = true;
+            box.accept();
+        });
+        tell(nullptr, "Told", "Title");
+        EXPECT_TRUE(shown) << icon;
+    }
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 #include "editor/forms/pages/TextCtrlPage.h"
 
-#include "core/LogFont.h"
 #include "devicewindow/forms/ControlLooks.h"
+#include "ui/LogFont.h"
 #include "ui_TextCtrlPage.h"
 
 #include <platform/system/Prompts.h>

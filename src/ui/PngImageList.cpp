@@ -1,4 +1,4 @@
-#include "core/PngImageList.h"
+#include "ui/PngImageList.h"
 
 #include <platform/widgets/Icons.h>
 

@@ -1,4 +1,4 @@
-#include "core/AgentTreeItems.h"
+#include "ui/AgentTreeItems.h"
 
 #include "core/AgentStore.h"
 #include "core/NameRules.h"

@@ -1,4 +1,4 @@
-#include "core/FlashScreenDlg.h"
+#include "ui/FlashScreenDlg.h"
 
 #include "ui_FlashScreenDlg.h"
 

@@ -1,4 +1,4 @@
-#include "core/Refusals.h"
+#include "ui/Refusals.h"
 
 #include <platform/system/Prompts.h>
 

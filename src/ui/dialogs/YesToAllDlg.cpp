@@ -1,4 +1,4 @@
-#include "core/dialogs/YesToAllDlg.h"
+#include "ui/dialogs/YesToAllDlg.h"
 
 #include "ui_YesToAllDlg.h"
 

@@ -1,4 +1,4 @@
-#include "core/LogFont.h"
+#include "ui/LogFont.h"
 
 #include <QApplication>
 #include <QFontInfo>

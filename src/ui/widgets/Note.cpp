@@ -1,4 +1,4 @@
-#include "core/widgets/Note.h"
+#include "ui/widgets/Note.h"
 
 #include <QWidget>
 

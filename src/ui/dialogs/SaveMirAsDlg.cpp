@@ -1,4 +1,4 @@
-#include "core/dialogs/SaveMirAsDlg.h"
+#include "ui/dialogs/SaveMirAsDlg.h"
 
 #include "core/NameRules.h"
 #include "core/Paths.h"

@@ -1,4 +1,4 @@
-#include "core/widgets/ZUStatusBox.h"
+#include "ui/widgets/ZUStatusBox.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/dialogs/YesNoDlg.h"
+#include "ui/dialogs/YesNoDlg.h"
 
 #include "ui_YesNoDlg.h"
 

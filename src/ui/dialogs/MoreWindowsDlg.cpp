@@ -1,6 +1,6 @@
 #include <zusnmp/MoreWindowsDlg.h>
 
-#include "core/PngImageList.h"
+#include "ui/PngImageList.h"
 #include "ui_MoreWindowsDlg.h"
 
 #include <QPushButton>
