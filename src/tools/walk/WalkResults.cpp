@@ -49,6 +49,7 @@ void WalkResults::SetUpList()
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WalkResults::ShowSelectedValue);
     connect(list, &QAbstractItemView::doubleClicked, this, [this] { m_window.SetWalkValue(); });
+    list->Features().SetCopier([this](const QModelIndexList& rows) { m_window.CopyListRows(rows); });
     LoadColumnWidthRow(*list, ColumnsValue, ';');
 }
 

@@ -32,6 +32,7 @@ CWalkView::CWalkView() : m_ui(std::make_unique<Ui::WalkView>()), m_dialog(new CW
     m_activityTimer.setInterval(ActivityStepInterval);
     connect(&m_activityTimer, &QTimer::timeout, this, &CWalkView::StepActivity);
 
+    connect(m_ui->cancel, &QPushButton::clicked, m_dialog, &CWalkStatusDlg::CancelListJob);
     connect(m_dialog, &CWalkStatusDlg::StateChanged, this, &CWalkView::UpdateViewHeader);
     UpdateViewHeader();
 }
@@ -51,6 +52,7 @@ void CWalkView::UpdateViewHeader()
         m_activityTimer.stop();
     else if (!m_activityTimer.isActive())
         m_activityTimer.start();
+    m_ui->cancel->setVisible(m_dialog->IsListJobRunning());
     m_ui->status->setText(m_dialog->StatusText());
     m_ui->count->setText(m_dialog->RowCount() > 0 ? QString::number(m_dialog->RowCount()) : "-  -  -");
 }

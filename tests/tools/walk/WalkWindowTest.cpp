@@ -19,10 +19,15 @@
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/WalkFrm.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -184,6 +189,7 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
 
     Prompted().ChooseNext({ScratchPath("walk")});
     Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_EQ(ReadFile(ScratchPath("walk.txt")),
               "Walk results for Lab (127.0.0.1), initial OID=1.3.6.1.4.1.32473, total of 3 walked MIB objects:\r\n"
               "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line \r\n"
@@ -191,6 +197,7 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     const QString impossible = ScratchPath("walk.txt/walk.txt");
     Prompted().ChooseNext({impossible});
     Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Failed to open the file for writing:\n" + impossible});
 
     Prompted().printToFile = ScratchPath("walk.pdf");
@@ -260,6 +267,57 @@ TEST_F(WalkWindow, KeepsEveryObjectOfAWalkOfHundredsOfThousands)
     ASSERT_EQ(rows.rowCount(), Objects);
     EXPECT_EQ(RowToText(rows, 1), Lab + ".2.0\tInteger\t2\n");
     EXPECT_EQ(RowToText(rows, Objects - 1), Lab + QString(".3.%1\tInteger\t1\n").arg(Objects - 3));
+}
+
+TEST_F(WalkWindow, SavesAndCopiesALongListWhileTheConsoleAnswersAndMayCancelEither)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    constexpr int Objects = 60'000;
+    agent.Misbehave(Fault::Endless, Objects);
+    Open();
+    EXPECT_EQ(Walk(Lab, std::chrono::minutes(1)), "Finished!");
+    QClipboard& clipboard = *QApplication::clipboard();
+    clipboard.setText("before");
+
+    // Each job is cancelled at once, as soon as the command returns; the interface thread ran in between.
+    const auto cancelled = [&](const QString& command) {
+        bool busyMeanwhile = false;
+        QTimer::singleShot(0, frame, [&] { busyMeanwhile = !frame->Dialog().IsIdle(); });
+        Trigger(*frame, command);
+        EXPECT_TRUE(Find<QLabel>(*frame, "status").text().contains(": 0%"));
+        Click(*frame, "Cancel");
+        EXPECT_EQ(Outcome(), "Finished!");
+        return busyMeanwhile;
+    };
+    const QString path = ScratchPath("list.txt");
+    WriteFile(path, "what was there");
+    Prompted().ChooseNext({path});
+    EXPECT_TRUE(cancelled("Save to Disk..."));
+    EXPECT_EQ(ReadFile(path), "what was there");
+    EXPECT_EQ(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+    EXPECT_TRUE(cancelled("Copy All"));
+    EXPECT_EQ(clipboard.text(), "before");
+
+    Prompted().ChooseNext({path});
+    Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(Outcome(), "Finished!");
+    EXPECT_FALSE(Find<QPushButton>(*frame, "cancel").isVisible());
+    const QList<QByteArray> lines = ReadFile(path).split('\n');
+    ASSERT_EQ(lines.size(), Objects + 2);
+    EXPECT_EQ(lines.front(), "Walk results for Lab (127.0.0.1), initial OID=" + Lab.toUtf8() +
+                                 ", total of 60000 walked MIB objects:\r");
+    EXPECT_EQ(lines[1], Lab.toUtf8() + ".1.0\tInteger\t1\r");
+    EXPECT_EQ(lines[Objects],
+              Lab.toUtf8() + QByteArray(".3.%1\tInteger\t1\r").replace("%1", QByteArray::number(Objects - 3)));
+    EXPECT_EQ(lines.back(), "");
+
+    Trigger(*frame, "Copy All");
+    EXPECT_EQ(Outcome(), "Finished!");
+    const QStringList copied = clipboard.text().split('\n');
+    ASSERT_EQ(copied.size(), Objects + 2);
+    EXPECT_EQ(copied.front(), "OID\tType\tValue");
+    EXPECT_EQ(copied[2], Lab + ".2.0\tInteger\t2");
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList());
 }
 
 TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
