@@ -10,7 +10,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -79,7 +82,56 @@ int RunLongWalk(const QStringList& arguments)
     return WalkInWindow("127.0.0.1", agent.Port(), "public", {1, 3, 9}) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
+/// A table of ROWS objects, as the columns of an interface table are: numbers, names, addresses, counters.
+void FillInterfaceTable(ScriptedAgent& agent, int rows)
+{
+    constexpr int Columns = 6;
+    const int interfaces = (rows + Columns - 1) / Columns;
+    for (int row = 0; row < rows; ++row) {
+        const int column = row / interfaces + 1;
+        const int index = row % interfaces + 1;
+        const QString oid = QString("1.3.6.1.2.1.2.2.1.%1.%2").arg(column).arg(index);
+        switch (column) {
+        case 2:
+            agent.Set(oid, AsnAny::OctetString(QString("GigabitEthernet0/%1").arg(index).toUtf8()));
+            break;
+        case 3:
+            agent.Set(oid, AsnAny::OctetString(
+                               QByteArray::fromHex("0200" + QByteArray::number(index, 16).rightJustified(8, '0'))));
+            break;
+        case 4:
+        case 5:
+            agent.Set(oid, AsnAny::Counter32(quint32(quint64(index) * 7919 * quint64(column))));
+            break;
+        default:
+            agent.Set(oid, AsnAny::Integer(index % 7));
+        }
+    }
+}
+
+/// Serves ROWS objects from the scripted agent on a loopback PORT, answering PACE requests a second, for SECONDS,
+/// so that the walk window and other walkers can be measured against an agent at a device's pace.
+int RunAgent(const QStringList& arguments)
+{
+    bool valid[4] = {};
+    const quint16 port = arguments.value(0).toUShort(&valid[0]);
+    const int rows = arguments.value(1).toInt(&valid[1]);
+    const int pace = arguments.value(2).toInt(&valid[2]);
+    const int seconds = arguments.value(3).toInt(&valid[3]);
+    if (arguments.size() != 4 || !std::ranges::all_of(valid, std::identity()) || port == 0 || rows < 1 || pace < 0 ||
+        seconds < 1)
+        return BenchCase::BadUsage;
+
+    ScriptedAgent agent({Loopback, port});
+    FillInterfaceTable(agent, rows);
+    agent.SetPace(pace);
+    std::fprintf(stderr, "serving %d rows on port %u\n", rows, unsigned(port));
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    return EXIT_SUCCESS;
+}
+
 const BenchCase walk("walk", "ADDRESS PORT COMMUNITY OID", RunWalk);
 const BenchCase longWalk("long-walk", "ROWS", RunLongWalk);
+const BenchCase agent("agent", "PORT ROWS PACE SECONDS", RunAgent);
 
 } // namespace
