@@ -81,6 +81,8 @@ bool WalkResults::CanSetValue() const
 
 void WalkResults::AppendRows(const WalkRows& rows)
 {
+    if (rows.Empty())
+        return; // While the device takes its time, nothing is shown again.
     m_rows.Append(rows);
     emit Changed();
 }

@@ -23,6 +23,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,8 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace {
 
@@ -318,6 +321,62 @@ TEST_F(WalkWindow, SavesAndCopiesALongListWhileTheConsoleAnswersAndMayCancelEith
     EXPECT_EQ(copied.front(), "OID\tType\tValue");
     EXPECT_EQ(copied[2], Lab + ".2.0\tInteger\t2");
     EXPECT_EQ(Prompted().TakeMessages(), QStringList());
+}
+
+/// Counts the paints of the widgets watched.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+
+    std::map<const QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
+TEST_F(WalkWindow, AtADevicesPaceTheWindowWakesOnceASecondAndNotAtAllWhileNothingComes)
+{
+    constexpr int Pace = 250;
+    constexpr int Objects = 3 * Pace;
+    for (int i = 4; i <= Objects; ++i)
+        agent.Set(Lab + QString(".%1.0").arg(i), AsnAny::Integer(i));
+    agent.SetPace(Pace);
+    agent.Misbehave(Fault::Delay);
+    Settings::SnmpTimeout.Set(10);
+    Open();
+    QWidget& list = *Find<QTreeView>(*frame, "list").viewport();
+    QWidget& bar = Find<QWidget>(*frame, "activity");
+    Start(Lab);
+    ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() == 1; }));
+    QTest::qWait(300); // The window shows that the walk started.
+
+    int changes = 0;
+    QObject::connect(&frame->Dialog(), &CWalkStatusDlg::StateChanged, &list, [&] { ++changes; });
+    const auto counter = std::make_unique<PaintCounter>(std::initializer_list<QWidget*>{&list, &bar});
+    QTest::qWait(2000); // The device takes its time with the first reply.
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(counter->paints[&list], 0);
+    EXPECT_LE(counter->paints[&bar], 2);
+
+    counter->paints.clear();
+    QElapsedTimer walking;
+    walking.start();
+    agent.ReleaseDelayed();
+    EXPECT_EQ(Outcome(), "Finished!");
+    EXPECT_EQ(Count(), QString::number(Objects));
+    const int seconds = int(walking.elapsed() / 1000) + 1;
+    // A batch of rows a second, and the bar takes its step in the same paint.
+    EXPECT_LE(counter->paints[&list], seconds + 1);
+    EXPECT_LE(counter->paints[&bar], seconds + 1);
 }
 
 TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
