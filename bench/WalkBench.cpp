@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -24,6 +26,15 @@
 #include <thread>
 
 namespace {
+
+/// Of the whole process so far, user and system.
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 /// Runs `command` as a click would, and waits until the window has done what it started. Gives on standard error how
 /// long that took and the longest time for which the event loop did not answer.
@@ -109,12 +120,15 @@ bool WalkInWindow(const QString& address, quint16 port, const QString& community
 
     QElapsedTimer timer;
     timer.start();
+    const double processorBefore = ProcessorSeconds();
     CWalkStatusDlg& walk = frame.Dialog();
     walk.StartWalk();
     while (walk.IsWalking())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     PrintTiming(QString("walk of %1 rows").arg(walk.RowCount()), timer);
+    // Without the start of the program, which a walk in the running console does not pay.
+    std::fprintf(stderr, "processor time of the walk: %.3f s\n", ProcessorSeconds() - processorBefore);
 
     // Row by row, so that the printing does not add to the walk's peak of memory.
     const QAbstractItemModel& rows = *frame.findChild<QTreeView*>("list")->model();

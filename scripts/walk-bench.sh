@@ -17,6 +17,7 @@ start_snmpsim() {
     local port=$1 data=$folder/snmpsim-$1
     mkdir -p "$data/data" "$data/cache"
     cp "$2" "$data/data/public.snmprec"
+    chmod a+rwX "$folder"
     chmod -R a+rwX "$data"
     local unprivileged=()
     [ "$(id -u)" != 0 ] || unprivileged=(--process-user=nobody --process-group=nogroup)
@@ -30,8 +31,9 @@ start_snmpsim() {
 measure() {
     local name=$1 wall user system peak
     shift
-    /usr/bin/time -f '%e %U %S %M' -o "$folder/time" "$@" | awk '{ sub(/^\./, "", $1); print $1 }' | uniq \
-        >"$folder/$name"
+    # A value of several lines goes on in lines that do not begin with an OID.
+    /usr/bin/time -f '%e %U %S %M' -o "$folder/time" "$@" |
+        awk '$1 ~ /^\.?[0-9]+(\.[0-9]+)+$/ { sub(/^\./, "", $1); print $1 }' | uniq >"$folder/$name"
     read -r wall user system peak <"$folder/time"
     awk "BEGIN { print $user + $system }" >"$folder/$name.processor"
     echo "$peak" >"$folder/$name.peak"
@@ -42,10 +44,13 @@ measure() {
 # compare_walks PORT OID NAME: walks in the walk window and with snmpwalk, one after the other, checks that both
 # listed the same OIDs, and gives the ratio of their processor times.
 compare_walks() {
-    local port=$1 oid=$2 name=$3
-    measure "$name-walk" "$bench" walk 127.0.0.1 "$port" public "$oid" 2>/dev/null
+    local port=$1 oid=$2 name=$3 alone snmpwalk
+    measure "$name-walk" "$bench" walk 127.0.0.1 "$port" public "$oid" 2>"$folder/$name-walk.log"
     measure "$name-snmpwalk" env MIBS='' snmpwalk -v2c -c public -On -Oq -t 5 "127.0.0.1:$port" "$oid"
     cmp -s "$folder/$name-walk" "$folder/$name-snmpwalk" || { echo "The two walks listed other OIDs." >&2; exit 1; }
-    printf '%s: the walk took %s times the processor time of snmpwalk\n' "$name" \
-        "$(awk "BEGIN { printf \"%.2f\", $(cat "$folder/$name-walk.processor") / $(cat "$folder/$name-snmpwalk.processor") }")"
+    alone=$(sed -n 's/^processor time of the walk: \([0-9.]*\) s$/\1/p' "$folder/$name-walk.log")
+    snmpwalk=$(cat "$folder/$name-snmpwalk.processor")
+    printf '%s: the walk took %s times the processor time of snmpwalk; the walk alone, without the start of the' \
+        "$name" "$(awk "BEGIN { printf \"%.2f\", $(cat "$folder/$name-walk.processor") / $snmpwalk }")"
+    printf ' program, %s s, %s times\n' "$alone" "$(awk "BEGIN { printf \"%.2f\", $alone / $snmpwalk }")"
 }
