@@ -28,7 +28,9 @@ CWalkView::CWalkView() : m_ui(std::make_unique<Ui::WalkView>()), m_dialog(new CW
     bold.setBold(true);
     m_ui->status->setFont(bold);
     m_ui->count->setFont(bold);
+    // As high as the status, so that the header keeps its height when they show.
     m_ui->activity->setFixedHeight(fontMetrics().height());
+    m_ui->cancel->setFixedHeight(std::max(fontMetrics().height(), ImageSize));
     m_ui->activity->setRange(0, ActivitySteps);
     m_activityTimer.setInterval(QuietStepInterval);
     connect(&m_activityTimer, &QTimer::timeout, this, &CWalkView::StepActivity);
