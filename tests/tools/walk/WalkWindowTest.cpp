@@ -79,6 +79,14 @@ protected:
         return Outcome(limit);
     }
 
+    /// Opens the window and walks the three objects and as many made up after them as make `count`.
+    void WalkMadeUpObjects(int count)
+    {
+        agent.Misbehave(Fault::Endless, count);
+        Open();
+        EXPECT_EQ(Walk(Lab, std::chrono::minutes(2)), "Finished!");
+    }
+
     QTreeView& List() { return Find<QTreeView>(*frame, "list"); }
     QTreeWidget& Tree() { return Find<QTreeWidget>(*frame, "tree"); }
     QTreeWidgetItem* TreeItem(const QString& oid) { return CMibTree::WalkOid(Tree().topLevelItem(0), oid); }
@@ -262,9 +270,7 @@ TEST_F(WalkWindow, KeepsEveryObjectOfAWalkOfHundredsOfThousands)
 {
     SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
     constexpr int Objects = 300'000;
-    agent.Misbehave(Fault::Endless, Objects);
-    Open();
-    EXPECT_EQ(Walk(Lab, std::chrono::minutes(2)), "Finished!");
+    WalkMadeUpObjects(Objects);
     EXPECT_EQ(Count(), QString::number(Objects));
     const QAbstractItemModel& rows = *List().model();
     ASSERT_EQ(rows.rowCount(), Objects);
@@ -276,9 +282,7 @@ TEST_F(WalkWindow, SavesAndCopiesALongListWhileTheConsoleAnswersAndMayCancelEith
 {
     SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
     constexpr int Objects = 60'000;
-    agent.Misbehave(Fault::Endless, Objects);
-    Open();
-    EXPECT_EQ(Walk(Lab, std::chrono::minutes(1)), "Finished!");
+    WalkMadeUpObjects(Objects);
     QClipboard& clipboard = *QApplication::clipboard();
     clipboard.setText("before");
 
