@@ -75,14 +75,27 @@ bool Move(const QString& from, const QString& to, Existing existing)
     return std::rename(source, target) == 0;
 }
 
+/// One step of writing `target`; when it fails, what the system said is noted.
+bool Step(const QString& target, const std::function<bool()>& step)
+{
+    errno = 0;
+    if (step())
+        return true;
+    Files::NoteWriteError(target, errno);
+    return false;
+}
+
 bool WriteBeside(const QString& path, Existing existing, const std::function<bool(QFile&)>& write)
 {
     const QString target = Files::Resolve(path);
-    const std::unique_ptr<QTemporaryFile> file = Files::NewFileBeside(target);
-    if (!file || !write(*file) || !file->flush() || fsync(file->handle()) != 0 ||
-        !Move(file->fileName(), target, existing))
+    std::unique_ptr<QTemporaryFile> file;
+    if (!Step(target, [&] { return (file = Files::NewFileBeside(target)) != nullptr; }) ||
+        !Step(target, [&] { return write(*file) && file->flush(); }) ||
+        !Step(target, [&] { return fsync(file->handle()) == 0; }) ||
+        !Step(target, [&] { return Move(file->fileName(), target, existing); }))
         return false;
     file->setAutoRemove(false);
+    Files::NoteWriteError(target, 0);
     return true;
 }
 

@@ -354,7 +354,7 @@ TEST(ModuleLibrary, AWrittenModuleGoesBeforeTheResultOfItsWriteIsTaken)
     while (!stored.expired() && !deadline.hasExpired())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(stored.expired());
-    EXPECT_TRUE(library.FinishWrites().isEmpty());
+    EXPECT_TRUE(library.FinishWrites().empty());
     const ModuleLibrary::Module read = library.Find("LAB-MIB");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->objects.at(0).label, "lab");
