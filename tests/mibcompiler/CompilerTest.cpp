@@ -377,7 +377,7 @@ TEST_F(Compiler, ABadFileLeavesTheOthersAlone)
         {"a module cut short", "CUT DEFINITIONS ::= BEGIN\na OBJECT-TYPE SYNTAX INTEGER {",
          "Bad parse of object type on line 2"},
         {"a module file that cannot be written", "BLOCKED DEFINITIONS ::= BEGIN a OBJECT IDENTIFIER ::= { iso 9 } END",
-         "Could not create file: " + settings.mimDir + "/BLOCKED.MIM"},
+         "Could not create file: " + settings.mimDir + "/BLOCKED.MIM (Is a directory)"},
     };
     for (const auto& [name, content, line] : cases) {
         SCOPED_TRACE(name);
