@@ -37,7 +37,7 @@ bool CreateSchema(Sqlite& sqlite)
 
 } // namespace
 
-RegistryFile::RegistryFile(const QString& path)
+RegistryFile::RegistryFile(const QString& path) : m_path(path)
 {
     const bool existed = QFileInfo::exists(path);
     if (existed || Files::WriteWhole(path, {}))
@@ -183,8 +183,10 @@ QStringList RegistryFile::SubKeyNames(const QString& key) const
 
 bool RegistryFile::Write(const char* sql, std::initializer_list<Sqlite::Value> parameters)
 {
-    if (m_writable && !m_batchFailed && m_sqlite->Run(sql, parameters))
+    if (m_writable && !m_batchFailed && m_sqlite->Run(sql, parameters)) {
+        Files::NoteWriteError(m_path, 0);
         return true;
+    }
     FailBatch();
     return false;
 }

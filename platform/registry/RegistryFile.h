@@ -49,6 +49,7 @@ private:
     void FailBatch();
     void TakeBack();
 
+    QString m_path;
     std::unique_ptr<Sqlite> m_sqlite; ///< Null when the file could not be read.
     std::map<QString, Key> m_keys;    ///< By their case-folded path.
     QString m_loadError;

@@ -104,6 +104,15 @@ bool Sqlite::RunScript(const QByteArray& sql)
     return Succeeded(sqlite3_exec(m_connection, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
+int Sqlite::SystemError() const
+{
+    // The connection keeps the errno of some failures only; the file keeps that of its own last one.
+    int error = sqlite3_system_errno(m_connection);
+    if (error == 0)
+        sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
 bool Sqlite::Succeeded(int result, int success) const
 {
     if (result == success)
@@ -117,8 +126,7 @@ bool Sqlite::Succeeded(int result, int success) const
     case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
     case SQLITE_PERM:
-        Files::NoteWriteError(QString::fromUtf8(sqlite3_db_filename(m_connection, "main")),
-                              sqlite3_system_errno(m_connection));
+        Files::NoteWriteError(QString::fromUtf8(sqlite3_db_filename(m_connection, "main")), SystemError());
         break;
     default:
         break;

@@ -6,18 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 namespace {
-
-/// The last failed write of this thread: a writer notes it where the system says why, and the one who tells the
-/// user asks for it afterwards, often several calls up.
-struct NotedError {
-    QString folder;
-    int error = 0;
-};
-
-thread_local NotedError LastError;
 
 QString FolderOf(const QString& path)
 {
@@ -27,6 +20,45 @@ QString FolderOf(const QString& path)
 QString Describe(int error)
 {
     return QString::fromStdString(std::generic_category().message(error));
+}
+
+/// The last failed write in each folder. A writer notes it where the system says why, and the one who tells the user
+/// asks for it afterwards, often several calls up and on another thread than the one that wrote (a storage stores its
+/// rows on a thread of its own). Only a later success of the same file forgets it: other files of the folder may be
+/// written meanwhile by other threads.
+class NotedErrors {
+public:
+    void Note(const QString& path, int error)
+    {
+        const QString folder = FolderOf(path);
+        const std::scoped_lock lock(m_mutex);
+        if (error != 0)
+            m_failures.insert_or_assign(folder, Failure{path, error});
+        else if (const auto found = m_failures.find(folder); found != m_failures.end() && found->second.path == path)
+            m_failures.erase(found);
+    }
+
+    int Of(const QString& folder)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_failures.find(folder);
+        return found == m_failures.end() ? 0 : found->second.error;
+    }
+
+private:
+    struct Failure {
+        QString path;
+        int error;
+    };
+
+    std::mutex m_mutex;
+    std::map<QString, Failure> m_failures; ///< By folder.
+};
+
+NotedErrors& Noted()
+{
+    static NotedErrors errors;
+    return errors;
 }
 
 /// EROFS, EACCES or 0 for something that exists.
@@ -53,11 +85,7 @@ bool IsFull(const QString& folder)
 
 void Files::NoteWriteError(const QString& path, int error)
 {
-    const QString folder = FolderOf(path);
-    if (error != 0)
-        LastError = {folder, error};
-    else if (LastError.folder == folder)
-        LastError = {};
+    Noted().Note(QFileInfo(ToNative(path)).absoluteFilePath(), error);
 }
 
 QString Files::WriteProtection(const QString& path)
@@ -75,8 +103,8 @@ QString Files::WriteError(const QString& path)
 {
     const QString native = Resolve(path);
     const QString folder = FolderOf(native);
-    if (LastError.error != 0 && LastError.folder == folder)
-        return Describe(LastError.error);
+    if (const int error = Noted().Of(folder); error != 0)
+        return Describe(error);
     if (QString protection = WriteProtection(native); !protection.isEmpty())
         return protection;
     return IsFull(folder) ? Describe(ENOSPC) : QString();

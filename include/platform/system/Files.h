@@ -53,13 +53,13 @@ std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target, Sweep sweep
 /// Whether a name from outside can be joined to a folder without leaving it.
 bool IsPlainName(const QString& name);
 
-/// Remembers, for the calling thread, that writing `path` failed with the system's error `error` (an errno value);
-/// 0 tells that a write there succeeded, so that an older reason is not given for a later failure.
+/// Remembers that writing `path` failed with the system's error `error` (an errno value); 0 tells that a write there
+/// succeeded, so that an older reason is not given for a later failure.
 void NoteWriteError(const QString& path, int error);
 
-/// Why a write of `path` failed, in the system's words ("No space left on device"): what the last failed write of a
-/// file in its folder on this thread gave, or else why the file or its folder is write-protected, or that its disk
-/// is full. Empty when none of these is known.
+/// Why a write of `path` failed, in the system's words ("No space left on device"): what the last write of a file in
+/// its folder gave, when it failed, or else why the file or its folder is write-protected, or that its disk is full.
+/// Empty when none of these is known.
 QString WriteError(const QString& path);
 
 /// "Read-only file system" or "Permission denied" when the file, or the folder that holds it or would hold it,

@@ -250,6 +250,38 @@ TEST(Files, AWholeWriteRemovesOnlyWhatKilledWritersLeftBesideIt)
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept + QStringList{"Switch.mir"}));
 }
 
+TEST(Files, TellWhyAWriteFailedUntilOneSucceeds)
+{
+    const QString folder = ScratchPath("Types");
+    ASSERT_TRUE(Files::CreateFolderPath(folder));
+    const QString path = folder + "/Router.mir";
+    {
+        const FileSizeLimit full(1);
+        EXPECT_FALSE(Files::WriteWhole(path, QByteArray(100, 'x')));
+    }
+    EXPECT_EQ(Files::WriteError(path), "File too large");
+    EXPECT_EQ(Files::WriteError(ScratchPath("Other.mir")), "");
+    EXPECT_EQ(Files::WithWriteError("Could not create file: " + path, path, Files::ReasonLayout::SameLine),
+              "Could not create file: " + path + " (File too large)");
+    EXPECT_EQ(Files::WithWriteError("The event log could not be written.", path, Files::ReasonLayout::SameLine),
+              "The event log could not be written (File too large).");
+    EXPECT_EQ(Files::WithWriteError("Failed to open the file for writing:\n" + path, path),
+              "Failed to open the file for writing:\n" + path + "\n\nReason: File too large.");
+
+    ASSERT_TRUE(Files::WriteWhole(path, "router"));
+    EXPECT_EQ(Files::WriteError(path), "");
+    EXPECT_EQ(Files::WithWriteError("Not saved.", path), "Not saved.");
+
+    // The permissions count for the superuser too, who could write anyway.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(Files::WriteError(folder + "/New.mir"), "Permission denied");
+    EXPECT_EQ(Files::WriteProtection(path), "Permission denied");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    EXPECT_EQ(Files::WriteProtection(path), "Permission denied");
+    EXPECT_EQ(Files::WriteProtection(folder + "/New.mir"), "");
+}
+
 TEST(Utility, ReadsHexPairsAndPlacements)
 {
     EXPECT_EQ(CUtility::StringToHex("0a:FF-10 2030"), QByteArray::fromHex("0aff102030"));
