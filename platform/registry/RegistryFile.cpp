@@ -184,11 +184,18 @@ QStringList RegistryFile::SubKeyNames(const QString& key) const
 bool RegistryFile::Write(const char* sql, std::initializer_list<Sqlite::Value> parameters)
 {
     if (m_writable && !m_batchFailed && m_sqlite->Run(sql, parameters)) {
-        Files::NoteWriteError(m_path, 0);
+        if (m_batchDepth == 0)
+            Stored();
         return true;
     }
     FailBatch();
     return false;
+}
+
+/// The reason of an earlier failure no longer holds.
+void RegistryFile::Stored() const
+{
+    Files::NoteWriteError(m_path, 0);
 }
 
 void RegistryFile::FailBatch()
@@ -220,8 +227,10 @@ bool RegistryFile::EndBatch(bool keep)
         return !m_batchFailed;
     if (std::exchange(m_batchFailed, false) || !m_sqlite)
         return false;
-    if (m_sqlite->Run("RELEASE batch"))
+    if (m_sqlite->Run("RELEASE batch")) {
+        Stored();
         return true;
+    }
     TakeBack();
     return false;
 }

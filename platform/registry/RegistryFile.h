@@ -46,6 +46,7 @@ private:
     void CheckWritable(const QString& path);
     Key& MakeKey(const QString& path);
     bool Write(const char* sql, std::initializer_list<Sqlite::Value> parameters);
+    void Stored() const;
     void FailBatch();
     void TakeBack();
 
