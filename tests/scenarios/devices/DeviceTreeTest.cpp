@@ -136,6 +136,22 @@ TEST_F(Devices, TheSheetRefusesBadInputAndCancellingLeavesNoDevice)
     EXPECT_EQ(AgentMap.size(), 2U);
 }
 
+TEST_F(Devices, ARecordThatCannotBeReadIsToldOfOnceAndKept)
+{
+    console.AddDevice("Router");
+    const RegistryKey key = AgentRegistryKey(console.AddDevice("Switch").m_id);
+    const QByteArray damaged = key.GetBinary("SnmpAgentProperties")->left(20);
+    key.SetBinary("SnmpAgentProperties", damaged);
+    AgentRegistryKey(40).SetString("szSnmpAgentName", "Without a record");
+
+    console.Restart();
+    EXPECT_THAT(Names(), ElementsAre("Router"));
+    EXPECT_EQ(console.Events().filter("could not be read").join('|'),
+              "The record of device \"Switch\" could not be read. The device is not listed, and its record is kept as "
+              "it is.");
+    EXPECT_EQ(key.GetBinary("SnmpAgentProperties"), damaged);
+}
+
 TEST_F(Devices, SchedulesAndTheMailAddressAreCheckedAndStored)
 {
     console.AddDevice("Lab", "Vendor\\Router.MIR").m_loggingSchedule.flags |= 0x100;
