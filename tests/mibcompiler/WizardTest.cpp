@@ -146,7 +146,7 @@ TEST_F(Wizard, GoesBackForMissingImports)
 
     // Told to go on without them, a run that then fails still lets the user add them.
     const QString needy = WriteSource("NEEDY", "IMPORTS far FROM FAR;\n" + Object("near", "Gauge", "far 1"));
-    const QString faulty = WriteSource("FAULTY", "x MACRO");
+    const QString faulty = WriteSource("FAULTY", "IMPORTS x FROM NEEDY");
     Run([&](QWizard& wizard) {
         OnNextDialog([](QWidget& question) { Click(question, "No"); });
         Start(wizard, {needy, faulty}, "Needy");
@@ -167,7 +167,11 @@ TEST_F(Wizard, ListsManyMissingModulesWithTheAnswersInSight)
         missing << QString("MAKER-PRODUCT-%1-MIB").arg(number);
         imports += QString("x%1 FROM %2\n").arg(number).arg(missing.last());
     }
-    const QString needy = WriteSource("NEEDY", "IMPORTS " + imports + ";\n" + Object("near", "Gauge", "x1 1"));
+    // A convention of a type of a missing module keeps its module, and what uses it is placed.
+    const QString needy = WriteSource("NEEDY", "IMPORTS " + imports + ";\n" + Object("near", "Gauge", "x1 1") +
+                                                   "Far ::= TEXTUAL-CONVENTION STATUS current DESCRIPTION \"d\" "
+                                                   "SYNTAX x2 (SIZE(0..8))\n" +
+                                                   Object("far", "Far", "x1 2"));
     Run([&](QWizard& wizard) {
         OnNextDialog([&](QWidget& question) {
             EXPECT_LE(question.frameGeometry().height(), question.screen()->availableGeometry().height());
@@ -196,6 +200,8 @@ TEST_F(Wizard, ListsManyMissingModulesWithTheAnswersInSight)
         EXPECT_EQ(WaitForLog(wizard).last(),
                   "Finished! There may have been MIB compilation problems. Please examine carefully the compilation "
                   "log above.");
+        EXPECT_THAT(Ways(wizard), ElementsAre("Next >"));
+        EXPECT_TRUE(HasResult());
         wizard.reject();
     });
 }
