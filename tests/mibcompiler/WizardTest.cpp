@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTreeWidget>
 #include <QWizard>
 
 #include <gmock/gmock.h>
@@ -202,6 +203,29 @@ TEST_F(Wizard, ListsManyMissingModulesWithTheAnswersInSight)
                   "log above.");
         EXPECT_THAT(Ways(wizard), ElementsAre("Next >"));
         EXPECT_TRUE(HasResult());
+        wizard.reject();
+    });
+}
+
+TEST_F(Wizard, ListsTheSourcesInTheOrderOfNamesThatDecidesWhichSourceOfAModuleIsUsed)
+{
+    const QString lower = ScratchPath("twin.mib");
+    const QString upper = ScratchPath("TWIN2.mib");
+    WriteFile(lower, ("TWIN DEFINITIONS ::= BEGIN\n" + Object("lower", "Gauge", "enterprises 1") + "END\n").toUtf8());
+    WriteFile(upper, ("TWIN DEFINITIONS ::= BEGIN\n" + Object("upper", "Gauge", "enterprises 2") + "END\n").toUtf8());
+    Run([&](QWizard& wizard) {
+        Add(wizard, {upper, base, lower});
+        const auto& files = Find<QTreeWidget>(wizard, "files");
+        QStringList rows;
+        for (int row = 0; row < files.topLevelItemCount(); ++row)
+            rows << files.topLevelItem(row)->text(0);
+        EXPECT_THAT(rows, ElementsAre("BASE.mib", "twin.mib", "TWIN2.mib"));
+
+        Click(wizard, "Next >");
+        Type(wizard, "compiledMibName", "Lab");
+        Click(wizard, "Next >");
+        EXPECT_EQ(WaitForLog(wizard).value(3),
+                  " - The MIB module \"TWIN\" is defined by " + lower + "; " + upper + " is not used.");
         wizard.reject();
     });
 }
