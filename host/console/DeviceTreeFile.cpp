@@ -4,6 +4,7 @@
 
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/AgentTree.h>
 #include <zusnmp/Agents.h>
