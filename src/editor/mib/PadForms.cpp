@@ -62,6 +62,8 @@ void PadForms::DoPropertiesDialog(Item* item)
         DoPropertiesDialog_TC(&m_tree, *convention);
     } else if (IsReferencedExpression(item)) {
         OnChartExprProperties(item);
+    } else if (CMibTree::IsExpressionRequest(item)) {
+        EditExpression(item);
     }
 }
 
@@ -95,7 +97,11 @@ void PadForms::OnFormProperties()
 
 void PadForms::OnExprProperties()
 {
-    Item* item = m_tree.Selection();
+    EditExpression(m_tree.Selection());
+}
+
+void PadForms::EditExpression(Item* item)
+{
     m_tree.LoadAllRequests(CMibTree::GetParentRootItem(item));
     auto* expression = CMibTree::Data<CExprNode>(item);
     if (expression && DoPropertiesDialog_ExprNode(*expression, CMibTree::GetExprPath(item), m_tree, item))

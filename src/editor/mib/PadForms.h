@@ -45,6 +45,8 @@ public:
 private:
     void ShowMibObject(Item* item);
     void OnChartExprProperties(const Item* item);
+    /// The formula of an expression request, over the objects attached to it.
+    void EditExpression(Item* item);
     void RegisterEditedForm(CEditFormFrame* frame, Item* item);
 
     PadTree& m_tree;

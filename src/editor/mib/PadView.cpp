@@ -109,7 +109,8 @@ void CPadView::OnCtlReturnMibTree()
     if (!item || !item->parent())
         return;
     const bool hasProperties = m_tree->IsRequestSide()
-                                   ? CMibTree::IsFormRequest(item) || CMibTree::IsRequestObject(item->parent())
+                                   ? CMibTree::IsFormRequest(item) || CMibTree::IsExpressionRequest(item) ||
+                                         CMibTree::IsRequestObject(item->parent())
                                    : CMibTree::HasData(item);
     if (hasProperties)
         m_forms->DoPropertiesDialog(item);
