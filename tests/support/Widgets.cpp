@@ -1,5 +1,7 @@
 #include "support/Widgets.h"
 
+#include "support/Waiting.h"
+
 #include <platform/app/ZuCWinApp.h>
 
 #include <QAbstractButton>
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -192,6 +195,19 @@ QTreeWidgetItem& ItemAt(QTreeWidget& tree, const QStringList& path)
             Fail("no such item: ", text);
     }
     return *item;
+}
+
+void DoubleClickLastRow(QTreeView& list, const QString& containing)
+{
+    DeliverEvents();
+    const QModelIndexList matches =
+        list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, containing, -1, Qt::MatchContains);
+    ASSERT_FALSE(matches.isEmpty()) << "no row contains " << containing.toStdString();
+    const QModelIndex row = matches.last();
+    list.scrollTo(row);
+    const QPoint position = list.visualRect(row).topLeft() + QPoint(5, 5);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, position);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, position);
 }
 
 void OnNextDialog(std::function<void(QWidget&)> use)

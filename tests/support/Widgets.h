@@ -50,6 +50,10 @@ QList<QStringList> Rows(const QTreeView& list);
 /// The item reached through these texts, expanding on the way. Its absence ends the test.
 QTreeWidgetItem& ItemAt(QTreeWidget& tree, const QStringList& path);
 
+/// Double-clicks the last row whose first column contains that text (any row when empty), after the events that
+/// were posted so far. The absence of such a row fails the test.
+void DoubleClickLastRow(QTreeView& list, const QString& containing = {});
+
 /// Has `use` work the next modal dialog that opens, as its user would. Calls queue up, and may nest. A
 /// dialog that `use` leaves open is cancelled; the test fails if none opens.
 void OnNextDialog(std::function<void(QWidget&)> use);

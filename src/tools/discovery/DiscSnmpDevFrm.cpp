@@ -8,13 +8,13 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <platform/widgets/Printing.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QMenu>
 #include <QToolBar>
 
 namespace {
 
-constexpr int HelpTopic = 1014;
 constexpr QSize DefaultSize(780, 420);
 
 } // namespace
@@ -43,7 +43,7 @@ CDiscSnmpDevFrm::CDiscSnmpDevFrm() : m_view(new CDiscSnmpDevView)
     setWindowTitle("Discover SNMP Devices...");
     SetIcon(LoadIcon("discovery"));
     SetView(m_view);
-    Prompts::SetHelpTopic(this, HelpTopic);
+    Prompts::SetHelpTopic(this, DiscoveryHelpTopic);
 
     QToolBar& bar = *ToolBar();
     m_start = bar.addAction(LoadIcon("start"), "Start", this, &CDiscSnmpDevFrm::OnDiscSnmpDevBtn0);

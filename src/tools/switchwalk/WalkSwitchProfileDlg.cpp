@@ -6,6 +6,7 @@
 
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/SwitchLocator.h>
 
 CWalkSwitchProfileDlg::CWalkSwitchProfileDlg(CWalkSwitchProfile& profile)

@@ -5,11 +5,13 @@
 
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/HelpTopics.h>
 
 CWalkProfileDlg::CWalkProfileDlg(QWidget* parent, const CWalkProfile& profile)
     : QDialog(parent), m_ui(std::make_unique<Ui::WalkProfileDlg>()), m_openingName(profile.m_name)
 {
     m_ui->setupUi(this);
+    Prompts::SetHelpTopic(this, WalkHelpTopic);
     m_ui->name->setText(profile.m_name);
     m_ui->address->setText(profile.m_address);
     m_ui->initialOid->setText(profile.m_initialOid.isEmpty() ? "1.3.6.1.2.1" : profile.m_initialOid);
