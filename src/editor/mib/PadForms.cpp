@@ -40,6 +40,17 @@ void PadForms::OnProperties()
     DoPropertiesDialog(m_tree.Selection());
 }
 
+bool PadForms::HasProperties(const Item* item) const
+{
+    if (!item || !item->parent())
+        return false;
+    if (!m_tree.IsRequestSide())
+        return CMibTree::HasData(item);
+    return CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item) || CMibTree::IsFormRequest(item) ||
+           CMibTree::IsChartRequest(item) || CMibTree::IsExpressionRequest(item) ||
+           CMibTree::IsRequestObject(item->parent());
+}
+
 void PadForms::DoPropertiesDialog(Item* item)
 {
     if (m_tree.IsRequestSide() && CMibTree::IsRequestObject(item))

@@ -28,6 +28,8 @@ public:
     /// Of the selection.
     void OnProperties();
     void DoPropertiesDialog(Item* item);
+    /// Whether DoPropertiesDialog() has a dialog for the item, which Ctrl+Enter and the Properties command open.
+    bool HasProperties(const Item* item) const;
     void OnFormProperties();
     void OnExprProperties();
 
