@@ -139,6 +139,19 @@ void Trigger(const QWidget& parent, const QString& nameOrText)
     action->trigger();
 }
 
+std::tuple<bool, bool, bool> StartAndStopLook(const QWidget& window)
+{
+    const auto command = [&](const QString& text) -> const QAction& {
+        for (const QAction* action : window.findChildren<QAction*>()) {
+            if (IsCalled(*action, text))
+                return *action;
+        }
+        Fail("no command: ", text);
+    };
+    const QAction& stop = command("Stop");
+    return {command("Start").isChecked(), stop.isChecked(), stop.isEnabled()};
+}
+
 void Type(const QWidget& parent, const QString& name, const QString& text)
 {
     QWidget& field = Find<QWidget>(parent, name);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <tuple>
 
 class QMenu;
 class QTreeView;
@@ -36,6 +37,10 @@ void Click(const QWidget& parent, const QString& nameOrText);
 
 /// Triggers the enabled action with that object name or text, of the widget, its descendants or its submenus.
 void Trigger(const QWidget& parent, const QString& nameOrText);
+
+/// How the window's "Start" and "Stop" commands look: whether Start is pressed, whether Stop is, and whether Stop is
+/// offered. Their absence ends the test.
+std::tuple<bool, bool, bool> StartAndStopLook(const QWidget& window);
 
 /// Replaces the text of a line edit, spin box or editable combo box by typing.
 void Type(const QWidget& parent, const QString& name, const QString& text);

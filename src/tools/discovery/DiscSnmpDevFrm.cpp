@@ -54,11 +54,10 @@ CDiscSnmpDevFrm::CDiscSnmpDevFrm() : m_view(new CDiscSnmpDevView)
     m_print = print.addAction(LoadIcon("print"), "Print &Results...", this, &CDiscSnmpDevFrm::OnPrint);
     print.addAction(LoadIcon("copy"), "&Copy Window", this, &CDiscSnmpDevFrm::OnPrintCurrentScreenToClipboard);
 
-    // These two show the state, also after a click that changed nothing.
-    for (QAction* action : {m_start, m_stop}) {
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, &CDiscSnmpDevFrm::UpdateCommands);
-    }
+    // Start shows the state, also after a click that changed nothing. Stop is there to be pressed, so it waits for a
+    // run rather than looking pressed while there is none.
+    m_start->setCheckable(true);
+    connect(m_start, &QAction::triggered, this, &CDiscSnmpDevFrm::UpdateCommands);
     connect(&Dialog(), &CDiscSnmpDevDlg::StateChanged, this, &CDiscSnmpDevFrm::UpdateCommands);
     UpdateCommands();
 }
@@ -113,7 +112,7 @@ void CDiscSnmpDevFrm::UpdateCommands()
     const bool idle = Dialog().IsIdle();
     const bool hasDevices = !Dialog().Devices().empty();
     m_start->setChecked(!idle);
-    m_stop->setChecked(idle);
+    m_stop->setEnabled(!idle);
     m_clear->setEnabled(idle && hasDevices);
     m_settings->setEnabled(idle);
     m_print->setEnabled(idle && hasDevices);
