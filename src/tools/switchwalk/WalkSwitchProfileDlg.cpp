@@ -2,6 +2,7 @@
 
 #include "tools/profiles/AgentListDlg.h"
 #include "tools/switchwalk/SwitchProfiles.h"
+#include "ui/Refusals.h"
 #include "ui_WalkSwitchProfileDlg.h"
 
 #include <platform/system/Prompts.h>
@@ -36,6 +37,8 @@ CWalkSwitchProfileDlg::~CWalkSwitchProfileDlg() = default;
 bool CWalkSwitchProfileDlg::OnApply()
 {
     const CWalkSwitchProfile edited = ReadFields();
+    if (edited.m_name.isEmpty())
+        return RefuseInput(m_ui->name, "Please provide a switch name.");
     if (!SwitchProfiles().AllowName(edited.m_name, m_profile.m_name)) {
         Prompts::Error(this, ProfileFile::NameRefusal);
         return false;

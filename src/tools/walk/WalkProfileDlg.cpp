@@ -1,6 +1,7 @@
 #include "tools/walk/WalkProfileDlg.h"
 
 #include "tools/profiles/AgentListDlg.h"
+#include "ui/Refusals.h"
 #include "ui_WalkProfileDlg.h"
 
 #include <platform/system/Prompts.h>
@@ -45,7 +46,9 @@ CWalkProfile CWalkProfileDlg::Profile() const
 void CWalkProfileDlg::accept()
 {
     const CWalkProfile profile = Profile();
-    if (!CWalkProfile::File().AllowName(profile.m_name, m_openingName))
+    if (profile.m_name.isEmpty())
+        RefuseInput(m_ui->name, "Please provide a device name.");
+    else if (!CWalkProfile::File().AllowName(profile.m_name, m_openingName))
         Prompts::Error(this, ProfileFile::NameRefusal);
     else if (profile.m_address.isEmpty())
         Prompts::Error(this, "Please provide IP address!");

@@ -297,6 +297,36 @@ TEST(Console, F1OpensTheUserGuideAtTheSectionOfTheWindowEverywhere)
     expectInDialog("Compile", "Compiling MIBs");
 }
 
+TEST(Console, ANameLeftEmptyIsAskedForWhereverANameIsGiven)
+{
+    RunningConsole console;
+    // The refusals of the dialog, once the name is cleared and `ok` clicked.
+    const auto refusalsOf = [](QWidget& dialog, const QString& ok) {
+        Type(dialog, "name", "");
+        Click(dialog, ok);
+        return Prompted().TakeMessages();
+    };
+    const auto expectRefusal = [&](const QString& ok, const QString& refusal) {
+        OnNextDialog([=](QWidget& dialog) { EXPECT_EQ(refusalsOf(dialog, ok), QStringList{refusal}); });
+    };
+
+    expectRefusal("Create", "Please type in a name for the device type.");
+    Trigger(CPadFrame::ShowEditor(), "Add Device Type");
+
+    OnNextDialog([&](QWidget& list) {
+        expectRefusal("OK", "Please provide a switch name.");
+        Click(list, "New Switch...");
+    });
+    Trigger(console.Window(), "Switch Station Locator...");
+
+    Trigger(console.Window(), "SNMP MIB Walker");
+    OnNextDialog([&](QWidget& list) {
+        expectRefusal("OK", "Please provide a device name.");
+        Click(list, "New Device...");
+    });
+    Trigger(*ZuCWinApp::Get().ActiveFrame(), "Settings");
+}
+
 TEST(Program, RunsOncePerDataFolderAndShutsDownInOrderOnSigterm)
 {
     ChildProcess first = StartProgram({"--demo", "--agent-port", QString::number(RunningConsole::FreePort()),
