@@ -3,6 +3,7 @@
 #include "support/Waiting.h"
 
 #include <platform/app/ZuCWinApp.h>
+#include <platform/system/HelpWindow.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -208,6 +211,22 @@ QTreeWidgetItem& ItemAt(QTreeWidget& tree, const QStringList& path)
             Fail("no such item: ", text);
     }
     return *item;
+}
+
+QString GuideSectionText(int topic)
+{
+    HelpWindow& guide = HelpWindow::Open(topic);
+    const QTextDocument& document = *Find<QTextBrowser>(guide).document();
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const bool isHeading = block.blockFormat().headingLevel() > 0;
+        if (isHeading && !lines.isEmpty())
+            break;
+        if (!lines.isEmpty() || (isHeading && block.text() == guide.Section()))
+            lines << block.text();
+    }
+    guide.close();
+    return lines.join('\n');
 }
 
 void DoubleClickLastRow(QTreeView& list, const QString& containing)

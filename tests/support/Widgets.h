@@ -72,6 +72,9 @@ void ChooseFromNextMenu(const QString& nameOrText);
 /// The widgets that Tab reaches in turn after `start`, until it comes back: by object name, or by text for a button.
 QStringList TabStops(QWidget& start);
 
+/// The text of the user guide's section of that topic, as its window shows it, from its heading to the next one.
+QString GuideSectionText(int topic);
+
 /// Saves a picture of the widget as $ZUSNMP_SCREENSHOTS/<name>.png when that variable is set.
 void Screenshot(QWidget& widget, const QString& name);
 

@@ -5,7 +5,6 @@
 
 #include <platform/mibmodel/RootNode.h>
 #include <platform/mibmodel/TrapNode.h>
-#include <platform/system/HelpWindow.h>
 #include <zusnmp/HelpTopics.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/NodeDialogs.h>
@@ -15,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -82,11 +80,8 @@ TEST(AlarmResponseDialog, IsDescribedInTheUserGuideAsItIs)
 {
     CAlarmResponse response;
     const CChItemAlarmDlg dialog(nullptr, response);
-    HelpWindow& guide = HelpWindow::Open(ThresholdsHelpTopic);
-    ASSERT_EQ(guide.Section(), "Thresholds and alarms");
-    const QString section =
-        Find<QTextBrowser>(guide).toPlainText().section(guide.Section(), 1).section("Chart wizard", 0, 0);
-    guide.close();
+    const QString section = GuideSectionText(ThresholdsHelpTopic);
+    ASSERT_TRUE(section.startsWith("Thresholds and alarms\n"));
 
     const auto& actions = Find<QListWidget>(dialog, "actions");
     for (int row = 0; row < actions.count(); ++row)

@@ -1,4 +1,5 @@
 #include "console/EventList.h"
+#include "core/WalkLimit.h"
 #include "support/ChildProcess.h"
 #include "support/RunningConsole.h"
 #include "support/SnmpPeers.h"
@@ -11,6 +12,7 @@
 #include <platform/system/DataFolder.h>
 #include <platform/system/HelpWindow.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
@@ -325,6 +327,13 @@ TEST(Console, ANameLeftEmptyIsAskedForWhereverANameIsGiven)
         Click(list, "New Device...");
     });
     Trigger(*ZuCWinApp::Get().ActiveFrame(), "Settings");
+}
+
+TEST(Console, TheGuideGivesTheBoundOfAWalk)
+{
+    const QString bound = QLocale(QLocale::English).toString(MaxWalkRows);
+    EXPECT_THAT(GuideSectionText(WalkHelpTopic).simplified().toStdString(),
+                testing::HasSubstr(("A walk takes at most " + bound + " rows").toStdString()));
 }
 
 TEST(Program, RunsOncePerDataFolderAndShutsDownInOrderOnSigterm)
