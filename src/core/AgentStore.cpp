@@ -215,7 +215,6 @@ void UnLoadAgents()
 {
     OpenAgentMap.clear();
     AgentMap.clear();
-    OnTreeAgent_SetSnmpRoot(nullptr);
 }
 
 bool SaveAgentNode(const CAgentNode& device)

@@ -8,6 +8,7 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/RootNode.h>
 #include <platform/system/Files.h>
+#include <zusnmp/AgentItems.h>
 
 #include <QDir>
 #include <QFileInfo>

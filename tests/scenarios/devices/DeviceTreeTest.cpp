@@ -8,8 +8,8 @@
 #include "support/Waiting.h"
 #include "support/Widgets.h"
 
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentTree.h>
-#include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/MibTree.h>
