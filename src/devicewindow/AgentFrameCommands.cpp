@@ -96,7 +96,7 @@ void CAgentFrame::UpdateCommands()
     }
 
     const ChartPane* chart = ChartPane::Of(view);
-    m_commands[ViewCommand::Start]->setIcon(LoadIcon(chart && chart->IsTimedOut() ? "warning" : "start"));
+    m_commands[ViewCommand::Start]->setIcon(LoadIcon(chart && !chart->Trouble().isEmpty() ? "warning" : "start"));
     m_viewMenu->menuAction()->setEnabled(chart);
     const bool isRequest = view && view != m_eventLog;
     m_windowMenu->menuAction()->setEnabled(isRequest);

@@ -1,5 +1,7 @@
 #include "tools/switchwalk/WalkSwitchProfileDlg.h"
 
+#include "core/AddressRules.h"
+
 #include "tools/profiles/AgentListDlg.h"
 #include "tools/switchwalk/SwitchProfiles.h"
 #include "ui/Refusals.h"
@@ -41,6 +43,10 @@ bool CWalkSwitchProfileDlg::OnApply()
         return RefuseInput(m_ui->name, "Please provide a switch name.");
     if (!SwitchProfiles().AllowName(edited.m_name, m_profile.m_name)) {
         Prompts::Error(this, ProfileFile::NameRefusal);
+        return false;
+    }
+    if (HasPort(edited.m_address)) {
+        Prompts::Error(this, PortRefusal());
         return false;
     }
     if (!ParseAgentAddress(edited.m_address)) {

@@ -1,5 +1,7 @@
 #include "tools/walk/WalkProfileDlg.h"
 
+#include "core/AddressRules.h"
+
 #include "tools/profiles/AgentListDlg.h"
 #include "ui/Refusals.h"
 #include "ui_WalkProfileDlg.h"
@@ -52,6 +54,8 @@ void CWalkProfileDlg::accept()
         Prompts::Error(this, ProfileFile::NameRefusal);
     else if (profile.m_address.isEmpty())
         Prompts::Error(this, "Please provide IP address!");
+    else if (HasPort(profile.m_address))
+        Prompts::Error(this, PortRefusal());
     else if (m_ui->credentials->Validate())
         QDialog::accept();
 }
