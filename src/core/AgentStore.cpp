@@ -6,6 +6,7 @@
 #include <platform/system/Clock.h>
 #include <platform/system/Notices.h>
 #include <zusnmp/Agents.h>
+#include <zusnmp/EventRecord.h>
 
 #include <QHash>
 #include <QRect>
@@ -75,15 +76,29 @@ bool IsAgentKeyName(const QString& name)
     return number >= AgentTag(0) && number <= AgentTag(NoAgentId) + 1;
 }
 
-void LoadAgent(const RegistryKey& key)
+/// The record stays as it is, for a later version of the console or for the user to mend, but the user is told.
+void ReportUnreadableAgent(const RegistryKey& key, const QString& keyName)
 {
+    const QString name = key.GetString(NameValue);
+    const QString device = name.isEmpty() ? keyName : '"' + name + '"';
+    PostSnmpEvent(SnmpEventSeverity, EventCode::Error, NoAgentId,
+                  QString("The record of device %1 could not be read. The device is not listed, and its record is "
+                          "kept as it is.")
+                      .arg(device));
+}
+
+void LoadAgent(const RegistryKey& probes, const QString& keyName)
+{
+    const RegistryKey key = probes.SubKey(keyName);
     const std::optional<QByteArray> record = key.GetBinary(RecordValue);
     if (!record)
         return;
     zuStream2 stream(*record);
     auto device = std::make_shared<CAgentNode>();
-    if (!device->Load(stream) || device->m_id == NoAgentId)
+    if (!device->Load(stream) || device->m_id == NoAgentId) {
+        ReportUnreadableAgent(key, keyName);
         return;
+    }
     if (key.GetString(NameValue) != device->m_name)
         key.SetString(NameValue, device->m_name);
     const AgentId id = device->m_id;
@@ -99,15 +114,21 @@ bool WriteAgent(const CAgentNode& device)
         return false;
     }
     const RegistryKey key = AgentRegistryKey(device.m_id);
-    return key.SetBinary(RecordValue, stream.Detach()) && key.SetString(NameValue, device.m_name);
+    Registry::Batch batch;
+    return key.SetBinary(RecordValue, stream.Detach()) && key.SetString(NameValue, device.m_name) && batch.Commit();
 }
 
 /// The import counts as done only when all that it found has been taken in and stored.
 void SaveAllAgentsToRegistry(bool importedAll)
 {
-    const Registry::Batch batch;
-    if (std::ranges::all_of(AgentMap, [](const auto& entry) { return SaveAgentNode(*entry.second); }) && importedAll)
-        ProbesKey().SetInt(ImportedValue, 1);
+    Registry::Batch batch;
+    const bool saved = std::ranges::all_of(AgentMap, [](const auto& entry) { return SaveAgentNode(*entry.second); }) &&
+                       (!importedAll || ProbesKey().SetInt(ImportedValue, 1));
+    // A device that failed has been told already; the batch may still fail as a whole when it is stored.
+    if (!batch.Commit() && saved) {
+        Prompts::Error(nullptr, Registry::WithWriteError("The devices could not be saved. Those of the old device "
+                                                         "file will be read again at the next start."));
+    }
 }
 
 /// The record of a device that did not load still has its key, and a new device must not overwrite it.
@@ -192,7 +213,7 @@ void LoadAgentsFromRegistry()
     const RegistryKey probes = ProbesKey();
     for (const QString& name : probes.SubKeyNames()) {
         if (IsAgentKeyName(name))
-            LoadAgent(probes.SubKey(name));
+            LoadAgent(probes, name);
     }
 }
 
@@ -200,14 +221,14 @@ void UnLoadAgents()
 {
     OpenAgentMap.clear();
     AgentMap.clear();
-    OnTreeAgent_SetSnmpRoot(nullptr);
 }
 
 bool SaveAgentNode(const CAgentNode& device)
 {
     if (WriteAgent(device))
         return true;
-    Prompts::Error(nullptr, QString("The settings of \"%1\" could not be saved.").arg(device.m_name));
+    Prompts::Error(nullptr,
+                   Registry::WithWriteError(QString("The settings of \"%1\" could not be saved.").arg(device.m_name)));
     return false;
 }
 
@@ -223,7 +244,8 @@ bool DeleteAgentRegistryKey(const CAgentNode& device)
 {
     if (AgentRegistryKey(device.m_id).Delete())
         return true;
-    Prompts::Error(nullptr, QString("\"%1\" could not be removed from the settings.").arg(device.m_name));
+    Prompts::Error(nullptr, Registry::WithWriteError(
+                                QString("\"%1\" could not be removed from the settings.").arg(device.m_name)));
     return false;
 }
 

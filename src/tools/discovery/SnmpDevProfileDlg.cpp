@@ -8,6 +8,7 @@
 
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QHeaderView>
 
@@ -42,6 +43,7 @@ CSnmpDevProfileDlg::CSnmpDevProfileDlg(QWidget* parent, DiscoveryProfile profile
     : QDialog(parent), m_ui(std::make_unique<Ui::SnmpDevProfileDlg>()), m_profile(std::move(profile))
 {
     m_ui->setupUi(this);
+    Prompts::SetHelpTopic(this, DiscoveryHelpTopic);
     m_ui->timeout->setValue(DiscoverySettings::Timeout.Get());
     m_ui->attempts->setValue(DiscoverySettings::Attempts.Get());
     m_ui->threads->setValue(DiscoverySettings::PoolSize.Get());
@@ -84,7 +86,7 @@ void CSnmpDevProfileDlg::accept()
     else if (m_ui->credentials->topLevelItemCount() == 0)
         Refuse(*m_ui->addCredential, "Please enter at least one credential.");
     else if (!SaveOptions())
-        Prompts::Error(this, "Unable to save the discovery settings.");
+        Prompts::Error(this, Registry::WithWriteError("Unable to save the discovery settings."));
     else
         QDialog::accept();
 }

@@ -10,7 +10,6 @@
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Printing.h>
-#include <platform/widgets/ReportFeatures.h>
 #include <zusnmp/MibTree.h>
 
 #include <QFileInfo>
@@ -41,7 +40,7 @@ void WalkFiles::SaveTreeAsCompiledMib()
     const QString path = dialog.Path();
     const std::unique_ptr<LTreeNode> nodes = CMibTree::ToTreeNodes(m_tree.topLevelItem(0));
     if (!CFlashScreenDlg::Run(&m_window, CFlashScreenDlg::SavingText, [&] { return WriteCompiledMib(*nodes, path); }))
-        return Prompts::Error(&m_window, "Failed to open the file for writing:\n" + path);
+        return Prompts::Error(&m_window, Files::WithWriteError("Failed to open the file for writing:\n" + path, path));
 
     EditorLink::ShowCompiledMibInEditor(path);
 }

@@ -30,7 +30,7 @@ void WalkListJob::StartSaving(const QString& path, const QString& header)
     };
     Start("Saving the list", m_rows.Rows().Size(), work, [this, path](const Outcome& outcome) {
         if (outcome.kind == Outcome::Kind::Failed)
-            Prompts::Error(&m_window, "Failed to open the file for writing:\n" + path);
+            Prompts::Error(&m_window, Files::WithWriteError("Failed to open the file for writing:\n" + path, path));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "EditorTest.h"
 
 #include "model/mibfiles/CompiledMibFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/StockData.h"
 
 #include <platform/registry/RegistryKey.h>
@@ -61,6 +62,16 @@ TEST_F(Browsing, EachKindOfItemOpensItsOwnDialog)
         {"Return on a listed object", [&] { PressOn(object, Qt::Key_Return); }, "MIB Object Properties"},
         {"a double click on a listed object", [&] { DoubleClick(object); }, "MIB Object Properties"},
         {"Ctrl+Return on a MIB object", [&] { ctrlReturn(Mib("sysDescr")); }, "MIB Object Properties"},
+        {"Ctrl+Return on a requested trap", [&] { ctrlReturn(trap); }, "Trap Properties"},
+        {"Ctrl+Return on a chart", [&] { ctrlReturn(chart); }, "Chart Properties"},
+        {"Ctrl+Return on an expression", [&] { ctrlReturn(Request("RFC1213/Expressions/Bits in")); },
+         "Edit Expression"},
+        {"Properties of the tool bar on a chart",
+         [&] {
+             Select({&chart});
+             Trigger(*m_frame, "Properties");
+         },
+         "Chart Properties"},
         {"F2 on a MIB trap", [&] { PressOn(Mib("linkUp"), Qt::Key_F2); }, "Trap Properties"},
         {"a double click on a requested trap", [&] { DoubleClick(trap); }, "Trap Properties"},
         {"F2 on a chart", [&] { PressOn(chart, Qt::Key_F2); }, "Chart Properties"},
@@ -149,6 +160,20 @@ TEST_F(Browsing, TheCommandsFollowADropIntoTheOtherPane)
     ASSERT_TRUE(Drag({&Mib("sysDescr")}, list));
     Trigger(*m_frame, "Save Device Type");
     EXPECT_FALSE(IsModified("Router"));
+}
+
+TEST_F(Browsing, ADeviceTypeThatCannotBeSavedSaysWhyAndStaysModified)
+{
+    Select({&Create("Router/Lists", "New List", "Status")});
+    {
+        const FileSizeLimit full(1);
+        Trigger(*m_frame, "Save Device Type");
+    }
+    EXPECT_TRUE(IsModified("Router"));
+    const QStringList messages = Prompted().TakeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith("Make sure the file is not write-protected.\n\nReason: File too large."))
+        << messages[0].toStdString();
 }
 
 TEST_F(Browsing, TheTriggersOfATrapAreSavedWithItsDeviceType)

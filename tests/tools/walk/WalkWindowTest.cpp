@@ -209,7 +209,8 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     Prompted().ChooseNext({impossible});
     Trigger(*frame, "Save to Disk...");
     EXPECT_EQ(Outcome(), "Finished!");
-    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Failed to open the file for writing:\n" + impossible});
+    EXPECT_EQ(Prompted().TakeMessages(),
+              QStringList{"Failed to open the file for writing:\n" + impossible + "\n\nReason: Not a directory."});
 
     Prompted().printToFile = ScratchPath("walk.pdf");
     Trigger(*frame, "Print Results...");
@@ -420,16 +421,7 @@ TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
 TEST_F(WalkWindow, StopIsOfferedOnlyWhileAWalkRunsAndNeverLooksPressed)
 {
     Open();
-    const auto command = [&](const QString& text) -> QAction& {
-        for (QAction* action : frame->findChildren<QAction*>()) {
-            if (action->text() == text)
-                return *action;
-        }
-        throw std::runtime_error("no command " + text.toStdString());
-    };
-    const auto states = [&] {
-        return std::tuple{command("Start").isChecked(), command("Stop").isChecked(), command("Stop").isEnabled()};
-    };
+    const auto states = [&] { return StartAndStopLook(*frame); };
     EXPECT_EQ(states(), std::tuple(false, false, false));
 
     agent.Misbehave(Fault::Delay, 1);
