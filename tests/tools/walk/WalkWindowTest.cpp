@@ -378,10 +378,11 @@ TEST_F(WalkWindow, AtADevicesPaceTheWindowWakesOnceASecondAndNotAtAllWhileNothin
     agent.ReleaseDelayed();
     EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_EQ(Count(), QString::number(Objects));
+    // A batch of rows a second, and the bar takes its step in the same paint; either may be painted once more as the
+    // walk ends, or as the count grows wider and moves the bar.
     const int seconds = int(walking.elapsed() / 1000) + 1;
-    // A batch of rows a second, and the bar takes its step in the same paint.
-    EXPECT_LE(counter->paints[&list], seconds + 1);
-    EXPECT_LE(counter->paints[&bar], seconds + 1);
+    EXPECT_LE(counter->paints[&list], seconds + 2);
+    EXPECT_LE(counter->paints[&bar], seconds + 2);
 }
 
 TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)
