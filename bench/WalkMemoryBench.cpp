@@ -197,7 +197,8 @@ int WalkWizardTable(ScriptedAgent& agent)
     HeldPeak peak;
     if (!RunSwitchWalk(walk, agent.Port(), peak))
         return EXIT_FAILURE;
-    PrintMemory("wizard", walk.m_arrRows.size(), peak);
+    // A walk that came to an end has a last row that only marks it.
+    PrintMemory("wizard", walk.m_arrRows.size() - (walk.m_nProgress == CWalkSwitch::Completed ? 1 : 0), peak);
     return EXIT_SUCCESS;
 }
 

@@ -15,8 +15,8 @@ inline constexpr int MaxWalkRows = 4'000'000;
 
 /// The most memory that the rows of a table request, of a form's table or of the chart wizard's interface table take,
 /// as the walk counts them. Those keep a text, and an item of a list, for each cell: some hundred bytes a cell, where
-/// the MIB walk packs a row into some tens. So a table request of two columns stops at about 640,000 rows, and the chart
-/// wizard's table of 22 at about 400,000, with the console well below a gigabyte.
+/// the MIB walk packs a row into some tens. So a table request of two columns stops at about 640,000 rows, and the
+/// chart wizard's table of 19 at about 410,000, with the console well below a gigabyte.
 inline constexpr qint64 MaxWalkBytes = qint64(512) << 20;
 
 /// Which of the two a walk met.

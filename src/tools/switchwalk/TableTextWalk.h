@@ -25,7 +25,7 @@ public:
     };
 
     /// What a row's texts take, as measured against an agent whose rows never end.
-    static constexpr RowCost TextRowCost{.row = 64, .cell = 56};
+    static constexpr RowCost TextRowCost{.row = 80, .cell = 64};
 
     explicit TableTextWalk(const CMibNodeArray& columns);
 
