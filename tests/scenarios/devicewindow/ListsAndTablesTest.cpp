@@ -112,6 +112,7 @@ TEST_F(ListsAndTables, ATableWhoseRowsNeverEndStopsAtTheRowLimit)
     EXPECT_GT(rows, 500'000);
     EXPECT_EQ(list.topLevelItem(rows)->text(1), "up (1)") << "the last row is kept";
     EXPECT_EQ(list.topLevelItem(rows + 1)->text(0), end);
+    Screenshot(console.Window(), "device-table-row-limit");
     EXPECT_EQ(CountEvents(end), 1);
     DeliverEvents();
     EXPECT_TRUE(Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] " + end));
