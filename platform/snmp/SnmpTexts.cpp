@@ -13,8 +13,14 @@ namespace {
 
 constexpr QLatin1String HexPrefix("0x");
 
-/// Stands for the zero byte with which some agents end their texts.
+/// Stand for the zero byte with which some agents end their texts, and for the line break that many put behind a
+/// description, so that a text shows on one line and its bytes can be read back from it.
 constexpr QChar FinalZeroSymbol(u'\u2400');
+constexpr QChar CarriageReturnSymbol(u'\u240D');
+constexpr QChar LineFeedSymbol(u'\u240A');
+
+/// What a value that does not fit its type shows in front of its bytes.
+constexpr QLatin1String MalformedPrefix("Malformed: ");
 
 QString HexText(const QByteArray& bytes)
 {
@@ -46,28 +52,51 @@ bool LooksLikeHex(QStringView text)
     return ParseHexText(text).has_value();
 }
 
-/// Printable but for a final line break, which many agents put behind a description.
+bool IsSymbol(char32_t code)
+{
+    return code == FinalZeroSymbol.unicode() || code == CarriageReturnSymbol.unicode() ||
+           code == LineFeedSymbol.unicode();
+}
+
 bool IsPrintable(QStringView text)
 {
-    if (text.endsWith(u'\n'))
-        text.chop(text.endsWith(u"\r\n") ? 2 : 1);
-    else if (text.endsWith(u'\r'))
-        text.chop(1);
-    return std::ranges::all_of(text.toUcs4(),
-                               [](char32_t code) { return QChar::isPrint(code) && code != FinalZeroSymbol.unicode(); });
+    return std::ranges::all_of(text.toUcs4(), [](char32_t code) { return QChar::isPrint(code) && !IsSymbol(code); });
+}
+
+/// The bytes at the end of a string that are shown as symbols: a line break, then a zero byte, either or both.
+struct Ending {
+    QByteArray bytes;
+    QString symbols;
+};
+
+Ending EndingOf(const QByteArray& bytes)
+{
+    // Shorter strings that end in a zero are more often numbers, masks or hardware addresses than texts.
+    constexpr qsizetype ShortestZeroEndedText = 7;
+    QByteArrayView rest = bytes;
+    Ending ending;
+    if (bytes.size() >= ShortestZeroEndedText && bytes.back() == '\0') {
+        ending = {QByteArray(1, '\0'), FinalZeroSymbol};
+        rest.chop(1);
+    }
+    for (const auto& [byte, symbol] : {std::pair{'\n', LineFeedSymbol}, std::pair{'\r', CarriageReturnSymbol}}) {
+        if (rest.endsWith(byte)) {
+            ending = {byte + ending.bytes, symbol + ending.symbols};
+            rest.chop(1);
+        }
+    }
+    return ending;
 }
 
 QString StringText(const QByteArray& bytes)
 {
-    // Shorter strings that end in a zero are more often numbers, masks or hardware addresses than texts.
-    constexpr qsizetype ShortestZeroEndedText = 7;
-    const bool endsInZero = bytes.size() >= ShortestZeroEndedText && bytes.back() == '\0';
-    const QByteArray body = endsInZero ? bytes.chopped(1) : bytes;
+    const Ending ending = EndingOf(bytes);
+    const QByteArray body = bytes.chopped(ending.bytes.size());
     const QString text = QString::fromUtf8(body.constData(), body.size());
     if (!IsPrintable(text) || text.toUtf8() != body)
         return HexText(bytes);
-    if (endsInZero)
-        return text + FinalZeroSymbol;
+    if (!ending.symbols.isEmpty())
+        return text + ending.symbols;
     return LooksLikeHex(text) ? '"' + text + '"' : text;
 }
 
@@ -77,7 +106,34 @@ QByteArray ParseStringText(const QString& text)
         return *bytes;
     if (LooksLikeHex(text))
         return text.sliced(1, text.size() - 2).toUtf8();
-    return text.endsWith(FinalZeroSymbol) ? text.chopped(1).toUtf8() + '\0' : text.toUtf8();
+    QStringView body = text;
+    QByteArray ending;
+    for (const auto& [symbol, byte] : {std::pair{FinalZeroSymbol, '\0'}, std::pair{LineFeedSymbol, '\n'},
+                                       std::pair{CarriageReturnSymbol, '\r'}}) {
+        if (body.endsWith(symbol)) {
+            ending.prepend(byte);
+            body.chop(1);
+        }
+    }
+    return body.toUtf8() + ending;
+}
+
+/// A malformed value of the type, from its text; the bytes are taken as the decoder would take them.
+std::optional<AsnAny> ParseMalformedText(QStringView text, AsnType type)
+{
+    const bool mayBeMalformed = CSnmp::IsChartType(type) || type == AsnType::IpAddress;
+    const std::optional<QByteArray> bytes = mayBeMalformed && text.startsWith(MalformedPrefix)
+                                                ? ParseHexText(text.sliced(MalformedPrefix.size()))
+                                                : std::nullopt;
+    if (!bytes)
+        return std::nullopt;
+    if (type == AsnType::IpAddress)
+        return AsnAny::Octets(type, *bytes);
+    try {
+        return Ber::NumberValue(type, *bytes);
+    } catch (const Ber::Error&) {
+        return std::nullopt;
+    }
 }
 
 template <typename T>
@@ -132,6 +188,8 @@ std::optional<AsnObjectIdentifier> CSnmp::StringToOid(const QString& text)
 
 QString CSnmp::AsnAnyToString(const AsnAny& value, OctetDisplay octets)
 {
+    if (value.IsMalformed())
+        return MalformedPrefix + HexText(value.Bytes());
     if (value.IsNumber())
         return value.Type() == AsnType::Integer ? QString::number(value.ToInt64()) : QString::number(value.ToUInt64());
     if (value.IsException())
@@ -145,7 +203,7 @@ QString CSnmp::AsnAnyToString(const AsnAny& value, OctetDisplay octets)
     case AsnType::OctetString:
         return octets == OctetDisplay::Hex && !bytes.isEmpty() ? HexText(bytes) : StringText(bytes);
     case AsnType::IpAddress:
-        return bytes.size() == sizeof(quint32) ? Ipv4ToString(qFromBigEndian<quint32>(bytes.data())) : HexText(bytes);
+        return Ipv4ToString(qFromBigEndian<quint32>(bytes.data()));
     default:
         return HexText(bytes);
     }
@@ -154,6 +212,8 @@ QString CSnmp::AsnAnyToString(const AsnAny& value, OctetDisplay octets)
 std::optional<AsnAny> CSnmp::StringToAsnAny(const QString& text, AsnType type)
 {
     const QString trimmed = text.trimmed();
+    if (std::optional<AsnAny> malformed = ParseMalformedText(trimmed, type))
+        return malformed;
     switch (type) {
     case AsnType::Integer:
         return ValueFrom(ParseNumber<qint32>(trimmed), AsnAny::Integer);
