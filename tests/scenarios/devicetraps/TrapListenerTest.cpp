@@ -1,6 +1,7 @@
 #include "console/EventList.h"
 #include "core/Paths.h"
 #include "mibcompiler/MibCompiler.h"
+#include "support/MailServer.h"
 #include "support/ScriptedDevice.h"
 #include "support/SnmpPeers.h"
 
@@ -161,6 +162,50 @@ TEST_F(TrapListener, NamesATrapFromTheMibsThatAreConfiguredInItsDialog)
         EXPECT_EQ(Find<QTreeWidget>(dialog).columnWidth(1), 99);
     });
     DoubleClickLastRow(console.Window().SnmpLog().GetListCtrl(), "name=fanFailed");
+}
+
+TEST_F(TrapListener, ShowsBindingsByTheSyntaxOfTheirObjectsInTheLogsTheDialogAndTheAlarmMail)
+{
+    MailServer server;
+    server.Account().Save();
+    console.ApplySettings();
+    device.m_emailAddress = "noc@example.org";
+    auto definition = std::make_shared<CTrapNode>();
+    definition->m_enterpriseOid = "1.3.6.1.4.1.8072";
+    definition->m_specific = 5;
+    definition->m_alarmResponse.m_bSendEmail = true;
+    definition->m_alarmResponse.m_strEmailText = "Fan failed";
+    AddRequest(traps, ItemKind::Trap, "5 - fanFailed", {}, definition);
+    Open();
+
+    // A hardware address whose bytes happen to be printable, and a text with a final line break.
+    RunSnmpTool("snmptrap", {"-v", "2c", "-c", "public", QString("127.0.0.1:%1").arg(Port()), "0",
+                             ".1.3.6.1.4.1.8072.5", ".1.3.6.1.2.1.2.2.1.6.3", "x", "414243444546",
+                             ".1.3.6.1.2.1.1.1.0", "x", "4C616220726F757465720A"});
+    const QStringList values{"0x41 42 43 44 45 46", "Lab router␊"};
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    ASSERT_TRUE(WaitUntil([&] { return !log.findItems("1.3.6.1.2.1.1.1.0", Qt::MatchExactly).isEmpty(); }));
+    const QList<QStringList> rows = Rows(log);
+    QStringList logged;
+    for (const QStringList& row : rows.sliced(rows.size() - 2))
+        logged << row.last();
+    EXPECT_EQ(logged, values);
+
+    ASSERT_TRUE(WaitUntil([&] { return !server.Messages().isEmpty(); }));
+    EXPECT_TRUE(server.Messages().front().contains(
+        R"(1.3.6.1.2.1.2.2.1.6.3=0x41 42 43 44 45 46\r\n1.3.6.1.2.1.1.1.0=Lab router␊\r\n)"))
+        << server.Messages().front().toStdString();
+
+    OnNextDialog([&](QWidget& dialog) {
+        QStringList shown;
+        for (const QStringList& row : Rows(Find<QTreeWidget>(dialog)).sliced(2))
+            shown << row.last();
+        EXPECT_EQ(shown, values);
+        Screenshot(dialog, "trap-syntax");
+        Click(dialog, "Close");
+    });
+    ASSERT_TRUE(console.WaitForEvent("Trap 1.3.6.1.4.1.8072.5"));
+    DoubleClickLastRow(console.Window().Events());
 }
 
 TEST_F(TrapListener, ReportsAPortThatIsTakenOnceAndGetsItWhenItIsFree)
