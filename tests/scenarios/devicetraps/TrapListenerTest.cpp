@@ -6,6 +6,7 @@
 #include "support/SnmpPeers.h"
 
 #include <platform/snmp/TrapReceiver.h>
+#include <platform/system/Clock.h>
 #include <platform/widgets/ReportList.h>
 #include <zusnmp/Preload.h>
 
@@ -206,6 +207,58 @@ TEST_F(TrapListener, ShowsBindingsByTheSyntaxOfTheirObjectsInTheLogsTheDialogAnd
     });
     ASSERT_TRUE(console.WaitForEvent("Trap 1.3.6.1.4.1.8072.5"));
     DoubleClickLastRow(console.Window().Events());
+}
+
+TEST_F(TrapListener, SaysInTheSnmpLogAtMostOnceAMinuteForEachSenderThatItDoesNotReadSnmpv3Traps)
+{
+    Clock::Freeze(QDateTime::currentDateTime());
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    const auto sendV3 = [](const QString& from) {
+        RunSnmpTool("snmptrap", {"-v", "3", "-u", "ann", "-l", "noAuthNoPriv", "--clientaddr=" + from,
+                                 QString("127.0.0.1:%1").arg(Port()), "0", ".1.3.6.1.4.1.8072.5"});
+    };
+    // What the receiver read before a version 2 trap has been told of by the time that trap is in the log.
+    int marks = 0;
+    const auto notices = [&] {
+        const QString mark = QString("1.3.9.%1").arg(++marks);
+        Send("2c", "0 ." + mark);
+        EXPECT_TRUE(WaitUntil([&] { return !log.findItems("Trap " + mark, Qt::MatchContains).isEmpty(); }));
+        QStringList texts;
+        for (const QTreeWidgetItem* row : log.findItems("SNMPv3", Qt::MatchContains))
+            texts << row->text(0).section("] ", 1);
+        return texts;
+    };
+    const auto notice = [](const char* sender) {
+        return QString("An SNMPv3 trap from %1 was not read: only SNMPv1 and SNMPv2c traps are received. This is said "
+                       "at most once a minute for each sender.")
+            .arg(sender);
+    };
+
+    sendV3("127.0.0.1");
+    sendV3("127.0.0.2");
+    sendV3("127.0.0.1");
+    EXPECT_EQ(notices(), QStringList({notice("127.0.0.1"), notice("127.0.0.2")}));
+    Clock::Advance(std::chrono::seconds(59));
+    sendV3("127.0.0.1");
+    EXPECT_EQ(notices().size(), 2);
+    Clock::Advance(std::chrono::seconds(1));
+    sendV3("127.0.0.1");
+    EXPECT_EQ(notices(), QStringList({notice("127.0.0.1"), notice("127.0.0.2"), notice("127.0.0.1")}));
+}
+
+TEST_F(TrapListener, ShowsAValueTooLongForItsTypeAsMalformedWithItsBytes)
+{
+    const AsnAny tooLong = AsnAny::Octets(AsnType::Counter32, "\xFF\xFF\xFF\xFF\xFF");
+    agent.Send({.pduType = PduType::TrapV2,
+                .version = SnmpProtocolVersion::V2c,
+                .community = "public",
+                .peer = {Loopback, Port()},
+                .bindings = {{Oid("1.3.6.1.2.1.1.3.0"), AsnAny::TimeTicks(0)},
+                             {Oid("1.3.6.1.6.3.1.1.4.1.0"), AsnAny::ObjectIdentifier(Oid("1.3.9.1"))},
+                             {Oid("1.3.6.1.2.1.2.2.1.10.3"), tooLong}}});
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    ASSERT_TRUE(WaitUntil([&] { return !log.findItems("1.3.6.1.2.1.2.2.1.10.3", Qt::MatchExactly).isEmpty(); }));
+    EXPECT_THAT(Rows(log).last(), ElementsAre("1.3.6.1.2.1.2.2.1.10.3", "", "Counter", "", "Malformed: 0xFF FF FF FF FF"));
 }
 
 TEST_F(TrapListener, ReportsAPortThatIsTakenOnceAndGetsItWhenItIsFree)
