@@ -108,8 +108,8 @@ QByteArray ParseStringText(const QString& text)
         return text.sliced(1, text.size() - 2).toUtf8();
     QStringView body = text;
     QByteArray ending;
-    for (const auto& [symbol, byte] : {std::pair{FinalZeroSymbol, '\0'}, std::pair{LineFeedSymbol, '\n'},
-                                       std::pair{CarriageReturnSymbol, '\r'}}) {
+    for (const auto& [symbol, byte] :
+         {std::pair{FinalZeroSymbol, '\0'}, std::pair{LineFeedSymbol, '\n'}, std::pair{CarriageReturnSymbol, '\r'}}) {
         if (body.endsWith(symbol)) {
             ending.prepend(byte);
             body.chop(1);

@@ -70,7 +70,8 @@ CTrapNode* DeviceTraps::Receive(CTrapEntry& trap, const CAgentNode& device, cons
     if (qint64& count = m_alarmCounts[trap.m_strTrapOid]; Settings::IsBelowLimit(count, Settings::TrapLimit)) {
         ++count;
         const CAlarmResponse& response = definition->m_alarmResponse;
-        RunAlarmActions(response, device, text, response.m_strEmailText + "\r\n" + trap.GetVarStrings(ReceivedValueText));
+        RunAlarmActions(response, device, text,
+                        response.m_strEmailText + "\r\n" + trap.GetVarStrings(ReceivedValueText));
     }
     return definition;
 }

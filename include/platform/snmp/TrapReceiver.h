@@ -23,8 +23,8 @@ struct TrapQueueBounds {
 };
 
 /// Receives SNMPv1 and SNMPv2c traps and hands them to a function on the thread that owns it. Anything else
-/// is dropped; an SNMPv3 message, which it does not read, is told of. They are decoded on a thread of the receiver's own, and in a storm they wait in a bounded queue
-/// and are handed over in slices, between which the event loop runs.
+/// is dropped; an SNMPv3 message, which it does not read, is told of. They are decoded on a thread of the receiver's
+/// own, and in a storm they wait in a bounded queue and are handed over in slices, between which the event loop runs.
 class TrapReceiver : public QObject {
 public:
     using Handler = std::function<void(const SNMP_PACKET& trap)>;

@@ -79,9 +79,8 @@ TEST(TrapEntry, IsReadBackWholeOrWithoutBindings)
     CArchive whole(bytes, CArchive::Load);
     EXPECT_TRUE(loaded.Serialize(whole));
     EXPECT_EQ(loaded, entry);
-    EXPECT_TRUE(
-        loaded.GetVarStrings([](const SnmpVarBind& binding) { return CSnmp::AsnAnyToString(binding.value); })
-            .startsWith("1.3.6.1.2.1.1.3.0=7\r\n1.3.6.1.6.3.1.1.4.1.0=1.3.6.1.6.3.1.1.5.3\r\n"));
+    EXPECT_TRUE(loaded.GetVarStrings([](const SnmpVarBind& binding) { return CSnmp::AsnAnyToString(binding.value); })
+                    .startsWith("1.3.6.1.2.1.1.3.0=7\r\n1.3.6.1.6.3.1.1.4.1.0=1.3.6.1.6.3.1.1.5.3\r\n"));
 
     QByteArray cutBytes = bytes.chopped(1);
     CArchive cut(cutBytes, CArchive::Load);

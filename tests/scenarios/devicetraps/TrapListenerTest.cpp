@@ -46,6 +46,16 @@ struct TrapListener : ScriptedDeviceTest {
                                     arguments.split(' '));
     }
 
+    /// Adds the trap to the device type, and gives its actions.
+    CAlarmResponse& DefineFanFailed()
+    {
+        auto definition = std::make_shared<CTrapNode>();
+        definition->m_enterpriseOid = "1.3.6.1.4.1.8072";
+        definition->m_specific = 5;
+        AddRequest(traps, ItemKind::Trap, "5 - fanFailed", {}, definition);
+        return definition->m_alarmResponse;
+    }
+
     static void SendFanFailed() { Send("1", ".1.3.6.1.4.1.8072 127.0.0.1 6 5 0 .1.3.6.1.2.1.1.5.0 s core-1"); }
 
     static void DoubleClickLastRow(QTreeView& list, const QString& containing = {})
@@ -109,12 +119,9 @@ TEST_F(TrapListener, LogsTrapsInTheSnmpLogUnderTheirDevicesNameAndListsTheBindin
 
 TEST_F(TrapListener, RunsTheActionsOfTheDeviceType)
 {
-    auto definition = std::make_shared<CTrapNode>();
-    definition->m_enterpriseOid = "1.3.6.1.4.1.8072";
-    definition->m_specific = 5;
-    definition->m_alarmResponse.m_bRunCommand = true;
-    definition->m_alarmResponse.m_strCommandLine = "notify";
-    AddRequest(traps, ItemKind::Trap, "5 - fanFailed", {}, definition);
+    CAlarmResponse& response = DefineFanFailed();
+    response.m_bRunCommand = true;
+    response.m_strCommandLine = "notify";
     Open();
 
     SendFanFailed();
@@ -171,18 +178,15 @@ TEST_F(TrapListener, ShowsBindingsByTheSyntaxOfTheirObjectsInTheLogsTheDialogAnd
     server.Account().Save();
     console.ApplySettings();
     device.m_emailAddress = "noc@example.org";
-    auto definition = std::make_shared<CTrapNode>();
-    definition->m_enterpriseOid = "1.3.6.1.4.1.8072";
-    definition->m_specific = 5;
-    definition->m_alarmResponse.m_bSendEmail = true;
-    definition->m_alarmResponse.m_strEmailText = "Fan failed";
-    AddRequest(traps, ItemKind::Trap, "5 - fanFailed", {}, definition);
+    CAlarmResponse& response = DefineFanFailed();
+    response.m_bSendEmail = true;
+    response.m_strEmailText = "Fan failed";
     Open();
 
     // A hardware address whose bytes happen to be printable, and a text with a final line break.
-    RunSnmpTool("snmptrap", {"-v", "2c", "-c", "public", QString("127.0.0.1:%1").arg(Port()), "0",
-                             ".1.3.6.1.4.1.8072.5", ".1.3.6.1.2.1.2.2.1.6.3", "x", "414243444546",
-                             ".1.3.6.1.2.1.1.1.0", "x", "4C616220726F757465720A"});
+    RunSnmpTool("snmptrap",
+                {"-v", "2c", "-c", "public", QString("127.0.0.1:%1").arg(Port()), "0", ".1.3.6.1.4.1.8072.5",
+                 ".1.3.6.1.2.1.2.2.1.6.3", "x", "414243444546", ".1.3.6.1.2.1.1.1.0", "x", "4C616220726F757465720A"});
     const QStringList values{"0x41 42 43 44 45 46", "Lab router␊"};
     const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
     ASSERT_TRUE(WaitUntil([&] { return !log.findItems("1.3.6.1.2.1.1.1.0", Qt::MatchExactly).isEmpty(); }));
@@ -258,7 +262,8 @@ TEST_F(TrapListener, ShowsAValueTooLongForItsTypeAsMalformedWithItsBytes)
                              {Oid("1.3.6.1.2.1.2.2.1.10.3"), tooLong}}});
     const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
     ASSERT_TRUE(WaitUntil([&] { return !log.findItems("1.3.6.1.2.1.2.2.1.10.3", Qt::MatchExactly).isEmpty(); }));
-    EXPECT_THAT(Rows(log).last(), ElementsAre("1.3.6.1.2.1.2.2.1.10.3", "", "Counter", "", "Malformed: 0xFF FF FF FF FF"));
+    EXPECT_THAT(Rows(log).last(),
+                ElementsAre("1.3.6.1.2.1.2.2.1.10.3", "", "Counter", "", "Malformed: 0xFF FF FF FF FF"));
 }
 
 TEST_F(TrapListener, ReportsAPortThatIsTakenOnceAndGetsItWhenItIsFree)
