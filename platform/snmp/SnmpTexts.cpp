@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -13,11 +14,16 @@ namespace {
 
 constexpr QLatin1String HexPrefix("0x");
 
-/// Stand for the zero byte with which some agents end their texts, and for the line break that many put behind a
-/// description, so that a text shows on one line and its bytes can be read back from it.
+/// Stands for the zero byte with which some agents end their texts.
 constexpr QChar FinalZeroSymbol(u'\u2400');
-constexpr QChar CarriageReturnSymbol(u'\u240D');
-constexpr QChar LineFeedSymbol(u'\u240A');
+
+/// The final line break that many agents put behind a description, written as in C so that the text shows on one
+/// line and its bytes can be read back from it. The longest first, as they are read.
+constexpr std::array<std::pair<QLatin1String, QLatin1String>, 3> FinalLineBreaks{{
+    {QLatin1String("\r\n"), QLatin1String("\\r\\n")},
+    {QLatin1String("\n"), QLatin1String("\\n")},
+    {QLatin1String("\r"), QLatin1String("\\r")},
+}};
 
 /// What a value that does not fit its type shows in front of its bytes.
 constexpr QLatin1String MalformedPrefix("Malformed: ");
@@ -44,45 +50,54 @@ std::optional<QByteArray> ParseHexText(QStringView text)
     return QByteArray::fromHex(digits);
 }
 
-/// A printable string that would be read as hexadecimal is shown in quotes; so then is such a string in quotes.
-bool LooksLikeHex(QStringView text)
+std::optional<QLatin1String> FinalLineBreakIn(QStringView text)
 {
-    while (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        text = text.sliced(1, text.size() - 2);
-    return ParseHexText(text).has_value();
+    for (const auto& [bytes, escape] : FinalLineBreaks) {
+        if (text.endsWith(escape))
+            return escape;
+    }
+    return std::nullopt;
 }
 
-bool IsSymbol(char32_t code)
+bool IsQuoted(QStringView text)
 {
-    return code == FinalZeroSymbol.unicode() || code == CarriageReturnSymbol.unicode() ||
-           code == LineFeedSymbol.unicode();
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+}
+
+/// A printable string that would be read as hexadecimal, or as ending in a line break, is shown in quotes; so then
+/// is such a string in quotes.
+bool NeedsQuotes(QStringView text)
+{
+    while (IsQuoted(text))
+        text = text.sliced(1, text.size() - 2);
+    return ParseHexText(text).has_value() || FinalLineBreakIn(text).has_value();
 }
 
 bool IsPrintable(QStringView text)
 {
-    return std::ranges::all_of(text.toUcs4(), [](char32_t code) { return QChar::isPrint(code) && !IsSymbol(code); });
+    return std::ranges::all_of(text.toUcs4(),
+                               [](char32_t code) { return QChar::isPrint(code) && code != FinalZeroSymbol.unicode(); });
 }
 
-/// The bytes at the end of a string that are shown as symbols: a line break, then a zero byte, either or both.
+/// How the end of a string shows: a line break, then a zero byte, either or both.
 struct Ending {
-    QByteArray bytes;
-    QString symbols;
+    qsizetype size = 0; ///< In bytes.
+    QString text;
 };
 
-Ending EndingOf(const QByteArray& bytes)
+Ending EndingOf(QByteArrayView bytes)
 {
     // Shorter strings that end in a zero are more often numbers, masks or hardware addresses than texts.
     constexpr qsizetype ShortestZeroEndedText = 7;
-    QByteArrayView rest = bytes;
     Ending ending;
     if (bytes.size() >= ShortestZeroEndedText && bytes.back() == '\0') {
-        ending = {QByteArray(1, '\0'), FinalZeroSymbol};
-        rest.chop(1);
+        ending = {1, FinalZeroSymbol};
+        bytes.chop(1);
     }
-    for (const auto& [byte, symbol] : {std::pair{'\n', LineFeedSymbol}, std::pair{'\r', CarriageReturnSymbol}}) {
-        if (rest.endsWith(byte)) {
-            ending = {byte + ending.bytes, symbol + ending.symbols};
-            rest.chop(1);
+    for (const auto& [lineBreak, escape] : FinalLineBreaks) {
+        if (bytes.endsWith(QByteArrayView(lineBreak.data(), lineBreak.size()))) {
+            ending = {ending.size + lineBreak.size(), escape + ending.text};
+            break;
         }
     }
     return ending;
@@ -91,30 +106,30 @@ Ending EndingOf(const QByteArray& bytes)
 QString StringText(const QByteArray& bytes)
 {
     const Ending ending = EndingOf(bytes);
-    const QByteArray body = bytes.chopped(ending.bytes.size());
+    const QByteArray body = bytes.chopped(ending.size);
     const QString text = QString::fromUtf8(body.constData(), body.size());
     if (!IsPrintable(text) || text.toUtf8() != body)
         return HexText(bytes);
-    if (!ending.symbols.isEmpty())
-        return text + ending.symbols;
-    return LooksLikeHex(text) ? '"' + text + '"' : text;
+    return (NeedsQuotes(text) ? '"' + text + '"' : text) + ending.text;
 }
 
 QByteArray ParseStringText(const QString& text)
 {
     if (const std::optional<QByteArray> bytes = ParseHexText(text))
         return *bytes;
-    if (LooksLikeHex(text))
-        return text.sliced(1, text.size() - 2).toUtf8();
     QStringView body = text;
     QByteArray ending;
-    for (const auto& [symbol, byte] :
-         {std::pair{FinalZeroSymbol, '\0'}, std::pair{LineFeedSymbol, '\n'}, std::pair{CarriageReturnSymbol, '\r'}}) {
-        if (body.endsWith(symbol)) {
-            ending.prepend(byte);
-            body.chop(1);
-        }
+    if (body.endsWith(FinalZeroSymbol)) {
+        ending = QByteArray(1, '\0');
+        body.chop(1);
     }
+    if (const std::optional<QLatin1String> escape = FinalLineBreakIn(body)) {
+        const auto found = std::ranges::find(FinalLineBreaks, *escape, &decltype(FinalLineBreaks)::value_type::second);
+        ending.prepend(found->first.data(), found->first.size());
+        body.chop(escape->size());
+    }
+    if (IsQuoted(body) && NeedsQuotes(body))
+        body = body.sliced(1, body.size() - 2);
     return body.toUtf8() + ending;
 }
 

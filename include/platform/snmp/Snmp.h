@@ -125,8 +125,9 @@ public:
 
     /// How the bytes of an octet string are shown.
     enum class OctetDisplay {
-        /// As text when every byte is printable: valid UTF-8 without control characters but for a final line break
-        /// and a final zero byte, which are shown as U+240D, U+240A and U+2400; else in hexadecimal.
+        /// As text when every byte is printable: valid UTF-8 without control characters but for a final line break,
+        /// shown as "\r\n", "\n" or "\r", and a final zero byte, shown as U+2400; else in hexadecimal. A text that
+        /// would be read otherwise is shown in quotes.
         TextWhenPrintable,
         Hex, ///< As an object whose syntax shows them so, such as a MAC address.
     };

@@ -31,13 +31,17 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
          "1.3.128.4294967295", "06082b81008fffffff7f"},
         {"an OID whose first two numbers share a byte", AsnAny::ObjectIdentifier({2, 999}), "2.999", "06028837"},
         {"an empty string", AsnAny::OctetString(""), "", "0400"},
-        {"a printable string with a line end", AsnAny::OctetString(" 12\r\n"), " 12␍␊", "04052031320d0a"},
-        {"a printable string with a final line feed", AsnAny::OctetString("ok\n"), "ok␊", "04036f6b0a"},
-        {"a printable string with a final carriage return", AsnAny::OctetString("ok\r"), "ok␍", "04036f6b0d"},
-        {"a line break alone", AsnAny::OctetString("\n"), "␊", "04010a"},
-        {"a text that looks like hex before its line break", AsnAny::OctetString("0x1F\n"), "0x1F␊", "0405307831460a"},
-        {"a line break and a NUL", AsnAny::OctetString({"Port 1\r\n\0", 9}), "Port 1␍␊␀", "0409506f727420310d0a00"},
-        {"a string that shows a line break's symbol", AsnAny::OctetString("ok␊"), "0x6F 6B E2 90 8A", "04056f6be2908a"},
+        {"a printable string with a line end", AsnAny::OctetString(" 12\r\n"), " 12\\r\\n", "04052031320d0a"},
+        {"a printable string with a final line feed", AsnAny::OctetString("ok\n"), "ok\\n", "04036f6b0a"},
+        {"a printable string with a final carriage return", AsnAny::OctetString("ok\r"), "ok\\r", "04036f6b0d"},
+        {"a line break alone", AsnAny::OctetString("\n"), "\\n", "04010a"},
+        {"a text that looks like hex before its line break", AsnAny::OctetString("0x1F\n"), "\"0x1F\"\\n",
+         "0405307831460a"},
+        {"a line break and a NUL", AsnAny::OctetString({"Port 1\r\n\0", 9}), "Port 1\\r\\n␀", "0409506f727420310d0a00"},
+        {"a string that ends as if in a line break", AsnAny::OctetString("C:\\n"), "\"C:\\n\"", "0404433a5c6e"},
+        {"a line break behind what reads as one", AsnAny::OctetString("a\\r\n"), "\"a\\r\"\\n", "0404615c720a"},
+        {"a string in quotes that ends as if in a line break", AsnAny::OctetString("\"\\r\"\n"), "\"\"\\r\"\"\\n",
+         "0405225c72220a"},
         {"a MAC address that happens to be UTF-8", AsnAny::OctetString("\xD4\xAE\x52\x0D\x31\x37"),
          "0xD4 AE 52 0D 31 37", "0406d4ae520d3137"},
         {"a string with a tab inside", AsnAny::OctetString("a\tb"), "0x61 09 62", "0403610962"},
@@ -79,6 +83,8 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
     // Zeros in front of a number that fits are only long-winded.
     EXPECT_EQ(Ber::Reader(QByteArray::fromHex("4206000000000001")).Value(), AsnAny::Gauge32(1));
     EXPECT_EQ(Ber::Reader(QByteArray::fromHex("0205ffffffff80")).Value(), AsnAny::Integer(-128));
+    EXPECT_EQ(CSnmp::StringToAsnAny("up\r\n", AsnType::OctetString), AsnAny::OctetString("up\r\n"))
+        << "as stored traps hold it";
 }
 
 TEST(SnmpValues, AMalformedValueIsNoNumberAndItsTextIsReadAsTheDecoderReadsItsBytes)

@@ -187,7 +187,7 @@ TEST_F(TrapListener, ShowsBindingsByTheSyntaxOfTheirObjectsInTheLogsTheDialogAnd
     RunSnmpTool("snmptrap",
                 {"-v", "2c", "-c", "public", QString("127.0.0.1:%1").arg(Port()), "0", ".1.3.6.1.4.1.8072.5",
                  ".1.3.6.1.2.1.2.2.1.6.3", "x", "414243444546", ".1.3.6.1.2.1.1.1.0", "x", "4C616220726F757465720A"});
-    const QStringList values{"0x41 42 43 44 45 46", "Lab router␊"};
+    const QStringList values{"0x41 42 43 44 45 46", "Lab router\\n"};
     const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
     ASSERT_TRUE(WaitUntil([&] { return !log.findItems("1.3.6.1.2.1.1.1.0", Qt::MatchExactly).isEmpty(); }));
     const QList<QStringList> rows = Rows(log);
@@ -198,7 +198,7 @@ TEST_F(TrapListener, ShowsBindingsByTheSyntaxOfTheirObjectsInTheLogsTheDialogAnd
 
     ASSERT_TRUE(WaitUntil([&] { return !server.Messages().isEmpty(); }));
     EXPECT_TRUE(server.Messages().front().contains(
-        R"(1.3.6.1.2.1.2.2.1.6.3=0x41 42 43 44 45 46\r\n1.3.6.1.2.1.1.1.0=Lab router␊\r\n)"))
+        R"(1.3.6.1.2.1.2.2.1.6.3=0x41 42 43 44 45 46\r\n1.3.6.1.2.1.1.1.0=Lab router\\n\r\n)"))
         << server.Messages().front().toStdString();
 
     OnNextDialog([&](QWidget& dialog) {

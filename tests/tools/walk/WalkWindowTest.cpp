@@ -189,7 +189,7 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     Trigger(*frame, "Save to Disk...");
     EXPECT_EQ(ReadFile(ScratchPath("walk.txt")),
               "Walk results for Lab (127.0.0.1), initial OID=1.3.6.1.4.1.32473, total of 3 walked MIB objects:\r\n"
-              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line␍␊\r\n"
+              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line\\r\\n\r\n"
               "1.3.6.1.4.1.32473.3.0\tInteger\t3\r\n");
     const QString impossible = ScratchPath("walk.txt/walk.txt");
     Prompted().ChooseNext({impossible});
@@ -213,7 +213,7 @@ TEST_F(WalkWindow, ShowsOctetsByTheSyntaxOfTheirObjectsAndMalformedValuesWithThe
         AsnAny value;
         QString text;
     } rows[] = {
-        {"1.3.6.1.2.1.1.1.0", AsnAny::OctetString("Lab router\n"), "Lab router␊"},
+        {"1.3.6.1.2.1.1.1.0", AsnAny::OctetString("Lab router\n"), "Lab router\\n"},
         {"1.3.6.1.2.1.2.2.1.6.3", AsnAny::OctetString("ABCDEF"), "0x41 42 43 44 45 46"},
         {"1.3.6.1.2.1.2.2.1.10.3", AsnAny::Octets(AsnType::Counter32, "\xFF\xFF\xFF\xFF\xFF"),
          "Malformed: 0xFF FF FF FF FF"},
