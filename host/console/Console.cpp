@@ -97,8 +97,8 @@ void Console::ReportDroppedTraps(const TrapReceiver::Drops& drops)
 
 void Console::ReportUnreadMessage(quint32 sender)
 {
-    AddToSnmpLog(QString("An SNMPv3 trap from %1 was not read: only SNMPv1 and SNMPv2c traps are received. This is "
-                         "said at most once a minute for each sender.")
+    // The receiver tells of each sender at most once a minute.
+    AddToSnmpLog(QString("An SNMPv3 trap from %1 was not read: only SNMPv1 and SNMPv2c traps are received.")
                      .arg(Ipv4ToString(sender)));
 }
 

@@ -233,9 +233,7 @@ TEST_F(TrapListener, SaysInTheSnmpLogAtMostOnceAMinuteForEachSenderThatItDoesNot
         return texts;
     };
     const auto notice = [](const char* sender) {
-        return QString("An SNMPv3 trap from %1 was not read: only SNMPv1 and SNMPv2c traps are received. This is said "
-                       "at most once a minute for each sender.")
-            .arg(sender);
+        return QString("An SNMPv3 trap from %1 was not read: only SNMPv1 and SNMPv2c traps are received.").arg(sender);
     };
 
     sendV3("127.0.0.1");
