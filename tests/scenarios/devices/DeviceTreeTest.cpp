@@ -7,8 +7,8 @@
 #include "support/Waiting.h"
 #include "support/Widgets.h"
 
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentTree.h>
-#include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/MibTree.h>
@@ -134,6 +134,29 @@ TEST_F(Devices, TheSheetRefusesBadInputAndCancellingLeavesNoDevice)
     console.ChooseFromMenuOf(console.Tree().Root(), "New device...");
     EXPECT_THAT(Names(), ElementsAre("New device", "Router (10.0.0.1)"));
     EXPECT_EQ(AgentMap.size(), 2U);
+}
+
+TEST_F(Devices, ARecordThatCannotBeReadIsToldOfOnceAndKept)
+{
+    console.AddDevice("Router");
+    const RegistryKey damaged = AgentRegistryKey(console.AddDevice("Switch").m_id);
+    const RegistryKey later = AgentRegistryKey(console.AddDevice("Hub").m_id);
+    const QByteArray cut = damaged.GetBinary("SnmpAgentProperties")->left(20);
+    damaged.SetBinary("SnmpAgentProperties", cut);
+    // The version follows the magic; one from a later version of the console is not read with today's layout.
+    QByteArray newer = *later.GetBinary("SnmpAgentProperties");
+    newer[2] = newer[2] + 1;
+    later.SetBinary("SnmpAgentProperties", newer);
+    AgentRegistryKey(40).SetString("szSnmpAgentName", "Without a record");
+
+    console.Restart();
+    EXPECT_THAT(Names(), ElementsAre("Router"));
+    const QString kept = "could not be read. The device is not listed, and its record is kept as it is.";
+    EXPECT_THAT(console.Events().filter("could not be read"),
+                testing::UnorderedElementsAre("The record of device \"Switch\" " + kept,
+                                              "The record of device \"Hub\" " + kept));
+    EXPECT_EQ(damaged.GetBinary("SnmpAgentProperties"), cut);
+    EXPECT_EQ(later.GetBinary("SnmpAgentProperties"), newer);
 }
 
 TEST_F(Devices, SchedulesAndTheMailAddressAreCheckedAndStored)
