@@ -42,7 +42,8 @@ QAction* CAgentFrame::AddCommand(QWidget& owner, const QString& icon, const QStr
 void CAgentFrame::CreateToolBar()
 {
     AddCommand(*ToolBar(), "start", "Start", ViewCommand::Start)->setCheckable(true);
-    AddCommand(*ToolBar(), "stop", "Stop", ViewCommand::Stop)->setCheckable(true);
+    // Stop is there to be pressed: it is offered while a request runs, rather than looking pressed while none does.
+    AddCommand(*ToolBar(), "stop", "Stop", ViewCommand::Stop);
     AddCommand(*ToolBar(), "clear", "Clear", ViewCommand::Clear);
     AddCommand(*ToolBar(), "properties", "Settings", ViewCommand::Settings);
     ToolBar()->addSeparator();
@@ -95,7 +96,7 @@ void CAgentFrame::UpdateCommands()
     }
 
     const ChartPane* chart = ChartPane::Of(view);
-    m_commands[ViewCommand::Start]->setIcon(LoadIcon(chart && chart->IsTimedOut() ? "warning" : "start"));
+    m_commands[ViewCommand::Start]->setIcon(LoadIcon(chart && !chart->Trouble().isEmpty() ? "warning" : "start"));
     m_viewMenu->menuAction()->setEnabled(chart);
     const bool isRequest = view && view != m_eventLog;
     m_windowMenu->menuAction()->setEnabled(isRequest);

@@ -49,6 +49,7 @@ ChartPoller::ChartPoller(const CPadDoc& document) : m_document(document), m_poll
     connect(&m_poller, &ListPoller::Completed, this, &ChartPoller::ShowChartResult);
     connect(&m_poller, &ListPoller::Failed, this, &ChartPoller::OnFailed);
     connect(&m_poller, &ListPoller::TimedOut, this, &ChartPoller::OnMsgTimeout);
+    connect(&m_poller, &ListPoller::NotSent, this, &ChartPoller::OnNotSent);
     connect(&m_pacer, &CRequestPacingThread::NextRequest, this, &ChartPoller::OnNextRequest);
     connect(&m_pacer, &CRequestPacingThread::TimedOut, this, [this] {
         // A request that is out ends by itself, and many slow replies are no time-out.
@@ -204,6 +205,15 @@ void ChartPoller::OnMsgTimeout(const SnmpFailure& failure)
         SetState(State::TimedOut);
         ReportTimeout(m_document, "Chart", m_model.m_strTitle, failure);
     }
+}
+
+/// No poll could go out while the window is open: a new address closes it.
+void ChartPoller::OnNotSent(const QString& reason)
+{
+    m_pacer.Stop();
+    m_readings.ResetAll();
+    m_notSentReason = reason;
+    SetState(State::NotSent);
 }
 
 std::optional<std::vector<double>> ChartPoller::ComputeChartValues()

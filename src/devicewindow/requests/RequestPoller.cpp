@@ -11,6 +11,16 @@ void ReportTimeout(const CPadDoc& document, const QString& kind, const QString& 
     document.AddLogLine(LogImage::Warning, failure.Explain(text));
 }
 
+namespace {
+
+void ReportInvalidAddress(const CPadDoc& document)
+{
+    document.PostEvent(EventCode::RequestError, "Invalid IP address " + document.GetAddress());
+    document.AddLogLine(LogImage::Error, "Invalid IP address: " + document.GetAddress());
+}
+
+} // namespace
+
 RequestPoller::RequestPoller(const CPadDoc& document, PduType type)
     : m_document(document), m_type(type), m_session(document)
 {
@@ -32,8 +42,14 @@ RequestPoller::RequestPoller(const CPadDoc& document, PduType type)
 
 void RequestPoller::SendSnmpRequest()
 {
-    if (m_document.GetAddress().isEmpty())
+    // A request waits while the host name is looked up, and ends when it was not found.
+    if (m_document.GetAddress().isEmpty()) {
+        if (const QString& failure = m_document.GetAddressFailure(); !failure.isEmpty()) {
+            emit Started();
+            emit NotSent(failure);
+        }
         return;
+    }
 
     m_session.Cancel();
     Rewind();
@@ -58,11 +74,11 @@ void RequestPoller::SendNext()
     }
 
     const DeviceSession::SendResult result = m_session.Send(m_type, std::move(bindings));
-    if (result == DeviceSession::SendResult::InvalidAddress) {
-        m_document.PostEvent(EventCode::RequestError, "Invalid IP address " + m_document.GetAddress());
-        m_document.AddLogLine(LogImage::Error, "Invalid IP address: " + m_document.GetAddress());
-    }
     SetBusy(result == DeviceSession::SendResult::Sent);
+    if (result == DeviceSession::SendResult::InvalidAddress) {
+        ReportInvalidAddress(m_document);
+        emit NotSent("Invalid IP address " + m_document.GetAddress());
+    }
 }
 
 void RequestPoller::OnRefused(const SNMP_PACKET& reply)

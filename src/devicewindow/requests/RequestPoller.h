@@ -7,7 +7,7 @@
 void ReportTimeout(const CPadDoc& document, const QString& kind, const QString& name, const SnmpFailure& failure);
 
 /// Reads a request from the device in cycles of packets, each sent when the one before has been answered.
-/// A cycle that has started ends with Completed(), Failed() or TimedOut(), unless it is cancelled or cannot be sent.
+/// A cycle that has started ends with Completed(), Failed(), TimedOut() or NotSent(), unless it is cancelled.
 class RequestPoller : public QObject {
     Q_OBJECT
 
@@ -26,6 +26,8 @@ signals:
     void Completed();
     void Failed(const QString& error);
     void TimedOut(const SnmpFailure& failure);
+    /// The device has no address that a request can go to, which the console has been told. The pane shows `reason`.
+    void NotSent(const QString& reason);
     void BusyChanged();
 
 protected:

@@ -1,11 +1,15 @@
 #include "tools/switchwalk/WalkSwitchProfileDlg.h"
 
+#include "core/AddressRules.h"
+
 #include "tools/profiles/AgentListDlg.h"
 #include "tools/switchwalk/SwitchProfiles.h"
+#include "ui/Refusals.h"
 #include "ui_WalkSwitchProfileDlg.h"
 
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/SwitchLocator.h>
 
 CWalkSwitchProfileDlg::CWalkSwitchProfileDlg(CWalkSwitchProfile& profile)
@@ -35,8 +39,14 @@ CWalkSwitchProfileDlg::~CWalkSwitchProfileDlg() = default;
 bool CWalkSwitchProfileDlg::OnApply()
 {
     const CWalkSwitchProfile edited = ReadFields();
+    if (edited.m_name.isEmpty())
+        return RefuseInput(m_ui->name, "Please provide a switch name.");
     if (!SwitchProfiles().AllowName(edited.m_name, m_profile.m_name)) {
         Prompts::Error(this, ProfileFile::NameRefusal);
+        return false;
+    }
+    if (HasPort(edited.m_address)) {
+        Prompts::Error(this, PortRefusal());
         return false;
     }
     if (!ParseAgentAddress(edited.m_address)) {

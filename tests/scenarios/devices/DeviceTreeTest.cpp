@@ -1,3 +1,4 @@
+#include "core/AddressRules.h"
 #include "core/AgentStore.h"
 #include "core/NameRules.h"
 #include "core/OpenDevices.h"
@@ -127,8 +128,23 @@ TEST_F(Devices, TheSheetRefusesBadInputAndCancellingLeavesNoDevice)
             Type(sheet, "name", name);
             EXPECT_EQ(Refusal(sheet).left(message.size()), message);
         }
-        Type(sheet, "address", "127.0.0.1");
-        EXPECT_EQ(Refusal(sheet), "Please specify a device type.");
+        // A host name is looked up when the device opens; the port is that of the options.
+        const struct {
+            const char* address;
+            QString message;
+        } addresses[] = {
+            {"127.0.0.999", "Please provide a valid device IP address."},
+            {"255.255.255.255", "Please provide a valid device IP address."},
+            {"127.0.0.1:24161", PortRefusal()},
+            {"router.example:161", PortRefusal()},
+            {"router.example", "Please specify a device type."},
+            {" 127.0.0.1 ", "Please specify a device type."},
+        };
+        for (const auto& [address, message] : addresses) {
+            SCOPED_TRACE(address);
+            Type(sheet, "address", address);
+            EXPECT_EQ(Refusal(sheet), message);
+        }
         Click(sheet, "Cancel");
     });
     console.ChooseFromMenuOf(console.Tree().Root(), "New device...");
