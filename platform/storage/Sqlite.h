@@ -58,6 +58,9 @@ public:
 private:
     explicit Sqlite(sqlite3* connection) : m_connection(connection) {}
     sqlite3_stmt* Prepared(const char* sql);
+    /// Whether `result` is `success`; a failure of the file is noted for Files::WriteError().
+    bool Succeeded(int result, int success) const;
+    int SystemError() const;
 
     sqlite3* m_connection;
     std::unordered_map<const char*, sqlite3_stmt*> m_statements;

@@ -51,7 +51,7 @@ void ModuleLibrary::Store(MibModule module)
 {
     const QString key = ModuleKey(module.name);
     while (!m_writes.empty() &&
-           (m_writes.front().succeeded.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
+           (m_writes.front().failure.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
             std::ranges::count(m_writes, key, &Write::key) > 0))
         FinishOldestWrite();
 
@@ -66,15 +66,17 @@ void ModuleLibrary::Store(MibModule module)
     m_modules.insert(key, stored);
     // The write lets go of the module once it is written, however long its result then waits to be taken.
     m_writes.push_back({key, path, m_writers.Add([path, written = stored]() mutable {
-                            return CreateMimModule(path, *std::exchange(written, nullptr));
+                            return CreateMimModule(path, *std::exchange(written, nullptr))
+                                       ? std::nullopt
+                                       : std::optional(Files::WriteError(path));
                         })});
 }
 
-QStringList ModuleLibrary::FinishWrites()
+std::vector<ModuleLibrary::FailedWrite> ModuleLibrary::FinishWrites()
 {
     while (!m_writes.empty())
         FinishOldestWrite();
-    return std::exchange(m_failedPaths, {});
+    return std::exchange(m_failed, {});
 }
 
 void ModuleLibrary::ForgetModules()
@@ -86,8 +88,8 @@ void ModuleLibrary::FinishOldestWrite()
 {
     Write write = std::move(m_writes.front());
     m_writes.pop_front();
-    if (!write.succeeded.get()) {
+    if (std::optional<QString> reason = write.failure.get()) {
         m_modules.remove(write.key);
-        m_failedPaths << write.path;
+        m_failed.push_back({write.path, std::move(*reason)});
     }
 }

@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <platform/storage/zuStorage.h>
@@ -7,7 +8,6 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -178,15 +178,14 @@ TEST_F(Storage, LeavesAWriteProtectedFileAlone)
 TEST_F(Storage, AFullDiskIsReportedAndKeepsTheOldContent)
 {
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit full{100'000, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
     const QString tooLong(1'000'000, 'x');
-    const bool replaced = WriteText(zuStorage::Create(m_path), tooLong);
-    const bool changed = WriteText(zuStorage::Open(m_path, StorageMode::ReadWrite), tooLong);
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    bool replaced = true;
+    bool changed = true;
+    {
+        const FileSizeLimit full(100'000);
+        replaced = WriteText(zuStorage::Create(m_path), tooLong);
+        changed = WriteText(zuStorage::Open(m_path, StorageMode::ReadWrite), tooLong);
+    }
 
     EXPECT_FALSE(replaced);
     EXPECT_FALSE(changed);
