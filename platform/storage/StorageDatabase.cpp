@@ -47,7 +47,7 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Open(const QString& path, Stor
     return database->Connect() ? database : nullptr;
 }
 
-std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Files::Sweep sweep)
+std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Files::Sweep sweep, Durability durability)
 {
     auto database = std::make_shared<StorageDatabase>();
     database->m_path = path;
@@ -60,10 +60,12 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Fi
 
     database->m_sqlite = Sqlite::Open(database->m_newFile->fileName());
     database->m_writing = true;
-    // A file that nobody sees before it is complete needs no journal on disk.
-    const QByteArray script =
-        "PRAGMA journal_mode = MEMORY; BEGIN; PRAGMA application_id = " + QByteArray::number(ApplicationId) + "; " +
-        CreateElements + "; INSERT INTO element VALUES(1, 0, 1, '', x'')";
+    // A file that nobody sees before it is complete needs no journal on disk. It takes its name only once it is
+    // complete, so one that need not survive a crash of the system is not waited for either.
+    const QByteArray synchronous = durability == Durability::Synced ? "FULL" : "OFF";
+    const QByteArray script = "PRAGMA journal_mode = MEMORY; PRAGMA synchronous = " + synchronous +
+                              "; BEGIN; PRAGMA application_id = " + QByteArray::number(ApplicationId) + "; " +
+                              CreateElements + "; INSERT INTO element VALUES(1, 0, 1, '', x'')";
     return database->m_sqlite && database->m_sqlite->RunScript(script) ? database : nullptr;
 }
 

@@ -24,8 +24,11 @@ public:
     static constexpr qint64 TopId = 1;
 
     static std::shared_ptr<StorageDatabase> Open(const QString& path, StorageMode mode);
+    /// Whether a commit waits until the file is on the disk, or only hands it to the system.
+    enum class Durability { Synced, Unsynced };
+
     /// At a path spelled as on disk.
-    static std::shared_ptr<StorageDatabase> Create(const QString& path, Files::Sweep sweep);
+    static std::shared_ptr<StorageDatabase> Create(const QString& path, Files::Sweep sweep, Durability durability);
 
     std::optional<StorageElement> Find(qint64 parent, const QString& name);
     std::vector<StorageElement> Children(qint64 parent);
