@@ -61,11 +61,13 @@ void ModuleLibrary::Store(MibModule module)
     // A module stays until the tree is built; what its lists grew by in advance would stay with it.
     module.objects.shrink_to_fit();
     module.traps.shrink_to_fit();
+    // The file is written from a copy that still holds the texts, which share their bytes with the module until
+    // they are put aside, rather than from texts read back from the store.
+    auto written = std::make_unique<const MibModule>(module);
     PutTextsAside(module, m_texts);
-    const auto stored = std::make_shared<const MibModule>(std::move(module));
-    m_modules.insert(key, stored);
-    // The write lets go of the module once it is written, however long its result then waits to be taken.
-    m_writes.push_back({key, path, m_writers.Add([path, written = stored]() mutable {
+    m_modules.insert(key, std::make_shared<const MibModule>(std::move(module)));
+    // The write lets go of the copy once it is written, however long its result then waits to be taken.
+    m_writes.push_back({key, path, m_writers.Add([path, written = std::move(written)]() mutable {
                             return CreateMimModule(path, *std::exchange(written, nullptr));
                         })});
 }
