@@ -66,7 +66,7 @@ void InsertWorker::Work()
         m_storing = true;
         lock.unlock();
         m_changed.notify_all();
-        const bool stored = Store(rows);
+        const bool stored = Store(m_sqlite, rows);
         rows.clear();
         lock.lock();
         m_storing = false;
@@ -75,7 +75,7 @@ void InsertWorker::Work()
     }
 }
 
-bool InsertWorker::Store(const std::vector<Row>& rows)
+bool InsertWorker::Store(Sqlite& sqlite, const std::vector<Row>& rows)
 {
     // One statement for many rows saves most of what a statement for each row costs.
     static const std::array<std::pair<size_t, QByteArray>, 3> statements = {
@@ -87,7 +87,7 @@ bool InsertWorker::Store(const std::vector<Row>& rows)
         values.clear();
         for (const Row& row : std::span(rows).subspan(first, count))
             values.insert(values.end(), {row.id, row.parent, row.kind, row.name, row.content});
-        if (!m_sqlite.Run(sql.constData(), values))
+        if (!sqlite.Run(sql.constData(), values))
             return false;
         first += count;
     }

@@ -34,9 +34,11 @@ public:
     /// Waits until every row so far is stored or one has failed; false from then on when one has.
     bool Settle();
 
+    /// Stores the rows on the caller's thread, many in each statement.
+    static bool Store(Sqlite& sqlite, const std::vector<Row>& rows);
+
 private:
     void Work();
-    bool Store(const std::vector<Row>& rows);
 
     Sqlite& m_sqlite;
     std::mutex m_mutex;
