@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int WriterThreads = 8;
+constexpr size_t MaxWaitingWrites = 4 * WriterThreads;
 const QString Extension = ".MIM";
 
 void PutTextsAside(MibModule& module, const std::shared_ptr<CMibTextStore>& store)
@@ -50,9 +51,10 @@ ModuleLibrary::Module ModuleLibrary::Find(const QString& name)
 void ModuleLibrary::Store(MibModule module)
 {
     const QString key = ModuleKey(module.name);
+    // Each write that waits holds the texts of its module, so only a few may wait.
     while (!m_writes.empty() &&
            (m_writes.front().succeeded.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
-            std::ranges::count(m_writes, key, &Write::key) > 0))
+            m_writes.size() >= MaxWaitingWrites || std::ranges::count(m_writes, key, &Write::key) > 0))
         FinishOldestWrite();
 
     if (!m_fileNames.contains(key))
