@@ -8,8 +8,8 @@
 
 #include <platform/app/Settings.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentNode.h>
-#include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/SnmpDevice.h>

@@ -4,8 +4,8 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentNode.h>
-#include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
 
 #include <QContextMenuEvent>
@@ -86,6 +86,12 @@ DeviceTree::DeviceTree(QWidget* parent) : QTreeWidget(parent), m_root(new QTreeW
         if (const CAgentNode* device = GetAgentOfItem(item); device && !GetSnmpAgentFrame(device->m_id))
             Open(*item);
     });
+}
+
+// The module keeps the root of the devices' items until then.
+DeviceTree::~DeviceTree()
+{
+    OnTreeAgent_SetSnmpRoot(nullptr);
 }
 
 void DeviceTree::ListDevices()

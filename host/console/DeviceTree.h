@@ -7,6 +7,7 @@
 class DeviceTree : public QTreeWidget {
 public:
     explicit DeviceTree(QWidget* parent = nullptr);
+    ~DeviceTree() override;
 
     /// Has the module insert the loaded devices.
     void ListDevices();

@@ -3,6 +3,7 @@
 #include "console/DeviceTree.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/AgentTree.h>
 #include <zusnmp/Agents.h>

@@ -8,8 +8,8 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentNode.h>
-#include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/MoreWindowsDlg.h>
 

@@ -224,7 +224,8 @@ CArchive::Slot CArchive::ReadClass(quint16 tag)
         const ArchiveClass* type = ArchiveClass::Find(ReadBytes(Read<quint16>()));
         if (!type)
             throw CArchiveException(Cause::BadClass);
-        if (schema != type->schema && type->rule == ArchiveClass::FixedSchema)
+        // A later schema has a layout that is not known here.
+        if (schema > type->schema || (schema != type->schema && type->rule == ArchiveClass::FixedSchema))
             throw CArchiveException(Cause::BadSchema);
         return m_slots.emplace_back(Slot{type, schema});
     }

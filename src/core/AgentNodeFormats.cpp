@@ -105,7 +105,10 @@ bool CAgentNode::Load(zuStream& stream)
 {
     if (stream.Read<quint16>() != Magic)
         return false;
-    ReadFields(stream, *this, stream.Read<quint16>());
+    const std::optional<int> version = ReadKnownVersion(stream, CurrentVersion);
+    if (!version)
+        return false;
+    ReadFields(stream, *this, *version);
     return stream.Good();
 }
 

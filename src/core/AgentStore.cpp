@@ -6,6 +6,7 @@
 #include <platform/system/Clock.h>
 #include <platform/system/Notices.h>
 #include <zusnmp/Agents.h>
+#include <zusnmp/EventRecord.h>
 
 #include <QHash>
 #include <QRect>
@@ -75,15 +76,29 @@ bool IsAgentKeyName(const QString& name)
     return number >= AgentTag(0) && number <= AgentTag(NoAgentId) + 1;
 }
 
-void LoadAgent(const RegistryKey& key)
+/// The record stays as it is, for a later version of the console or for the user to mend, but the user is told.
+void ReportUnreadableAgent(const RegistryKey& key, const QString& keyName)
 {
+    const QString name = key.GetString(NameValue);
+    const QString device = name.isEmpty() ? keyName : '"' + name + '"';
+    PostSnmpEvent(SnmpEventSeverity, EventCode::Error, NoAgentId,
+                  QString("The record of device %1 could not be read. The device is not listed, and its record is "
+                          "kept as it is.")
+                      .arg(device));
+}
+
+void LoadAgent(const RegistryKey& probes, const QString& keyName)
+{
+    const RegistryKey key = probes.SubKey(keyName);
     const std::optional<QByteArray> record = key.GetBinary(RecordValue);
     if (!record)
         return;
     zuStream2 stream(*record);
     auto device = std::make_shared<CAgentNode>();
-    if (!device->Load(stream) || device->m_id == NoAgentId)
+    if (!device->Load(stream) || device->m_id == NoAgentId) {
+        ReportUnreadableAgent(key, keyName);
         return;
+    }
     if (key.GetString(NameValue) != device->m_name)
         key.SetString(NameValue, device->m_name);
     const AgentId id = device->m_id;
@@ -192,7 +207,7 @@ void LoadAgentsFromRegistry()
     const RegistryKey probes = ProbesKey();
     for (const QString& name : probes.SubKeyNames()) {
         if (IsAgentKeyName(name))
-            LoadAgent(probes.SubKey(name));
+            LoadAgent(probes, name);
     }
 }
 
@@ -200,7 +215,6 @@ void UnLoadAgents()
 {
     OpenAgentMap.clear();
     AgentMap.clear();
-    OnTreeAgent_SetSnmpRoot(nullptr);
 }
 
 bool SaveAgentNode(const CAgentNode& device)

@@ -11,6 +11,7 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/SnmpDevice.h>
 

@@ -1,3 +1,4 @@
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentTree.h>
 
 #include "core/Dates.h"

@@ -12,6 +12,7 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentFrame.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/MibFiles.h>
 #include <zusnmp/Requests.h>

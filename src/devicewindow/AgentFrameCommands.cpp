@@ -1,5 +1,6 @@
 #include <zusnmp/AgentFrame.h>
 
+#include "charts/window/ChartTypes.h"
 #include "devicewindow/requests/ChartPane.h"
 
 #include <platform/widgets/Icons.h>
@@ -11,11 +12,6 @@
 #include <QToolBar>
 
 namespace {
-
-/// In the order of ChartType.
-constexpr std::array ChartTypeNames{"2-D Columns Chart", "3-D Columns Chart", "3-D Columns Alternate Chart",
-                                    "3-D Stack Chart",   "3-D Pie Chart",     "2-D Lines Chart",
-                                    "3-D Lines Chart"};
 
 /// The drop-down menus leave out what a kind of request never has.
 bool IsOffered(ViewCommand command, RequestKind kind)
@@ -53,10 +49,10 @@ void CAgentFrame::CreateToolBar()
 
     m_viewMenu = AddToolBarMenu(LoadIcon("chart"), "View");
     auto* types = new QActionGroup(m_viewMenu);
-    for (size_t type = 0; type < ChartTypeNames.size(); ++type) {
-        QAction* action = m_viewMenu->addAction(ChartTypeNames[type], this, [this, type] {
-            ChartPane::Of(GetActiveView())->SetChartType(ChartType(type));
-        });
+    for (const ChartTypeInfo& type : ChartTypes) {
+        QAction* action = m_viewMenu->addAction(
+            type.menuName, this, [this, type = type.type] { ChartPane::Of(GetActiveView())->SetChartType(type); });
+        action->setData(static_cast<int>(type.type));
         types->addAction(action)->setCheckable(true);
     }
 
@@ -99,14 +95,14 @@ void CAgentFrame::UpdateCommands()
     }
 
     const ChartPane* chart = ChartPane::Of(view);
-    m_commands[ViewCommand::Start]->setIcon(LoadIcon(chart && chart->IsTimedOut() ? "warning" : "start"));
+    m_commands[ViewCommand::Start]->setIcon(LoadIcon(chart && !chart->Trouble().isEmpty() ? "warning" : "start"));
     m_viewMenu->menuAction()->setEnabled(chart);
     const bool isRequest = view && view != m_eventLog;
     m_windowMenu->menuAction()->setEnabled(isRequest);
     m_saveEventLog->setEnabled(view == m_eventLog);
     m_toolsMenu->menuAction()->setEnabled(isRequest && view->GetKind() != RequestKind::Form);
-    for (int type = 0; QAction * action : m_viewMenu->actions()) {
+    for (QAction* action : m_viewMenu->actions()) {
         action->setEnabled(chart);
-        action->setChecked(chart && chart->Chart().m_Props.m_nChartType == ChartType(type++));
+        action->setChecked(chart && static_cast<int>(chart->Chart().m_Props.m_nChartType) == action->data().toInt());
     }
 }

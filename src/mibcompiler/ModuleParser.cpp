@@ -2,6 +2,44 @@
 
 using enum TokenCode;
 
+namespace {
+
+constexpr qsizetype QuotedTokenShown = 40;
+
+constexpr auto TextsSideBySide = "Warning: the texts side by side after '%1' are read as one, joined by line breaks";
+
+/// Whether a word after a name makes it the name of a definition, as a macro's keyword does.
+bool IsDefinitionKeyword(TokenCode code)
+{
+    switch (code) {
+    case ObjectType:
+    case ObjectIdentity:
+    case ObjectGroup:
+    case ModuleIdentity:
+    case ModuleCompliance:
+    case NotificationGroup:
+    case AgentCapabilities:
+    case TrapType:
+    case NotificationType:
+    case Definitions:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsValue(std::string_view text)
+{
+    return text.starts_with('{') || (!text.empty() && text.front() >= '0' && text.front() <= '9');
+}
+
+QLatin1StringView Latin1(std::string_view text)
+{
+    return {text.data(), std::ssize(text)};
+}
+
+} // namespace
+
 ModuleParser::ModuleParser(std::string_view text, TypeCatalog& types, CompileLog& log, const QString& path)
     : m_tokenizer(text, log), m_path(path), m_types(types), m_log(log), m_token(m_tokenizer.GetToken())
 {
@@ -13,7 +51,7 @@ MibModule ModuleParser::ParseHeader()
 {
     try {
         ParseModuleStart();
-    } catch (const Failure&) {
+    } catch (const ModuleFailure&) {
         // Parse() will meet and report the same fault.
     }
     // A lone word is not the name of a module.
@@ -25,9 +63,10 @@ MibModule ModuleParser::ParseHeader()
 std::vector<TypeAssignment> ModuleParser::CollectTypes()
 {
     std::vector<TypeAssignment> assignments;
-    while (!m_token.Is(EndOfFile)) {
+    std::optional<Token> resumed; ///< The name of a definition that a faulty one ran into.
+    while (resumed || !m_token.Is(EndOfFile)) {
         try {
-            const Token first = Take();
+            const Token first = resumed ? *std::exchange(resumed, std::nullopt) : Take();
             if (first.Is(Imports))
                 ParseImports();
             // A macro may be named by a keyword, and its body is no type assignment.
@@ -47,6 +86,8 @@ std::vector<TypeAssignment> ModuleParser::CollectTypes()
             assignments.push_back(std::move(assignment));
         } catch (const Failure&) {
             // The types behind a faulty one still serve the other modules.
+            if (StartsDefinition(m_consumed))
+                resumed = m_consumed;
         }
     }
     return assignments;
@@ -64,7 +105,7 @@ std::optional<MibModule> ModuleParser::Parse(const Progress& progress)
             else
                 ParseDefinition(ParseLabel());
         }
-    } catch (const Failure&) {
+    } catch (const ModuleFailure&) {
         return std::nullopt;
     }
     if (m_insideModule)
@@ -120,7 +161,7 @@ void ModuleParser::ParseImports()
 QString ModuleParser::ParseLabel()
 {
     if (m_token.Is(End))
-        Fail("Bad format of file: end-of-file before the start of MIB section.");
+        FailModule("Bad format of file: end-of-file before the start of MIB section.");
     const int line = m_tokenizer.Line();
     const Token label = Take();
     // A macro is named by its keyword.
@@ -131,13 +172,20 @@ QString ModuleParser::ParseLabel()
     return Shared(label);
 }
 
-/// A definition that is refused leaves the others of the module alone.
+/// A definition that is refused, or that cannot be read, leaves the others of the module alone.
 void ModuleParser::ParseDefinition(const QString& label)
 {
-    try {
-        ReadDefinition(label);
-    } catch (const Refusal&) {
-        // Logged where it was refused, once the whole definition was read.
+    for (std::optional<QString> next = label; next;) {
+        try {
+            ReadDefinition(*next);
+            return;
+        } catch (const Refusal&) {
+            // Logged where it was refused, once the whole definition was read.
+            return;
+        } catch (const Failure&) {
+            // Logged where the fault was met; the module goes on with the definition after it.
+            next = SkipToNextDefinition();
+        }
     }
 }
 
@@ -161,8 +209,13 @@ void ModuleParser::ReadDefinition(const QString& label)
         return;
     case Definitions:
         if (std::exchange(m_insideModule, true))
-            Fail("Bad format of file: nested MIBS.");
-        return read("Bad format of file: bad parse of module header", [&] { ParseMibHeader(); });
+            FailModule("Bad format of file: nested MIBS.");
+        try {
+            return read("Bad format of file: bad parse of module header", [&] { ParseMibHeader(); });
+        } catch (const Failure&) {
+            // Where the imports end is not known, nor where the definitions begin.
+            throw ModuleFailure{};
+        }
     case Assign:
         return read("Bad parse of ASN type definition", [&] { ParseAsnType(label); });
     case ObjectIdentifier:
@@ -198,6 +251,38 @@ void ModuleParser::ReadDefinition(const QString& label)
     }
 }
 
+/// Passes over what is left of a definition that cannot be read, up to the END of the module or the start of the
+/// next definition, whose label it consumes and gives. The fault may lie in the first tokens of that definition, such
+/// as a clause that the one before it lacks, so the search starts at the token consumed last. The module is lost only
+/// when the text ends first.
+std::optional<QString> ModuleParser::SkipToNextDefinition()
+{
+    for (Token last = m_consumed;; last = Take()) {
+        if (m_token.Is(End))
+            return std::nullopt;
+        if (m_token.Is(EndOfFile))
+            throw ModuleFailure{};
+        if (StartsDefinition(last))
+            return Shared(last);
+    }
+}
+
+/// Whether `label`, consumed last, names a definition. A value behind "::=" is taken for the end of a definition
+/// that could not be read, whatever name stands before it, so that it places nothing; and OBJECT IDENTIFIER names a
+/// type in some clauses.
+bool ModuleParser::StartsDefinition(const Token& label)
+{
+    if (!label.Is(Label) && !IsDefinitionKeyword(label.code))
+        return false;
+    if (AtMacro())
+        return true;
+    if (!label.Is(Label))
+        return false;
+    if (m_token.Is(ObjectIdentifier))
+        return m_tokenizer.Ahead().starts_with("::=");
+    return IsDefinitionKeyword(m_token.code) || (m_token.Is(Assign) && !IsValue(m_tokenizer.Ahead()));
+}
+
 /// Whether the next token starts the definition of a macro: "MACRO ::= BEGIN ... END".
 bool ModuleParser::AtMacro() const
 {
@@ -207,8 +292,16 @@ bool ModuleParser::AtMacro() const
 /// Passes over the definition of a macro after its keyword MACRO, up to its END.
 void ModuleParser::SkipMacroBody()
 {
-    Expect(Assign, "'::='");
-    Expect(Begin, "'BEGIN'");
+    try {
+        Expect(Assign, "'::='");
+        Expect(Begin, "'BEGIN'");
+    } catch (const Failure&) {
+        // The END that follows is the macro's own all the same.
+        while (!m_token.Is(End, EndOfFile))
+            Take();
+        Accept(End);
+        throw;
+    }
     SkipTo(End);
 }
 
@@ -216,7 +309,8 @@ void ModuleParser::SkipMacroBody()
 Token ModuleParser::Take(Tokenizer::Join join)
 {
     m_previousLine = m_tokenizer.Line();
-    return std::exchange(m_token, m_tokenizer.GetToken(join));
+    m_consumed = std::exchange(m_token, m_tokenizer.GetToken(join));
+    return m_consumed;
 }
 
 bool ModuleParser::Accept(TokenCode code)
@@ -234,11 +328,73 @@ Token ModuleParser::Expect(TokenCode code, const char* expectation)
     return Take();
 }
 
-Token ModuleParser::ExpectQuoted(const char* clause)
+Token ModuleParser::ExpectQuoted(std::string_view clause)
 {
     if (!m_token.Is(QuotedString))
-        BadToken(QString(": expected a quoted string to follow '%1'").arg(clause));
+        BadToken(QString(": expected a quoted string to follow '%1'").arg(Latin1(clause)));
     return Take();
+}
+
+/// The text of a clause. Some makers write it as texts side by side, which are read as one, each on a line.
+CMibText ModuleParser::ReadLongText(std::string_view clause)
+{
+    const Token text = ExpectQuoted(clause);
+    if (!m_token.Is(QuotedString))
+        return text.QuotedLongText();
+    return text.QuotedText() + TextsBeside(clause);
+}
+
+QString ModuleParser::ReadText(std::string_view clause)
+{
+    const QString text = ExpectQuoted(clause).QuotedText();
+    return text + TextsBeside(clause);
+}
+
+void ModuleParser::SkipText(std::string_view clause)
+{
+    ExpectQuoted(clause);
+    TextsBeside(clause);
+}
+
+/// The texts after the first one of a clause, each after a line break.
+QString ModuleParser::TextsBeside(std::string_view clause)
+{
+    QString texts;
+    if (m_token.Is(QuotedString))
+        LogError(QString(TextsSideBySide).arg(Latin1(clause)));
+    while (m_token.Is(QuotedString))
+        texts += '\n' + Take().QuotedText();
+    return texts;
+}
+
+/// Passes over a clause of text whose text is not kept, such as the contact of a module, if one comes next.
+bool ModuleParser::AcceptTextClause()
+{
+    const bool isText = m_token.Is(Description, Reference, Units, ContactInfo, Organization) ||
+                        (m_token.Is(Label) && m_token.source == "DISPLAY-HINT");
+    if (!isText)
+        return false;
+    const std::string_view clause = Take().source;
+    if (m_token.Is(QuotedString))
+        SkipText(clause);
+    return true;
+}
+
+/// Passes over the clauses of a macro up to and including the token with that code, reading their texts; that of its
+/// DESCRIPTION goes to `description` if that is given. The start of the next definition ends them too soon.
+void ModuleParser::SkipClausesTo(TokenCode code, std::string_view expectation, CMibText* description)
+{
+    while (!Accept(code)) {
+        if (description && Accept(Description)) {
+            *description = ReadLongText("DESCRIPTION");
+        } else if (!AcceptTextClause()) {
+            const Token token = Take();
+            if (token.Is(EndOfFile))
+                throw Failure{m_tokenizer.Line()};
+            if (StartsDefinition(token))
+                FailBehind(QString("Bad token (%1): expected %2").arg(token.Text(), Latin1(expectation)));
+        }
+    }
 }
 
 /// Consumes the tokens up to and including one with that code.
@@ -268,9 +424,26 @@ void ModuleParser::FailBehind(const QString& text)
     throw Failure{m_previousLine};
 }
 
+/// A token as the log names it: a quoted string by the start of its text, the end of the text as such.
+QString ModuleParser::Named(const Token& token)
+{
+    if (token.Is(EndOfFile))
+        return "end of file";
+    if (!token.Is(QuotedString))
+        return token.Text();
+    const QString text = token.QuotedText();
+    return '"' + (text.size() > QuotedTokenShown ? text.first(QuotedTokenShown) + "..." : text) + '"';
+}
+
+void ModuleParser::FailModule(const QString& text)
+{
+    LogError(text);
+    throw ModuleFailure{};
+}
+
 void ModuleParser::BadToken(const QString& problem)
 {
-    Fail(QString("Bad token (%1)%2").arg(m_token.Text(), problem));
+    Fail(QString("Bad token (%1)%2").arg(Named(m_token), problem));
 }
 
 /// A label may be qualified by its module: "IF-MIB.ifIndex".

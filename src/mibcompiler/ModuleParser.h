@@ -29,12 +29,16 @@ public:
     std::optional<MibModule> Parse(const Progress& progress = {});
 
 private:
-    /// Abandons the module once the reason is logged.
+    /// Abandons the definition being read where a fault is met, once the reason is logged; the module goes on at the
+    /// start of the next definition.
     struct Failure {
         int line;
     };
 
-    /// Abandons the definition being read, once the reason is logged; the module goes on after it.
+    /// Abandons the module once the reason is logged: nothing after the fault can be read.
+    struct ModuleFailure {};
+
+    /// Abandons a definition that was read whole, once the reason is logged; the module goes on after it.
     struct Refusal {};
 
     /// An element of an OID value, as it is written.
@@ -56,12 +60,20 @@ private:
     Token Take(Tokenizer::Join join = Tokenizer::Join::Words);
     bool Accept(TokenCode code);
     Token Expect(TokenCode code, const char* expectation);
-    Token ExpectQuoted(const char* clause);
+    Token ExpectQuoted(std::string_view clause);
+    CMibText ReadLongText(std::string_view clause);
+    QString ReadText(std::string_view clause);
+    void SkipText(std::string_view clause);
+    QString TextsBeside(std::string_view clause);
+    bool AcceptTextClause();
+    void SkipClausesTo(TokenCode code, std::string_view expectation, CMibText* description = nullptr);
     void SkipTo(TokenCode code);
     void LogError(const QString& text);
     [[noreturn]] void Fail(const QString& text);
     [[noreturn]] void FailBehind(const QString& text);
+    [[noreturn]] void FailModule(const QString& text);
     [[noreturn]] void BadToken(const QString& problem);
+    static QString Named(const Token& token);
     SymbolRef Refer(const QString& label) const;
     QString Shared(const Token& label);
 
@@ -84,6 +96,8 @@ private:
     QString ParseLabel();
     void ParseDefinition(const QString& label);
     void ReadDefinition(const QString& label);
+    std::optional<QString> SkipToNextDefinition();
+    bool StartsDefinition(const Token& label);
     bool AtMacro() const;
     void SkipMacroBody();
 
@@ -99,7 +113,9 @@ private:
     void ParseAsnType(const QString& label);
     bool SkipSequenceType(const QString& label);
     TypeAssignment ParseTypeName(const QString& label);
+    bool IsUnknownType(const TypeAssignment& assignment) const;
     void ParseTypeConstraints(CTextualConvention& convention);
+    void SkipUnknownTypeConstraint(const QString& syntax);
     Enumeration ParseEnumeration();
     QString ParseRange();
 
@@ -130,6 +146,7 @@ private:
     TypeCatalog& m_types;
     CompileLog& m_log;
     Token m_token;
+    Token m_consumed;       ///< The token consumed last.
     int m_previousLine = 1; ///< That of the token consumed last.
     MibModule m_module;
     QSet<QString> m_conventionNames;

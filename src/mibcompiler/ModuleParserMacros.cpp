@@ -5,12 +5,7 @@ using enum TokenCode;
 ObjectDefinition ModuleParser::ParseObjectGroup(const QString& label)
 {
     ObjectDefinition group{.label = label, .oid = {}};
-    while (!Accept(Assign)) {
-        if (Accept(Description))
-            group.description = ExpectQuoted("DESCRIPTION").QuotedLongText();
-        else if (Take().Is(EndOfFile))
-            throw Failure{m_tokenizer.Line()};
-    }
+    SkipClausesTo(Assign, "'::='", &group.description);
     group.oid = ParseMacroValue(label);
     return group;
 }
@@ -20,9 +15,9 @@ ObjectDefinition ModuleParser::ParseObjectIdentity(const QString& label)
     ObjectDefinition identity{.label = label, .oid = {}};
     while (!Accept(Assign)) {
         if (Accept(Description))
-            identity.description = ExpectQuoted("DESCRIPTION").QuotedLongText();
+            identity.description = ReadLongText("DESCRIPTION");
         else if (Accept(Reference))
-            ExpectQuoted("REFERENCE");
+            SkipText("REFERENCE");
         else if (!AcceptStatus(": 'STATUS' value may only be current, deprecated, or obsolete"))
             BadToken(": expected STATUS,DESCRIPTION, or REFERENCE clause");
     }
@@ -32,20 +27,20 @@ ObjectDefinition ModuleParser::ParseObjectIdentity(const QString& label)
 
 ObjectDefinition ModuleParser::ParseModuleIdentity(const QString& label)
 {
-    SkipTo(Assign);
+    SkipClausesTo(Assign, "'::='");
     return {.label = label, .oid = Reading("Bad parse of OID", [&] { return ParseObjectID(label); })};
 }
 
 /// Also reads a NOTIFICATION-GROUP: of both, only the place in the tree is kept.
 ObjectDefinition ModuleParser::ParseCompliance(const QString& label)
 {
-    SkipTo(Assign);
+    SkipClausesTo(Assign, "'::='");
     return {.label = label, .oid = ParseMacroValue(label)};
 }
 
 ObjectDefinition ModuleParser::ParseAgentCapabilities(const QString& label)
 {
-    SkipTo(Assign);
+    SkipClausesTo(Assign, "'::='");
     return {.label = label, .oid = ParseObjectID(label, TopLevel::Refused)};
 }
 
@@ -75,7 +70,7 @@ TrapDefinition ModuleParser::ParseNotificationType(const QString& label)
         if (Accept(Objects))
             trap.variables = ParseVariables();
         else if (!AcceptTrapText(trap) && !AcceptStatus(": STATUS value may be current, deprecated, or obsolete"))
-            BadToken(": unexpected TRAP-TYPE clause");
+            BadToken(": unexpected NOTIFICATION-TYPE clause");
     }
     trap.oid = ParseMacroValue(label);
     return trap;
@@ -98,9 +93,9 @@ OidValue ModuleParser::ParseEnterprise()
 bool ModuleParser::AcceptTrapText(TrapDefinition& trap)
 {
     if (Accept(Description))
-        trap.description = ExpectQuoted("DESCRIPTION").QuotedLongText();
+        trap.description = ReadLongText("DESCRIPTION");
     else if (Accept(Reference))
-        trap.reference = ExpectQuoted("REFERENCE").QuotedText();
+        trap.reference = ReadText("REFERENCE");
     else
         return false;
     return true;

@@ -8,8 +8,11 @@ ObjectDefinition ModuleParser::ParseObjectType(const QString& label)
     Expect(Syntax, "'SYNTAX' clause");
     const QString syntax = ParseSyntaxWord(object);
     ParseSyntaxConstraints(object, syntax);
-    if (Accept(Units))
+    // A UNITS without its text is told as one of a DESCRIPTION.
+    if (Accept(Units)) {
         ExpectQuoted("DESCRIPTION");
+        TextsBeside("UNITS");
+    }
 
     Expect(Access, "'ACCESS' or 'MAX-ACCESS' clause");
     object.access = ParseAccess();
@@ -41,11 +44,7 @@ void ModuleParser::ParseSyntaxConstraints(ObjectDefinition& object, const QStrin
 {
     switch (object.type) {
     case Label:
-        // A type that is not known, say of a module that is not there: what would narrow it cannot be read either.
-        if (m_token.Is(LeftParenthesis, LeftBrace)) {
-            LogError(QString("Warning: the constraint of the unknown type '%1' is skipped").arg(syntax));
-            SkipConstraint();
-        }
+        SkipUnknownTypeConstraint(syntax);
         break;
     case ObjectIdentifier:
     case NetworkAddress:
@@ -122,16 +121,16 @@ MibAccess ModuleParser::ParseAccess()
         if (Accept(word))
             return access;
     }
-    Fail(QString("Bad access type (%1)").arg(m_token.Text()));
+    Fail(QString("Bad access type (%1)").arg(Named(m_token)));
 }
 
 void ModuleParser::ParseOptionalClauses(ObjectDefinition& object)
 {
     while (!Accept(Assign)) {
         if (Accept(Description)) {
-            object.description = ExpectQuoted("DESCRIPTION").QuotedLongText();
+            object.description = ReadLongText("DESCRIPTION");
         } else if (Accept(Reference)) {
-            ExpectQuoted("REFERENCE");
+            SkipText("REFERENCE");
         } else if (m_token.Is(Index, DefVal, Augments, NumEntries)) {
             // The tokenizer stands right behind the keyword.
             if (!m_tokenizer.CheckObjectIdentifier())

@@ -13,11 +13,17 @@ void ModuleParser::ParseAsnType(const QString& label)
         return;
 
     TypeAssignment assignment = ParseTypeName(label);
-    if (!IsBaseType(m_types.BaseTypeOf(assignment)))
+    if (IsBaseType(m_types.BaseTypeOf(assignment))) {
+        Take();
+        ParseTypeConstraints(assignment.convention);
+        m_types.Resolve(assignment);
+    } else if (IsUnknownType(assignment)) {
+        // Kept with its base unknown, as an object of that type is, so that the objects of this one are placed.
+        SkipUnknownTypeConstraint(Shared(Take()));
+        m_types.AddConvention(m_module.name, assignment.convention);
+    } else {
         BadToken(": textual convention doesn't map to real type");
-    Take();
-    ParseTypeConstraints(assignment.convention);
-    m_types.Resolve(assignment);
+    }
     if (!m_conventionNames.contains(label)) {
         m_conventionNames.insert(label);
         m_module.conventions.push_back(std::move(assignment.convention));
@@ -57,12 +63,8 @@ TypeAssignment ModuleParser::ParseTypeName(const QString& label)
     assignment.isMacro = m_token.Is(Label) && m_token.source == "TEXTUAL-CONVENTION";
 
     CTextualConvention& convention = assignment.convention;
-    while (assignment.isMacro && !Accept(Syntax)) {
-        if (Accept(Description))
-            convention.m_description = ExpectQuoted("DESCRIPTION").QuotedLongText();
-        else if (Take().Is(EndOfFile))
-            throw Failure{m_tokenizer.Line()};
-    }
+    if (assignment.isMacro)
+        SkipClausesTo(Syntax, "'SYNTAX'", &convention.m_description);
 
     const SymbolRef syntax = Refer(m_token.Text());
     assignment.syntaxModule = syntax.module;
@@ -70,6 +72,26 @@ TypeAssignment ModuleParser::ParseTypeName(const QString& label)
     convention.m_syntax = syntax.label;
     convention.m_typeToken = static_cast<qint32>(m_token.code);
     return assignment;
+}
+
+/// Whether an assignment names a type that no module at hand defines, say one of a module that is not there, or a
+/// convention of such a type.
+bool ModuleParser::IsUnknownType(const TypeAssignment& assignment) const
+{
+    const auto code = static_cast<TokenCode>(assignment.convention.m_typeToken);
+    if (code != Label)
+        return false;
+    const auto named = m_types.Find(m_module.name, {assignment.convention.m_syntax, assignment.syntaxModule}, code);
+    return !named || named->code == Label;
+}
+
+/// What would narrow a type that is not known cannot be read either.
+void ModuleParser::SkipUnknownTypeConstraint(const QString& syntax)
+{
+    if (m_token.Is(LeftParenthesis, LeftBrace)) {
+        LogError(QString("Warning: the constraint of the unknown type '%1' is skipped").arg(syntax));
+        SkipConstraint();
+    }
 }
 
 void ModuleParser::ParseTypeConstraints(CTextualConvention& convention)

@@ -208,6 +208,17 @@ bool Tokenizer::CheckObjectIdentifier()
     return false;
 }
 
+std::string_view Tokenizer::Ahead()
+{
+    const size_t position = m_position;
+    const int line = m_line;
+    SkipBlanksAndComments();
+    const std::string_view ahead = m_text.substr(m_position);
+    m_position = position;
+    m_line = line;
+    return ahead;
+}
+
 void Tokenizer::SkipBlanksAndComments()
 {
     while (!AtEnd()) {

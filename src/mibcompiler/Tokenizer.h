@@ -21,6 +21,9 @@ public:
     /// it never ends.
     bool CheckObjectIdentifier();
 
+    /// The text from the start of the next token on. Reads nothing.
+    std::string_view Ahead();
+
     int Line() const { return m_line; }
 
 private:

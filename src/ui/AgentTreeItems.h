@@ -1,6 +1,6 @@
 #pragma once
 
-#include <zusnmp/Agents.h>
+#include <zusnmp/AgentItems.h>
 
 #include <QList>
 

@@ -200,10 +200,12 @@ TEST_F(Compiler, UsesTheFirstOfTwoSourcesOfOneModuleAndSaysSo)
 
 TEST_F(Compiler, PlacesWhatItCanOfAModuleThatImportsFromAModuleThatIsNotThere)
 {
-    const QString source =
-        WriteSource("LAB", "IMPORTS RcLongDisplayString FROM RC-TC-MIB;\n" + Node("lab", "enterprises 9") +
-                               Object("long", "RcLongDisplayString (SIZE(0..1000))", "lab 1") +
-                               Node("nowhere", "lab unknown") + Object("after", "Integer32", "lab 2"));
+    const QString source = WriteSource(
+        "LAB", "IMPORTS RcLongDisplayString FROM RC-TC-MIB;\n" + Node("lab", "enterprises 9") +
+                   Object("long", "RcLongDisplayString (SIZE(0..1000))", "lab 1") + Node("nowhere", "lab unknown") +
+                   Object("after", "Integer32", "lab 2") +
+                   "LabName ::= TEXTUAL-CONVENTION STATUS current DESCRIPTION \"d\" SYNTAX RcLongDisplayString\n" +
+                   Object("named", "LabName", "lab 3"));
     EXPECT_EQ(Compile({source}), Outcome::Remarks);
     EXPECT_EQ(questions.size(), 1);
     EXPECT_THAT(log,
@@ -213,6 +215,8 @@ TEST_F(Compiler, PlacesWhatItCanOfAModuleThatImportsFromAModuleThatIsNotThere)
     EXPECT_EQ(objects[Enterprises + "9.1"].m_label, "long");
     EXPECT_EQ(objects[Enterprises + "9.1"].m_type, MibType::UndecodedLabel);
     EXPECT_EQ(LabelAt("9.2"), "after");
+    EXPECT_EQ(objects[Enterprises + "9.3"].m_type, MibType::UndecodedLabel);
+    EXPECT_EQ(objects[Enterprises + "9.3"].m_convention, "LabName");
     EXPECT_FALSE(objects.contains(Enterprises + "9.0")) << "no number is made up for the one that has none";
 }
 

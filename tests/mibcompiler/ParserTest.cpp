@@ -142,7 +142,7 @@ TEST(ModuleParser, KeepsWhatDefinitionsSay)
         down TRAP-TYPE ENTERPRISE ONE-MIB.a VARIABLES { state, IF-MIB.ifDescr } REFERENCE "r" ::= 7)");
 
     ASSERT_TRUE(module) << qPrintable(log.join('\n'));
-    EXPECT_THAT(module->imports, ElementsAre("ONE-MIB", "TWO-MIB"));
+    EXPECT_THAT(module->imports, ElementsAre("ONE-MIB", "TWO-MIB")) << qPrintable(log.join('\n'));
     ASSERT_EQ(module->conventions.size(), 2);
     EXPECT_EQ(module->conventions[0].m_constraints, "current(1),\r\nb('0A'H)");
     EXPECT_THAT(module->conventions[0].m_enums, ElementsAre(CMibEnum("current", 1), CMibEnum("b", 10)));
@@ -154,6 +154,7 @@ TEST(ModuleParser, KeepsWhatDefinitionsSay)
     EXPECT_EQ(state.convention, "State");
     EXPECT_EQ(state.access, MibAccess::ReadCreate);
     EXPECT_EQ(state.description.ToString(), "Größe");
+    ASSERT_EQ(module->traps.size(), 1) << qPrintable(log.join('\n'));
     EXPECT_EQ(module->traps.at(0).oid.parent.label, "a");
     EXPECT_EQ(module->traps.at(0).variables.at(1).label, "ifDescr");
 }
@@ -172,7 +173,7 @@ TEST(ModuleParser, ALabelReadAgainSharesTheFirstOnesText)
     EXPECT_EQ(objects[2].convention.constData(), objects[1].convention.constData());
 }
 
-TEST(ModuleParser, SaysWhyItRefuses)
+TEST(ModuleParser, SaysWhyItCannotReadADefinitionAndGoesOnAfterIt)
 {
     const QString objectType = "Bad parse of object type";
     const QString asnType = "Bad parse of ASN type definition";
@@ -184,8 +185,6 @@ TEST(ModuleParser, SaysWhyItRefuses)
         {"a macro without its BEGIN",
          "x MACRO ::= END",
          {"Bad token (END): expected 'BEGIN'", "Bad parse of MACRO definition"}},
-        {"a nested module", "N DEFINITIONS ::= BEGIN", {"Bad format of file: nested MIBS."}},
-        {"an end before the start", "END END", {"Bad format of file: end-of-file before the start of MIB section."}},
         {"a type named after an unknown one",
          "T ::= PhysAddress",
          {"Bad token (PhysAddress): textual convention doesn't map to real type", asnType}},
@@ -205,20 +204,115 @@ TEST(ModuleParser, SaysWhyItRefuses)
          Object("x", "INTEGER", "a 4294967296"),
          {"Bad token (4294967296): not valid OID", "Bad OID format", "No end to OID", objectType}},
         {"an unknown access", "x OBJECT-TYPE SYNTAX INTEGER ACCESS often", {"Bad access type (often)", objectType}},
+        {"a text where a clause goes",
+         "x OBJECT-TYPE SYNTAX INTEGER ACCESS read-only STATUS current \"stray, and longer than what the log "
+         "shows\" ::= { a 1 }",
+         {"Bad token (\"stray, and longer than what the log show...\"): unexpected format of optional clauses",
+          objectType}},
         {"an OID without its number", "x OBJECT IDENTIFIER ::= { a }", {"Missing end of OID", "Bad parse of OID"}},
+        {"a clause unknown to an identity, right before its value",
+         "x OBJECT-IDENTITY STATUS current PRODUCT ::= { a 1 }",
+         {"Bad token (PRODUCT): expected STATUS,DESCRIPTION, or REFERENCE clause", "Bad parse of OBJECT-IDENTITY"}},
+        {"a status that is no keyword",
+         "x OBJECT-IDENTITY STATUS Current ::= { a 1 }",
+         {"Bad token (Current): 'STATUS' value may only be current, deprecated, or obsolete",
+          "Bad parse of OBJECT-IDENTITY"}},
         {"a notification's OID without its number",
          "x NOTIFICATION-TYPE ::= { a }",
          {"No end to OID", "Bad parse of notification type"}},
+        {"a trap's clause in a notification",
+         "x NOTIFICATION-TYPE VARIABLES { a } ::= { a 1 }",
+         {"Bad token (VARIABLES): unexpected NOTIFICATION-TYPE clause", "Bad parse of notification type"}},
         {"a trap without its number",
          "x TRAP-TYPE ENTERPRISE a ::= b",
          {"Bad token (b): expected trap number", "Bad parse of trap type"}},
+        {"a trap with a clause of its maker's",
+         "x TRAP-TYPE ENTERPRISE a SEVERITY major ::= 3",
+         {"Bad token (SEVERITY): expected VARIABLES, DESCRIPTION, or REFERENCE clause", "Bad parse of trap type"}},
     };
     for (const auto& [name, body, reasons] : cases) {
         SCOPED_TRACE(name);
-        const auto [module, log] = Parse(body);
-        EXPECT_FALSE(module) << qPrintable(body);
+        const auto [module, log] = Parse(body + "\n" + Object("after", "Integer32", "a 9"));
         EXPECT_EQ(log.join('\n'), reasons.join(" on line 2\n") + " on line 2");
+        ASSERT_TRUE(module);
+        EXPECT_TRUE(module->traps.empty());
+        ASSERT_EQ(module->objects.size(), 1) << "nothing of what was passed over is placed";
+        EXPECT_EQ(module->objects[0].label, "after");
+        EXPECT_EQ(module->objects[0].oid.steps.back().number, 9);
     }
+}
+
+TEST(ModuleParser, RefusesAModuleOnlyWhenNothingAfterTheFaultCanBeRead)
+{
+    const QString start = "M DEFINITIONS ::= BEGIN\n";
+    const QString fine = Object("fine", "Integer32", "iso 9");
+    const QString header = "Bad format of file: bad parse of module header";
+    const struct {
+        const char* name;
+        QString text;
+        QStringList log;
+    } cases[] = {
+        {"imports without their end", start + "IMPORTS a FROM B\n" + fine + "END", {header + " on line 4"}},
+        {"a header without its BEGIN",
+         "M DEFINITIONS ::=\n" + fine + "END",
+         {"Bad token (fine): expected 'BEGIN' on line 2", header + " on line 2"}},
+        {"a text that runs to the end",
+         start + "x OBJECT-IDENTITY DESCRIPTION \"open\n::= { iso 8 }\n" + fine + "END",
+         {"Bad token (end of file): expected a quoted string to follow 'DESCRIPTION' on line 5",
+          "Bad parse of OBJECT-IDENTITY on line 5"}},
+        {"a fault and no END after it",
+         start + fine + "x OBJECT IDENTIFIER ::= { a }\n",
+         {"Missing end of OID on line 3", "Bad parse of OID on line 3"}},
+        {"a nested module",
+         start + "N DEFINITIONS ::= BEGIN\n" + fine + "END",
+         {"Bad format of file: nested MIBS. on line 2"}},
+        {"a fault, then a nested module",
+         start + "x OBJECT IDENTIFIER ::= { a }\nN DEFINITIONS ::= BEGIN\n" + fine + "END",
+         {"Missing end of OID on line 2", "Bad parse of OID on line 2", "Bad format of file: nested MIBS. on line 3"}},
+        {"an end before the start",
+         start + "END END",
+         {"Bad format of file: end-of-file before the start of MIB section. on line 2"}},
+    };
+    for (const auto& [name, text, lines] : cases) {
+        SCOPED_TRACE(name);
+        const std::string source = text.toStdString();
+        TypeCatalog types;
+        CompileLog log;
+        EXPECT_FALSE(ModuleParser(source, types, log, "M.mib").Parse());
+        EXPECT_EQ(log.Lines(), lines);
+    }
+}
+
+TEST(ModuleParser, GoesOnAtTheDefinitionAfterOneThatItCannotRead)
+{
+    const QString body = "cut OBJECT-TYPE SYNTAX\n" + Object("next", "Integer32", "iso 1") +
+                         "T ::= TEXTUAL-CONVENTION STATUS current\n"
+                         "typeless ::= { iso 2 }\n"
+                         "Level ::= INTEGER (0..7)\n" +
+                         Object("level", "Level", "iso 3") +
+                         "OWN-MACRO MACRO ::=\n  TYPE NOTATION ::= \"LEVEL\" Level\nEND\n" +
+                         Object("last", "Integer32", "iso 4");
+    const auto [module, log] = Parse(body);
+    ASSERT_TRUE(module) << qPrintable(log.join('\n'));
+    QStringList labels;
+    for (const ObjectDefinition& object : module->objects)
+        labels << object.label;
+    EXPECT_THAT(labels, ElementsAre("next", "level", "last")) << "a value behind a name places nothing";
+    EXPECT_EQ(module->objects[1].type, TokenCode::Integer);
+    EXPECT_THAT(log,
+                ElementsAre("Bad token (OBJECT-TYPE): expected 'ACCESS' or 'MAX-ACCESS' clause on line 3",
+                            "Bad parse of object type on line 3", "Bad token (Level): expected 'SYNTAX' on line 6",
+                            "Bad parse of ASN type definition on line 6",
+                            "Bad token (TYPE): expected 'BEGIN' on line 9", "Bad parse of MACRO definition on line 9"));
+
+    // So do the other modules, which take the types of this one before it is compiled.
+    const std::string text = body.toStdString();
+    TypeCatalog types;
+    CompileLog unheard;
+    QStringList collected;
+    for (const TypeAssignment& assignment : ModuleParser(text, types, unheard).CollectTypes())
+        collected << assignment.convention.m_name;
+    EXPECT_THAT(collected, ElementsAre("Level"));
 }
 
 TEST(ModuleParser, LosesNoMoreThanTheDefinitionThatItCannotRead)
@@ -283,4 +377,69 @@ TEST(ModuleParser, LosesNoMoreThanTheDefinitionThatItCannotRead)
     ASSERT_TRUE(module);
     EXPECT_EQ(module->objects[1].type, TokenCode::Label) << "undecoded, as without a constraint";
     EXPECT_EQ(module->objects[4].description.ToString(), "a \"b\" c");
+}
+
+TEST(ModuleParser, ReadsTextsSideBySideAsOneText)
+{
+    const auto [module, log] =
+        Parse("m MODULE-IDENTITY LAST-UPDATED \"x\" ORGANIZATION \"o1\" \"o2\" CONTACT-INFO \"c1\"\n"
+              "    \"c2\" DESCRIPTION \"m\" ::= { iso 9 }\n"
+              "T ::= TEXTUAL-CONVENTION DISPLAY-HINT \"1x\" \"2x\" STATUS current DESCRIPTION \"t1\" \"t2\" SYNTAX "
+              "OCTET STRING\n"
+              "x OBJECT-TYPE SYNTAX T UNITS \"u1\" \"u2\" MAX-ACCESS read-only STATUS current\n"
+              "    DESCRIPTION \"x1\"\n  \"x2\" REFERENCE \"r1\" \"r2\" ::= { m 1 }\n"
+              "i OBJECT-IDENTITY STATUS current DESCRIPTION \"i1\" \"i2\" \"i3\" ::= { m 2 }\n"
+              "n NOTIFICATION-TYPE OBJECTS { x } STATUS current DESCRIPTION \"n1\" \"n2\" REFERENCE \"n3\" \"n4\" ::= "
+              "{ m 3 }\n"
+              "g OBJECT-GROUP OBJECTS { x } STATUS current DESCRIPTION \"g1\" \"g2\" ::= { m 4 }\n"
+              "v TRAP-TYPE ENTERPRISE m DESCRIPTION \"v1\" \"v2\" ::= 5");
+
+    ASSERT_TRUE(module) << qPrintable(log.join('\n'));
+    QStringList descriptions;
+    for (const ObjectDefinition& object : module->objects)
+        descriptions << object.description.ToString();
+    EXPECT_THAT(descriptions, ElementsAre("", "x1\nx2", "i1\ni2\ni3", "g1\ng2"));
+    ASSERT_EQ(module->traps.size(), 2);
+    EXPECT_EQ(module->traps[0].description.ToString(), "n1\nn2");
+    EXPECT_EQ(module->traps[0].reference, "n3\nn4");
+    EXPECT_EQ(module->traps[1].description.ToString(), "v1\nv2");
+    ASSERT_EQ(module->conventions.size(), 1);
+    EXPECT_EQ(module->conventions[0].m_description.ToString(), "t1\nt2");
+
+    const auto warning = [](const char* clause, int line) {
+        return QString("Warning: the texts side by side after '%1' are read as one, joined by line breaks on line %2")
+            .arg(clause)
+            .arg(line);
+    };
+    EXPECT_THAT(log, ElementsAre(warning("ORGANIZATION", 2), warning("CONTACT-INFO", 3), warning("DISPLAY-HINT", 4),
+                                 warning("DESCRIPTION", 4), warning("UNITS", 5), warning("DESCRIPTION", 7),
+                                 warning("REFERENCE", 7), warning("DESCRIPTION", 8), warning("DESCRIPTION", 9),
+                                 warning("REFERENCE", 9), warning("DESCRIPTION", 10), warning("DESCRIPTION", 11)));
+}
+
+TEST(ModuleParser, KeepsAConventionOfATypeThatNoModuleAtHandDefines)
+{
+    const auto [module, log] =
+        Parse("IMPORTS RcString FROM RC-TC-MIB;\n"
+              "Name ::= TEXTUAL-CONVENTION STATUS current DESCRIPTION \"d\" SYNTAX RcString (SIZE(0..8))\n"
+              "Alias ::= TEXTUAL-CONVENTION STATUS current DESCRIPTION \"d\" SYNTAX Name\n"
+              "Direct ::= RC-TC-MIB.RcState { up(1) }\n" +
+              Object("name", "Name", "iso 9 1") + Object("alias", "Alias (SIZE(1))", "iso 9 2"));
+
+    ASSERT_TRUE(module) << qPrintable(log.join('\n'));
+    QStringList conventions;
+    for (const CTextualConvention& convention : module->conventions) {
+        conventions << convention.m_name;
+        EXPECT_EQ(convention.m_typeToken, static_cast<qint32>(TokenCode::Label)) << qPrintable(convention.m_name);
+        EXPECT_TRUE(convention.m_constraints.isEmpty());
+        EXPECT_TRUE(convention.m_enums.empty());
+    }
+    EXPECT_THAT(conventions, ElementsAre("Name", "Alias", "Direct"));
+    ASSERT_EQ(module->objects.size(), 2);
+    EXPECT_EQ(module->objects[0].type, TokenCode::Label);
+    EXPECT_EQ(module->objects[0].convention, "Name");
+    EXPECT_EQ(module->objects[1].convention, "Alias");
+    EXPECT_THAT(log, ElementsAre("Warning: the constraint of the unknown type 'RcString' is skipped on line 3",
+                                 "Warning: the constraint of the unknown type 'RC-TC-MIB.RcState' is skipped on line 5",
+                                 "Warning: the constraint of the unknown type 'Alias' is skipped on line 7"));
 }

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTreeWidget>
 #include <QWizard>
 
 #include <gmock/gmock.h>
@@ -146,7 +147,7 @@ TEST_F(Wizard, GoesBackForMissingImports)
 
     // Told to go on without them, a run that then fails still lets the user add them.
     const QString needy = WriteSource("NEEDY", "IMPORTS far FROM FAR;\n" + Object("near", "Gauge", "far 1"));
-    const QString faulty = WriteSource("FAULTY", "x MACRO");
+    const QString faulty = WriteSource("FAULTY", "IMPORTS x FROM NEEDY");
     Run([&](QWizard& wizard) {
         OnNextDialog([](QWidget& question) { Click(question, "No"); });
         Start(wizard, {needy, faulty}, "Needy");
@@ -167,7 +168,11 @@ TEST_F(Wizard, ListsManyMissingModulesWithTheAnswersInSight)
         missing << QString("MAKER-PRODUCT-%1-MIB").arg(number);
         imports += QString("x%1 FROM %2\n").arg(number).arg(missing.last());
     }
-    const QString needy = WriteSource("NEEDY", "IMPORTS " + imports + ";\n" + Object("near", "Gauge", "x1 1"));
+    // A convention of a type of a missing module keeps its module, and what uses it is placed.
+    const QString needy = WriteSource("NEEDY", "IMPORTS " + imports + ";\n" + Object("near", "Gauge", "x1 1") +
+                                                   "Far ::= TEXTUAL-CONVENTION STATUS current DESCRIPTION \"d\" "
+                                                   "SYNTAX x2 (SIZE(0..8))\n" +
+                                                   Object("far", "Far", "x1 2"));
     Run([&](QWizard& wizard) {
         OnNextDialog([&](QWidget& question) {
             EXPECT_LE(question.frameGeometry().height(), question.screen()->availableGeometry().height());
@@ -196,6 +201,31 @@ TEST_F(Wizard, ListsManyMissingModulesWithTheAnswersInSight)
         EXPECT_EQ(WaitForLog(wizard).last(),
                   "Finished! There may have been MIB compilation problems. Please examine carefully the compilation "
                   "log above.");
+        EXPECT_THAT(Ways(wizard), ElementsAre("Next >"));
+        EXPECT_TRUE(HasResult());
+        wizard.reject();
+    });
+}
+
+TEST_F(Wizard, ListsTheSourcesInTheOrderOfNamesThatDecidesWhichSourceOfAModuleIsUsed)
+{
+    const QString lower = ScratchPath("twin.mib");
+    const QString upper = ScratchPath("TWIN2.mib");
+    WriteFile(lower, ("TWIN DEFINITIONS ::= BEGIN\n" + Object("lower", "Gauge", "enterprises 1") + "END\n").toUtf8());
+    WriteFile(upper, ("TWIN DEFINITIONS ::= BEGIN\n" + Object("upper", "Gauge", "enterprises 2") + "END\n").toUtf8());
+    Run([&](QWizard& wizard) {
+        Add(wizard, {upper, base, lower});
+        const auto& files = Find<QTreeWidget>(wizard, "files");
+        QStringList rows;
+        for (int row = 0; row < files.topLevelItemCount(); ++row)
+            rows << files.topLevelItem(row)->text(0);
+        EXPECT_THAT(rows, ElementsAre("BASE.mib", "twin.mib", "TWIN2.mib"));
+
+        Click(wizard, "Next >");
+        Type(wizard, "compiledMibName", "Lab");
+        Click(wizard, "Next >");
+        EXPECT_EQ(WaitForLog(wizard).value(3),
+                  " - The MIB module \"TWIN\" is defined by " + lower + "; " + upper + " is not used.");
         wizard.reject();
     });
 }

@@ -7,7 +7,7 @@
 #include "support/Widgets.h"
 
 #include <platform/app/Settings.h>
-#include <zusnmp/Agents.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/DeviceTree.h>
 
 #include <QApplication>

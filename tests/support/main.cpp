@@ -4,6 +4,8 @@
 #include "support/Widgets.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -17,6 +19,23 @@ class FreshEnvironment : public testing::EmptyTestEventListener {
         CheckNoWindowIsExpected();
         DeliverEvents();
         m_environment.reset();
+        CheckTheApplicationIsAsFound();
+    }
+
+    /// So that the tests of a program run one after the other as each runs alone.
+    static void CheckTheApplicationIsAsFound()
+    {
+        EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+        QStringList open;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                open << (window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName());
+        }
+        EXPECT_TRUE(open.isEmpty()) << "left open: " << open.join(", ").toStdString();
+        // A quit left behind ends every event loop that starts after it, and so every dialog and menu.
+        QEventLoop next;
+        QTimer::singleShot(0, &next, [&next] { next.exit(1); });
+        EXPECT_EQ(next.exec(), 1) << "a quit is still waiting to be delivered";
     }
 
     std::optional<TestEnvironment> m_environment;

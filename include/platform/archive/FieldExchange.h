@@ -7,6 +7,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -149,6 +150,19 @@ void WriteFields(zuStream& stream, const Record& record, int version = 0)
 {
     FieldWriter<zuStream> io(stream, version);
     Record::ExchangeFields(io, record);
+}
+
+/// The version in the head of a stream form, which the record's Load() reads behind the magic. Nothing, and the stream
+/// failed, when the record is of a later version than `newest`: the layout of that one is not known here, and reading
+/// it as today's would misread it, so it is refused as damage is.
+inline std::optional<int> ReadKnownVersion(zuStream& stream, int newest)
+{
+    const auto version = stream.Read<quint16>();
+    if (!stream.Good() || version > newest) {
+        stream.SetFailed();
+        return std::nullopt;
+    }
+    return version;
 }
 
 /// The fields of a record of that version in the stream form, behind the head that the record's Load() read.

@@ -5,6 +5,7 @@
 #include "charts/pages/NumberField.h"
 #include "charts/pages/SaveChartAsDlg.h"
 #include "charts/pages/WzPropPage.h"
+#include "charts/window/ChartTypes.h"
 #include "core/NameRules.h"
 #include "ui_Chart1Page.h"
 
@@ -17,8 +18,6 @@
 namespace {
 
 using Choices = std::array<QRadioButton*, 3>;
-
-constexpr int TypeCount = static_cast<int>(ChartType::Lines3D) + 1;
 
 Choices ShowItemsChoices(const Ui::Chart1Page& ui)
 {
@@ -53,11 +52,11 @@ void ShowField(QLabel& label, bool shown)
 ChartSettings Repaired(ChartSettings settings)
 {
     const auto type = static_cast<unsigned>(settings.m_nChartType);
-    for (int other = 0; other < TypeCount; ++other) {
+    for (int other = 0; other < ChartTypeCount; ++other) {
         settings.m_nChartType = static_cast<ChartType>(other);
         settings.SetAppearance(settings.Appearance());
     }
-    settings.m_nChartType = type < TypeCount ? static_cast<ChartType>(type) : ChartType::Columns2D;
+    settings.m_nChartType = ChartTypeOf(static_cast<ChartType>(type)).type;
     return settings;
 }
 
@@ -68,6 +67,8 @@ CChart1Page::CChart1Page(const CChartProperties& chart, CChartItemsPage& itemsPa
       m_strTitle(chart.m_strTitle)
 {
     m_ui->setupUi(this);
+    for (const ChartTypeInfo& type : ChartTypes)
+        m_ui->chartType->addItem(type.sheetName);
     SetHelpTopic(ChartsHelpTopic);
     ShowSettings();
     UpdateTypeControls();
@@ -126,13 +127,12 @@ void CChart1Page::UpdateTypeControls()
     m_ui->transparency->setCurrentIndex(appearance.nTransparency);
     m_ui->lineWidth->setValue(type == Lines3D ? m_settings.m_nLineWidth3D : m_settings.m_nLineWidth2D);
 
-    const bool lines = type == Lines2D || type == Lines3D;
-    const bool deep = type != Columns2D && type != Lines2D;
-    ShowField(*m_ui->depthLabel, deep);
-    ShowField(*m_ui->angleLabel, deep);
-    ShowField(*m_ui->gapLabel, !lines && type != Pie3D);
-    ShowField(*m_ui->lineWidthLabel, lines);
-    ShowField(*m_ui->transparencyLabel, deep && type != Pie3D);
+    const unsigned fields = ChartTypeOf(type).fields;
+    ShowField(*m_ui->depthLabel, fields & DepthField);
+    ShowField(*m_ui->angleLabel, fields & AngleField);
+    ShowField(*m_ui->gapLabel, fields & GapField);
+    ShowField(*m_ui->lineWidthLabel, fields & LineWidthField);
+    ShowField(*m_ui->transparencyLabel, fields & TransparencyField);
     UpdateEnabledControls();
 }
 

@@ -1,6 +1,7 @@
 #include "charts/window/SnmpChartData.h"
 
 #include "charts/window/ChartPalette.h"
+#include "charts/window/ChartTypes.h"
 
 #include <zusnmp/ChartProperties.h>
 
@@ -11,31 +12,8 @@
 
 namespace {
 
-using Mode = ChartPicture::Mode;
-
 constexpr std::array Opacities{255, 225, 195, 155};
 constexpr double SmallestSlicePercent = 0.1;
-
-Mode ModeOf(ChartType type)
-{
-    switch (type) {
-    case ChartType::Columns3D:
-        return Mode::Columns3D;
-    case ChartType::Alternate3D:
-        return Mode::Layers3D;
-    case ChartType::Stack3D:
-        return Mode::Stack3D;
-    case ChartType::Pie3D:
-        return Mode::Pie3D;
-    case ChartType::Lines2D:
-        return Mode::Lines;
-    case ChartType::Lines3D:
-        return Mode::Lines3D;
-    case ChartType::Columns2D:
-        break;
-    }
-    return Mode::Columns;
-}
 
 int LineWidthOf(const ChartSettings& settings)
 {
@@ -212,7 +190,7 @@ ChartPicture SnmpChart::Picture() const
 {
     const Chart3DSettings appearance = m_settings.Appearance();
     ChartPicture picture;
-    picture.mode = ModeOf(m_settings.m_nChartType);
+    picture.mode = ChartTypeOf(m_settings.m_nChartType).mode;
     picture.title = m_title;
     picture.samplesPerPage = SamplesPerPage();
     picture.maximum = Maximum();

@@ -1,13 +1,16 @@
 #include "devicetree/properties/Agent1Page.h"
 
+#include "core/AddressRules.h"
 #include "core/NameRules.h"
 #include "mib/devicetypes/DeviceTypeChooser.h"
 #include "model/mibfiles/RequestFiles.h"
 #include "ui/AgentTreeItems.h"
 #include "ui_Agent1Page.h"
 
+#include <platform/snmp/Ipv4.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/HelpTopics.h>
+#include <zusnmp/PadDoc.h>
 
 #include <QTreeWidget>
 
@@ -97,7 +100,10 @@ bool CAgent1Page::OnApply()
 {
     if (!isEnabled())
         return true;
-    if (Address().isEmpty())
+    if (HasPort(Address()))
+        return Refuse(*m_ui->address, PortRefusal());
+    // A host name is looked up when the device is opened; a dotted address must be one.
+    if (Address().isEmpty() || (!CPadDoc::IsIpDomainName(Address()) && !ParseAgentAddress(Address())))
         return Refuse(*m_ui->address, "Please provide a valid device IP address.");
     if (DeviceType().isEmpty())
         return Refuse(*m_ui->deviceType, "Please specify a device type.");

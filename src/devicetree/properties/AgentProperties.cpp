@@ -11,7 +11,7 @@
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentFrame.h>
-#include <zusnmp/Agents.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/TrendingFolders.h>
 #include <zusnmp/ZuRFormView.h>

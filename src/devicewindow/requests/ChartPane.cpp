@@ -24,7 +24,7 @@ QColor StatusColor(ChartPoller::State state)
 {
     if (state == ChartPoller::State::Running)
         return Qt::darkGreen;
-    return state == ChartPoller::State::TimedOut ? Qt::red : Qt::darkGray;
+    return state == ChartPoller::State::Stopped ? Qt::darkGray : Qt::red;
 }
 
 class ApplyReceiver : public QObject {
@@ -222,10 +222,23 @@ void ChartPane::OnChartSettings()
         SaveChartSettings(m_view, edited);
 }
 
+QString ChartPane::Trouble() const
+{
+    switch (m_poller.GetState()) {
+    case ChartPoller::State::TimedOut:
+        return "timed out";
+    case ChartPoller::State::NotSent:
+        return m_poller.NotSentReason();
+    default:
+        return {};
+    }
+}
+
 void ChartPane::UpdateChartStatus()
 {
-    m_chart->SetStatusText(
-        QString("(%1%2)").arg(IsTimedOut() ? "timed out, " : "", IsRecording() ? "logging" : "not logging"));
+    const QString trouble = Trouble();
+    m_chart->SetStatusText(QString("(%1%2)").arg(trouble.isEmpty() ? QString() : trouble + ", ",
+                                                 IsRecording() ? "logging" : "not logging"));
     m_chart->SetStatusColor(StatusColor(m_poller.GetState()));
     emit m_view.CommandStatesChanged();
 }

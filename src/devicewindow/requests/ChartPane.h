@@ -28,7 +28,8 @@ public:
     void UpdateLogFolder();
 
     bool IsRecording() const;
-    bool IsTimedOut() const { return m_poller.GetState() == ChartPoller::State::TimedOut; }
+    /// What keeps the chart from being drawn: "timed out", or why its polls cannot be sent. Empty while it is drawn.
+    QString Trouble() const;
     void ResetAlarmCounters() { m_poller.ResetAlarmCounters(); }
 
     RequestKind Kind() const override { return RequestKind::Chart; }

@@ -49,6 +49,7 @@ ChartPoller::ChartPoller(const CPadDoc& document) : m_document(document), m_poll
     connect(&m_poller, &ListPoller::Completed, this, &ChartPoller::ShowChartResult);
     connect(&m_poller, &ListPoller::Failed, this, &ChartPoller::OnFailed);
     connect(&m_poller, &ListPoller::TimedOut, this, &ChartPoller::OnMsgTimeout);
+    connect(&m_poller, &ListPoller::NotSent, this, &ChartPoller::OnNotSent);
     connect(&m_pacer, &CRequestPacingThread::NextRequest, this, &ChartPoller::OnNextRequest);
     connect(&m_pacer, &CRequestPacingThread::TimedOut, this, [this] {
         // A request that is out ends by itself, and many slow replies are no time-out.
@@ -203,6 +204,18 @@ void ChartPoller::OnMsgTimeout(const SnmpFailure& failure)
     if (m_state == State::Running) {
         SetState(State::TimedOut);
         ReportTimeout(m_document, "Chart", m_model.m_strTitle, failure);
+    }
+}
+
+/// Like a time-out, told once, but the polls go on in their pace: each fails at once.
+void ChartPoller::OnNotSent(const QString& reason)
+{
+    m_readings.ResetAll();
+    m_pacer.ContinuePolling();
+    m_notSentReason = reason;
+    if (m_state == State::Running) {
+        SetState(State::NotSent);
+        ReportInvalidAddress(m_document);
     }
 }
 

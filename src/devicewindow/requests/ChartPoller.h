@@ -18,7 +18,7 @@ class ChartPoller : public QObject {
     Q_OBJECT
 
 public:
-    enum class State { Stopped, Running, TimedOut };
+    enum class State { Stopped, Running, TimedOut, NotSent };
 
     explicit ChartPoller(const CPadDoc& document);
 
@@ -35,6 +35,8 @@ public:
     void StartChart();
     void StopChart();
     State GetState() const { return m_state; }
+    /// Why the polls are not sent, in the state NotSent.
+    const QString& NotSentReason() const { return m_notSentReason; }
     void ResetAlarmCounters() { m_model.ResetAlarmCounters(); }
 
     const CMibNode* FindNodeByOid(const QString& oid) const { return m_poller.FindNodeByOid(oid); }
@@ -59,6 +61,7 @@ private:
     void ShowChartResult();
     void OnFailed(const QString& error);
     void OnMsgTimeout(const SnmpFailure& failure);
+    void OnNotSent(const QString& reason);
     /// None until every item has a value.
     std::optional<std::vector<double>> ComputeChartValues();
     bool IsMeasured(const CChItPr& item, const std::vector<bool>& measured) const;
@@ -75,4 +78,5 @@ private:
     ExpressionVariables m_labels; ///< Positions among the objects of all lists, one list after the other.
     QString m_lastError;          ///< Of the polls since the last complete one.
     State m_state = State::Stopped;
+    QString m_notSentReason; ///< Why the polls of the state NotSent are not sent.
 };

@@ -11,6 +11,12 @@ void ReportTimeout(const CPadDoc& document, const QString& kind, const QString& 
     document.AddLogLine(LogImage::Warning, failure.Explain(text));
 }
 
+void ReportInvalidAddress(const CPadDoc& document)
+{
+    document.PostEvent(EventCode::RequestError, "Invalid IP address " + document.GetAddress());
+    document.AddLogLine(LogImage::Error, "Invalid IP address: " + document.GetAddress());
+}
+
 RequestPoller::RequestPoller(const CPadDoc& document, PduType type)
     : m_document(document), m_type(type), m_session(document)
 {
@@ -58,11 +64,9 @@ void RequestPoller::SendNext()
     }
 
     const DeviceSession::SendResult result = m_session.Send(m_type, std::move(bindings));
-    if (result == DeviceSession::SendResult::InvalidAddress) {
-        m_document.PostEvent(EventCode::RequestError, "Invalid IP address " + m_document.GetAddress());
-        m_document.AddLogLine(LogImage::Error, "Invalid IP address: " + m_document.GetAddress());
-    }
     SetBusy(result == DeviceSession::SendResult::Sent);
+    if (result == DeviceSession::SendResult::InvalidAddress)
+        emit NotSent("Invalid IP address " + m_document.GetAddress());
 }
 
 void RequestPoller::OnRefused(const SNMP_PACKET& reply)

@@ -5,9 +5,10 @@
 
 /// Tells the console and the device's event log. `kind` is "List", "Table" or "Chart".
 void ReportTimeout(const CPadDoc& document, const QString& kind, const QString& name, const SnmpFailure& failure);
+void ReportInvalidAddress(const CPadDoc& document);
 
 /// Reads a request from the device in cycles of packets, each sent when the one before has been answered.
-/// A cycle that has started ends with Completed(), Failed() or TimedOut(), unless it is cancelled or cannot be sent.
+/// A cycle that has started ends with Completed(), Failed(), TimedOut() or NotSent(), unless it is cancelled.
 class RequestPoller : public QObject {
     Q_OBJECT
 
@@ -26,6 +27,8 @@ signals:
     void Completed();
     void Failed(const QString& error);
     void TimedOut(const SnmpFailure& failure);
+    /// The device's address is not one. The pane shows `reason`, and tells it with ReportInvalidAddress().
+    void NotSent(const QString& reason);
     void BusyChanged();
 
 protected:

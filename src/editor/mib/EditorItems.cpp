@@ -4,6 +4,7 @@
 #include "model/forms/FormNode.h"
 
 #include <platform/mibmodel/MibNode.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/ChartProperties.h>
 
 bool IsWithin(const QTreeWidgetItem* item, const QTreeWidgetItem* ancestor)

@@ -5,6 +5,7 @@
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/RootNode2Page.h>
 
 #include <QBoxLayout>

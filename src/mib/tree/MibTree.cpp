@@ -1,3 +1,4 @@
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/MibTree.h>
 
 #include "core/NameRules.h"

@@ -8,6 +8,7 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/mibmodel/RootNode.h>
 #include <platform/system/Files.h>
+#include <zusnmp/AgentItems.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +17,54 @@ using Item = MibTreeLoader::Item;
 
 namespace {
 
-bool SamePath(const QString& a, const QString& b)
+/// A path stands for the file or folder that it spells, when there is one: on this file system "a.mir" and "A.MIR"
+/// may be two files. Only a path that names nothing on disk finds one that differs in letter case.
+class PathMatch {
+public:
+    explicit PathMatch(const QString& path)
+        : m_path(QDir::cleanPath(Files::Resolve(path))),
+          m_case(QFileInfo::exists(m_path) ? Qt::CaseSensitive : Qt::CaseInsensitive)
+    {}
+
+    bool operator()(const QString& other) const
+    {
+        return !other.isEmpty() && QDir::cleanPath(Files::ToNative(other)).compare(m_path, m_case) == 0;
+    }
+
+private:
+    QString m_path;
+    Qt::CaseSensitivity m_case;
+};
+
+Item* FindMatch(const CMibTree& tree, const Item* start, const PathMatch& matches, const std::optional<QString>& base)
 {
-    return QDir::cleanPath(Files::ToNative(a)).compare(QDir::cleanPath(Files::ToNative(b)), Qt::CaseInsensitive) == 0;
+    for (Item* child : tree.Children(start)) {
+        if (const auto* root = CMibTree::Data<CRootNode>(child); root && matches(root->m_path))
+            return child;
+        if (CMibTree::HasData(child) || !MibTreePaths::IsFolderItem(child))
+            continue;
+        if (base && matches(CombinePath(*base, MibTreePaths::GetDirectory(child))))
+            return child;
+        if (Item* found = FindMatch(tree, child, matches, base))
+            return found;
+    }
+    return nullptr;
+}
+
+/// The same rule for one folder name among the items of a level.
+Item* FolderNamed(const QList<Item*>& children, const QString& name)
+{
+    const auto folder = [](const Item* child) {
+        return MibTreePaths::IsFolderItem(child) && !CMibTree::HasData(child);
+    };
+    for (const Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        const auto found = std::ranges::find_if(children, [&](const Item* child) {
+            return folder(child) && child->text(0).compare(name, sensitivity) == 0;
+        });
+        if (found != children.end())
+            return *found;
+    }
+    return nullptr;
 }
 
 void ShowAsEmptyFolder(Item* folder)
@@ -33,17 +79,7 @@ void ShowAsEmptyFolder(Item* folder)
 
 Item* MibTreeLoader::FindFileOrFolder(const Item* start, const QString& path, const std::optional<QString>& base) const
 {
-    for (Item* child : m_tree.Children(start)) {
-        if (const auto* root = CMibTree::Data<CRootNode>(child); root && SamePath(root->m_path, path))
-            return child;
-        if (CMibTree::HasData(child) || !MibTreePaths::IsFolderItem(child))
-            continue;
-        if (base && SamePath(CombinePath(*base, MibTreePaths::GetDirectory(child)), path))
-            return child;
-        if (Item* found = FindFileOrFolder(child, path, base))
-            return found;
-    }
-    return nullptr;
+    return FindMatch(m_tree, start, PathMatch(path), base);
 }
 
 Item* MibTreeLoader::FindRequestFileRoot(const QString& path, const Item* start) const
@@ -67,14 +103,10 @@ Item* MibTreeLoader::OpenDirectory(Item* parent, const QString& path)
     for (const QString& name : Files::ToNative(path).split(u'/', Qt::SkipEmptyParts)) {
         if (parent)
             ExpandModelFolder(parent);
-        const QList<Item*> children = m_tree.Children(parent);
-        const auto found = std::ranges::find_if(children, [&](const Item* child) {
-            return MibTreePaths::IsFolderItem(child) && !CMibTree::HasData(child) &&
-                   child->text(0).compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (found == children.end())
+        folder = FolderNamed(m_tree.Children(parent), name);
+        if (!folder)
             return nullptr;
-        parent = folder = *found;
+        parent = folder;
     }
     return folder;
 }
@@ -102,8 +134,9 @@ void MibTreeLoader::RepathFilesBelow(const Item* item, const QString& oldPrefix,
 Item* MibTreeLoader::InsertFileRoot(Item* parent, ItemKind kind, const QString& path, std::shared_ptr<CRootNode> root)
 {
     // A file that could not be read before, and now can, has its item replaced.
+    const PathMatch sameFile(path);
     for (Item* child : m_tree.Children(parent)) {
-        if (SamePath(CMibTree::UnreadableFile(child), path))
+        if (sameFile(CMibTree::UnreadableFile(child)))
             CMibTree::DeleteItem(child);
     }
     const QString title = QFileInfo(path).completeBaseName();

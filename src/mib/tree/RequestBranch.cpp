@@ -11,6 +11,7 @@
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/system/Files.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/ChartProperties.h>
 #include <zusnmp/Documents.h>
 #include <zusnmp/MibFiles.h>

@@ -1,5 +1,6 @@
 #include "mibcompiler/wizard/SelectMibsPage.h"
 
+#include "core/NameRules.h"
 #include "core/Paths.h"
 #include "mibcompiler/wizard/CompileWizard.h"
 #include "ui_SelectMibsPage.h"
@@ -9,6 +10,8 @@
 
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,17 @@ QStringList PathsOf(const QTreeWidget& list)
         paths << CombinePath(row->text(FolderColumn), row->text(NameColumn));
     }
     return paths;
+}
+
+/// In the order of names that every list and tree shows, which also decides which of two sources of one module is
+/// used: the first.
+void SortByName(QTreeWidget& list)
+{
+    QList<QTreeWidgetItem*> rows;
+    while (list.topLevelItemCount() > 0)
+        rows << list.takeTopLevelItem(0);
+    std::ranges::stable_sort(rows, NameSortsBefore, [](const QTreeWidgetItem* row) { return row->text(NameColumn); });
+    list.addTopLevelItems(rows);
 }
 
 } // namespace
@@ -75,5 +89,5 @@ void CSelectMibsPage::OnAdd()
             m_ui->files->addTopLevelItem(new QTreeWidgetItem({file.fileName(), m_folder}));
         }
     }
-    m_ui->files->sortItems(NameColumn, Qt::AscendingOrder);
+    SortByName(*m_ui->files);
 }

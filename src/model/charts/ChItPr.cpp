@@ -157,8 +157,10 @@ bool CChItPr::Load(zuStream& stream)
 {
     if (stream.Read<quint16>() != ItemTag)
         return false;
-    const int version = stream.Read<quint16>();
-    ReadFields(stream, *this, std::max(version, FirstWithTwoResponses));
+    const std::optional<int> version = ReadKnownVersion(stream, ItemVersion);
+    if (!version)
+        return false;
+    ReadFields(stream, *this, std::max(*version, FirstWithTwoResponses));
     return stream.Good();
 }
 

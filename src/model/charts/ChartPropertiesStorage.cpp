@@ -119,8 +119,10 @@ void ExchangeItems(Exchange& io, Items& items)
         }
     } else {
         items.clear();
-        for (quint32 left = count; left > 0 && io.Good(); --left)
-            items.emplace_back(std::make_unique<CChItPr>())->Load(io.Target());
+        for (quint32 left = count; left > 0 && io.Good(); --left) {
+            if (!items.emplace_back(std::make_unique<CChItPr>())->Load(io.Target()))
+                io.Target().SetFailed();
+        }
     }
 }
 
@@ -157,8 +159,11 @@ bool CChartProperties::Load(zuStream& stream)
 {
     if (stream.Read<quint16>() != ChartTag)
         return false;
+    const std::optional<int> version = ReadKnownVersion(stream, ChartVersion);
+    if (!version)
+        return false;
     CChartProperties chart;
-    ReadFields(stream, chart, stream.Read<quint16>());
+    ReadFields(stream, chart, *version);
     chart.m_nLineWidth3D = std::min(chart.m_nLineWidth3D, MaxLineWidth);
     if (stream.Good())
         *this = chart;

@@ -54,7 +54,10 @@ bool CCtrlRectTracker::Load(zuStream& stream)
     if (stream.Read<quint16>() != ControlMagic)
         return false;
     stream.Read<quint16>(); // reserved
-    ReadFields(stream, *this, stream.Read<quint16>());
+    const std::optional<int> version = ReadKnownVersion(stream, Current);
+    if (!version)
+        return false;
+    ReadFields(stream, *this, *version);
     return stream.Good();
 }
 
@@ -119,6 +122,9 @@ quint16 CCtrlRectTracker::ExchangeVersion(CArchive& archive)
 {
     quint16 version = Current;
     archive.Exchange(version);
+    // A later version has a layout that is not known here.
+    if (version > Current)
+        throw CArchiveException(CArchiveException::Cause::BadSchema);
     return version;
 }
 

@@ -68,8 +68,11 @@ bool CFormNode::Load(zuStream& stream)
 {
     if (stream.Read<quint16>() != FormMagic)
         return false;
+    const std::optional<int> version = ReadKnownVersion(stream, FormVersion);
+    if (!version)
+        return false;
     CFormNode loaded;
-    ReadFields(stream, loaded, stream.Read<quint16>());
+    ReadFields(stream, loaded, *version);
     if (stream.Good())
         *this = std::move(loaded);
     return stream.Good();

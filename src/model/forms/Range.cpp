@@ -60,14 +60,15 @@ bool CRange::Load(zuStream& stream)
 {
     if (stream.Read<quint16>() != RangeMagic)
         return false;
-    stream.Read<quint16>(); // reserved
+    if (!ReadKnownVersion(stream, OnlyVersion))
+        return false;
     ReadFields(stream, *this, OnlyVersion);
     return stream.Good();
 }
 
 void CRange::Save(zuStream& stream) const
 {
-    stream << RangeMagic << quint16{0};
+    stream << RangeMagic << OnlyVersion;
     WriteFields(stream, *this, OnlyVersion);
 }
 

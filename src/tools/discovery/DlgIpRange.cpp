@@ -1,5 +1,7 @@
 #include "tools/discovery/DlgIpRange.h"
 
+#include "core/AddressRules.h"
+
 #include "ui_DlgIpRange.h"
 
 #include <platform/snmp/Ipv4.h>
@@ -34,7 +36,7 @@ std::optional<quint32> CDlgIpRange::ReadAddress(QLineEdit& field)
 {
     if (const quint32 address = StringToIpv4(field.text().trimmed()).value_or(0))
         return address;
-    Refuse(field, "Enter a valid IP Address.");
+    Refuse(field, HasPort(field.text()) ? PortRefusal() : "Enter a valid IP Address.");
     return std::nullopt;
 }
 

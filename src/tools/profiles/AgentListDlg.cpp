@@ -2,7 +2,7 @@
 
 #include "ui_AgentListDlg.h"
 
-#include <zusnmp/Agents.h>
+#include <zusnmp/AgentItems.h>
 
 #include <QPushButton>
 

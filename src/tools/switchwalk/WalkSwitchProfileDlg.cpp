@@ -1,5 +1,7 @@
 #include "tools/switchwalk/WalkSwitchProfileDlg.h"
 
+#include "core/AddressRules.h"
+
 #include "tools/profiles/AgentListDlg.h"
 #include "tools/switchwalk/SwitchProfiles.h"
 #include "ui_WalkSwitchProfileDlg.h"
@@ -37,6 +39,10 @@ bool CWalkSwitchProfileDlg::OnApply()
     const CWalkSwitchProfile edited = ReadFields();
     if (!SwitchProfiles().AllowName(edited.m_name, m_profile.m_name)) {
         Prompts::Error(this, ProfileFile::NameRefusal);
+        return false;
+    }
+    if (HasPort(edited.m_address)) {
+        Prompts::Error(this, PortRefusal());
         return false;
     }
     if (!ParseAgentAddress(edited.m_address)) {

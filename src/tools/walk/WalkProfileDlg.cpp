@@ -1,5 +1,7 @@
 #include "tools/walk/WalkProfileDlg.h"
 
+#include "core/AddressRules.h"
+
 #include "tools/profiles/AgentListDlg.h"
 #include "ui_WalkProfileDlg.h"
 
@@ -47,6 +49,8 @@ void CWalkProfileDlg::accept()
         Prompts::Error(this, ProfileFile::NameRefusal);
     else if (profile.m_address.isEmpty())
         Prompts::Error(this, "Please provide IP address!");
+    else if (HasPort(profile.m_address))
+        Prompts::Error(this, PortRefusal());
     else if (m_ui->credentials->Validate())
         QDialog::accept();
 }

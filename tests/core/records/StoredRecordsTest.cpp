@@ -3,7 +3,11 @@
 
 #include "support/TestEnvironment.h"
 
+#include <QtEndian>
+
 #include <gtest/gtest.h>
+
+#include <concepts>
 
 namespace {
 
@@ -313,5 +317,79 @@ TEST(StoredRecords, OlderArchivedControlsAndForms)
         const PollingSettings polling =
             schema > 0 ? PollingSettings{5, 7, PollingMode::NumberOfTimes} : PollingSettings{};
         EXPECT_EQ(FromArchive<CFormNode>(bytes)->m_polling, polling);
+    }
+}
+
+namespace {
+
+/// Whether the record's stream form, or its archive form with the class tag, loads without a fault.
+template <typename T>
+bool LoadsFromStream(const QByteArray& bytes)
+{
+    zuStream2 stream(bytes);
+    T record;
+    return record.Load(stream) && stream.AtEnd();
+}
+
+template <typename T>
+bool LoadsFromArchive(const QByteArray& fixture)
+{
+    QByteArray bytes = fixture;
+    try {
+        CArchive archive(bytes, CArchive::Load);
+        if constexpr (std::derived_from<T, CSerializable> && !std::same_as<T, CCtrlRectTracker>)
+            archive.ReadObject<T>();
+        else
+            T().Serialize(archive);
+        return archive.Remaining() == 0;
+    } catch (const CArchiveException&) {
+        return false;
+    }
+}
+
+/// The fixture with the 16-bit version or schema that stands `after` the start of `marker` one above today's.
+QByteArray OneVersionLater(QByteArray bytes, const QByteArray& marker, qsizetype after)
+{
+    const qsizetype offset = bytes.indexOf(marker) + after;
+    qToLittleEndian<quint16>(qFromLittleEndian<quint16>(bytes.constData() + offset) + 1, bytes.data() + offset);
+    return bytes;
+}
+
+} // namespace
+
+// Each record, alone or inside another, is refused in a version that is later than today's, as damage is: read with
+// today's layout, it would be misread.
+TEST(StoredRecords, ALaterVersionIsRefused)
+{
+    const QByteArray classTag = Hex("ffff");
+    const struct {
+        const char* record;
+        bool (*loads)(const QByteArray&);
+        const QByteArray& fixture;
+        QByteArray marker;
+        qsizetype after;
+    } cases[] = {
+        {"device", LoadsFromStream<CAgentNode>, DeviceStream, Hex("06fc"), 2},
+        {"chart", LoadsFromStream<CChartProperties>, ChartStream, Hex("08fc"), 2},
+        {"item of a chart", LoadsFromStream<CChartProperties>, ChartStream, Hex("09fc"), 2},
+        {"chart item", LoadsFromStream<CChItPr>, ItemStream, Hex("09fc"), 2},
+        {"form", LoadsFromStream<CFormNode>, FormStream, Hex("0bfc"), 2},
+        {"control of a form", LoadsFromStream<CFormNode>, FormStream, Hex("0cfc"), 4},
+        {"control", LoadsFromStream<CCtrlRectTracker>, ControlStream, Hex("0cfc"), 4},
+        {"range of a control", LoadsFromStream<CCtrlRectTracker>, ControlStream, Hex("0dfc"), 2},
+        {"range", LoadsFromStream<CRange>, RangeStream, Hex("0dfc"), 2},
+        {"archived device", LoadsFromArchive<CAgentNode>, DeviceArchive, classTag, 2},
+        {"archived chart", LoadsFromArchive<CChartProperties>, ChartArchive, classTag, 2},
+        {"archived item of a chart", LoadsFromArchive<CChartProperties>, ChartArchive, Hex("ffff05000700"), 2},
+        {"archived chart item", LoadsFromArchive<CChItPr>, ItemArchive, classTag, 2},
+        {"archived form", LoadsFromArchive<CFormNode>, FormArchive, classTag, 2},
+        {"archived control of a form", LoadsFromArchive<CFormNode>, FormArchive, "Front panel", 13},
+        {"archived control", LoadsFromArchive<CCtrlRectTracker>, ControlArchive, Hex("0400"), 0},
+    };
+    for (const auto& [record, loads, fixture, marker, after] : cases) {
+        SCOPED_TRACE(record);
+        ASSERT_TRUE(fixture.contains(marker));
+        EXPECT_TRUE(loads(fixture));
+        EXPECT_FALSE(loads(OneVersionLater(fixture, marker, after)));
     }
 }

@@ -1,3 +1,4 @@
+#include "charts/window/ChartTypes.h"
 #include "devicewindow/requests/ChartPane.h"
 #include "mib/tree/RequestTree.h"
 #include "model/mibfiles/RequestFiles.h"
@@ -9,7 +10,9 @@
 #include <zusnmp/Requests.h>
 #include <zusnmp/SnmpChart.h>
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +35,14 @@ protected:
         Trigger(console.OpenDevice("Router"), "Settings");
     }
 
-    static int StoredInterval(const QString& deviceType)
+    static CChartProperties Stored(const QString& deviceType)
     {
         LTreeNode stored;
         EXPECT_TRUE(LoadRequests(stored, GetFullRequestFilePath(deviceType), true));
-        return FindTreeNodeByPath(stored, Path)->Data<CChartProperties>()->m_nPollInterval;
+        return *FindTreeNodeByPath(stored, Path)->Data<CChartProperties>();
     }
+
+    static int StoredInterval(const QString& deviceType) { return Stored(deviceType).m_nPollInterval; }
 
     RunningConsole console;
     const CAgentNode& device = console.AddDevice("Router");
@@ -85,4 +90,49 @@ TEST_F(RunningChartSheet, ALockedDeviceTypeIsSavedUnderANewName)
     EXPECT_EQ(device.m_deviceType, "RFC1213 (2)");
     EXPECT_EQ(StoredInterval("RFC1213 (2)"), 45);
     EXPECT_EQ(StoredInterval("RFC1213"), before);
+}
+
+TEST_F(RunningChartSheet, EveryTypeIsOfferedByTheSheetAndTheViewMenuAndSurvivesOk)
+{
+    Start(false);
+    QStringList sheetNames, menuNames;
+    for (const ChartTypeInfo& type : ChartTypes) {
+        sheetNames << type.sheetName;
+        menuNames << type.menuName;
+    }
+    QWidget& window = console.OpenDevice("Router");
+    for (const ChartTypeInfo& type : ChartTypes) {
+        SCOPED_TRACE(type.sheetName);
+        OpenSheet([&](QWidget& sheet) {
+            auto& list = Find<QComboBox>(sheet, "chartType");
+            QStringList offered;
+            for (int index = 0; index < list.count(); ++index)
+                offered << list.itemText(index);
+            EXPECT_EQ(offered, sheetNames);
+            list.setCurrentText(type.sheetName);
+            const auto shown = [&sheet](const char* label) { return Find<QLabel>(sheet, label).isVisibleTo(&sheet); };
+            EXPECT_EQ(shown("depthLabel"), bool(type.fields & DepthField));
+            EXPECT_EQ(shown("gapLabel"), bool(type.fields & GapField));
+            EXPECT_EQ(shown("lineWidthLabel"), bool(type.fields & LineWidthField));
+            EXPECT_EQ(shown("transparencyLabel"), bool(type.fields & TransparencyField));
+            Click(sheet, "OK");
+        });
+        EXPECT_EQ(pane->Chart().m_Props.m_nChartType, type.type);
+        EXPECT_EQ(Stored("RFC1213").m_nChartType, type.type);
+
+        QStringList entries, checked;
+        for (const QAction* action : window.findChildren<QAction*>()) {
+            if (menuNames.contains(action->text())) {
+                entries << action->text();
+                if (action->isChecked())
+                    checked << action->text();
+            }
+        }
+        EXPECT_EQ(entries, menuNames);
+        EXPECT_EQ(checked, QStringList{type.menuName});
+    }
+    for (const ChartTypeInfo& type : ChartTypes) {
+        Trigger(window, type.menuName);
+        EXPECT_EQ(pane->Chart().m_Props.m_nChartType, type.type) << type.menuName;
+    }
 }

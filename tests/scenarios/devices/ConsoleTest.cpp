@@ -164,7 +164,11 @@ TEST(Console, ExitEndsItWhateverOtherWindowsAreOpen)
     RunningConsole console;
     // As in the program, which runs QApplication::exec() as this test does.
     QApplication::setQuitOnLastWindowClosed(true);
-    const auto restore = qScopeGuard([] { QApplication::setQuitOnLastWindowClosed(false); });
+    // Closing the last window posts a quit of its own, which would end the dialogs and menus of the next test at once.
+    const auto restore = qScopeGuard([] {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    });
     QWidget other;
     QTimer::singleShot(0, [&] {
         ASSERT_EQ(QApplication::activeWindow(), nullptr);

@@ -1,3 +1,4 @@
+#include "core/AddressRules.h"
 #include "core/AgentStore.h"
 #include "core/NameRules.h"
 #include "core/OpenDevices.h"
@@ -7,8 +8,8 @@
 #include "support/Waiting.h"
 #include "support/Widgets.h"
 
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentTree.h>
-#include <zusnmp/Agents.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/MibTree.h>
@@ -127,13 +128,51 @@ TEST_F(Devices, TheSheetRefusesBadInputAndCancellingLeavesNoDevice)
             Type(sheet, "name", name);
             EXPECT_EQ(Refusal(sheet).left(message.size()), message);
         }
-        Type(sheet, "address", "127.0.0.1");
-        EXPECT_EQ(Refusal(sheet), "Please specify a device type.");
+        // A host name is looked up when the device opens; the port is that of the options.
+        const struct {
+            const char* address;
+            QString message;
+        } addresses[] = {
+            {"127.0.0.999", "Please provide a valid device IP address."},
+            {"255.255.255.255", "Please provide a valid device IP address."},
+            {"127.0.0.1:24161", PortRefusal()},
+            {"router.example:161", PortRefusal()},
+            {"router.example", "Please specify a device type."},
+            {" 127.0.0.1 ", "Please specify a device type."},
+        };
+        for (const auto& [address, message] : addresses) {
+            SCOPED_TRACE(address);
+            Type(sheet, "address", address);
+            EXPECT_EQ(Refusal(sheet), message);
+        }
         Click(sheet, "Cancel");
     });
     console.ChooseFromMenuOf(console.Tree().Root(), "New device...");
     EXPECT_THAT(Names(), ElementsAre("New device", "Router (10.0.0.1)"));
     EXPECT_EQ(AgentMap.size(), 2U);
+}
+
+TEST_F(Devices, ARecordThatCannotBeReadIsToldOfOnceAndKept)
+{
+    console.AddDevice("Router");
+    const RegistryKey damaged = AgentRegistryKey(console.AddDevice("Switch").m_id);
+    const RegistryKey later = AgentRegistryKey(console.AddDevice("Hub").m_id);
+    const QByteArray cut = damaged.GetBinary("SnmpAgentProperties")->left(20);
+    damaged.SetBinary("SnmpAgentProperties", cut);
+    // The version follows the magic; one from a later version of the console is not read with today's layout.
+    QByteArray newer = *later.GetBinary("SnmpAgentProperties");
+    newer[2] = newer[2] + 1;
+    later.SetBinary("SnmpAgentProperties", newer);
+    AgentRegistryKey(40).SetString("szSnmpAgentName", "Without a record");
+
+    console.Restart();
+    EXPECT_THAT(Names(), ElementsAre("Router"));
+    const QString kept = "could not be read. The device is not listed, and its record is kept as it is.";
+    EXPECT_THAT(console.Events().filter("could not be read"),
+                testing::UnorderedElementsAre("The record of device \"Switch\" " + kept,
+                                              "The record of device \"Hub\" " + kept));
+    EXPECT_EQ(damaged.GetBinary("SnmpAgentProperties"), cut);
+    EXPECT_EQ(later.GetBinary("SnmpAgentProperties"), newer);
 }
 
 TEST_F(Devices, SchedulesAndTheMailAddressAreCheckedAndStored)

@@ -186,12 +186,17 @@ TEST_F(ListsAndTables, AReplyForOtherObjectsOrAnExceptionInAWalkIsAnError)
                             "The device answered the GETNEXT after 1.3.9.2.1.2.1 with noSuchObject."));
 }
 
-TEST_F(ListsAndTables, AnInvalidAddressIsReportedAndNothingWaits)
+TEST_F(ListsAndTables, AnInvalidAddressEndsTheRequestWithTheReportAndNothingWaits)
 {
-    device.m_address = "255.255.255.255";
-
-    EXPECT_FALSE(RunRequest("Lists/Facts").IsRunning());
-    EXPECT_EQ(CountEvents("Invalid IP address 255.255.255.255"), 1);
+    device.m_address = "127.0.0.999";
+    for (const char* request : {"Lists/Facts", "Tables/Ports"}) {
+        SCOPED_TRACE(request);
+        const CListRequestView& view = RunRequest(request);
+        EXPECT_FALSE(view.IsRunning());
+        EXPECT_THAT(Column(Rows(view.GetListCtrl()), 0),
+                    ElementsAre("Request submitted", "Invalid IP address 127.0.0.999"));
+    }
+    EXPECT_EQ(CountEvents("Invalid IP address 127.0.0.999"), 2);
 }
 
 TEST_F(ListsAndTables, ARequestWaitsForTheHostName)
@@ -237,6 +242,22 @@ TEST_F(ListsAndTables, ASetChangesTheSelectedInstanceAndKeepsItsDialogOpenMeanwh
     Trigger(Open(), "Perform SNMP SET on Selected Row...");
 
     EXPECT_THAT(Column(Result(view), 1).mid(1), ElementsAre("up (1)", "up (1)", Hole, Hole));
+}
+
+TEST_F(ListsAndTables, ASetToAnInvalidAddressSaysSoAndEnds)
+{
+    CListRequestView& view = RunRequest("Tables/Ports");
+    Result(view);
+    view.GetDocument()->SetAddress("127.0.0.999");
+    view.GetListCtrl().setCurrentItem(view.GetListCtrl().topLevelItem(2));
+    OnNextDialog([&](QWidget& dialog) {
+        Find<QComboBox>(dialog).setCurrentText("up");
+        Click(dialog, "SET");
+        EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("The SET was not sent: Invalid IP address: 127.0.0.999"));
+        EXPECT_TRUE(dialog.close());
+    });
+    Trigger(Open(), "Perform SNMP SET on Selected Row...");
+    EXPECT_EQ(CountEvents("Invalid IP address: 127.0.0.999"), 1);
 }
 
 TEST_F(ListsAndTables, TheRequestPropertiesListItsObjects)

@@ -105,6 +105,19 @@ TEST_F(RunningChart, ASilentDeviceIsReportedOnceAndItsReturnStartsAfresh)
               (QStringList{"Chart request \"Traffic\" timed out.", "Chart request \"Traffic\" recovered."}));
 }
 
+TEST_F(RunningChart, AnInvalidAddressIsShownInThePaneAndTold)
+{
+    device.m_address = "127.0.0.999";
+    Play(BusyReadings(10));
+    const CSnmpChart& chart = Pane().Chart();
+
+    ASSERT_TRUE(WaitUntil([&] { return chart.StatusText() == "(Invalid IP address 127.0.0.999, not logging)"; }));
+    EXPECT_EQ(chart.StatusColor(), Qt::red);
+    EXPECT_EQ(chart.RowCount(), 0);
+    EXPECT_EQ(console.Events().filter("127.0.0.999"), QStringList{"Invalid IP address 127.0.0.999"});
+    EXPECT_TRUE(console.Events().filter("timed out").isEmpty());
+}
+
 TEST_F(RunningChart, ARestartedDeviceIsReportedOnceAndGivesNoSpike)
 {
     Play({{{100000, 5000, 1}}, {{50, 10, 2}}, {{150, 20, 3}}, {{250, 30, 4}}});

@@ -12,7 +12,7 @@
 
 #include <platform/app/Settings.h>
 #include <platform/system/Clock.h>
-#include <zusnmp/Agents.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/DeviceTree.h>
 #include <zusnmp/PadFrame.h>
 #include <zusnmp/SnmpChart.h>

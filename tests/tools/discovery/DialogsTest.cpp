@@ -1,3 +1,4 @@
+#include "core/AddressRules.h"
 #include "core/DiscoverySettings.h"
 #include "core/NameRules.h"
 #include "support/TestEnvironment.h"
@@ -38,10 +39,14 @@ void SelectRow(const QWidget& dialog, const QString& name, int row)
 
 TEST(IpRangeDialog, RefusesWhatIsNoRange)
 {
+    const QString port = PortRefusal();
     const struct {
-        const char *name, *start, *end, *message, *focus;
+        const char *name, *start, *end;
+        QString message;
+        const char* focus;
     } cases[]{
         {"a start of zero", "0.0.0.0", "127.0.0.9", "Enter a valid IP Address.", "startAddress"},
+        {"an end with a port", "127.0.0.1", "127.0.0.9:24161", port, "endAddress"},
         {"an IPv6 start", "::1", "nonsense", "Enter a valid IP Address.", "startAddress"},
         {"an end out of range", "127.0.0.1", "127.0.0.256", "Enter a valid IP Address.", "endAddress"},
         {"a start after the end", "127.0.1.5", "127.0.0.250", "Enter a valid IP Range.", "startAddress"},

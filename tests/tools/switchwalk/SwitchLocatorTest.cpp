@@ -1,6 +1,7 @@
 #include "SimulatedSwitch.h"
 
 #include "console/SwitchStationsFrame.h"
+#include "core/AddressRules.h"
 #include "support/RunningConsole.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
@@ -77,6 +78,9 @@ TEST(SwitchLocator, RenamesDeletesAndRemembersSwitches)
             Type(sheet, "address", "spine.example");
             Click(sheet, "OK");
             EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Please provide a valid IP address!"});
+            Type(sheet, "address", "127.0.0.9:24161");
+            Click(sheet, "OK");
+            EXPECT_EQ(Prompted().TakeMessages(), QStringList{PortRefusal()});
             Type(sheet, "address", "127.0.0.9");
             Type(sheet, "aliasList", "sp1");
             Click(sheet, "OK");

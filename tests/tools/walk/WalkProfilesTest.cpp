@@ -1,3 +1,4 @@
+#include "core/AddressRules.h"
 #include "support/RunningConsole.h"
 #include "support/TestEnvironment.h"
 #include "support/Widgets.h"
@@ -143,6 +144,8 @@ TEST(WalkProfiles, AreAddedRenamedChosenAndDeletedInTheirDialogs)
         Click(editor, "OK");
         Type(editor, "name", "Other");
         Click(editor, "OK");
+        Type(editor, "address", "127.0.0.1:24161");
+        Click(editor, "OK");
         OnNextDialog([](QWidget& chooser) { Click(chooser, "OK"); });
         Click(editor, "chooseDevice");
         Screenshot(editor, "walk-profile");
@@ -151,7 +154,7 @@ TEST(WalkProfiles, AreAddedRenamedChosenAndDeletedInTheirDialogs)
     Click(list, "New Device...");
     const QStringList refusals = Prompted().TakeMessages();
     EXPECT_TRUE(refusals.value(0).contains("different name"));
-    EXPECT_EQ(refusals.mid(1), QStringList{"Please provide IP address!"});
+    EXPECT_EQ(refusals.mid(1), (QStringList{"Please provide IP address!", PortRefusal()}));
     EXPECT_EQ(Rows(Find<QTreeWidget>(list)).value(1).mid(0, 3), QStringList({"Router", "127.0.0.1", "1.3.6.1.2.1"}));
 
     OnNextDialog([](QWidget& editor) {

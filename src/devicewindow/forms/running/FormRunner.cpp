@@ -56,8 +56,10 @@ void FormRunner::Stop()
 void FormRunner::DoSnmpSet(SnmpVarBindList bindings)
 {
     m_retryOnTimeout = false;
-    Send(Phase::Set, PduType::Set, std::move(bindings));
-    if (!IsSetInProgress())
+    const DeviceSession::SendResult result = Send(Phase::Set, PduType::Set, std::move(bindings));
+    if (result == DeviceSession::SendResult::InvalidAddress)
+        Fail("The SET was not sent: Invalid IP address: " + m_document.GetAddress());
+    else if (result == DeviceSession::SendResult::NoAddress)
         Fail("The SET was not sent: the address of the device is not known.");
 }
 
@@ -113,19 +115,20 @@ void FormRunner::RequestNextTableRow()
     }
 }
 
-void FormRunner::Send(Phase phase, PduType type, SnmpVarBindList bindings)
+DeviceSession::SendResult FormRunner::Send(Phase phase, PduType type, SnmpVarBindList bindings)
 {
     m_bindingsSent = bindings.size();
     const DeviceSession::SendResult result = m_session.Send(type, std::move(bindings));
     if (result == DeviceSession::SendResult::Sent) {
         m_phase = phase;
         emit Changed();
-        return;
+        return result;
     }
     if (result == DeviceSession::SendResult::InvalidAddress)
         m_document.PostEvent(EventCode::Error, "Invalid IP address: " + m_document.GetAddress());
     m_phase = Phase::Idle;
     Stop();
+    return result;
 }
 
 void FormRunner::ShowResults(const SNMP_PACKET& reply)

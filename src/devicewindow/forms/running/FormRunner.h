@@ -47,7 +47,7 @@ private:
     void RequestList(size_t list);
     void EndListCycle();
     void RequestNextTableRow();
-    void Send(Phase phase, PduType type, SnmpVarBindList bindings);
+    DeviceSession::SendResult Send(Phase phase, PduType type, SnmpVarBindList bindings);
 
     void ShowResults(const SNMP_PACKET& reply);
     void EndTable();

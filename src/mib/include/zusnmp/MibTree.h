@@ -2,6 +2,7 @@
 
 #include <platform/mibmodel/ItemData.h>
 #include <platform/mibmodel/ItemKind.h>
+#include <zusnmp/AgentItems.h>
 #include <zusnmp/Export.h>
 
 #include <QTreeWidget>

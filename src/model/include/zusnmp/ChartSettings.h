@@ -3,6 +3,8 @@
 #include <zusnmp/Export.h>
 
 enum class ChartType { Columns2D, Columns3D, Alternate3D, Stack3D, Pie3D, Lines2D, Lines3D };
+/// A new type comes last, and takes the place of Lines3D here. Its texts, drawing and fields are in ChartTypes.
+inline constexpr int ChartTypeCount = static_cast<int>(ChartType::Lines3D) + 1;
 enum class ShowItems { All, Largest, Checked };
 enum class YScaling { AutoVisible, AutoAll, Fixed };
 
