@@ -1,9 +1,6 @@
 #include "ChildProcess.h"
 
-#include "BenchCase.h"
-
 #include <QFile>
-#include <QRegularExpression>
 
 #include <ctime>
 
@@ -18,10 +15,6 @@ namespace {
 constexpr double KilobytesPerMegabyte = 1024.0;
 constexpr double MicrosecondsPerSecond = 1e6;
 constexpr double NanosecondsPerSecond = 1e9;
-
-const QString FinishedFigure = "finished_at_s";
-const QString ProcessorFigure = "processor_s";
-const QString PeakFigure = "peak_mb";
 
 double MonotonicSeconds()
 {
@@ -69,6 +62,14 @@ private:
     posix_spawn_file_actions_t m_actions{};
 };
 
+std::vector<QByteArray> Environment()
+{
+    std::vector<QByteArray> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        variables.emplace_back(*variable);
+    return variables;
+}
+
 } // namespace
 
 std::optional<ChildCost> RunChild(const std::vector<QByteArray>& arguments, const std::vector<QByteArray>& environment,
@@ -93,45 +94,7 @@ std::optional<ChildCost> RunChild(const std::vector<QByteArray>& arguments, cons
         return std::nullopt;
     ChildCost cost = CostOf(usage);
     cost.wallSeconds = end - start;
-    cost.startSeconds = start;
     return cost;
-}
-
-void PrintProcessCost()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const ChildCost cost = CostOf(usage);
-    PrintFigure(FinishedFigure, MonotonicSeconds());
-    PrintFigure(ProcessorFigure, cost.processorSeconds);
-    PrintFigure(PeakFigure, cost.peakMegabytes);
-}
-
-std::optional<ChildCost> ReportedCost(const ChildCost& child, const QString& outputPath)
-{
-    QFile output(outputPath);
-    if (!output.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QString text = QString::fromUtf8(output.readAll());
-    const auto figure = [&](const QString& name) -> std::optional<double> {
-        const QRegularExpression line('^' + name + " ([0-9.]+)$", QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch match = line.match(text);
-        return match.hasMatch() ? std::optional(match.captured(1).toDouble()) : std::nullopt;
-    };
-    const std::optional<double> finished = figure(FinishedFigure);
-    const std::optional<double> processor = figure(ProcessorFigure);
-    const std::optional<double> peak = figure(PeakFigure);
-    if (!finished || !processor || !peak)
-        return std::nullopt;
-    return ChildCost{*finished - child.startSeconds, *processor, *peak, child.startSeconds};
-}
-
-std::vector<QByteArray> Environment()
-{
-    std::vector<QByteArray> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable)
-        variables.emplace_back(*variable);
-    return variables;
 }
 
 std::vector<QByteArray> EnvironmentWith(const QByteArray& name, const QByteArray& value)

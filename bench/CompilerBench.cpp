@@ -89,16 +89,12 @@ int RunCompile(const QStringList& sources)
     return CompileAndRead(sources, PrintRow) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-/// What the user waits for in the wizard, and nothing more. For comparing processes, it ends by giving what the
-/// process has cost so far: the removal of its temporary data folder comes after that.
+/// What the user waits for in the wizard, and nothing more: for comparing processes.
 int RunSave(const QStringList& sources)
 {
     if (sources.isEmpty())
         return BenchCase::BadUsage;
-    if (!CompileAndSave(sources))
-        return EXIT_FAILURE;
-    PrintProcessCost();
-    return EXIT_SUCCESS;
+    return CompileAndSave(sources) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 /// About the size and shape of the standard MIBs: 300 branches, each with 8 tables of 10 columns.

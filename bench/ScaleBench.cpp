@@ -26,7 +26,7 @@ std::optional<ChildCost> RunCompileCase(const QStringList& paths, const QTempora
     std::vector<QByteArray> arguments{QFile::encodeName(QCoreApplication::applicationFilePath()), "compile"};
     for (const QString& path : paths)
         arguments.push_back(QFile::encodeName(path));
-    return RunChild(arguments, EnvironmentWith("TARVENOR_HOME", QFile::encodeName(scratch.filePath("home"))),
+    return RunChild(arguments, EnvironmentWith(ChildHomeVariable, QFile::encodeName(scratch.filePath("home"))),
                     scratch.filePath("out"), scratch.filePath("err"));
 }
 

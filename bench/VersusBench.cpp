@@ -61,16 +61,15 @@ std::optional<FileSet> SelectFiles(int total, const QStringList& folders, const 
     return set;
 }
 
-/// A process that compiles and saves as the wizard does, in a data folder of its own, from its start until the
-/// compiler is gone; the removal of its temporary data folder is left out.
-std::optional<ChildCost> RunOurs(const FileSet& set, const QTemporaryDir& scratch)
+/// A process that compiles and saves as the wizard does, in a data folder of its own.
+std::optional<ChildCost> RunOurs(const FileSet& set, const QTemporaryDir& scratch, int round)
 {
     std::vector<QByteArray> arguments{QFile::encodeName(QCoreApplication::applicationFilePath()), "save"};
     for (const QString& path : set.paths)
         arguments.push_back(QFile::encodeName(path));
-    const QString output = scratch.filePath("ours.out");
-    const std::optional<ChildCost> child = RunChild(arguments, Environment(), output, scratch.filePath("ours.err"));
-    return child ? ReportedCost(*child, output) : std::nullopt;
+    const QByteArray home = QFile::encodeName(scratch.filePath(QString("home%1").arg(round)));
+    return RunChild(arguments, EnvironmentWith(ChildHomeVariable, home), scratch.filePath("ours.out"),
+                    scratch.filePath("ours.err"));
 }
 
 /// Net-SNMP's translator reading every module of the same folders, and printing all it defines.
@@ -111,7 +110,7 @@ int RunVersus(const QStringList& arguments)
     Figures ours;
     Figures theirs;
     for (int round = 1; round <= Rounds; ++round) {
-        const std::optional<ChildCost> our = RunOurs(*set, scratch);
+        const std::optional<ChildCost> our = RunOurs(*set, scratch, round);
         const std::optional<ChildCost> their = RunTranslator(program, *set, scratch);
         if (!our || !their) {
             std::cerr << (our ? "snmptranslate" : "the compile") << " failed\n";
