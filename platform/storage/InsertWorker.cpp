@@ -38,20 +38,27 @@ InsertWorker::~InsertWorker()
 
 void InsertWorker::Add(Row row)
 {
+    bool enough = false;
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_failed || m_waiting.size() < MaxWaitingRows; });
         // After a failure the storage cannot be committed, and the thread takes no more rows.
         if (!m_failed)
             m_waiting.push_back(std::move(row));
+        enough = m_waiting.size() >= ManyRows;
     }
-    m_changed.notify_all();
+    // Woken for each row, the thread would store them one at a time.
+    if (enough)
+        m_changed.notify_all();
 }
 
 bool InsertWorker::Settle()
 {
     std::unique_lock lock(m_mutex);
+    m_settling = true;
+    m_changed.notify_all();
     m_changed.wait(lock, [this] { return !m_storing && (m_failed || m_waiting.empty()); });
+    m_settling = false;
     return !m_failed;
 }
 
@@ -59,7 +66,9 @@ void InsertWorker::Work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_ending || (!m_failed && !m_waiting.empty()); });
+        m_changed.wait(lock, [this] {
+            return m_ending || (!m_failed && (m_waiting.size() >= ManyRows || (m_settling && !m_waiting.empty())));
+        });
         if (m_ending)
             return;
         std::vector<Row> rows = std::exchange(m_waiting, {});

@@ -45,6 +45,7 @@ private:
     std::condition_variable m_changed;
     std::vector<Row> m_waiting;
     bool m_storing = false;
+    bool m_settling = false; ///< The writer waits for the last rows, however few.
     bool m_failed = false;
     bool m_ending = false;
     TaskThreads m_thread{1}; ///< Last, so that its work ends before the rest goes.
