@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int WriterThreads = 8;
+/// Each builds its file in memory. A few keep up with the compile thread; more would only hold more memory.
+constexpr int WriterThreads = 4;
 constexpr size_t MaxWaitingWrites = 4 * WriterThreads;
 const QString Extension = ".MIM";
 
