@@ -6,6 +6,7 @@
 #include <platform/system/Clock.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QToolBar>
 

@@ -2,6 +2,7 @@
 #include <zusnmp/AgentTree.h>
 
 #include "core/Dates.h"
+#include "core/NameRules.h"
 #include "core/Paths.h"
 
 #include <platform/system/Files.h>
@@ -10,6 +11,8 @@
 #include <zusnmp/TrendingFolders.h>
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 using TrendingFolders::DisplayName;
 
@@ -27,6 +30,17 @@ QStringList LoggedDays(const QString& folder, const QString& extension)
 bool IsGroup(const QString& folderName)
 {
     return !folderName.endsWith(TrendingFolders::Suffix);
+}
+
+/// Where an entry of that text belongs among `siblings`: groups first, each kind in the one order of names. The tree's
+/// own order would leave them as the folders are listed on disk, since it compares only items with a record.
+int PlaceAmong(const QList<QTreeWidgetItem*>& siblings, const QString& text, bool isGroup)
+{
+    const auto comesAfter = [&](const QTreeWidgetItem* sibling) {
+        const bool siblingIsGroup = CMibTree::IsKind(sibling, ItemKind::Folder);
+        return siblingIsGroup == isGroup ? NameSortsBefore(text, sibling->text(0)) : isGroup;
+    };
+    return static_cast<int>(std::ranges::find_if(siblings, comesAfter) - siblings.begin());
 }
 
 } // namespace
@@ -76,7 +90,7 @@ void CAgentTree::LoadCharts(Item* parent, const QString& folder)
     for (const QString& name : TrendingFolders::SubFolders(folder)) {
         const QString text = DisplayName(name);
         const ItemKind kind = IsGroup(name) ? ItemKind::Folder : ItemKind::Chart;
-        Item* item = Insert(kind, parent, text, GetABCPosition(parent, text, IsGroup(name)));
+        Item* item = Insert(kind, parent, text, PlaceAmong(Children(parent), text, IsGroup(name)));
         if (IsGroup(name))
             LoadCharts(item, CombinePath(folder, name));
         else if (m_chartLogs == ChartLogs::ByMonth)
@@ -107,7 +121,7 @@ void CAgentTree::AddChartMonths(Item* chart, const QString& folder)
 void CAgentTree::LoadLoggedAgents(Item* parent, const QString& folder)
 {
     for (const QString& name : TrendingFolders::SubFolders(folder)) {
-        const int position = GetABCPosition(parent, DisplayName(name), IsGroup(name));
+        const int position = PlaceAmong(Children(parent), DisplayName(name), IsGroup(name));
         if (IsGroup(name))
             LoadLoggedAgents(Insert(ItemKind::Folder, parent, name, position), CombinePath(folder, name));
         else

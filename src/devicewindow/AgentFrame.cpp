@@ -59,19 +59,22 @@ int HelpTopicOf(const ZuRFormView* view)
     return RequestsHelpTopic;
 }
 
-void ReportUnresolved(const CPadDoc& document, QHostInfo::HostInfoError error)
+/// Tells the console and the device's event log, and returns what the console was told.
+QString ReportUnresolved(const CPadDoc& document, QHostInfo::HostInfoError error)
 {
     const QString& name = document.GetAgent()->m_address;
     if (error == QHostInfo::UnknownError && IsNetworkDown()) {
-        document.PostEvent(EventCode::Error,
-                           QString("Network is down. Can't resolve IP address for \"%1\".").arg(name));
+        const QString text = QString("Network is down. Can't resolve IP address for \"%1\".").arg(name);
+        document.PostEvent(EventCode::Error, text);
         document.AddLogLine(LogImage::Error, "Network is down. Can't resolve IP address.");
-        return;
+        return text;
     }
-    const QString text = error == QHostInfo::HostNotFound ? "IP address for \"%1\" not found."
-                                                          : "Failed to resolve IP address for \"%1\".";
-    document.PostEvent(EventCode::Error, text.arg(name));
+    const QString text = QString(error == QHostInfo::HostNotFound ? "IP address for \"%1\" not found."
+                                                                  : "Failed to resolve IP address for \"%1\".")
+                             .arg(name);
+    document.PostEvent(EventCode::Error, text);
     document.AddLogLine(LogImage::Error, "Failed to resolve IP address.");
+    return text;
 }
 
 } // namespace
@@ -142,7 +145,9 @@ void CAgentFrame::OnSockNameNotify(const QHostInfo& answer)
     const QList<QHostAddress> addresses = answer.addresses();
     const auto address = std::ranges::find(addresses, QAbstractSocket::IPv4Protocol, &QHostAddress::protocol);
     if (address == addresses.end()) {
-        ReportUnresolved(m_document, answer.error());
+        // The requests that wait for the address end with the reason, and so do those opened later.
+        m_document.SetAddressFailure(ReportUnresolved(m_document, answer.error()));
+        RestartAllRequests();
         return;
     }
 

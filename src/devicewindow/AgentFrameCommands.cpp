@@ -42,7 +42,8 @@ QAction* CAgentFrame::AddCommand(QWidget& owner, const QString& icon, const QStr
 void CAgentFrame::CreateToolBar()
 {
     AddCommand(*ToolBar(), "start", "Start", ViewCommand::Start)->setCheckable(true);
-    AddCommand(*ToolBar(), "stop", "Stop", ViewCommand::Stop)->setCheckable(true);
+    // Stop is there to be pressed: it is offered while a request runs, rather than looking pressed while none does.
+    AddCommand(*ToolBar(), "stop", "Stop", ViewCommand::Stop);
     AddCommand(*ToolBar(), "clear", "Clear", ViewCommand::Clear);
     AddCommand(*ToolBar(), "properties", "Settings", ViewCommand::Settings);
     ToolBar()->addSeparator();

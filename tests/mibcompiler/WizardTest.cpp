@@ -8,6 +8,7 @@
 
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Files.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
 
@@ -125,6 +126,9 @@ TEST_F(Wizard, GoesBackForMissingImports)
         Start(wizard, {user});
         EXPECT_EQ(WaitForLog(wizard).last(), "Compilation failed.");
         EXPECT_THAT(Ways(wizard), ElementsAre("< Back"));
+        EXPECT_THAT(GuideSectionText(CompilingMibsHelpTopic).simplified().toStdString(),
+                    testing::HasSubstr("Yes stops the run, which ends with \"Compilation failed.\" and the missing "
+                                       "modules in the log: press Back"));
         EXPECT_FALSE(HasResult());
 
         Click(wizard, "< Back");

@@ -1,6 +1,9 @@
 #include "support/Widgets.h"
 
+#include "support/Waiting.h"
+
 #include <platform/app/ZuCWinApp.h>
+#include <platform/system/HelpWindow.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,7 +14,10 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -136,6 +142,19 @@ void Trigger(const QWidget& parent, const QString& nameOrText)
     action->trigger();
 }
 
+std::tuple<bool, bool, bool> StartAndStopLook(const QWidget& window)
+{
+    const auto command = [&](const QString& text) -> const QAction& {
+        for (const QAction* action : window.findChildren<QAction*>()) {
+            if (IsCalled(*action, text))
+                return *action;
+        }
+        Fail("no command: ", text);
+    };
+    const QAction& stop = command("Stop");
+    return {command("Start").isChecked(), stop.isChecked(), stop.isEnabled()};
+}
+
 void Type(const QWidget& parent, const QString& name, const QString& text)
 {
     QWidget& field = Find<QWidget>(parent, name);
@@ -192,6 +211,35 @@ QTreeWidgetItem& ItemAt(QTreeWidget& tree, const QStringList& path)
             Fail("no such item: ", text);
     }
     return *item;
+}
+
+QString GuideSectionText(int topic)
+{
+    HelpWindow& guide = HelpWindow::Open(topic);
+    const QTextDocument& document = *Find<QTextBrowser>(guide).document();
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const bool isHeading = block.blockFormat().headingLevel() > 0;
+        if (isHeading && !lines.isEmpty())
+            break;
+        if (!lines.isEmpty() || (isHeading && block.text() == guide.Section()))
+            lines << block.text();
+    }
+    guide.close();
+    return lines.join('\n');
+}
+
+void DoubleClickLastRow(QTreeView& list, const QString& containing)
+{
+    DeliverEvents();
+    const QModelIndexList matches =
+        list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, containing, -1, Qt::MatchContains);
+    ASSERT_FALSE(matches.isEmpty()) << "no row contains " << containing.toStdString();
+    const QModelIndex row = matches.last();
+    list.scrollTo(row);
+    const QPoint position = list.visualRect(row).topLeft() + QPoint(5, 5);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, position);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, position);
 }
 
 void OnNextDialog(std::function<void(QWidget&)> use)

@@ -5,10 +5,9 @@
 #include "ui_ChItem5Page.h"
 
 #include <zusnmp/ChItPr.h>
+#include <zusnmp/HelpTopics.h>
 
 namespace {
-
-constexpr int TriggersHelpTopic = 1129;
 
 void ShowThreshold(QCheckBox& check, QLineEdit& field, bool enabled, double threshold)
 {
@@ -21,7 +20,7 @@ void ShowThreshold(QCheckBox& check, QLineEdit& field, bool enabled, double thre
 } // namespace
 
 CChItem5Page::CChItem5Page(CChItPr& item)
-    : CWzPropPage(TriggersHelpTopic), m_ui(std::make_unique<Ui::ChItem5Page>()), m_item(item)
+    : CWzPropPage(ThresholdsHelpTopic), m_ui(std::make_unique<Ui::ChItem5Page>()), m_item(item)
 {
     m_ui->setupUi(this);
     ShowThreshold(*m_ui->rising, *m_ui->risingThreshold, item.m_bRisingAlarm, item.m_dRisingThreshold);

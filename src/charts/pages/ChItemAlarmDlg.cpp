@@ -5,6 +5,7 @@
 
 #include <platform/app/MailSettings.h>
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 
 namespace {
 constexpr int MaxTrapMessageLength = 128;
@@ -14,6 +15,7 @@ CChItemAlarmDlg::CChItemAlarmDlg(QWidget* parent, CAlarmResponse& response) : QD
 {
     Ui::ChItemAlarmDlg ui;
     ui.setupUi(this);
+    Prompts::SetHelpTopic(this, ThresholdsHelpTopic);
     m_actions = ui.editor;
     m_actions->Edit(response, AlarmActionsEditor::Actions::OfChartItem);
 }

@@ -5,12 +5,7 @@
 
 #include <platform/app/MailSettings.h>
 #include <zusnmp/AgentNode.h>
-
-namespace {
-
-constexpr int NotificationHelpTopic = 1102;
-
-} // namespace
+#include <zusnmp/HelpTopics.h>
 
 CAgent2Page::CAgent2Page(AgentSettings& settings) : m_settings(settings)
 {

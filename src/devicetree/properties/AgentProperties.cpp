@@ -12,6 +12,7 @@
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/AgentItems.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/TrendingFolders.h>
 #include <zusnmp/ZuRFormView.h>
@@ -71,6 +72,7 @@ std::optional<AgentSettings> RunSheet(AgentSettings settings, const AgentSheetOp
     if (alarmPage == AlarmPage::Offered) {
         alarms = sheet.AddPage<CSchedulePage>("Alarm Schedule", "Schedule SNMP Alarms:", settings.m_alarmSchedule);
         alarms->setEnabled(options.editable);
+        alarms->SetHelpTopic(NotificationHelpTopic);
     }
     if (sheet.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -4,10 +4,9 @@
 #include "ui_CollectDatesPage.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 
 namespace {
-
-constexpr int LoggingHelpTopic = 1101;
 
 void ShowTime(QLineEdit& hour, QLineEdit& minute, int minuteOfDay)
 {

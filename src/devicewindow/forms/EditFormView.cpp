@@ -190,7 +190,7 @@ CommandState CEditFormView::GetRequestCommandState(ViewCommand command) const
     case ViewCommand::Start:
         return {.enabled = !IsRunning(), .checked = IsRunning()};
     case ViewCommand::Stop:
-        return {.enabled = IsRunning(), .checked = !IsRunning()};
+        return {.enabled = IsRunning()};
     case ViewCommand::Refresh:
         return {.enabled = !IsRunning()};
     case ViewCommand::Settings:

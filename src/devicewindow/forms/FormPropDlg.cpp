@@ -4,6 +4,7 @@
 #include "ui_FormPropDlg.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QPushButton>
 
@@ -11,6 +12,7 @@ CFormPropDlg::CFormPropDlg(const QString& title, const PollingSettings& polling,
     : QDialog(parent), m_ui(std::make_unique<Ui::FormPropDlg>())
 {
     m_ui->setupUi(this);
+    Prompts::SetHelpTopic(this, FormsHelpTopic);
     m_ui->title->setText(title);
     m_ui->frequency->setValue(polling.frequency);
     m_ui->polls->setValue(polling.polls);

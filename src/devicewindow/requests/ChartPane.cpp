@@ -143,7 +143,7 @@ CommandState ChartPane::GetCommandState(ViewCommand command) const
     case ViewCommand::Start:
         return {.enabled = true, .checked = IsRunning()};
     case ViewCommand::Stop:
-        return {.enabled = true, .checked = !IsRunning()};
+        return {.enabled = IsRunning()};
     case ViewCommand::SaveToDisk:
         return {.enabled = true, .checked = IsRecording()};
     case ViewCommand::FlushLog:

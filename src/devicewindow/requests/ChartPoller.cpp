@@ -207,16 +207,13 @@ void ChartPoller::OnMsgTimeout(const SnmpFailure& failure)
     }
 }
 
-/// Like a time-out, told once, but the polls go on in their pace: each fails at once.
+/// No poll could go out while the window is open: a new address closes it.
 void ChartPoller::OnNotSent(const QString& reason)
 {
+    m_pacer.Stop();
     m_readings.ResetAll();
-    m_pacer.ContinuePolling();
     m_notSentReason = reason;
-    if (m_state == State::Running) {
-        SetState(State::NotSent);
-        ReportInvalidAddress(m_document);
-    }
+    SetState(State::NotSent);
 }
 
 std::optional<std::vector<double>> ChartPoller::ComputeChartValues()

@@ -78,5 +78,5 @@ private:
     ExpressionVariables m_labels; ///< Positions among the objects of all lists, one list after the other.
     QString m_lastError;          ///< Of the polls since the last complete one.
     State m_state = State::Stopped;
-    QString m_notSentReason; ///< Why the polls of the state NotSent are not sent.
+    QString m_notSentReason; ///< Why no poll could be sent, in the state NotSent.
 };

@@ -11,11 +11,15 @@ void ReportTimeout(const CPadDoc& document, const QString& kind, const QString& 
     document.AddLogLine(LogImage::Warning, failure.Explain(text));
 }
 
+namespace {
+
 void ReportInvalidAddress(const CPadDoc& document)
 {
     document.PostEvent(EventCode::RequestError, "Invalid IP address " + document.GetAddress());
     document.AddLogLine(LogImage::Error, "Invalid IP address: " + document.GetAddress());
 }
+
+} // namespace
 
 RequestPoller::RequestPoller(const CPadDoc& document, PduType type)
     : m_document(document), m_type(type), m_session(document)
@@ -38,8 +42,14 @@ RequestPoller::RequestPoller(const CPadDoc& document, PduType type)
 
 void RequestPoller::SendSnmpRequest()
 {
-    if (m_document.GetAddress().isEmpty())
+    // A request waits while the host name is looked up, and ends when it was not found.
+    if (m_document.GetAddress().isEmpty()) {
+        if (const QString& failure = m_document.GetAddressFailure(); !failure.isEmpty()) {
+            emit Started();
+            emit NotSent(failure);
+        }
         return;
+    }
 
     m_session.Cancel();
     Rewind();
@@ -65,8 +75,10 @@ void RequestPoller::SendNext()
 
     const DeviceSession::SendResult result = m_session.Send(m_type, std::move(bindings));
     SetBusy(result == DeviceSession::SendResult::Sent);
-    if (result == DeviceSession::SendResult::InvalidAddress)
+    if (result == DeviceSession::SendResult::InvalidAddress) {
+        ReportInvalidAddress(m_document);
         emit NotSent("Invalid IP address " + m_document.GetAddress());
+    }
 }
 
 void RequestPoller::OnRefused(const SNMP_PACKET& reply)

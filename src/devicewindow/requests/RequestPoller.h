@@ -5,7 +5,6 @@
 
 /// Tells the console and the device's event log. `kind` is "List", "Table" or "Chart".
 void ReportTimeout(const CPadDoc& document, const QString& kind, const QString& name, const SnmpFailure& failure);
-void ReportInvalidAddress(const CPadDoc& document);
 
 /// Reads a request from the device in cycles of packets, each sent when the one before has been answered.
 /// A cycle that has started ends with Completed(), Failed(), TimedOut() or NotSent(), unless it is cancelled.
@@ -27,7 +26,7 @@ signals:
     void Completed();
     void Failed(const QString& error);
     void TimedOut(const SnmpFailure& failure);
-    /// The device's address is not one. The pane shows `reason`, and tells it with ReportInvalidAddress().
+    /// The device has no address that a request can go to, which the console has been told. The pane shows `reason`.
     void NotSent(const QString& reason);
     void BusyChanged();
 

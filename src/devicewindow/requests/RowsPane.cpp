@@ -15,10 +15,7 @@ RowsPane::RowsPane(CListRequestView& view, QString name, std::unique_ptr<Request
     connect(m_poller.get(), &RequestPoller::Started, this, &RowsPane::ShowStartMessage);
     connect(m_poller.get(), &RequestPoller::Failed, this, &RowsPane::ShowError);
     connect(m_poller.get(), &RequestPoller::TimedOut, this, &RowsPane::OnMsgTimeout);
-    connect(m_poller.get(), &RequestPoller::NotSent, this, [this](const QString& reason) {
-        ShowError(reason);
-        ReportInvalidAddress(*m_view.GetDocument());
-    });
+    connect(m_poller.get(), &RequestPoller::NotSent, this, &RowsPane::ShowError);
     connect(m_poller.get(), &RequestPoller::BusyChanged, &view, &ZuRFormView::CommandStatesChanged);
     connect(&m_list, &ReportList::itemSelectionChanged, this, [this] { emit m_view.CommandStatesChanged(); });
     connect(&m_list, &ReportList::itemActivated, this, &RowsPane::OnDblclkList);

@@ -3,6 +3,7 @@
 #include "devicewindow/forms/EditFormView.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/ListRequestView.h>
 
 #include <QBoxLayout>
@@ -14,6 +15,7 @@ CSnmpSetDlg::CSnmpSetDlg(CListRequestView& view, const std::function<void(CEditF
     constexpr double LargestShareOfScreen = 0.8;
 
     setWindowTitle("SNMP Set");
+    Prompts::SetHelpTopic(this, RequestsHelpTopic);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_form);

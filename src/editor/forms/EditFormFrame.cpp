@@ -4,7 +4,9 @@
 #include "editor/forms/FormDesigner.h"
 
 #include <platform/app/Settings.h>
+#include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QActionGroup>
 #include <QApplication>
@@ -41,6 +43,7 @@ CEditFormFrame::CEditFormFrame(const QString& title, const CFormNode& form, CMib
 {
     setWindowTitle(m_document.IsLocked() ? title + " (locked for editing)" : title);
     SetIcon(LoadIcon("form"));
+    Prompts::SetHelpTopic(this, FormsHelpTopic);
 
     QToolBar& controlsBar = *ToolBar();
     controlsBar.setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -40,6 +40,17 @@ void PadForms::OnProperties()
     DoPropertiesDialog(m_tree.Selection());
 }
 
+bool PadForms::HasProperties(const Item* item) const
+{
+    if (!item || !item->parent())
+        return false;
+    if (!m_tree.IsRequestSide())
+        return CMibTree::HasData(item);
+    return CMibTree::IsMibObject(item) || CMibTree::IsTrapRequest(item) || CMibTree::IsFormRequest(item) ||
+           CMibTree::IsChartRequest(item) || CMibTree::IsExpressionRequest(item) ||
+           CMibTree::IsRequestObject(item->parent());
+}
+
 void PadForms::DoPropertiesDialog(Item* item)
 {
     if (m_tree.IsRequestSide() && CMibTree::IsRequestObject(item))
@@ -62,6 +73,8 @@ void PadForms::DoPropertiesDialog(Item* item)
         DoPropertiesDialog_TC(&m_tree, *convention);
     } else if (IsReferencedExpression(item)) {
         OnChartExprProperties(item);
+    } else if (CMibTree::IsExpressionRequest(item)) {
+        EditExpression(item);
     }
 }
 
@@ -95,7 +108,11 @@ void PadForms::OnFormProperties()
 
 void PadForms::OnExprProperties()
 {
-    Item* item = m_tree.Selection();
+    EditExpression(m_tree.Selection());
+}
+
+void PadForms::EditExpression(Item* item)
+{
     m_tree.LoadAllRequests(CMibTree::GetParentRootItem(item));
     auto* expression = CMibTree::Data<CExprNode>(item);
     if (expression && DoPropertiesDialog_ExprNode(*expression, CMibTree::GetExprPath(item), m_tree, item))

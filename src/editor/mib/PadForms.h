@@ -28,6 +28,8 @@ public:
     /// Of the selection.
     void OnProperties();
     void DoPropertiesDialog(Item* item);
+    /// Whether DoPropertiesDialog() has a dialog for the item, which Ctrl+Enter and the Properties command open.
+    bool HasProperties(const Item* item) const;
     void OnFormProperties();
     void OnExprProperties();
 
@@ -45,6 +47,8 @@ public:
 private:
     void ShowMibObject(Item* item);
     void OnChartExprProperties(const Item* item);
+    /// The formula of an expression request, over the objects attached to it.
+    void EditExpression(Item* item);
     void RegisterEditedForm(CEditFormFrame* frame, Item* item);
 
     PadTree& m_tree;

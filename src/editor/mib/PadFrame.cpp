@@ -134,7 +134,7 @@ void CPadFrame::CreateCommands()
     ToolBar()->addAction(compile);
     ToolBar()->addAction(MakeCommand(
         "properties", "Properties", [](const CPadView& pane) { pane.Forms().OnProperties(); },
-        [](const CPadView& pane) { return CMibTree::IsMibObject(pane.Tree().Selection()); }));
+        [](const CPadView& pane) { return pane.Forms().HasProperties(pane.Tree().Selection()); }));
     QMenu* tools = AddToolBarMenu(LoadIcon("tools"), "Tools");
     tools->addActions({addDeviceType, addFolder, m_addRequest});
     tools->addSeparator();

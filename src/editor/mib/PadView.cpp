@@ -105,13 +105,7 @@ void CPadView::OnReturnMibTree()
 
 void CPadView::OnCtlReturnMibTree()
 {
-    Item* item = m_tree->Selection();
-    if (!item || !item->parent())
-        return;
-    const bool hasProperties = m_tree->IsRequestSide()
-                                   ? CMibTree::IsFormRequest(item) || CMibTree::IsRequestObject(item->parent())
-                                   : CMibTree::HasData(item);
-    if (hasProperties)
+    if (Item* item = m_tree->Selection(); m_forms->HasProperties(item))
         m_forms->DoPropertiesDialog(item);
 }
 

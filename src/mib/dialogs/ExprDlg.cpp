@@ -5,6 +5,8 @@
 #include "ui_ExprDlg.h"
 
 #include <platform/registry/Utility.h>
+#include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <vector>
 
@@ -42,6 +44,7 @@ CExprDlg::CExprDlg(QWidget* parent, const QString& name, const QString& expressi
     : QDialog(parent), m_ui(std::make_unique<Ui::ExprDlg>()), m_objects(std::move(objects))
 {
     m_ui->setupUi(this);
+    Prompts::SetHelpTopic(this, ExpressionsHelpTopic);
     AddOperatorButtons();
     m_ui->name->setText(name);
     m_ui->expression->setPlainText(expression);

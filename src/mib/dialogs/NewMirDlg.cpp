@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 #include "mib/dialogs/FileNames.h"
 #include "mib/tree/MibTreeLoader.h"
+#include "ui/Refusals.h"
 #include "ui_NewMirDlg.h"
 
 #include <platform/system/Files.h>
@@ -118,10 +119,17 @@ void CNewMirDlg::ShowSelection()
     m_ui->name->setText(item ? item->text(0) : QString());
 }
 
+QString CNewMirDlg::MissingNameRefusal() const
+{
+    const QString kind = IsDeviceTypeMode() ? "device type" : "compiled MIB";
+    return IsChooser() ? QString("Please choose a %1.").arg(kind)
+                       : QString("Please type in a name for the %1.").arg(kind);
+}
+
 void CNewMirDlg::accept()
 {
     if (Name().isEmpty())
-        Prompts::Beep();
+        RefuseInput(IsChooser() ? static_cast<QWidget*>(m_ui->files) : m_ui->name, MissingNameRefusal());
     else if (IsChooser() || CheckNewFileName(this, Name(), Path(), *m_ui->files, nullptr))
         QDialog::accept();
 }

@@ -45,6 +45,7 @@ public:
 private:
     bool IsDeviceTypeMode() const;
     bool IsChooser() const;
+    QString MissingNameRefusal() const;
     void ShowSelection();
 
     std::unique_ptr<Ui::NewMirDlg> m_ui;

@@ -69,7 +69,8 @@ QStringView SkipBlanks(QStringView text)
     return text.sliced(LeadingRun(text, [](QChar c) { return c.isSpace(); }).size());
 }
 
-/// A number as written: digits and points, and an exponent when an "e" follows them. It need not be a valid one.
+/// A number as written: digits and points, and an exponent when an "e" follows them. It need not be a valid one: the
+/// exponent takes points too, so that "1.5e3.2" is refused as one number rather than read as two.
 QStringView LeadingNumber(QStringView text)
 {
     qsizetype end = LeadingRun(text, IsInNumber).size();
@@ -77,25 +78,69 @@ QStringView LeadingNumber(QStringView text)
         ++end;
         if (end < text.size() && (text[end] == '+' || text[end] == '-'))
             ++end;
-        end += LeadingRun(text.sliced(end), IsDigit).size();
+        end += LeadingRun(text.sliced(end), IsInNumber).size();
     }
     return text.first(end);
+}
+
+bool IsInRange(QStringView number)
+{
+    const QByteArray digits = number.toLatin1();
+    double value = 0;
+    return std::from_chars(digits.cbegin(), digits.cend(), value).ec != std::errc::result_out_of_range;
+}
+
+/// What is wrong with a number as written; empty when nothing is.
+QString NumberFault(QStringView number)
+{
+    const QStringView mantissa = LeadingRun(number, IsInNumber);
+    const QStringView exponent = number.sliced(mantissa.size());
+    if (std::ranges::none_of(mantissa, IsDigit))
+        return QString("\"%1\" has no digits.").arg(number);
+    if (mantissa.count('.') > 1)
+        return QString("\"%1\" has more than one decimal point.").arg(number);
+    if (!exponent.isEmpty() && std::ranges::none_of(exponent, IsDigit))
+        return QString("the exponent of \"%1\" has no digits.").arg(number);
+    if (exponent.contains('.'))
+        return QString("the exponent of \"%1\" has a decimal point.").arg(number);
+    if (!IsInRange(number))
+        return QString("\"%1\" is out of range: a number lies between about 1e-308 and 1e308.").arg(number);
+    return {};
 }
 
 /// Refuses the number at the start of `rest`, which begins at `position` in the expression, unless it is written well.
 void CheckNumber(QStringView rest, qsizetype position)
 {
-    const QStringView number = LeadingNumber(rest);
-    const QStringView mantissa = LeadingRun(number, IsInNumber);
-    QString fault;
-    if (std::ranges::none_of(mantissa, IsDigit))
-        fault = QString("\"%1\" has no digits.").arg(number);
-    else if (mantissa.count('.') > 1)
-        fault = QString("\"%1\" has more than one decimal point.").arg(number);
-    else if (mantissa.size() < number.size() && !IsDigit(number.back()))
-        fault = QString("the exponent of \"%1\" has no digits.").arg(number);
-    if (!fault.isEmpty())
-        throw InvalidNumber(rest.toString(), QString("Invalid number at position %1: %2").arg(position + 1).arg(fault));
+    if (const QString fault = NumberFault(LeadingNumber(rest)); !fault.isEmpty())
+        throw InvalidOperand(rest.toString(),
+                             QString("Invalid number at position %1: %2").arg(position + 1).arg(fault));
+}
+
+/// The variables that are `word` with an index, such as "laLoadInt[i]" for "laLoadInt".
+QStringList IndexedForms(QStringView word, const ExpressionVariables& variables)
+{
+    QStringList forms;
+    for (const QString& name : variables.keys()) {
+        if (name.size() > word.size() + 1 && name.startsWith(word) && name[word.size()] == '[')
+            forms << name;
+    }
+    forms.sort();
+    return forms;
+}
+
+/// Refuses the word at the start of `rest`, at `position` in the expression, when it names a listed object without the
+/// index that is part of the variable's name.
+void CheckIndexed(QStringView rest, qsizetype position, const ExpressionVariables& variables)
+{
+    const QStringView word = LeadingRun(rest, IsInWord);
+    const QStringList forms = IndexedForms(word, variables);
+    if (word.isEmpty() || forms.isEmpty() || FindExpressionOperator(word))
+        return;
+    throw InvalidOperand(rest.toString(),
+                         QString("Undefined variable at position %1: \"%2\". A table column, or an object with its "
+                                 "instance, is written with its index: %3.")
+                             .arg(position + 1)
+                             .arg(word, forms.join(" or ")));
 }
 
 const ExpressionOperator& LeadingOperator(QStringView text)
@@ -159,7 +204,10 @@ private:
             return LeadingNumber(text);
         }
         const QStringView word = LeadingRun(text, IsInWord);
-        return m_variables.contains(word.toString()) || FindExpressionConstant(word) ? word : QStringView();
+        if (m_variables.contains(word.toString()) || FindExpressionConstant(word))
+            return word;
+        CheckIndexed(text, text.data() - m_infix.data(), m_variables);
+        return {};
     }
 
     void TakeOperator(const ExpressionOperator& written)
@@ -364,7 +412,7 @@ ValidatedExpression ValidateExpression(const QString& infix, const ExpressionVar
             postfix, [&](const QString& name) { return variables.contains(name) ? std::optional(0.0) : std::nullopt; },
             [](const ExpressionOperator&, double, double) { return 0.0; });
         return {postfix, {}};
-    } catch (const InvalidNumber& error) {
+    } catch (const InvalidOperand& error) {
         return {{}, error.Message()};
     } catch (const ExpressionError& error) {
         // "2*-3" reads as "2 * 3 -". When the signs meant are what the user forgot, say how to write them.

@@ -22,20 +22,21 @@ public:
     QString Key() const { return QString::fromUtf8(what()); }
 };
 
-/// A number written with more than one point, without digits, or with an exponent without digits. Its key is the
-/// rest of the text from the number.
-class InvalidNumber : public ExpressionError {
+/// An operand written wrongly: a number with more than one point, without digits, with an exponent without digits or
+/// with a point, or beyond the range of a double; or an object named without the index that it is listed with. Its key
+/// is the rest of the text from the operand.
+class InvalidOperand : public ExpressionError {
 public:
-    InvalidNumber(const QString& key, const QString& message) : ExpressionError(key), m_message(message) {}
+    InvalidOperand(const QString& key, const QString& message) : ExpressionError(key), m_message(message) {}
 
-    /// A sentence for the user that says where the number is.
+    /// A sentence for the user that says where the operand is and what is wrong with it.
     const QString& Message() const { return m_message; }
 
 private:
     QString m_message;
 };
 
-/// Each token of the result is followed by one blank. Throws ExpressionError, or InvalidNumber.
+/// Each token of the result is followed by one blank. Throws ExpressionError, or InvalidOperand.
 QString InfixToPostfix(const QString& infix, const ExpressionVariables& variables);
 
 /// An empty text gives -2. Throws ExpressionError, also for a variable whose position has no value.

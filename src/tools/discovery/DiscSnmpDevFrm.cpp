@@ -8,13 +8,13 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <platform/widgets/Printing.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QMenu>
 #include <QToolBar>
 
 namespace {
 
-constexpr int HelpTopic = 1014;
 constexpr QSize DefaultSize(780, 420);
 
 } // namespace
@@ -43,7 +43,7 @@ CDiscSnmpDevFrm::CDiscSnmpDevFrm() : m_view(new CDiscSnmpDevView)
     setWindowTitle("Discover SNMP Devices...");
     SetIcon(LoadIcon("discovery"));
     SetView(m_view);
-    Prompts::SetHelpTopic(this, HelpTopic);
+    Prompts::SetHelpTopic(this, DiscoveryHelpTopic);
 
     QToolBar& bar = *ToolBar();
     m_start = bar.addAction(LoadIcon("start"), "Start", this, &CDiscSnmpDevFrm::OnDiscSnmpDevBtn0);
@@ -54,11 +54,10 @@ CDiscSnmpDevFrm::CDiscSnmpDevFrm() : m_view(new CDiscSnmpDevView)
     m_print = print.addAction(LoadIcon("print"), "Print &Results...", this, &CDiscSnmpDevFrm::OnPrint);
     print.addAction(LoadIcon("copy"), "&Copy Window", this, &CDiscSnmpDevFrm::OnPrintCurrentScreenToClipboard);
 
-    // These two show the state, also after a click that changed nothing.
-    for (QAction* action : {m_start, m_stop}) {
-        action->setCheckable(true);
-        connect(action, &QAction::triggered, this, &CDiscSnmpDevFrm::UpdateCommands);
-    }
+    // Start shows the state, also after a click that changed nothing. Stop is there to be pressed, so it waits for a
+    // run rather than looking pressed while there is none.
+    m_start->setCheckable(true);
+    connect(m_start, &QAction::triggered, this, &CDiscSnmpDevFrm::UpdateCommands);
     connect(&Dialog(), &CDiscSnmpDevDlg::StateChanged, this, &CDiscSnmpDevFrm::UpdateCommands);
     UpdateCommands();
 }
@@ -113,7 +112,7 @@ void CDiscSnmpDevFrm::UpdateCommands()
     const bool idle = Dialog().IsIdle();
     const bool hasDevices = !Dialog().Devices().empty();
     m_start->setChecked(!idle);
-    m_stop->setChecked(idle);
+    m_stop->setEnabled(!idle);
     m_clear->setEnabled(idle && hasDevices);
     m_settings->setEnabled(idle);
     m_print->setEnabled(idle && hasDevices);

@@ -8,6 +8,7 @@
 
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QHeaderView>
 
@@ -42,6 +43,7 @@ CSnmpDevProfileDlg::CSnmpDevProfileDlg(QWidget* parent, DiscoveryProfile profile
     : QDialog(parent), m_ui(std::make_unique<Ui::SnmpDevProfileDlg>()), m_profile(std::move(profile))
 {
     m_ui->setupUi(this);
+    Prompts::SetHelpTopic(this, DiscoveryHelpTopic);
     m_ui->timeout->setValue(DiscoverySettings::Timeout.Get());
     m_ui->attempts->setValue(DiscoverySettings::Attempts.Get());
     m_ui->threads->setValue(DiscoverySettings::PoolSize.Get());

@@ -3,6 +3,7 @@
 #include "tools/switchwalk/SwitchProfiles.h"
 
 #include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/SwitchLocator.h>
 #include <zusnmp/WalkSwitchProfile.h>
 

@@ -4,10 +4,12 @@
 
 #include "tools/profiles/AgentListDlg.h"
 #include "tools/switchwalk/SwitchProfiles.h"
+#include "ui/Refusals.h"
 #include "ui_WalkSwitchProfileDlg.h"
 
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/SwitchLocator.h>
 
 CWalkSwitchProfileDlg::CWalkSwitchProfileDlg(CWalkSwitchProfile& profile)
@@ -37,6 +39,8 @@ CWalkSwitchProfileDlg::~CWalkSwitchProfileDlg() = default;
 bool CWalkSwitchProfileDlg::OnApply()
 {
     const CWalkSwitchProfile edited = ReadFields();
+    if (edited.m_name.isEmpty())
+        return RefuseInput(m_ui->name, "Please provide a switch name.");
     if (!SwitchProfiles().AllowName(edited.m_name, m_profile.m_name)) {
         Prompts::Error(this, ProfileFile::NameRefusal);
         return false;

@@ -6,6 +6,8 @@
 
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/Utility.h>
+#include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/Preload.h>
 
 #include <QCoreApplication>
@@ -28,6 +30,7 @@ CTrapEntryDlg::CTrapEntryDlg(CTrapEntry trap, QWidget* parent)
     : QDialog(parent), m_trap(std::move(trap)), m_ui(std::make_unique<Ui::TrapEntryDlg>())
 {
     m_ui->setupUi(this);
+    Prompts::SetHelpTopic(this, TrapsHelpTopic);
     setMinimumSize(MinimumSize.expandedTo(minimumSizeHint()));
     m_ui->bindings->SetColumns({{"OID", 150}, {"Variable", 175}, {"Value", 375}});
     m_ui->configureMibs->setEnabled(ZuCWinApp::Get().MainWindow() != nullptr);

@@ -8,13 +8,13 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <platform/widgets/Printing.h>
+#include <zusnmp/HelpTopics.h>
 
 #include <QMenu>
 #include <QToolBar>
 
 namespace {
 
-constexpr int HelpTopic = 1056;
 constexpr auto PlacementValue = "WalkProfilePlacement";
 constexpr QSize DefaultSize(780, 500);
 
@@ -25,7 +25,7 @@ CWalkFrm::CWalkFrm() : m_view(new CWalkView)
     setWindowTitle("SNMP MIB Walker");
     SetIcon(LoadIcon("walk"));
     SetView(m_view);
-    Prompts::SetHelpTopic(this, HelpTopic);
+    Prompts::SetHelpTopic(this, WalkHelpTopic);
     AddWalkCommands();
     AddResultCommands();
     AddPrintCommands();

@@ -3,15 +3,18 @@
 #include "core/AddressRules.h"
 
 #include "tools/profiles/AgentListDlg.h"
+#include "ui/Refusals.h"
 #include "ui_WalkProfileDlg.h"
 
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/HelpTopics.h>
 
 CWalkProfileDlg::CWalkProfileDlg(QWidget* parent, const CWalkProfile& profile)
     : QDialog(parent), m_ui(std::make_unique<Ui::WalkProfileDlg>()), m_openingName(profile.m_name)
 {
     m_ui->setupUi(this);
+    Prompts::SetHelpTopic(this, WalkHelpTopic);
     m_ui->name->setText(profile.m_name);
     m_ui->address->setText(profile.m_address);
     m_ui->initialOid->setText(profile.m_initialOid.isEmpty() ? "1.3.6.1.2.1" : profile.m_initialOid);
@@ -45,7 +48,9 @@ CWalkProfile CWalkProfileDlg::Profile() const
 void CWalkProfileDlg::accept()
 {
     const CWalkProfile profile = Profile();
-    if (!CWalkProfile::File().AllowName(profile.m_name, m_openingName))
+    if (profile.m_name.isEmpty())
+        RefuseInput(m_ui->name, "Please provide a device name.");
+    else if (!CWalkProfile::File().AllowName(profile.m_name, m_openingName))
         Prompts::Error(this, ProfileFile::NameRefusal);
     else if (profile.m_address.isEmpty())
         Prompts::Error(this, "Please provide IP address!");

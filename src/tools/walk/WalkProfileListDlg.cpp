@@ -2,6 +2,9 @@
 
 #include "tools/walk/WalkProfileDlg.h"
 
+#include <platform/system/Prompts.h>
+#include <zusnmp/HelpTopics.h>
+
 CWalkProfileListDlg::CWalkProfileListDlg(QWidget* parent)
     : ProfileListDlg(parent, CWalkProfile::File(),
                      {.title = "SNMP Devices (Walk)",
@@ -14,6 +17,7 @@ CWalkProfileListDlg::CWalkProfileListDlg(QWidget* parent)
                       .columns = {{"Profile name", 200}, {"IP Address", 110}, {"Initial OID", 150}, {"Comment", 150}},
                       .columnsKey = "WalkProfileListColumns"})
 {
+    Prompts::SetHelpTopic(this, WalkHelpTopic);
     LoadWalkProfiles(File().LastProfile());
 }
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-const ExpressionVariables Variables{{"a", 0}, {"b", 1}, {"ifSpeed[i]", 2}, {"unread", 3}};
+const ExpressionVariables Variables{{"a", 0},      {"b", 1},           {"ifSpeed[i]", 2},
+                                    {"unread", 3}, {"ifOctets[1]", 4}, {"ifOctets[2]", 5}};
 constexpr double Values[] = {2, 3, 1000};
 
 QString KeyThrownBy(const QString& postfix)
@@ -98,6 +99,18 @@ TEST(Expression, ValidationRefusesWhatCanNeverBeEvaluated)
         {"an exponent without digits", "2e * a", "Invalid number at position 1: the exponent of \"2e\" has no digits."},
         {"an exponent with only its sign", "(-3E-)",
          "Invalid number at position 3: the exponent of \"3E-\" has no digits."},
+        {"a point in the exponent", "1.5e3.2",
+         "Invalid number at position 1: the exponent of \"1.5e3.2\" has a decimal point."},
+        {"a number too large", "a * 1e400",
+         "Invalid number at position 5: \"1e400\" is out of range: a number lies between about 1e-308 and 1e308."},
+        {"a number too small", "(2E-400)",
+         "Invalid number at position 2: \"2E-400\" is out of range: a number lies between about 1e-308 and 1e308."},
+        {"a column without its index", "ifSpeed/100",
+         "Undefined variable at position 1: \"ifSpeed\". A table column, or an object with its instance, is written "
+         "with its index: ifSpeed[i]."},
+        {"an object without its instance, of two", "a + ifOctets * 2",
+         "Undefined variable at position 5: \"ifOctets\". A table column, or an object with its instance, is written "
+         "with its index: ifOctets[1] or ifOctets[2]."},
         {"parentheses nested too deep", QString(101, '(') + '1' + QString(101, ')'), "Expression stack overflow."},
         {"an expression too long", '1' + QString("+1").repeated(400),
          "Expression contains more than maximum allowed characters (1536)."},

@@ -1,10 +1,11 @@
 #include "charts/pages/ChItemAlarmDlg.h"
 #include "support/TestEnvironment.h"
+#include "support/Waiting.h"
 #include "support/Widgets.h"
 
 #include <platform/mibmodel/RootNode.h>
 #include <platform/mibmodel/TrapNode.h>
-#include <platform/system/HelpWindow.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/NodeDialogs.h>
 
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
-#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -80,16 +80,24 @@ TEST(AlarmResponseDialog, IsDescribedInTheUserGuideAsItIs)
 {
     CAlarmResponse response;
     const CChItemAlarmDlg dialog(nullptr, response);
-    HelpWindow& guide = HelpWindow::Open(1129);
-    ASSERT_EQ(guide.Section(), "Thresholds and alarms");
-    const QString section =
-        Find<QTextBrowser>(guide).toPlainText().section(guide.Section(), 1).section("Chart wizard", 0, 0);
-    guide.close();
+    const QString section = GuideSectionText(ThresholdsHelpTopic);
+    ASSERT_TRUE(section.startsWith("Thresholds and alarms\n"));
 
     const auto& actions = Find<QListWidget>(dialog, "actions");
     for (int row = 0; row < actions.count(); ++row)
         EXPECT_TRUE(section.contains(actions.item(row)->text())) << actions.item(row)->text().toStdString();
     EXPECT_TRUE(section.contains("The dialog offers no trap."));
+}
+
+TEST(AlarmResponseDialog, F1OpensTheGuideAtItsSection)
+{
+    CAlarmResponse response;
+    CChItemAlarmDlg dialog(nullptr, response);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return dialog.isActiveWindow(); }));
+    QTest::keyClick(&Find<QListWidget>(dialog, "actions"), Qt::Key_F1);
+    EXPECT_EQ(Prompted().helpTopics, QList<int>{ThresholdsHelpTopic});
 }
 
 TEST(TrapProperties, WritesTriggersBackOnlyWhenItMay)

@@ -231,8 +231,7 @@ TEST_F(FileNameDialog, ChoosesAFile)
 {
     CNewMirDlg dialog(nullptr, CNewMirDlg::Mode::ChooseDeviceType);
     dialog.show();
-    EXPECT_EQ(Refusal(dialog), "");
-    EXPECT_EQ(Prompted().beeps, 1);
+    EXPECT_EQ(Refusal(dialog), "Please choose a device type.");
 
     auto& tree = Find<QTreeWidget>(dialog);
     tree.setCurrentItem(&ItemAt(tree, {"Router"}));

@@ -61,6 +61,16 @@ TEST_F(Browsing, EachKindOfItemOpensItsOwnDialog)
         {"Return on a listed object", [&] { PressOn(object, Qt::Key_Return); }, "MIB Object Properties"},
         {"a double click on a listed object", [&] { DoubleClick(object); }, "MIB Object Properties"},
         {"Ctrl+Return on a MIB object", [&] { ctrlReturn(Mib("sysDescr")); }, "MIB Object Properties"},
+        {"Ctrl+Return on a requested trap", [&] { ctrlReturn(trap); }, "Trap Properties"},
+        {"Ctrl+Return on a chart", [&] { ctrlReturn(chart); }, "Chart Properties"},
+        {"Ctrl+Return on an expression", [&] { ctrlReturn(Request("RFC1213/Expressions/Bits in")); },
+         "Edit Expression"},
+        {"Properties of the tool bar on a chart",
+         [&] {
+             Select({&chart});
+             Trigger(*m_frame, "Properties");
+         },
+         "Chart Properties"},
         {"F2 on a MIB trap", [&] { PressOn(Mib("linkUp"), Qt::Key_F2); }, "Trap Properties"},
         {"a double click on a requested trap", [&] { DoubleClick(trap); }, "Trap Properties"},
         {"F2 on a chart", [&] { PressOn(chart, Qt::Key_F2); }, "Chart Properties"},

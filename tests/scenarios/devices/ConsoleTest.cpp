@@ -1,6 +1,8 @@
 #include "console/EventList.h"
+#include "core/WalkLimit.h"
 #include "support/ChildProcess.h"
 #include "support/RunningConsole.h"
+#include "support/SnmpPeers.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
 #include "support/Widgets.h"
@@ -10,6 +12,7 @@
 #include <platform/system/DataFolder.h>
 #include <platform/system/HelpWindow.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/HelpTopics.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
@@ -184,10 +187,15 @@ TEST(Console, ExitEndsItWhateverOtherWindowsAreOpen)
 
 TEST(Console, F1OpensTheUserGuideAtTheSectionOfTheWindowEverywhere)
 {
-    RunningConsole console;
+    const Snmpd agent;
+    RunningConsole console(agent.Port());
     console.AddDevice("Lab");
-    console.Window().activateWindow();
-    ASSERT_TRUE(WaitUntil([&] { return console.Window().isActiveWindow(); }));
+    // Also once a dialog has gone, since the console takes the activation back only later.
+    const auto activateConsole = [&] {
+        console.Window().activateWindow();
+        ASSERT_TRUE(WaitUntil([&] { return console.Window().isActiveWindow(); }));
+    };
+    ASSERT_NO_FATAL_FAILURE(activateConsole());
     // The section that F1 opens with the focus in `widget`, in a window that must be active.
     const auto sectionOfF1 = [](QWidget& widget) {
         widget.setFocus();
@@ -208,6 +216,27 @@ TEST(Console, F1OpensTheUserGuideAtTheSectionOfTheWindowEverywhere)
     expect("event log", console.Window().Events(), "Traps");
     expect("SNMP log", console.Window().SnmpLog().GetListCtrl(), "Traps");
 
+    // Checks F1 in the dialog that `open` opens, on each of its tabs, which are in the sections `ofTabs`.
+    const auto expectInDialogOf = [&](const QString& place, const std::function<void()>& open, const QString& section,
+                                      const QStringList& ofTabs = {}) {
+        OnNextDialog([&](QWidget& dialog) {
+            dialog.activateWindow();
+            ASSERT_TRUE(WaitUntil([&] { return dialog.isActiveWindow(); }));
+            for (auto* tabs : dialog.findChildren<QTabWidget*>()) {
+                for (int tab = 0; tab < tabs->count(); ++tab) {
+                    tabs->setCurrentIndex(tab);
+                    expect(place + ", " + tabs->tabText(tab), *tabs->currentWidget(), ofTabs.value(tab, section));
+                }
+            }
+            expect(place, dialog, section);
+        });
+        open();
+    };
+    const auto expectInDialog = [&](const QString& command, const QString& section) {
+        expectInDialogOf(
+            command, [&] { Trigger(console.Window(), command); }, section);
+    };
+
     CAgentFrame& frame = console.OpenDevice("Lab");
     expect("device window without a tab", frame, "Devices");
     for (const auto& [request, section] : {std::pair{"Lists/System", "Lists, tables and SET"},
@@ -221,31 +250,94 @@ TEST(Console, F1OpensTheUserGuideAtTheSectionOfTheWindowEverywhere)
     CPadFrame& editor = CPadFrame::ShowEditor();
     expect("compiled MIBs", editor.GetMibTree(), "Compiled MIBs");
     expect("device types", editor.GetRequestsTree(), "Device types");
-    for (const auto& [tool, section] : {std::pair{"SNMP MIB Walker", "MIB walker"},
-                                        {"Discover SNMP Devices...", "Discovery"},
-                                        {"Trending Logs", "Trending logs"}}) {
+    QTreeWidget& deviceTypes = editor.GetRequestsTree();
+    deviceTypes.setFocus();
+    deviceTypes.setCurrentItem(&ItemAt(deviceTypes, {"RFC1213", "Forms", "System"}));
+    Trigger(editor, "Properties...");
+    expect("forms designer", *ZuCWinApp::Get().ActiveFrame(), "Forms");
+    enum class SettingsDialog { None, Offered };
+    for (const auto& [tool, section, settings] : {std::tuple{"SNMP MIB Walker", "MIB walker", SettingsDialog::Offered},
+                                                  {"Discover SNMP Devices...", "Discovery", SettingsDialog::Offered},
+                                                  {"Trending Logs", "Trending logs", SettingsDialog::None}}) {
         Trigger(console.Window(), tool);
-        expect(tool, *ZuCWinApp::Get().ActiveFrame(), section);
+        CBaseChildFrame& window = *ZuCWinApp::Get().ActiveFrame();
+        expect(tool, window, section);
+        if (settings == SettingsDialog::Offered) {
+            expectInDialogOf(
+                QString(tool) + ", Settings", [&] { Trigger(window, "Settings"); }, section);
+            ASSERT_NO_FATAL_FAILURE(activateConsole());
+        }
     }
 
-    const auto expectInDialog = [&](const QString& command, const QString& section) {
-        OnNextDialog([&](QWidget& dialog) {
-            dialog.activateWindow();
-            ASSERT_TRUE(WaitUntil([&] { return dialog.isActiveWindow(); }));
-            for (auto* tabs : dialog.findChildren<QTabWidget*>()) {
-                for (int tab = 0; tab < tabs->count(); ++tab) {
-                    tabs->setCurrentIndex(tab);
-                    expect(command + ", " + tabs->tabText(tab), *tabs->currentWidget(), section);
-                }
-            }
-            expect(command, dialog, section);
-        });
-        Trigger(console.Window(), command);
-    };
+    auto& table = dynamic_cast<CListRequestView&>(console.RunRequest("Lab", "Tables/Interfaces"));
+    ASSERT_TRUE(WaitUntil([&] { return !table.IsRunning() && table.GetListCtrl().topLevelItemCount() > 0; }));
+    QTreeWidget& rows = table.GetListCtrl();
+    for (int row = 0; row < rows.topLevelItemCount() && !table.AllowSnmpSet(); ++row)
+        rows.setCurrentItem(rows.topLevelItem(row));
+    expectInDialogOf(
+        "SNMP Set", [&] { Trigger(frame, "Perform SNMP SET on Selected Row..."); }, "Lists, tables and SET");
+
+    RunSnmpTool("snmptrap", {"-v", "2c", "-c", "public", QString("127.0.0.1:%1").arg(Settings::TrapPort.Get()), "0",
+                             ".1.3.6.1.6.3.1.1.5.4"});
+    ASSERT_TRUE(console.WaitForEvent("linkUp"));
+    expectInDialogOf(
+        "trap information", [&] { DoubleClickLastRow(console.Window().Events()); }, "Traps");
+
+    deviceTypes.setCurrentItem(&ItemAt(deviceTypes, {"RFC1213", "Expressions", "Bits in"}));
+    expectInDialogOf(
+        "expression", [&] { Trigger(editor, "Properties..."); }, "Expressions");
+
+    expectInDialogOf(
+        "form properties",
+        [&] { console.ChooseFromMenuOf(console.Item("Lab", "Forms/System"), "Request Properties..."); }, "Forms");
+
+    console.Tree().setCurrentItem(&console.Item("Lab"));
+    // F1 on the sheet itself tells of the page shown last.
+    const QString alarms = "Notification and alarm schedule";
+    expectInDialogOf("device sheet", [&] { Trigger(console.Window(), "Device Properties..."); }, alarms,
+                     {"Devices", alarms, "Data logging", alarms});
+
     expectInDialog("Tarvenor General Options...", "Options");
     expectInDialog("Configure MIBs...", "Traps");
     expectInDialog("Switch Station Locator...", "Switch Station Locator");
     expectInDialog("Compile", "Compiling MIBs");
+}
+
+TEST(Console, ANameLeftEmptyIsAskedForWhereverANameIsGiven)
+{
+    RunningConsole console;
+    // The refusals of the dialog, once the name is cleared and `ok` clicked.
+    const auto refusalsOf = [](QWidget& dialog, const QString& ok) {
+        Type(dialog, "name", "");
+        Click(dialog, ok);
+        return Prompted().TakeMessages();
+    };
+    const auto expectRefusal = [&](const QString& ok, const QString& refusal) {
+        OnNextDialog([=](QWidget& dialog) { EXPECT_EQ(refusalsOf(dialog, ok), QStringList{refusal}); });
+    };
+
+    expectRefusal("Create", "Please type in a name for the device type.");
+    Trigger(CPadFrame::ShowEditor(), "Add Device Type");
+
+    OnNextDialog([&](QWidget& list) {
+        expectRefusal("OK", "Please provide a switch name.");
+        Click(list, "New Switch...");
+    });
+    Trigger(console.Window(), "Switch Station Locator...");
+
+    Trigger(console.Window(), "SNMP MIB Walker");
+    OnNextDialog([&](QWidget& list) {
+        expectRefusal("OK", "Please provide a device name.");
+        Click(list, "New Device...");
+    });
+    Trigger(*ZuCWinApp::Get().ActiveFrame(), "Settings");
+}
+
+TEST(Console, TheGuideGivesTheBoundOfAWalk)
+{
+    const QString bound = QLocale(QLocale::English).toString(MaxWalkRows);
+    EXPECT_THAT(GuideSectionText(WalkHelpTopic).simplified().toStdString(),
+                testing::HasSubstr(("A walk takes at most " + bound + " rows").toStdString()));
 }
 
 TEST(Program, RunsOncePerDataFolderAndShutsDownInOrderOnSigterm)

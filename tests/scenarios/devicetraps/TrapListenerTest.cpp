@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTest>
 #include <QUdpSocket>
 
 #include <gmock/gmock.h>
@@ -45,19 +44,6 @@ struct TrapListener : ScriptedDeviceTest {
     }
 
     static void SendFanFailed() { Send("1", ".1.3.6.1.4.1.8072 127.0.0.1 6 5 0 .1.3.6.1.2.1.1.5.0 s core-1"); }
-
-    static void DoubleClickLastRow(QTreeView& list, const QString& containing = {})
-    {
-        DeliverEvents(); // The lines that came meanwhile.
-        const QModelIndexList matches =
-            list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, containing, -1, Qt::MatchContains);
-        ASSERT_FALSE(matches.isEmpty());
-        const QModelIndex row = matches.last();
-        list.scrollTo(row);
-        const QPoint position = list.visualRect(row).topLeft() + QPoint(5, 5);
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, position);
-        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, position);
-    }
 
     static QStringList Fields(const QWidget& dialog)
     {

@@ -92,13 +92,25 @@ TEST_F(DeviceWindow, TheDeviceMayBeDeletedWithARequestOut)
     EXPECT_TRUE(GetAgentFrames().isEmpty());
 }
 
-TEST_F(DeviceWindow, AHostNameThatIsNotFoundIsReported)
+TEST_F(DeviceWindow, AHostNameThatIsNotFoundIsReportedAndEndsTheRequestsThatWaitAndThoseThatCome)
 {
     device.m_address = "no..name"; // Malformed, so that no name server is asked.
-    const CListRequestView& view = RunRequest("Lists/A");
+    const CListRequestView& waiting = RunRequest("Lists/A");
+    const QString notFound = "IP address for \"no..name\" not found.";
 
-    EXPECT_TRUE(console.WaitForEvent("IP address for \"no..name\" not found."));
-    EXPECT_TRUE(Rows(view.GetListCtrl()).isEmpty());
+    const auto firstColumn = [](const CListRequestView& view) {
+        QStringList cells;
+        for (const QStringList& row : Rows(view.GetListCtrl()))
+            cells << row.value(0);
+        return cells;
+    };
+
+    EXPECT_TRUE(console.WaitForEvent(notFound));
+    EXPECT_THAT(firstColumn(waiting), ElementsAre("Request submitted", notFound));
+    const CListRequestView& later = RunRequest("Lists/B");
+    EXPECT_FALSE(later.IsRunning());
+    EXPECT_THAT(firstColumn(later), ElementsAre("Request submitted", notFound));
+    EXPECT_EQ(console.Events().filter("no..name").size(), 1);
 }
 
 TEST_F(DeviceWindow, TheEventLogHasATabWhileItIsWanted)

@@ -114,3 +114,28 @@ TEST(Discovery, FindsEachAgentWithItsCredentialAndAddsOneToTheTree)
     }));
     EXPECT_THAT(Prompted().messages, IsEmpty());
 }
+
+TEST(Discovery, StopIsOfferedOnlyWhileARunGoesOnAndNeverLooksPressed)
+{
+    RunningConsole console;
+    CDiscSnmpDevFrm& frame = OpenDiscovery(console);
+    OnNextDialog([](QWidget& settings) {
+        OnNextDialog([](QWidget& range) {
+            Type(range, "startAddress", "127.0.3.1");
+            Type(range, "endAddress", "127.0.3.254");
+            Click(range, "OK");
+        });
+        Click(settings, "addRange");
+        AddCredential(settings, "campus", SnmpVersion::V2c);
+        Click(settings, "OK");
+    });
+    Trigger(frame, "Settings");
+    EXPECT_EQ(StartAndStopLook(frame), std::tuple(false, false, false));
+
+    Trigger(frame, "Start");
+    EXPECT_EQ(StartAndStopLook(frame), std::tuple(true, false, true));
+    Screenshot(frame, "discovery-running");
+    Trigger(frame, "Stop");
+    ASSERT_TRUE(WaitUntil([&] { return frame.Dialog().IsIdle(); }));
+    EXPECT_EQ(StartAndStopLook(frame), std::tuple(false, false, false));
+}

@@ -13,6 +13,7 @@
 #include <zusnmp/MibTree.h>
 
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -107,6 +108,30 @@ TEST_F(OwnDeviceType, IsPutTogetherInTheEditorAndRunsOnADevice)
     console.Restart();
     Trigger(console.Window(), "MIB Editor");
     EXPECT_EQ(CMibTree::Data<CExprNode>(&RequestItem("Lab/Expressions/Bits in"))->m_postfix, "portInOctets[i] 8 * ");
+}
+
+TEST_F(OwnDeviceType, AnExpressionOpensWithCtrlEnterAndPropertiesAndNamesAColumnWithoutItsIndex)
+{
+    Trigger(console.Window(), "MIB Editor");
+    ASSERT_NO_FATAL_FAILURE(CompileInWizard("Lab", LabMib, DefaultRequests::None));
+    Item& expression = AddRequest("Lab/Expressions", "New Expression", "Load", {"portInOctets"});
+    const auto write = [](const QString& formula) {
+        OnNextDialog([formula](QWidget& dialog) {
+            Find<QPlainTextEdit>(dialog, "expression").setPlainText(formula);
+            Click(dialog, "OK");
+        });
+    };
+    write("portInOctets/100");
+    Select({&expression});
+    QTest::keyClick(expression.treeWidget(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_THAT(Prompted().TakeMessages(),
+                Contains("Undefined variable at position 1: \"portInOctets\". A table column, or an object with its "
+                         "instance, is written with its index: portInOctets[i]."));
+
+    write("portInOctets[i]/100");
+    Select({&expression});
+    Trigger(Editor(), "Properties");
+    EXPECT_EQ(CMibTree::Data<CExprNode>(&expression)->m_postfix, "portInOctets[i] 100 / ");
 }
 
 } // namespace

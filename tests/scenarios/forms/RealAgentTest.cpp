@@ -57,7 +57,10 @@ TEST_F(RealAgent, TakesAContactFromTheSetDialogOfAList)
 TEST_F(RealAgent, FillsTheStockSystemFormAndTakesItsSet)
 {
     ZuRFormView& form = console.RunRequest("Server", "Forms/System");
+    // Stop is offered while the form polls, and never looks pressed.
+    EXPECT_EQ(StartAndStopLook(*form.GetAgentFrame()), std::tuple(true, false, true));
     Finish(form);
+    EXPECT_EQ(StartAndStopLook(*form.GetAgentFrame()), std::tuple(false, false, false));
     EXPECT_THAT(Find<QLineEdit>(form, "Uptime in days").text().toStdString(), testing::StartsWith("0.0"));
     Type(form, "sysContact", "day shift");
     Click(form, "Set");

@@ -22,6 +22,8 @@ TEST_F(RunningChart, TheValuesTheExportAndTheLogAgree)
     device.m_rememberedTabs = {"Charts/Traffic\n0\n0"};
     const CSnmpChart& chart = Pane().Chart();
     EXPECT_FALSE(Pane().IsRunning());
+    // Stop is offered while the chart runs, and never looks pressed.
+    EXPECT_EQ(StartAndStopLook(Open()), std::tuple(false, false, false));
     OnNextDialog([](QWidget& question) {
         Find<QCheckBox>(question).setChecked(true);
         Click(question, "Yes");
@@ -31,11 +33,13 @@ TEST_F(RunningChart, TheValuesTheExportAndTheLogAgree)
     EXPECT_EQ(RegistryKey::Tarvenor("MIB").GetInt("AskLogOn", 1), 0);
     Play({{{100000, 5000, 7}}, {{100100, 6000, -3}}, {{100300, 6500, 9}}});
     Trigger(Open(), "Start");
+    EXPECT_EQ(StartAndStopLook(Open()), std::tuple(true, false, true));
 
     // The first poll is only the counter's first reading.
     EXPECT_EQ(WaitForRows(2), (Values{{-3, 8000}, {9, 2000}}));
     Screenshot(console.Window(), "device-chart");
     Trigger(Open(), "Stop");
+    EXPECT_EQ(StartAndStopLook(Open()), std::tuple(false, false, false));
 
     Prompted().ChooseNext({ScratchPath("chart.txt")});
     Trigger(Open(), "Export Chart Data...");

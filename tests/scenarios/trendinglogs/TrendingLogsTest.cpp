@@ -11,6 +11,7 @@
 #include <zusnmp/SnmpLogFile.h>
 #include <zusnmp/TrendingFolders.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 
@@ -177,6 +178,35 @@ TEST_F(TrendingLogs, HaveTheirStatisticsCompletedWhenTheConsoleStarts)
 {
     EXPECT_TRUE(WaitUntil([this] { return CSnmpLogFile::IsMonthClosed(PathOf("M2026-03")); }));
     EXPECT_EQ(PollsInStatistics("2026-03", 31), PollsPerDay);
+}
+
+TEST_F(RecordedLogs, ListTheirDevicesAndChartsInTheOrderOfNames)
+{
+    // Folders on disk without a device or chart record, which the lists order as every tree does.
+    const QString root = TrendingFolders::Root();
+    const QString device = root + "/10" + TrendingFolders::Suffix;
+    for (const QString& folder :
+         {root + "/Aisle", root + "/100" + TrendingFolders::Suffix, device, root + "/9" + TrendingFolders::Suffix,
+          root + "/beta" + TrendingFolders::Suffix, root + "/Alpha" + TrendingFolders::Suffix,
+          device + "/__C/10" + TrendingFolders::Suffix, device + "/__C/9" + TrendingFolders::Suffix,
+          device + "/__C/Group"})
+        ASSERT_TRUE(QDir().mkpath(folder)) << folder.toStdString();
+    RunningConsole console;
+    Trigger(console.Window(), "Trending Logs");
+    const auto& frame = Find<TrendingLogsFrame>(console.Window());
+    auto& devices = Find<QTreeWidget>(frame, "loggedDevices");
+    QStringList names;
+    for (const QStringList& row : Rows(devices))
+        names << row.value(0);
+    EXPECT_THAT(names, ElementsAre("Aisle", "Core", "9", "10", "100", "Alpha", "beta"));
+
+    devices.setCurrentItem(&ItemAt(devices, {"10"}));
+    auto& logs = Find<QTreeWidget>(frame, "logs");
+    QTreeWidgetItem& charts = ItemAt(logs, {"10", "Charts"});
+    QStringList chartNames;
+    for (int index = 0; index < charts.childCount(); ++index)
+        chartNames << charts.child(index)->text(0);
+    EXPECT_THAT(chartNames, ElementsAre("Group", "9", "10"));
 }
 
 TEST_F(RecordedLogs, AreCompletedAfterEachMidnightAndAFailureIsReportedOnce)

@@ -102,7 +102,7 @@ TEST_F(DiscoveryWindow, DoesNotStartWithoutRangesOrCredentials)
     EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("Please configure IP address ranges for SNMP device discovery.",
                                                        "Please configure credentials for SNMP device discovery."));
     EXPECT_EQ(Field("status"), "Stopped!");
-    EXPECT_EQ(Commands(), "Start [Stop] Clear Settings");
+    EXPECT_EQ(Commands(), "Start Clear Settings");
     EXPECT_THAT(Column(1), ElementsAre("kept"));
 }
 
@@ -122,7 +122,7 @@ TEST_F(DiscoveryWindow, AFullPoolSkipsNoAddressAndADeviceIsListedOnce)
     EXPECT_THAT(Column(0).first(4), ElementsAre("127.0.1.12", "127.0.1.11", "127.0.1.10", "127.0.1.9"));
 
     Trigger(*frame, "Clear");
-    EXPECT_EQ(Commands(), "Start [Stop] Settings");
+    EXPECT_EQ(Commands(), "Start Settings");
     Reopen();
     EXPECT_THAT(Rows(List()), IsEmpty());
 }

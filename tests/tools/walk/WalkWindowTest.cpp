@@ -299,16 +299,7 @@ TEST_F(WalkWindow, TheReplyToAStoppedWalkDoesNotReachTheNext)
 TEST_F(WalkWindow, StopIsOfferedOnlyWhileAWalkRunsAndNeverLooksPressed)
 {
     Open();
-    const auto command = [&](const QString& text) -> QAction& {
-        for (QAction* action : frame->findChildren<QAction*>()) {
-            if (action->text() == text)
-                return *action;
-        }
-        throw std::runtime_error("no command " + text.toStdString());
-    };
-    const auto states = [&] {
-        return std::tuple{command("Start").isChecked(), command("Stop").isChecked(), command("Stop").isEnabled()};
-    };
+    const auto states = [&] { return StartAndStopLook(*frame); };
     EXPECT_EQ(states(), std::tuple(false, false, false));
 
     agent.Misbehave(Fault::Delay, 1);

@@ -59,6 +59,9 @@ void FormRunner::DoSnmpSet(SnmpVarBindList bindings)
     const DeviceSession::SendResult result = Send(Phase::Set, PduType::Set, std::move(bindings));
     if (result == DeviceSession::SendResult::InvalidAddress)
         Fail("The SET was not sent: Invalid IP address: " + m_document.GetAddress());
+    else if (const QString& failure = m_document.GetAddressFailure();
+             result == DeviceSession::SendResult::NoAddress && !failure.isEmpty())
+        Fail("The SET was not sent: " + failure);
     else if (result == DeviceSession::SendResult::NoAddress)
         Fail("The SET was not sent: the address of the device is not known.");
 }

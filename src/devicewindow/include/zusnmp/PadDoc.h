@@ -34,6 +34,10 @@ public:
     const QString& GetAddress() const { return m_address; }
     void SetAddress(const QString& address) { m_address = address; }
 
+    /// Why the device has no address, once its host name could not be resolved: what the console was told.
+    const QString& GetAddressFailure() const { return m_addressFailure; }
+    void SetAddressFailure(const QString& failure) { m_addressFailure = failure; }
+
     QTreeWidget* GetTree() const { return m_tree; }
     QTreeWidgetItem* GetTreeItem() const { return m_item; }
 
@@ -81,4 +85,5 @@ private:
     QTreeWidgetItem* m_item;
     CAgentFrame* m_frame = nullptr;
     QString m_address;
+    QString m_addressFailure;
 };

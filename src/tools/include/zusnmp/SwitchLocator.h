@@ -7,8 +7,6 @@
 
 class CWalkSwitchProfile;
 
-constexpr int SwitchLocatorHelpTopic = 1058;
-
 /// What the console needs to know of the switch that the user chose.
 struct ChosenSwitch {
     QString name;   ///< For CWalkSwitch::WalkSwitch().
