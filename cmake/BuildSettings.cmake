@@ -13,9 +13,15 @@ set(ZUSNMP_SHARE_DIR ${PROJECT_BINARY_DIR}/share/tarvenor)
 
 set(ZUSNMP_SANITIZERS "" CACHE STRING "Value of -fsanitize=, for example address,undefined")
 option(ZUSNMP_CHECK_HEADERS "Compile each header alone as well, which shows what it fails to include" OFF)
+# The presets, and so CI, turn warnings into errors; a packager's build with another compiler or other flags
+# should not fail on a warning that those flags bring.
+option(ZUSNMP_WERROR "Treat compiler warnings as errors" OFF)
 
 # -fPIC also for programs, so that one precompiled header serves every target.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -fPIC)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -fPIC)
+if(ZUSNMP_WERROR)
+    add_compile_options(-Werror)
+endif()
 add_compile_definitions(QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 
 if(CMAKE_UNITY_BUILD)

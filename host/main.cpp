@@ -4,6 +4,7 @@
 
 #include <platform/app/Settings.h>
 #include <platform/system/DataFolder.h>
+#include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 
 #include <QApplication>
@@ -60,9 +61,11 @@ bool LockDataFolder(QLockFile& lock)
     // which still runs cannot be removed.
     if (lock.tryLock() || (lock.removeStaleLockFile() && lock.tryLock()))
         return true;
-    const QString message = lock.error() == QLockFile::LockFailedError
-                                ? "Tarvenor is already running with the data folder " + DataFolder::Path()
-                                : "Tarvenor cannot write to the data folder " + DataFolder::Path();
+    const QString message =
+        lock.error() == QLockFile::LockFailedError
+            ? "Tarvenor is already running with the data folder " + DataFolder::Path()
+            : Files::WithWriteError("Tarvenor cannot write to the data folder " + DataFolder::Path(), lock.fileName(),
+                                    Files::ReasonLayout::SameLine);
     std::fprintf(stderr, "%s\n", qPrintable(message));
     if (QApplication::platformName() != "offscreen")
         Prompts::Error(nullptr, message);

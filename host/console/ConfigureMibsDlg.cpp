@@ -2,6 +2,7 @@
 
 #include "ui_ConfigureMibsDlg.h"
 
+#include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/HelpTopics.h>
 #include <zusnmp/Preload.h>
@@ -46,6 +47,6 @@ void ConfigureMibs(QWidget* parent)
         return;
 
     if (!RegSavePreloadMics(CheckedNames(*ui.mibs)))
-        Prompts::Error(parent, "The list of pre-loaded MIBs could not be saved.");
+        Prompts::Error(parent, Registry::WithWriteError("The list of pre-loaded MIBs could not be saved."));
     DoPreloadMic();
 }

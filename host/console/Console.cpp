@@ -7,6 +7,8 @@
 #include <platform/app/ZuCWinApp.h>
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Clock.h>
+#include <platform/system/DataFolder.h>
+#include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/Agents.h>
 #include <zusnmp/ConnectLayers.h>
@@ -39,12 +41,12 @@ Console::Console()
     QObject::connect(&m_window, &MainWindow::OptionsChanged, [this] { ApplySettings(); });
     m_window.show();
 
-    if (const QString error = Registry::LoadError(); !error.isEmpty()) {
-        Prompts::Error(&m_window, "The settings could not be read:\n" + error +
-                                      "\n\nTheir file is left as it is, and no change to them will be saved.");
-    }
+    if (const QString error = Registry::LoadError(); !error.isEmpty())
+        Prompts::Error(&m_window, error);
     for (const QString& file : InstallStockFiles())
-        m_window.Events().AddError("The stock file \"" + file + "\" could not be copied to the SNMP folder.");
+        m_window.Events().AddError(
+            Files::WithWriteError("The stock file \"" + file + "\" could not be copied to the SNMP folder.",
+                                  DataFolder::SnmpPath() + '/' + file, Files::ReasonLayout::SameLine));
 
     m_engine.Open();
     CSnmp::m_pSnmpManager = &m_engine;

@@ -2,6 +2,7 @@
 
 #include "console/DeviceTree.h"
 
+#include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentNode.h>
@@ -21,7 +22,7 @@ bool DeviceTree::SaveToFile(const QString& path)
     }
     if (file.SaveAgentsToFile(path))
         return true;
-    Prompts::Error(this, QString("The device tree could not be saved to\n%1").arg(path));
+    Prompts::Error(this, Files::WithWriteError(QString("The device tree could not be saved to\n%1").arg(path), path));
     return false;
 }
 

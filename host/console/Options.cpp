@@ -5,6 +5,7 @@
 
 #include <platform/app/MailSettings.h>
 #include <platform/app/Settings.h>
+#include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>
 #include <zusnmp/GlobalPref2Page.h>
 #include <zusnmp/HelpTopics.h>
@@ -115,7 +116,8 @@ bool EditOptions(QWidget* parent)
     const auto notifications = AddFormPage<Ui::NotificationsPage>(sheet);
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    if (!Store(general) || !Store(snmp->Preferences()) || !Store(notifications))
-        Prompts::Error(parent, "The options could not be saved.");
+    Registry::Batch batch;
+    if (!Store(general) || !Store(snmp->Preferences()) || !Store(notifications) || !batch.Commit())
+        Prompts::Error(parent, Registry::WithWriteError("The options could not be saved."));
     return true;
 }

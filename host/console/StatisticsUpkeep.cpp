@@ -76,8 +76,9 @@ void StatisticsUpkeep::CompleteMonth(const QString& monthlyPath, const QStringLi
         m_failedMonths.remove(monthlyPath);
     } else if (!m_failedMonths.contains(monthlyPath)) {
         m_failedMonths << monthlyPath;
-        m_report(QString("The statistics \"%1\" could not be completed: a log of that month is damaged, or they "
-                         "cannot be written.")
-                     .arg(monthlyPath));
+        m_report(Files::WithWriteError(QString("The statistics \"%1\" could not be completed: a log of that month is "
+                                               "damaged, or they cannot be written.")
+                                           .arg(monthlyPath),
+                                       monthlyPath, Files::ReasonLayout::SameLine));
     }
 }

@@ -158,9 +158,9 @@ private:
         if (!file.open(QIODevice::ReadOnly))
             return {.exists = true};
         const QByteArray key = file.read(KeyBytes + 1);
-        const bool sound = key.size() == KeyBytes;
-        const KeyFile read{.exists = true, .damaged = !sound, .key = sound ? std::optional(key) : std::nullopt};
-        m_read.emplace(*identity, read);
+        KeyFile& read = m_read.emplace(*identity, KeyFile{.exists = true, .damaged = key.size() != KeyBytes}).second;
+        if (!read.damaged)
+            read.key = key;
         return read;
     }
 

@@ -37,22 +37,42 @@ bool CreateSchema(Sqlite& sqlite)
 
 } // namespace
 
-RegistryFile::RegistryFile(const QString& path)
+RegistryFile::RegistryFile(const QString& path) : m_path(path)
 {
-    if (QFileInfo::exists(path) || Files::WriteWhole(path, {}))
+    const bool existed = QFileInfo::exists(path);
+    if (existed || Files::WriteWhole(path, {}))
         m_sqlite = Sqlite::Open(path);
     if (m_sqlite) {
         // A first read undoes an interrupted write, which may leave the file empty again.
         if (!m_sqlite->BelongsTo(ApplicationId) && QFileInfo(path).size() == 0)
             CreateSchema(*m_sqlite);
-        if (m_sqlite->BelongsTo(ApplicationId) && Load())
+        if (m_sqlite->BelongsTo(ApplicationId) && Load()) {
+            CheckWritable(path);
             return;
+        }
     }
-    m_loadError = QString("The settings file \"%1\" could not be read. It is left as it is, and changes to the "
-                          "settings will not be saved.")
-                      .arg(path);
+    m_loadError = existed
+                      ? QString("The settings could not be read from the file \"%1\". It is left as it is, and "
+                                "changes to the settings will not be saved.")
+                            .arg(path)
+                      : Files::WithWriteError(QString("The settings file \"%1\" could not be created, and changes to "
+                                                      "the settings will not be saved.")
+                                                  .arg(path),
+                                              path);
     m_sqlite.reset();
     m_keys.clear();
+}
+
+/// A file that the user or the system protects is left alone, also when the superuser could write it.
+void RegistryFile::CheckWritable(const QString& path)
+{
+    const QString protection = Files::WriteProtection(path);
+    m_writable = protection.isEmpty();
+    if (!m_writable) {
+        m_loadError = QString("The settings cannot be written to the file \"%1\": %2.\nThey are read from it, but "
+                              "changes to them will not be saved.")
+                          .arg(path, protection);
+    }
 }
 
 bool RegistryFile::Load()
@@ -85,20 +105,15 @@ bool RegistryFile::Set(const QString& key, const QString& name, const Sqlite::Va
     std::vector<NamedValue>& values = MakeKey(key).values;
     const auto held = FindValue(values, name);
     if (held == values.end()) {
-        if (!m_sqlite->Run("INSERT INTO setting(key, name, type, value) VALUES(?, ?, ?, ?)", {key, name, type, value}))
+        if (!Write("INSERT INTO setting(key, name, type, value) VALUES(?, ?, ?, ?)", {key, name, type, value}))
             return false;
         values.push_back({m_sqlite->LastInsertedId(), name, value});
     } else if (held->value != value) {
-        if (!m_sqlite->Run("UPDATE setting SET type = ?, value = ? WHERE id = ?", {type, value, held->row}))
+        if (!Write("UPDATE setting SET type = ?, value = ? WHERE id = ?", {type, value, held->row}))
             return false;
         held->value = value;
     }
     return true;
-}
-
-bool RegistryFile::DeleteRow(qint64 row)
-{
-    return m_sqlite->Run("DELETE FROM setting WHERE id = ?", {row});
 }
 
 bool RegistryFile::DeleteValue(const QString& key, const QString& name)
@@ -109,7 +124,7 @@ bool RegistryFile::DeleteValue(const QString& key, const QString& name)
     const auto held = FindValue(values, name);
     if (held == values.end())
         return true;
-    if (!DeleteRow(held->row))
+    if (!Write("DELETE FROM setting WHERE id = ?", {held->row}))
         return false;
     values.erase(held);
     return true;
@@ -120,17 +135,24 @@ bool RegistryFile::DeleteKey(const QString& key)
     if (!m_sqlite)
         return false;
     const QString folded = key.toCaseFolded();
-    BeginBatch();
-    bool deleted = true;
-    for (auto next = m_keys.lower_bound(folded); next != m_keys.end() && next->first.startsWith(folded);) {
-        const auto current = next++;
-        if (current->first != folded && current->first[folded.size()] != Separator)
-            continue;
-        for (const NamedValue& held : current->second.values)
-            deleted = deleted && DeleteRow(held.row);
-        m_keys.erase(current);
+    const auto isDeleted = [&folded](const QString& path) {
+        return path.startsWith(folded) && (path.size() == folded.size() || path[folded.size()] == Separator);
+    };
+    std::vector<qint64> rows;
+    for (auto next = m_keys.lower_bound(folded); next != m_keys.end() && next->first.startsWith(folded); ++next) {
+        if (isDeleted(next->first))
+            std::ranges::transform(next->second.values, std::back_inserter(rows), &NamedValue::row);
     }
-    return EndBatch(deleted);
+    // A failed write reads the file again, so the keys are forgotten only once the rows are gone.
+    BeginBatch();
+    for (const qint64 row : rows) {
+        if (!Write("DELETE FROM setting WHERE id = ?", {row}))
+            break;
+    }
+    if (!EndBatch())
+        return false;
+    std::erase_if(m_keys, [&isDeleted](const auto& entry) { return isDeleted(entry.first); });
+    return true;
 }
 
 QStringList RegistryFile::ValueNames(const QString& key) const
@@ -159,19 +181,56 @@ QStringList RegistryFile::SubKeyNames(const QString& key) const
     return names;
 }
 
+bool RegistryFile::Write(const char* sql, std::initializer_list<Sqlite::Value> parameters)
+{
+    if (m_writable && !m_batchFailed && m_sqlite->Run(sql, parameters)) {
+        if (m_batchDepth == 0)
+            Stored();
+        return true;
+    }
+    FailBatch();
+    return false;
+}
+
+/// The reason of an earlier failure no longer holds.
+void RegistryFile::Stored() const
+{
+    Files::NoteWriteError(m_path, 0);
+}
+
+void RegistryFile::FailBatch()
+{
+    if (m_batchDepth > 0 && !std::exchange(m_batchFailed, true))
+        TakeBack();
+}
+
+/// SQLite may have rolled the transaction back already, after a write that found the disk full: the writes after it
+/// would then be stored one by one.
+void RegistryFile::TakeBack()
+{
+    if (m_sqlite->InTransaction())
+        m_sqlite->Run("ROLLBACK");
+    Load();
+}
+
 void RegistryFile::BeginBatch()
 {
-    if (m_sqlite)
-        m_sqlite->Run("SAVEPOINT batch");
+    if (m_batchDepth++ == 0 && m_sqlite)
+        m_batchFailed = !m_sqlite->Run("SAVEPOINT batch");
 }
 
 bool RegistryFile::EndBatch(bool keep)
 {
-    if (!m_sqlite)
+    if (!keep && m_sqlite)
+        FailBatch();
+    if (--m_batchDepth > 0)
+        return !m_batchFailed;
+    if (std::exchange(m_batchFailed, false) || !m_sqlite)
         return false;
-    if (keep && m_sqlite->Run("RELEASE batch"))
+    if (m_sqlite->Run("RELEASE batch")) {
+        Stored();
         return true;
-    m_sqlite->Run("ROLLBACK");
-    Load();
+    }
+    TakeBack();
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include <platform/registry/Utility.h>
 #include <platform/system/DataFolder.h>
+#include <platform/system/Files.h>
 
 #include <mutex>
 
@@ -15,7 +16,7 @@ public:
     RegistryFile* operator->()
     {
         if (!Shared().file)
-            Shared().file = std::make_unique<RegistryFile>(DataFolder::Path() + "/settings.db");
+            Shared().file = std::make_unique<RegistryFile>(Registry::FilePath());
         return Shared().file.get();
     }
 
@@ -110,6 +111,16 @@ QStringList RegistryKey::SubKeyNames() const
 QString Registry::LoadError()
 {
     return LockedFile()->LoadError();
+}
+
+QString Registry::FilePath()
+{
+    return DataFolder::Path() + "/settings.db";
+}
+
+QString Registry::WithWriteError(const QString& message)
+{
+    return Files::WithWriteError(message, FilePath());
 }
 
 void Registry::Close()

@@ -1,9 +1,12 @@
 #include "storage/Sqlite.h"
 
+#include <platform/system/Files.h>
+
 #include <QFileInfo>
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 
@@ -138,7 +141,37 @@ Sqlite::~Sqlite()
 
 bool Sqlite::RunScript(const QByteArray& sql)
 {
-    return sqlite3_exec(m_connection, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return Succeeded(sqlite3_exec(m_connection, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+int Sqlite::SystemError() const
+{
+    // The connection keeps the errno of some failures only; the file keeps that of its own last one.
+    int error = sqlite3_system_errno(m_connection);
+    if (error == 0)
+        sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
+bool Sqlite::Succeeded(int result, int success) const
+{
+    if (result == success)
+        return true;
+    // Only the failures of the file tell why writes fail; a full file may also be one that reached its page limit.
+    switch (result & 0xff) {
+    case SQLITE_FULL:
+        Files::NoteWriteError(QString::fromUtf8(sqlite3_db_filename(m_connection, "main")), ENOSPC);
+        break;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        Files::NoteWriteError(QString::fromUtf8(sqlite3_db_filename(m_connection, "main")), SystemError());
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 sqlite3_stmt* Sqlite::Prepared(const char* sql)
@@ -162,7 +195,7 @@ bool Sqlite::Run(const char* sql, std::initializer_list<Value> parameters, const
             onRow(Row(statement));
     }
     sqlite3_reset(statement);
-    return result == SQLITE_DONE;
+    return Succeeded(result, SQLITE_DONE);
 }
 
 bool Sqlite::Run(const char* sql, std::span<const Value> parameters)
@@ -172,7 +205,7 @@ bool Sqlite::Run(const char* sql, std::span<const Value> parameters)
         return false;
     const int result = sqlite3_step(statement);
     sqlite3_reset(statement);
-    return result == SQLITE_DONE;
+    return Succeeded(result, SQLITE_DONE);
 }
 
 bool Sqlite::BelongsTo(qint32 applicationId)

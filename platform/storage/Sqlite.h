@@ -67,6 +67,9 @@ private:
     /// Null unless the connection opened.
     static std::unique_ptr<Sqlite> Configured(int openResult, sqlite3* connection);
     sqlite3_stmt* Prepared(const char* sql);
+    /// Whether `result` is `success`; a failure of the file is noted for Files::WriteError().
+    bool Succeeded(int result, int success) const;
+    int SystemError() const;
 
     sqlite3* m_connection;
     std::unordered_map<const char*, sqlite3_stmt*> m_statements;

@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint32 ApplicationId = 0x7A755374; // "zuSt"
@@ -253,7 +256,18 @@ bool StorageDatabase::WriteImage()
     if (!m_inMemory)
         return true;
     const std::optional<QByteArray> image = m_sqlite->Image();
-    return image && m_newFile->write(*image) == image->size() && m_newFile->flush();
+    if (!image)
+        return false;
+    for (qsizetype done = 0; done < image->size();) {
+        const ssize_t count = write(m_newFile->handle(), image->constData() + done, image->size() - done);
+        if (count > 0) {
+            done += count;
+        } else if (count == 0 || errno != EINTR) {
+            Files::NoteWriteError(m_path, count == 0 ? ENOSPC : errno);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StorageDatabase::ReplaceTarget()

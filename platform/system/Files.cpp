@@ -61,26 +61,46 @@ QStringList List(const QString& folder, const QString& pattern, QDir::Filters fi
     return QDir(Files::Resolve(folder)).entryList({pattern}, filters, QDir::Name | QDir::IgnoreCase);
 }
 
-bool Move(const QString& from, const QString& to, Existing existing)
+bool SystemRename(const QByteArray& source, const QByteArray& target, Existing existing)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
     if (existing == Existing::Keep) {
         if (renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
             return true;
         // Some file systems do not know the flag.
-        if (errno != EINVAL || QFileInfo::exists(to))
+        if (errno != EINVAL)
             return false;
+        if (QFileInfo::exists(QFile::decodeName(target))) {
+            errno = EEXIST;
+            return false;
+        }
     }
     return std::rename(source, target) == 0;
+}
+
+bool Move(const QString& from, const QString& to, Existing existing)
+{
+    const bool moved = SystemRename(QFile::encodeName(from), QFile::encodeName(to), existing);
+    Files::NoteWriteError(to, moved ? 0 : errno);
+    return moved;
+}
+
+/// One step of writing `target`; when it fails, what the system said is noted.
+bool Step(const QString& target, const std::function<bool()>& step)
+{
+    errno = 0;
+    if (step())
+        return true;
+    Files::NoteWriteError(target, errno);
+    return false;
 }
 
 bool WriteBeside(const QString& path, Existing existing, const std::function<bool(QFile&)>& write)
 {
     const QString target = Files::Resolve(path);
-    const std::unique_ptr<QTemporaryFile> file = Files::NewFileBeside(target);
-    if (!file || !write(*file) || !file->flush() || fsync(file->handle()) != 0 ||
-        !Move(file->fileName(), target, existing))
+    std::unique_ptr<QTemporaryFile> file;
+    if (!Step(target, [&] { return (file = Files::NewFileBeside(target)) != nullptr; }) ||
+        !Step(target, [&] { return write(*file) && file->flush(); }) ||
+        !Step(target, [&] { return fsync(file->handle()) == 0; }) || !Move(file->fileName(), target, existing))
         return false;
     file->setAutoRemove(false);
     return true;

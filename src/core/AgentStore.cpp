@@ -114,15 +114,21 @@ bool WriteAgent(const CAgentNode& device)
         return false;
     }
     const RegistryKey key = AgentRegistryKey(device.m_id);
-    return key.SetBinary(RecordValue, stream.Detach()) && key.SetString(NameValue, device.m_name);
+    Registry::Batch batch;
+    return key.SetBinary(RecordValue, stream.Detach()) && key.SetString(NameValue, device.m_name) && batch.Commit();
 }
 
 /// The import counts as done only when all that it found has been taken in and stored.
 void SaveAllAgentsToRegistry(bool importedAll)
 {
-    const Registry::Batch batch;
-    if (std::ranges::all_of(AgentMap, [](const auto& entry) { return SaveAgentNode(*entry.second); }) && importedAll)
-        ProbesKey().SetInt(ImportedValue, 1);
+    Registry::Batch batch;
+    const bool saved = std::ranges::all_of(AgentMap, [](const auto& entry) { return SaveAgentNode(*entry.second); }) &&
+                       (!importedAll || ProbesKey().SetInt(ImportedValue, 1));
+    // A device that failed has been told already; the batch may still fail as a whole when it is stored.
+    if (!batch.Commit() && saved) {
+        Prompts::Error(nullptr, Registry::WithWriteError("The devices could not be saved. Those of the old device "
+                                                         "file will be read again at the next start."));
+    }
 }
 
 /// The record of a device that did not load still has its key, and a new device must not overwrite it.
@@ -221,7 +227,8 @@ bool SaveAgentNode(const CAgentNode& device)
 {
     if (WriteAgent(device))
         return true;
-    Prompts::Error(nullptr, QString("The settings of \"%1\" could not be saved.").arg(device.m_name));
+    Prompts::Error(nullptr,
+                   Registry::WithWriteError(QString("The settings of \"%1\" could not be saved.").arg(device.m_name)));
     return false;
 }
 
@@ -237,7 +244,8 @@ bool DeleteAgentRegistryKey(const CAgentNode& device)
 {
     if (AgentRegistryKey(device.m_id).Delete())
         return true;
-    Prompts::Error(nullptr, QString("\"%1\" could not be removed from the settings.").arg(device.m_name));
+    Prompts::Error(nullptr, Registry::WithWriteError(
+                                QString("\"%1\" could not be removed from the settings.").arg(device.m_name)));
     return false;
 }
 

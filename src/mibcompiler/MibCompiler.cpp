@@ -120,8 +120,10 @@ bool CMibCompiler::CompileAndSave(const QStringList& paths, const QString& targe
         attempted = rebuilt != nullptr;
         saved = attempted && Save(std::move(rebuilt), target, [this] { return !Stopped(); });
     }
-    if (attempted && !saved && !m_cancel)
-        m_log.AddListLine(QString("Could not create file: %1").arg(target));
+    if (attempted && !saved && !m_cancel) {
+        m_log.AddListLine(Files::WithWriteError(QString("Could not create file: %1").arg(target), target,
+                                                Files::ReasonLayout::SameLine));
+    }
     return saved;
 }
 
@@ -443,12 +445,13 @@ bool CMibCompiler::AddMibNodes(const Source& source, Attempt<ParsedSource> parse
 
 bool CMibCompiler::FinishWrites()
 {
-    const QStringList failedPaths = m_library.FinishWrites();
-    for (const QString& path : failedPaths) {
-        m_log.AddListLine(QString("Could not create file: %1").arg(path));
+    const std::vector<ModuleLibrary::FailedWrite> failed = m_library.FinishWrites();
+    for (const auto& [path, reason] : failed) {
+        m_log.AddListLine(
+            Files::WithReason(QString("Could not create file: %1").arg(path), reason, Files::ReasonLayout::SameLine));
         m_bFailed = true;
     }
-    return failedPaths.isEmpty();
+    return failed.empty();
 }
 
 QString CMibCompiler::StandardSourcePath() const

@@ -54,7 +54,7 @@ void ModuleLibrary::Store(MibModule module)
     const QString key = ModuleKey(module.name);
     // Each write that waits holds the texts of its module, so only a few may wait.
     while (!m_writes.empty() &&
-           (m_writes.front().succeeded.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
+           (m_writes.front().failure.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
             m_writes.size() >= MaxWaitingWrites || std::ranges::count(m_writes, key, &Write::key) > 0))
         FinishOldestWrite();
 
@@ -71,15 +71,17 @@ void ModuleLibrary::Store(MibModule module)
     m_modules.insert(key, std::make_shared<const MibModule>(std::move(module)));
     // The write lets go of the copy once it is written, however long its result then waits to be taken.
     m_writes.push_back({key, path, m_writers.Add([path, written = std::move(written)]() mutable {
-                            return CreateMimModule(path, *std::exchange(written, nullptr));
+                            return CreateMimModule(path, *std::exchange(written, nullptr))
+                                       ? std::nullopt
+                                       : std::optional(Files::WriteError(path));
                         })});
 }
 
-QStringList ModuleLibrary::FinishWrites()
+std::vector<ModuleLibrary::FailedWrite> ModuleLibrary::FinishWrites()
 {
     while (!m_writes.empty())
         FinishOldestWrite();
-    return std::exchange(m_failedPaths, {});
+    return std::exchange(m_failed, {});
 }
 
 void ModuleLibrary::ForgetModules()
@@ -91,8 +93,8 @@ void ModuleLibrary::FinishOldestWrite()
 {
     Write write = std::move(m_writes.front());
     m_writes.pop_front();
-    if (!write.succeeded.get()) {
+    if (std::optional<QString> reason = write.failure.get()) {
         m_modules.remove(write.key);
-        m_failedPaths << write.path;
+        m_failed.push_back({write.path, std::move(*reason)});
     }
 }

@@ -10,6 +10,8 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <optional>
+#include <vector>
 
 /// The folder of module files, as one compilation sees it. Each is read at most once.
 class ModuleLibrary {
@@ -25,8 +27,13 @@ public:
     /// Starts to write the file of a module, whose name is a plain file name, while the next source is parsed.
     void Store(MibModule module);
 
-    /// Waits for the writes and gives the paths of those that failed. Find() no longer knows these modules.
-    QStringList FinishWrites();
+    struct FailedWrite {
+        QString path;
+        QString reason; ///< In the system's words, as Files::WriteError() gives it; may be empty.
+    };
+
+    /// Waits for the writes and gives those that failed. Find() no longer knows these modules.
+    std::vector<FailedWrite> FinishWrites();
 
     /// Frees the modules that were read or stored, once the caller is done with them; Find() reads them again. Writes
     /// under way keep what they write.
@@ -36,7 +43,8 @@ private:
     struct Write {
         QString key;
         QString path;
-        std::future<bool> succeeded;
+        /// Why the write failed, asked on the thread that wrote; nothing once it succeeded.
+        std::future<std::optional<QString>> failure;
     };
 
     void FinishOldestWrite();
@@ -45,7 +53,7 @@ private:
     QHash<QString, QString> m_fileNames; ///< By module key.
     QHash<QString, Module> m_modules;    ///< By module key; null for a file that does not open.
     std::deque<Write> m_writes;
-    QStringList m_failedPaths;
+    std::vector<FailedWrite> m_failed;
     /// Where the descriptions of the modules wait until their files and the tree are written; null when the folder
     /// takes no such file, and the modules then hold them.
     std::shared_ptr<CMibTextStore> m_texts;

@@ -1,5 +1,6 @@
 #include "ui/Refusals.h"
 
+#include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 
 #include <QPlainTextEdit>
@@ -27,5 +28,7 @@ void ReportUnwritableFile(QWidget* parent, const QString& path)
 {
     Prompts::Error(
         parent,
-        QString("Can not open the file \n%1\nfor writing.\nMake sure the file is not write-protected.").arg(path));
+        Files::WithWriteError(
+            QString("Can not open the file \n%1\nfor writing.\nMake sure the file is not write-protected.").arg(path),
+            path));
 }

@@ -358,7 +358,7 @@ TEST(ModuleLibrary, AWrittenModuleGoesBeforeTheResultOfItsWriteIsTaken)
     while (!stored.expired() && !deadline.hasExpired())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(stored.expired());
-    EXPECT_TRUE(library.FinishWrites().isEmpty());
+    EXPECT_TRUE(library.FinishWrites().empty());
     const ModuleLibrary::Module read = library.Find("LAB-MIB");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->objects.at(0).label, "lab");
@@ -381,7 +381,7 @@ TEST_F(Compiler, ABadFileLeavesTheOthersAlone)
         {"a module cut short", "CUT DEFINITIONS ::= BEGIN\na OBJECT-TYPE SYNTAX INTEGER {",
          "Bad parse of object type on line 2"},
         {"a module file that cannot be written", "BLOCKED DEFINITIONS ::= BEGIN a OBJECT IDENTIFIER ::= { iso 9 } END",
-         "Could not create file: " + settings.mimDir + "/BLOCKED.MIM"},
+         "Could not create file: " + settings.mimDir + "/BLOCKED.MIM (Is a directory)"},
     };
     for (const auto& [name, content, line] : cases) {
         SCOPED_TRACE(name);

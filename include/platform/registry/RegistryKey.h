@@ -43,13 +43,21 @@ private:
 
 namespace Registry {
 
-/// Why the settings file could not be read, or nothing. Such a file is left alone: all writes fail.
+/// Why the settings file could not be read, or cannot be written, or nothing. Such a file is left alone: all writes
+/// fail.
 QString LoadError();
+
+/// The settings file, whose failed writes Files::WriteError() explains.
+QString FilePath();
+
+/// `message` with the reason why the last write of the settings failed, for a dialog.
+QString WithWriteError(const QString& message);
 
 /// Forgets what was read. The next access reads the settings file of the data folder anew.
 void Close();
 
-/// While it lives, writes are collected and then stored together: for a change of very many values.
+/// While it lives, writes are collected and then stored together, or none of them is: for a change of very many
+/// values, or of values that belong together. Once a write has failed, the writes after it fail as well.
 class Batch {
 public:
     Batch();
@@ -57,7 +65,7 @@ public:
     Batch& operator=(const Batch&) = delete;
     ~Batch();
 
-    /// Ends the batch early, for a caller that needs to know whether it was stored.
+    /// Ends the batch early, for a caller that needs to know whether it was stored: false when it was taken back.
     bool Commit();
 
 private:

@@ -53,4 +53,28 @@ std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target, Sweep sweep
 /// Whether a name from outside can be joined to a folder without leaving it.
 bool IsPlainName(const QString& name);
 
+/// Remembers that writing `path` failed with the system's error `error` (an errno value); 0 tells that a write there
+/// succeeded, so that an older reason is not given for a later failure.
+void NoteWriteError(const QString& path, int error);
+
+/// Why a write of `path` failed, in the system's words ("No space left on device"): what the last write of a file in
+/// its folder gave, when it failed, or else why the file or its folder is write-protected, or that its disk is full.
+/// Empty when none of these is known.
+QString WriteError(const QString& path);
+
+/// "Read-only file system" or "Permission denied" when the file, or the folder that holds it or would hold it,
+/// cannot be written; empty otherwise. A missing write permission counts for the superuser as well.
+QString WriteProtection(const QString& path);
+
+enum class ReasonLayout {
+    OwnLine, ///< For a dialog: "message" and "Reason: No space left on device." below it.
+    SameLine ///< For a line of a log: "message (No space left on device)."
+};
+
+/// `message` with the system's `reason` for a failure, when there is one.
+QString WithReason(const QString& message, const QString& reason, ReasonLayout layout = ReasonLayout::OwnLine);
+
+/// `message` with WriteError() of `path`.
+QString WithWriteError(const QString& message, const QString& path, ReasonLayout layout = ReasonLayout::OwnLine);
+
 } // namespace Files

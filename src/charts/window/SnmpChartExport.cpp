@@ -6,6 +6,7 @@
 
 #include <platform/app/Settings.h>
 #include <platform/system/DataFolder.h>
+#include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Printing.h>
 
@@ -37,8 +38,11 @@ bool CSnmpChart::WriteChartToFile(QIODevice& file)
     if (auto* buffered = qobject_cast<QFileDevice*>(&file))
         written = written && buffered->flush();
 
-    if (!written)
-        Prompts::Error(this, "Failed to save the chart to a file.");
+    if (!written) {
+        const auto* onDisk = qobject_cast<QFileDevice*>(&file);
+        Prompts::Error(this, onDisk ? Files::WithWriteError("Failed to save the chart to a file.", onDisk->fileName())
+                                    : "Failed to save the chart to a file.");
+    }
     return written;
 }
 
@@ -69,7 +73,7 @@ void CSnmpChart::OnSaveLogAsComma(const QString& path)
     if (file.open(QIODevice::WriteOnly))
         WriteChartToFile(file);
     else
-        Prompts::Error(this, "Failed to save chart data to a file.");
+        Prompts::Error(this, Files::WithWriteError("Failed to save chart data to a file.", path));
 }
 
 void CSnmpChart::OnPrint()

@@ -6,6 +6,7 @@
 #include "tools/profiles/AgentListDlg.h"
 #include "ui_WzChart0Page.h"
 
+#include <platform/registry/RegistryKey.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentNode.h>
@@ -60,7 +61,8 @@ bool CWzChart0Page::validatePage()
 
     const CWalkSwitchProfile device = EnteredDevice();
     if (!SaveLastWizardDevice(device))
-        Prompts::Warning(this, "The settings of this device could not be saved for the next chart.");
+        Prompts::Warning(
+            this, Registry::WithWriteError("The settings of this device could not be saved for the next chart."));
     if (HasInterfacesOf(device))
         return true;
     StartWalk(device);

@@ -52,7 +52,9 @@ bool EventLogFile::WriteLogMessages()
     const QString path = Files::Resolve(CombinePath(folder, m_day.toString("yyyy-MM-dd") + ".HST"));
     if (!Files::CreateFolderPath(folder) || !Append(path, (m_pending.join("\r\n") + "\r\n").toUtf8())) {
         if (!std::exchange(m_failing, true))
-            m_document.PostEvent(EventCode::Error, QString("Failed to write the event log \"%1\".").arg(path));
+            m_document.PostEvent(EventCode::Error,
+                                 Files::WithWriteError(QString("Failed to write the event log \"%1\".").arg(path), path,
+                                                       Files::ReasonLayout::SameLine));
         return false;
     }
     m_folder = folder;

@@ -111,5 +111,5 @@ void CListRequestView::OnSaverequest()
     profile.SetString("LastSavedTextFile", path);
     m_list->ShowWaitingRows();
     if (!Files::WriteWhole(path, ListToText(*m_list).toUtf8()))
-        Prompts::Error(this, "Failed to save request/log to a file.");
+        Prompts::Error(this, Files::WithWriteError("Failed to save request/log to a file.", path));
 }

@@ -54,7 +54,9 @@ bool DoPropertiesDialog_RootNode(QWidget* parent, CRootNode& root, bool isDevice
     settings.m_author = general->Author();
     settings.m_description = general->Description();
     if (!WriteSettings(root.m_path, settings, subtypes.get())) {
-        Prompts::Error(parent, QString("The properties could not be written to \"%1\".").arg(root.m_path));
+        Prompts::Error(parent,
+                       Files::WithWriteError(QString("The properties could not be written to \"%1\".").arg(root.m_path),
+                                             root.m_path));
         return false;
     }
     root.m_author = settings.m_author;

@@ -70,12 +70,12 @@ QStringList RegGetPreloadMics()
 bool RegSavePreloadMics(const QStringList& names)
 {
     const RegistryKey key = PreloadKey();
-    bool saved = true;
+    Registry::Batch batch;
     for (const QString& name : key.ValueNames())
-        saved &= key.DeleteValue(name);
+        key.DeleteValue(name);
     for (const QString& name : names)
-        saved &= key.SetString(name, {});
-    return saved;
+        key.SetString(name, {});
+    return batch.Commit();
 }
 
 QStringList GetCompiledMibNames()

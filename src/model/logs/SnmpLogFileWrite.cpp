@@ -55,7 +55,8 @@ bool CSnmpLogFile::WriteChartData(const CChartProperties& props, std::span<const
         Close();
         if (!std::exchange(m_failureReported, !written) && !written)
             PostSnmpEvent(SnmpEventSeverity, EventCode::Error, m_device,
-                          QString("Failed to write the trending log \"%1\".").arg(m_szPath));
+                          Files::WithWriteError(QString("Failed to write the trending log \"%1\".").arg(m_szPath),
+                                                m_szPath, Files::ReasonLayout::SameLine));
         allWritten = allWritten && written;
     }
     return allWritten;

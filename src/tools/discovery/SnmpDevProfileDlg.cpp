@@ -86,7 +86,7 @@ void CSnmpDevProfileDlg::accept()
     else if (m_ui->credentials->topLevelItemCount() == 0)
         Refuse(*m_ui->addCredential, "Please enter at least one credential.");
     else if (!SaveOptions())
-        Prompts::Error(this, "Unable to save the discovery settings.");
+        Prompts::Error(this, Registry::WithWriteError("Unable to save the discovery settings."));
     else
         QDialog::accept();
 }

@@ -3,6 +3,7 @@
 #include "tools/profiles/ListColumnWidths.h"
 #include "ui_ProfileListDlg.h"
 
+#include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 
 ProfileListDlg::ProfileListDlg(QWidget* parent, ProfileFile file, Texts texts)
@@ -92,5 +93,6 @@ void ProfileListDlg::UpdateButtons()
 
 void ProfileListDlg::ReportWriteFailure()
 {
-    Prompts::Error(this, "Failed to write the profiles to the file:\n" + m_file.Path());
+    Prompts::Error(this,
+                   Files::WithWriteError("Failed to write the profiles to the file:\n" + m_file.Path(), m_file.Path()));
 }

@@ -39,7 +39,7 @@ void WalkFiles::WriteListFile(const QString& path, const WalkTarget& target, int
     const QString table = ListToText(m_list);
     const QString rows = table.sliced(table.indexOf('\n') + 1); // Without the columns' titles.
     if (!Files::WriteWhole(path, QString(header + rows).replace("\n", "\r\n").toUtf8()))
-        Prompts::Error(&m_window, "Failed to open the file for writing:\n" + path);
+        Prompts::Error(&m_window, Files::WithWriteError("Failed to open the file for writing:\n" + path, path));
 }
 
 void WalkFiles::SaveTreeAsCompiledMib()
@@ -50,7 +50,7 @@ void WalkFiles::SaveTreeAsCompiledMib()
     const QString path = dialog.Path();
     const std::unique_ptr<LTreeNode> nodes = CMibTree::ToTreeNodes(m_tree.topLevelItem(0));
     if (!CFlashScreenDlg::Run(&m_window, CFlashScreenDlg::SavingText, [&] { return WriteCompiledMib(*nodes, path); }))
-        return Prompts::Error(&m_window, "Failed to open the file for writing:\n" + path);
+        return Prompts::Error(&m_window, Files::WithWriteError("Failed to open the file for writing:\n" + path, path));
 
     EditorLink::ShowCompiledMibInEditor(path);
 }

@@ -73,8 +73,9 @@ void WalkTreeJobs::IdentifyNodes()
     const std::shared_ptr<zuStorage> file = OpenMic(dialog.Path());
     std::vector<ItemPath> expanded;
     CollectExpanded(*m_tree.topLevelItem(0), expanded);
-    const std::optional<ItemPath> current =
-        m_tree.currentItem() ? std::optional(PathOf(m_tree.currentItem())) : std::nullopt;
+    std::optional<ItemPath> current;
+    if (m_tree.currentItem())
+        current = PathOf(m_tree.currentItem());
     const std::shared_ptr<LTreeNode> nodes = TakeNodes(m_tree);
 
     const auto merge = [file, nodes](const std::stop_token&) {

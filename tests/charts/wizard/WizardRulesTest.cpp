@@ -73,6 +73,23 @@ TEST(LastWizardDevice, ComesBackAndKeepsItsSecrets)
         EXPECT_FALSE(key.GetString(name).contains("secret")) << name.toStdString();
 }
 
+TEST(LastWizardDevice, ThatCannotBeSavedIsToldAndLeavesTheOneBefore)
+{
+    CWalkSwitchProfile device;
+    device.m_address = "127.0.0.9";
+    device.m_community = "first";
+    ASSERT_TRUE(SaveLastWizardDevice(device));
+    Registry::Close();
+    QFile::setPermissions(Registry::FilePath(), QFile::ReadOwner);
+
+    device.m_address = "127.0.0.10";
+    device.m_community = "second";
+    EXPECT_FALSE(SaveLastWizardDevice(device));
+    EXPECT_EQ(LoadLastWizardDevice().m_address, "127.0.0.9");
+    EXPECT_EQ(LoadLastWizardDevice().m_community, "first");
+    QFile::setPermissions(Registry::FilePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 TEST(DevicePage, NamesTheCredentialsAsTheWizardDoes)
 {
     const StockExpressions stock;

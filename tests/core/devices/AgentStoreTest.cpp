@@ -1,4 +1,5 @@
 #include "core/AgentStore.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <platform/mibmodel/AgentPrefNode.h>
@@ -284,6 +285,21 @@ TEST_F(AgentStore, PasswordsThatCannotBeProtectedAreReportedAndTheStoredDeviceSt
     WriteFile(keyFile, key);
     ASSERT_THAT(Restart(), ElementsAre("5 Zürich"));
     EXPECT_EQ(FindAgent(5)->m_v3.authPassword, "auth secret");
+}
+
+TEST_F(AgentStore, ADeviceThatCannotBeStoredIsToldWithTheReasonAndStaysAsItWasStored)
+{
+    Restart();
+    CAgentNode device = FullDevice();
+    ASSERT_TRUE(SaveAgentNode(device));
+    device.m_name = "Bern";
+    {
+        const FileSizeLimit full(1);
+        EXPECT_FALSE(SaveAgentNode(device));
+    }
+    EXPECT_THAT(Prompted().TakeMessages(),
+                ElementsAre("The settings of \"Bern\" could not be saved.\n\nReason: File too large."));
+    ASSERT_THAT(Restart(), ElementsAre("5 Zürich"));
 }
 
 TEST_F(AgentStore, AClearCommunityIsStoredProtectedFromTheNextSaveOn)

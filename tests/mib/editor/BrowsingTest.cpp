@@ -3,6 +3,7 @@
 #include "EditorTest.h"
 
 #include "model/mibfiles/CompiledMibFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/StockData.h"
 
 #include <platform/registry/RegistryKey.h>
@@ -159,6 +160,20 @@ TEST_F(Browsing, TheCommandsFollowADropIntoTheOtherPane)
     ASSERT_TRUE(Drag({&Mib("sysDescr")}, list));
     Trigger(*m_frame, "Save Device Type");
     EXPECT_FALSE(IsModified("Router"));
+}
+
+TEST_F(Browsing, ADeviceTypeThatCannotBeSavedSaysWhyAndStaysModified)
+{
+    Select({&Create("Router/Lists", "New List", "Status")});
+    {
+        const FileSizeLimit full(1);
+        Trigger(*m_frame, "Save Device Type");
+    }
+    EXPECT_TRUE(IsModified("Router"));
+    const QStringList messages = Prompted().TakeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].endsWith("Make sure the file is not write-protected.\n\nReason: File too large."))
+        << messages[0].toStdString();
 }
 
 TEST_F(Browsing, TheTriggersOfATrapAreSavedWithItsDeviceType)

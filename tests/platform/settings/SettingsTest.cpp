@@ -1,3 +1,4 @@
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 #include "support/Widgets.h"
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -54,6 +56,103 @@ TEST(Registry, ReportsAnUnreadableFileAndLeavesItAlone)
     EXPECT_TRUE(Registry::LoadError().contains(path));
     EXPECT_FALSE(RegistryKey::Tarvenor("MIB").SetInt("n", 1));
     EXPECT_EQ(ReadFile(path), "not a database");
+}
+
+/// Batches of small values, and of large ones that outgrow SQLite's page cache, so that it writes to the file before
+/// the batch is committed.
+class RegistryBatch : public testing::Test {
+protected:
+    static constexpr int Values = 200;
+
+    static QString Name(int value) { return "Value" + QString::number(value); }
+    static QByteArray Content(char fill) { return QByteArray(fill == 'o' ? 64 : 16 * 1024, fill); }
+
+    static bool WriteAll(char fill)
+    {
+        Registry::Batch batch;
+        for (int value = 0; value < Values; ++value)
+            Key().SetBinary(Name(value), Content(fill));
+        return batch.Commit();
+    }
+
+    static int CountOf(char fill)
+    {
+        int found = 0;
+        for (int value = 0; value < Values; ++value)
+            found += Key().GetBinary(Name(value)) == Content(fill);
+        return found;
+    }
+
+    /// The files as a console killed in the middle of a batch leaves them: changed, beside a hot journal.
+    static void LeaveKilledBatch()
+    {
+        const QString path = Registry::FilePath();
+        const QString aside = ScratchPath("killed");
+        {
+            Registry::Batch batch;
+            for (int value = 0; value < Values; ++value)
+                Key().SetBinary(Name(value), Content('k'));
+            ASSERT_TRUE(QFile::copy(path, aside) && QFile::copy(path + "-journal", aside + "-journal"));
+        }
+        Registry::Close();
+        for (const QString suffix : {"", "-journal"}) {
+            QFile::remove(path + suffix);
+            ASSERT_TRUE(QFile::rename(aside + suffix, path + suffix));
+        }
+    }
+
+    static RegistryKey Key() { return RegistryKey::Tarvenor("Batch"); }
+};
+
+TEST_F(RegistryBatch, ThatCannotBeStoredWholeIsTakenBackWhole)
+{
+    for (const bool killedBefore : {false, true}) {
+        SCOPED_TRACE(killedBefore ? "after a killed batch" : "on a sound file");
+        ASSERT_TRUE(WriteAll('o'));
+        if (killedBefore)
+            LeaveKilledBatch();
+        Registry::Close();
+        ASSERT_EQ(CountOf('o'), Values);
+
+        bool stored = true;
+        {
+            const FileSizeLimit full(QFileInfo(Registry::FilePath()).size() + 20 * 1024);
+            stored = WriteAll('n');
+        }
+        EXPECT_FALSE(stored);
+        EXPECT_EQ(Files::WriteError(Registry::FilePath()), "File too large");
+        EXPECT_EQ(CountOf('o'), Values);
+        Registry::Close();
+        EXPECT_EQ(CountOf('o'), Values);
+    }
+}
+
+TEST(Registry, AFileOrFolderThatCannotBeWrittenIsToldAtOnceAndFailsEveryWrite)
+{
+    const QString path = Registry::FilePath();
+    for (const QString& protectedPath : {path, DataFolder::Path()}) {
+        SCOPED_TRACE(protectedPath.toStdString());
+        ASSERT_TRUE(RegistryKey::Tarvenor("MIB").SetInt("n", 1));
+        Registry::Close();
+        const QFile::Permissions permissions = QFile::permissions(protectedPath);
+        QFile::setPermissions(protectedPath, permissions & ~(QFile::WriteOwner | QFile::WriteUser));
+
+        EXPECT_THAT(Registry::LoadError().toStdString(), HasSubstr("cannot be written"));
+        EXPECT_THAT(Registry::LoadError().toStdString(), HasSubstr("Permission denied"));
+        EXPECT_EQ(RegistryKey::Tarvenor("MIB").GetInt("n"), 1);
+        {
+            Registry::Batch batch;
+            EXPECT_TRUE(RegistryKey::Tarvenor("MIB").SetInt("n", 1));
+            EXPECT_FALSE(RegistryKey::Tarvenor("MIB").SetInt("n", 2));
+            EXPECT_FALSE(batch.Commit());
+        }
+        EXPECT_EQ(Files::WriteError(path), "Permission denied");
+        EXPECT_EQ(RegistryKey::Tarvenor("MIB").GetInt("n"), 1);
+
+        QFile::setPermissions(protectedPath, permissions);
+        Registry::Close();
+        EXPECT_EQ(Registry::LoadError(), "");
+    }
 }
 
 TEST(PasswordProtection, HidesTheSecretUnderTheUsersOwnKey)
@@ -149,6 +248,38 @@ TEST(Files, AWholeWriteRemovesOnlyWhatKilledWritersLeftBesideIt)
     QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     left.replace(left.indexOf(QFileInfo(alive->fileName()).fileName()), "alive");
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept + QStringList{"Switch.mir"}));
+}
+
+TEST(Files, TellWhyAWriteFailedUntilOneSucceeds)
+{
+    const QString folder = ScratchPath("Types");
+    ASSERT_TRUE(Files::CreateFolderPath(folder));
+    const QString path = folder + "/Router.mir";
+    {
+        const FileSizeLimit full(1);
+        EXPECT_FALSE(Files::WriteWhole(path, QByteArray(100, 'x')));
+    }
+    EXPECT_EQ(Files::WriteError(path), "File too large");
+    EXPECT_EQ(Files::WriteError(ScratchPath("Other.mir")), "");
+    EXPECT_EQ(Files::WithWriteError("Could not create file: " + path, path, Files::ReasonLayout::SameLine),
+              "Could not create file: " + path + " (File too large)");
+    EXPECT_EQ(Files::WithWriteError("The event log could not be written.", path, Files::ReasonLayout::SameLine),
+              "The event log could not be written (File too large).");
+    EXPECT_EQ(Files::WithWriteError("Failed to open the file for writing:\n" + path, path),
+              "Failed to open the file for writing:\n" + path + "\n\nReason: File too large.");
+
+    ASSERT_TRUE(Files::WriteWhole(path, "router"));
+    EXPECT_EQ(Files::WriteError(path), "");
+    EXPECT_EQ(Files::WithWriteError("Not saved.", path), "Not saved.");
+
+    // The permissions count for the superuser too, who could write anyway.
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(Files::WriteError(folder + "/New.mir"), "Permission denied");
+    EXPECT_EQ(Files::WriteProtection(path), "Permission denied");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    EXPECT_EQ(Files::WriteProtection(path), "Permission denied");
+    EXPECT_EQ(Files::WriteProtection(folder + "/New.mir"), "");
 }
 
 TEST(Utility, ReadsHexPairsAndPlacements)

@@ -1,13 +1,14 @@
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <platform/storage/zuStorage.h>
+#include <platform/system/Files.h>
 
 #include <QRandomGenerator>
 
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,17 +198,19 @@ TEST_F(Storage, LeavesAWriteProtectedFileAlone)
 TEST_P(NewStorage, AFullDiskIsReportedAndKeepsTheOldContent)
 {
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
-    rlimit unlimited{};
-    getrlimit(RLIMIT_FSIZE, &unlimited);
-    const rlimit full{100'000, unlimited.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
     const QString tooLong(1'000'000, 'x');
-    const bool replaced = WriteText(Create(), tooLong);
-    const bool changed = WriteText(zuStorage::Open(m_path, StorageMode::ReadWrite), tooLong);
-    setrlimit(RLIMIT_FSIZE, &unlimited);
+    bool replaced = true;
+    QString reason;
+    bool changed = true;
+    {
+        const FileSizeLimit full(100'000);
+        replaced = WriteText(Create(), tooLong);
+        reason = Files::WriteError(m_path);
+        changed = WriteText(zuStorage::Open(m_path, StorageMode::ReadWrite), tooLong);
+    }
 
     EXPECT_FALSE(replaced);
+    EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(changed);
     EXPECT_EQ(ReadText(m_path), "old");
 }

@@ -4,6 +4,7 @@
 #include "core/WalkLimit.h"
 #include "devicewindow/requests/ChartPane.h"
 #include "support/EditorGestures.h"
+#include "support/FileSizeLimit.h"
 #include "support/RunningConsole.h"
 #include "support/ScriptedAgent.h"
 #include "support/TestEnvironment.h"
@@ -13,6 +14,7 @@
 #include <platform/app/Settings.h>
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/mibmodel/RootNode.h>
+#include <platform/registry/RegistryKey.h>
 #include <platform/system/Clock.h>
 #include <platform/system/DataFolder.h>
 #include <zusnmp/MibTree.h>
@@ -387,6 +389,26 @@ TEST_F(ChartWizardOnSwitch, WalksAgainOnlyForAnotherDeviceOrAfterAFailure)
         EnterDevice();
         Next();
     });
+}
+
+TEST_F(ChartWizardOnSwitch, ADeviceThatCannotBeSavedForTheNextChartIsToldWithTheReason)
+{
+    RunWizard([this] {
+        Next();
+        EnterDevice();
+        {
+            const FileSizeLimit full(1);
+            Next();
+        }
+        EXPECT_THAT(Prompted().TakeMessages(),
+                    ElementsAre("The settings of this device could not be saved for the next "
+                                "chart.\n\nReason: File too large."));
+        EXPECT_EQ(RegistryKey::Tarvenor("SNMPWalk").GetString("IpAddress"), "");
+        // Once the walk is done, the page is left, and the device saved, as there is room again.
+        AwaitWalk();
+        EXPECT_EQ(Rows(List("interfaces")).size(), 3);
+    });
+    EXPECT_EQ(RegistryKey::Tarvenor("SNMPWalk").GetString("IpAddress"), "127.0.0.1");
 }
 
 TEST_F(ChartWizardOnSwitch, NoSuchNameFromAnSnmpV2DeviceFailsTheWalkAndSaysWhy)

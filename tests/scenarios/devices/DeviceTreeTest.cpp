@@ -286,7 +286,8 @@ TEST_F(Devices, TheDeviceTreeIsSavedToAFileAndLoadedBesideTheDevicesThatAreThere
     EXPECT_THAT(command("Load Device Tree...", path + ".da2"), ElementsAre("could not read an agent tree"));
     QDir().mkpath(ScratchPath("folder.da2"));
     EXPECT_THAT(command("Save Device Tree...", ScratchPath("folder.da2")),
-                ElementsAre("The device tree could not be saved to\n" + ScratchPath("folder.da2")));
+                ElementsAre("The device tree could not be saved to\n" + ScratchPath("folder.da2") +
+                            "\n\nReason: Is a directory."));
     EXPECT_EQ(Names(), names);
 }
 

@@ -199,7 +199,8 @@ TEST(GlobalEventLog, IsSavedAsTextAndCleared)
 
     Prompted().ChooseNext({ScratchPath("log.txt/inside.txt")});
     log.RunCommand(ViewCommand::SaveToDisk);
-    EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("Failed to save request/log to a file."));
+    EXPECT_THAT(Prompted().TakeMessages(),
+                ElementsAre("Failed to save request/log to a file.\n\nReason: Not a directory."));
 
     log.RunCommand(ViewCommand::Clear);
     EXPECT_TRUE(Rows(log.GetListCtrl()).isEmpty());

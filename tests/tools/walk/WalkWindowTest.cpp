@@ -191,7 +191,8 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     const QString impossible = ScratchPath("walk.txt/walk.txt");
     Prompted().ChooseNext({impossible});
     Trigger(*frame, "Save to Disk...");
-    EXPECT_EQ(Prompted().TakeMessages(), QStringList{"Failed to open the file for writing:\n" + impossible});
+    EXPECT_EQ(Prompted().TakeMessages(),
+              QStringList{"Failed to open the file for writing:\n" + impossible + "\n\nReason: Not a directory."});
 
     Prompted().printToFile = ScratchPath("walk.pdf");
     Trigger(*frame, "Print Results...");
