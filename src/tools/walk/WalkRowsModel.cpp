@@ -1,5 +1,7 @@
 #include "tools/walk/WalkRowsModel.h"
 
+#include "mibcompiler/preload/ReceivedValues.h"
+
 #include <platform/snmp/Snmp.h>
 
 QModelIndex WalkRowsModel::index(int row, int column, const QModelIndex& parent) const
@@ -35,8 +37,8 @@ QString WalkRowsModel::CellText(const WalkRows& rows, size_t row, Column column)
 {
     if (column == TypeColumn)
         return CSnmp::ValueTypeToString(rows.Type(row));
-    const auto [name, value] = rows.Binding(row);
-    return column == OidColumn ? CSnmp::OidToString(name) : CSnmp::AsnAnyToString(value);
+    const SnmpVarBind binding = rows.Binding(row);
+    return column == OidColumn ? CSnmp::OidToString(binding.name) : ReceivedValueText(binding);
 }
 
 QVariant WalkRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
