@@ -253,6 +253,7 @@ TEST_F(WalkWindow, ShowsOctetsByTheSyntaxOfTheirObjectsAndMalformedValuesWithThe
 
     Prompted().ChooseNext({ScratchPath("walk")});
     Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_TRUE(ReadFile(ScratchPath("walk.txt")).endsWith(saved.toUtf8()));
     CopyListToClipboard(List());
     EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QString(saved).remove('\r')));
