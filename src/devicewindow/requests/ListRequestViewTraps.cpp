@@ -3,6 +3,7 @@
 #include "core/AgentStore.h"
 #include "devicewindow/DeviceTraps.h"
 #include "devicewindow/requests/ListPane.h"
+#include "mibcompiler/preload/ReceivedValues.h"
 #include "model/requests/ReplyTexts.h"
 
 #include <platform/widgets/ReportList.h>
@@ -52,8 +53,11 @@ void CListRequestView::ShowTrapResults(const SNMP_PACKET& trap)
 void CListRequestView::ShowV2Trap(const SNMP_PACKET& trap)
 {
     AppendLogRow(new QTreeWidgetItem(QStringList{"V2-Trap"}));
-    for (const SnmpVarBind& binding : trap.bindings)
-        AppendLogRow(BindingRow(binding, nullptr));
+    for (const SnmpVarBind& binding : trap.bindings) {
+        QTreeWidgetItem* row = BindingRow(binding, nullptr);
+        row->setText(int(BindingColumn::Value), ReceivedValueText(binding));
+        AppendLogRow(row);
+    }
 }
 
 CTrapNode* CListRequestView::AddTrapMessage(CTrapEntry& trap, const QString& source)
