@@ -6,6 +6,7 @@
 
 #include <platform/snmp/TrapReceiver.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/Preload.h>
 
 #include <QDockWidget>

@@ -1,6 +1,8 @@
 #include "core/WalkLimit.h"
 #include "support/ScriptedDevice.h"
 
+#include <zusnmp/EventLogView.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
