@@ -47,7 +47,7 @@ bool ModuleParser::SkipSequenceType(const QString& label)
         for (int depth = 0; depth > 0 || !last.Is(RightBrace); last = Take()) {
             if (m_token.Is(EndOfFile)) {
                 Fail(QString("Bad token (%1): expected '}' on or after line %2")
-                         .arg(last.Text(), QString::number(line)));
+                         .arg(Named(last), QString::number(line)));
             }
             depth += m_token.Is(LeftBrace) - m_token.Is(RightBrace);
         }

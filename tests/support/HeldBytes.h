@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstddef>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -18,3 +20,12 @@ inline size_t HeldBytes()
     return mallinfo2().uordblks;
 #endif
 }
+
+/// What the heap holds beyond what it held when this was made, for each of `count` things made since.
+class HeldSince {
+public:
+    double PerThing(qint64 count) const { return double(qint64(HeldBytes()) - qint64(m_start)) / double(count); }
+
+private:
+    size_t m_start = HeldBytes();
+};

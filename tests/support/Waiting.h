@@ -26,7 +26,7 @@ void DeliverEvents();
 #define SKIP_WHERE_ROUND_TRIPS_ARE_SLOW() static_cast<void>(0)
 #endif
 
-/// A walk to MaxWalkRows takes minutes and, in a list with an item for each row, gigabytes: longer than the suite may
+/// A walk to its bound, MaxWalkRows or the MaxWalkBytes of a table's rows, takes minutes: longer than the suite may
 /// run. The walks' own tests end them at a smaller limit; these walk to the limit itself when their test program runs
 /// with ZUSNMP_WALKS_TO_THE_LIMIT set (and `--gtest_filter='*RowLimit'`), outside ctest's time limit.
 #define SKIP_WALKS_TO_THE_ROW_LIMIT()                                                                                  \

@@ -227,8 +227,11 @@ QString ChartPane::Trouble() const
     switch (m_poller.GetState()) {
     case ChartPoller::State::TimedOut:
         return "timed out";
-    case ChartPoller::State::NotSent:
-        return m_poller.NotSentReason();
+    case ChartPoller::State::NotSent: {
+        // It stands inside the status's brackets, before the logging.
+        const QString& reason = m_poller.NotSentReason();
+        return reason.endsWith('.') ? reason.chopped(1) : reason;
+    }
     default:
         return {};
     }

@@ -3,7 +3,7 @@
 #include "model/requests/ReplyTexts.h"
 
 CSnmpTableData::CSnmpTableData(const CSnmpTable& table)
-    : m_pSnmpTable(&table), m_walk(table.Columns(), TableWalk::End::WithFirstColumn)
+    : m_pSnmpTable(&table), m_walk(table.Columns(), TableWalk::End::WithFirstColumn, FormRowCost)
 {}
 
 void CSnmpTableData::Reset()

@@ -10,6 +10,10 @@
 /// TableWalk::IsEndOfMib() holds.
 class CSnmpTableData {
 public:
+    /// What a row takes: its instance and texts, and a line of the form's row selector, as measured against an agent
+    /// whose rows never end.
+    static constexpr RowCost FormRowCost{.row = 700, .cell = 80};
+
     /// The table must have its columns, and outlive this.
     explicit CSnmpTableData(const CSnmpTable& table);
 
@@ -21,8 +25,11 @@ public:
     /// The bindings of the GETNEXT for the first or next row.
     SnmpVarBindList BuildBindings() const { return m_walk.BuildTableRowBindings(); }
 
-    /// Takes the reply to them. False at the end of the table.
+    /// Takes the reply to them. False at the end of the table, and at a bound of the walk.
     bool AddRow(const SnmpVarBindList& bindings);
+
+    /// The bound at which the last reading stopped, when the table had more rows.
+    std::optional<WalkBound> CutShort() const { return m_walk.CutShort(); }
 
     /// Takes new values of cells that it has; false when the bindings name none.
     bool UpdateCells(const SnmpVarBindList& bindings);

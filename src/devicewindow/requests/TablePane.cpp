@@ -81,19 +81,18 @@ void TablePane::ShowTableResult(const TableRow& row)
 
 void TablePane::ShowEnd()
 {
-    if (static_cast<const TablePoller&>(*m_poller).CutShort())
-        return ShowCutShort();
+    const auto& poller = static_cast<const TablePoller&>(*m_poller);
+    if (const std::optional<WalkBound> bound = poller.CutShort())
+        return ShowCutShort(DescribeWalkBound(*bound, poller.RowCount()));
     m_list.AppendRow(QStringList(std::ssize(Columns()), Hole));
     m_list.WidenToContents();
 }
 
 /// The rows stay, and the message takes the place of the row that marks the end.
-void TablePane::ShowCutShort()
+void TablePane::ShowCutShort(const QString& bound)
 {
-    const QString text = QString("Table request \"%1\" stopped at %2 rows, the most that a walk takes: the device's "
-                                 "replies did not come to an end.")
-                             .arg(Title())
-                             .arg(MaxWalkRows);
+    const QString text =
+        QString("Table request \"%1\" %2: the device's replies did not come to an end.").arg(Title(), bound);
     ShowError(text);
     m_view.GetDocument()->PostEvent(EventCode::Error, text);
     m_view.GetDocument()->AddLogLine(LogImage::Warning, text);

@@ -18,7 +18,7 @@ private:
     int EstimateColumnWidth(int column) const;
     void ShowTableResult(const TableRow& row);
     void ShowEnd();
-    void ShowCutShort();
+    void ShowCutShort(const QString& bound);
     void OnMyColumnClick(int column);
     bool AllowSnmpSet(const QTreeWidgetItem& row) const override;
     void CreateSETControls(CEditFormView& form, const QTreeWidgetItem& row) const override;

@@ -2,7 +2,7 @@
 
 TablePoller::TablePoller(const CPadDoc& document, CMibNodeArray columns)
     : RequestPoller(document, PduType::GetNext), m_columns(std::move(columns)),
-      m_walk(m_columns, TableWalk::End::WithLastColumn)
+      m_walk(m_columns, TableWalk::End::WithLastColumn, ListRowCost)
 {}
 
 void TablePoller::Rewind()

@@ -8,12 +8,17 @@ class TablePoller : public RequestPoller {
     Q_OBJECT
 
 public:
+    /// What a row takes in the pane's list, an item with a text for each column, as measured against an agent whose
+    /// rows never end.
+    static constexpr RowCost ListRowCost{.row = 500, .cell = 170};
+
     TablePoller(const CPadDoc& document, CMibNodeArray columns);
 
     const CMibNodeArray& Columns() const { return m_columns; }
 
-    /// Whether the last cycle ended because the table had more rows than a walk takes.
-    bool CutShort() const { return m_walk.CutShort(); }
+    /// The bound that ended the last cycle, when the table had more rows.
+    std::optional<WalkBound> CutShort() const { return m_walk.CutShort(); }
+    int RowCount() const { return m_walk.RowCount(); }
     const CMibNode* FindNodeByOid(const QString& oid) const override { return m_columns.FindNodeByOid(oid); }
 
 signals:

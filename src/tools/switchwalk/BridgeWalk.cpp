@@ -57,15 +57,15 @@ void BridgeWalk::GetMore(const SNMP_PACKET& reply)
     if (reply.errorStatus != SnmpError::NoError || reply.bindings.empty())
         return FailColumn();
 
+    // Some switches list their stations out of order and still come to an end; only a repetition proves a loop.
     const SnmpVarBind& binding = reply.bindings.front();
-    if (!IsNextRow(binding))
+    if (!IsInColumn(binding) || !m_seen.Insert(binding.name))
         return EndColumn();
     if (--m_rowsLeft < 0) {
         m_code = CWalkSwitch::TooManyRows;
         return;
     }
     m_position = binding.name;
-    m_seen.insert(m_position);
     TakeRow({m_position.begin() + std::ssize(OidOf(m_column)), m_position.end()}, CSnmp::AsnAnyToString(binding.value));
 }
 
@@ -89,15 +89,14 @@ void BridgeWalk::Begin(Column column)
 {
     m_column = column;
     m_position = OidOf(column);
-    m_seen = {m_position};
+    m_seen = {};
+    m_seen.Insert(m_position);
     m_rowsInColumn = 0;
 }
 
-/// Some switches list their stations out of order and still come to an end; only a repetition proves a loop.
-bool BridgeWalk::IsNextRow(const SnmpVarBind& binding) const
+bool BridgeWalk::IsInColumn(const SnmpVarBind& binding) const
 {
-    return !binding.value.IsException() && OidStartsWith(binding.name, OidOf(m_column)) &&
-           !m_seen.contains(binding.name);
+    return !binding.value.IsException() && OidStartsWith(binding.name, OidOf(m_column));
 }
 
 void BridgeWalk::TakeRow(const AsnObjectIdentifier& instance, const QString& value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/walk/WalkedOids.h"
+
 #include <zusnmp/WalkSwitch.h>
 
 #include <QHash>
@@ -38,7 +40,7 @@ private:
     static const AsnObjectIdentifier& OidOf(Column column);
 
     void Begin(Column column);
-    bool IsNextRow(const SnmpVarBind& binding) const;
+    bool IsInColumn(const SnmpVarBind& binding) const;
     void TakeRow(const AsnObjectIdentifier& instance, const QString& value);
     int BridgeStep() const;
     void EndColumn();
@@ -51,7 +53,7 @@ private:
 
     Column m_column = Column::VlanState;
     AsnObjectIdentifier m_position;
-    std::set<AsnObjectIdentifier> m_seen; ///< In this column.
+    WalkedOids m_seen; ///< In this column; a walk that never ends may meet millions.
     int m_rowsInColumn = 0;
 
     QStringList m_vlanIds;

@@ -7,7 +7,8 @@
 #include <numeric>
 
 TableTextWalk::TableTextWalk(const CMibNodeArray& columns)
-    : m_walk(columns, TableWalk::End::WithLastColumn), m_columnCount(columns.size()), m_askedColumns(columns.size())
+    : m_walk(columns, TableWalk::End::WithLastColumn, TextRowCost), m_columnCount(columns.size()),
+      m_askedColumns(columns.size())
 {
     std::iota(m_askedColumns.begin(), m_askedColumns.end(), 0);
     for (const CMibNode& column : columns)

@@ -24,7 +24,13 @@ public:
         QStringList cells{}; ///< For Row, and for End, whose cells are all NoCell.
     };
 
+    /// What a row's texts take, as measured against an agent whose rows never end.
+    static constexpr RowCost TextRowCost{.row = 80, .cell = 64};
+
     explicit TableTextWalk(const CMibNodeArray& columns);
+
+    /// The bound that a RowLimit met.
+    WalkBound Bound() const { return m_walk.CutShort().value_or(WalkBound::Rows); }
 
     /// The bindings of the next GETNEXT.
     SnmpVarBindList BuildBindings() const;

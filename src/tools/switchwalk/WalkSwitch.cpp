@@ -201,10 +201,8 @@ void CWalkSwitch::GetMoreTable(const SNMP_PACKET& reply)
         SetCode(TableError);
     } else if (step == Step::RowLimit) {
         SetCode(TooManyRows);
-        m_strError =
-            QString("The walk stopped at %1 rows, the most that a walk takes: the device's replies did not come "
-                    "to an end.")
-                .arg(m_arrRows.size());
+        m_strError = QString("The walk %1: the device's replies did not come to an end.")
+                         .arg(DescribeWalkBound(m_table->Bound(), m_arrRows.size()));
     }
 }
 

@@ -3,11 +3,19 @@
 #include "charts/wizard/InterfaceRows.h"
 #include "charts/wizard/LastWizardDevice.h"
 #include "charts/wizard/WzChart0Page.h"
+#include "mib/tree/RequestTree.h"
+#include "support/HeldBytes.h"
+#include "support/ScriptedAgent.h"
+#include "support/StockData.h"
+#include "support/TableMemory.h"
 #include "support/TestEnvironment.h"
+#include "support/Waiting.h"
 #include "support/Widgets.h"
+#include "tools/switchwalk/TableTextWalk.h"
 
 #include <platform/mibmodel/IfTypes.h>
 #include <platform/registry/RegistryKey.h>
+#include <zusnmp/WalkSwitch.h>
 
 #include <QComboBox>
 
@@ -23,6 +31,39 @@ TEST(InterfaceRows, AreDescribedAsFarAsTheyGo)
     EXPECT_EQ(DescribeInterface({"3", "eth0", "9999", "1500", "---", "1", "7"}, types),
               (QStringList{"3", "eth0", "Unknown", "---", "Unknown"}));
     EXPECT_EQ(DescribeInterface({"3", "eth0"}, types), (QStringList{"3", "eth0", "--", "--", "--"}));
+}
+
+/// The walk of the device page, from an agent that has the first interface and makes up every one after it.
+TEST(InterfaceRows, ATableWhoseRowsNeverEndTakesLessThanAGigabyte)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    constexpr int Rows = 5'000;
+    ScriptedAgent agent;
+    agent.Set("1.3.6.1.2.1.2.2.1.1.1", AsnAny::Integer(1));
+    agent.Misbehave(ScriptedAgent::Fault::Endless, Rows);
+    CSnmp engine;
+    ASSERT_TRUE(engine.Open());
+    engine.SetAgentPort(agent.Port());
+    CSnmp::m_pSnmpManager = &engine;
+
+    InstallStockFile("ChartWizard.dat");
+    const StockExpressions stock;
+    CWalkSwitch walk;
+    walk.m_bTableMode = true;
+    walk.m_pTableRequest = FindTreeNodeByPath(stock.Requests(), "Tables/ifTable");
+    walk.m_Profile.m_address = "127.0.0.1";
+    walk.m_Profile.m_community = "public";
+    walk.m_Profile.m_version = SnmpVersion::V2c;
+    const HeldSince held;
+    ASSERT_TRUE(walk.WalkSwitch({}));
+    ASSERT_TRUE(WaitUntil([&walk] { return walk.FinishedOK(); }));
+    CSnmp::m_pSnmpManager = nullptr;
+    ASSERT_EQ(walk.m_nProgress, CWalkSwitch::Completed);
+    ASSERT_EQ(walk.m_arrRows.size(), Rows + 1) << "with the row that ends the table";
+
+    const double perRow = held.PerThing(Rows);
+    const TableRow row = RowOfNumbers(walk.m_arrColumnLabels.size());
+    EXPECT_LT(HeldAtBound(perRow, TableTextWalk::TextRowCost, row), Gigabyte) << perRow << " bytes a row";
 }
 
 TEST(InterfaceRows, NeedEveryValueOfTheExpressionAndNoOther)

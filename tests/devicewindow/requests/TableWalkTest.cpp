@@ -8,6 +8,7 @@
 namespace {
 
 const CMibNodeArray Columns{ColumnObject("first", "1.3.9.1.1"), ColumnObject("second", "1.3.9.1.2")};
+constexpr RowCost Cost{.row = 100, .cell = 10};
 
 SnmpVarBind Number(const QString& oid, int number = 0)
 {
@@ -23,7 +24,7 @@ TEST(TableWalk, EndsWhenNoColumnGoesOn)
         {"an earlier row", {Number("1.3.9.1.1.4.9"), Number("1.3.9.1.2.4.9")}},
         {"no bindings", {}}};
     for (const auto& [what, reply] : replies) {
-        TableWalk walk(Columns, TableWalk::End::WithLastColumn);
+        TableWalk walk(Columns, TableWalk::End::WithLastColumn, Cost);
         ASSERT_TRUE(walk.TakeRow({Number("1.3.9.1.1.5"), Number("1.3.9.1.2.5")}));
         EXPECT_FALSE(walk.TakeRow(reply)) << what;
     }
@@ -31,7 +32,7 @@ TEST(TableWalk, EndsWhenNoColumnGoesOn)
 
 TEST(TableWalk, AHoleInTheFirstColumnLosesNoRow)
 {
-    TableWalk walk(Columns, TableWalk::End::WithLastColumn);
+    TableWalk walk(Columns, TableWalk::End::WithLastColumn, Cost);
     const auto row = walk.TakeRow({Number("1.3.9.1.1.10", 1), Number("1.3.9.1.2.9", 2)});
 
     ASSERT_TRUE(row);
@@ -39,22 +40,45 @@ TEST(TableWalk, AHoleInTheFirstColumnLosesNoRow)
     EXPECT_EQ(walk.BuildTableRowBindings(), (SnmpVarBindList{Binding("1.3.9.1.1.9"), Binding("1.3.9.1.2.9")}));
 }
 
+SnmpVarBindList Row(int index, const AsnAny& second = AsnAny::Integer(0))
+{
+    return {Number(QString("1.3.9.1.1.%1").arg(index)), Binding(QString("1.3.9.1.2.%1").arg(index), second)};
+}
+
 TEST(TableWalk, StopsATableThatNeverEndsAfterItsMostRows)
 {
     constexpr int MaxRows = 3;
-    TableWalk walk(Columns, TableWalk::End::WithLastColumn, MaxRows);
-    const auto row = [](int index) {
-        return SnmpVarBindList{Number(QString("1.3.9.1.1.%1").arg(index)), Number(QString("1.3.9.1.2.%1").arg(index))};
-    };
+    TableWalk walk(Columns, TableWalk::End::WithLastColumn, Cost, MaxRows);
     for (int index = 1; index <= MaxRows; ++index)
-        ASSERT_TRUE(walk.TakeRow(row(index))) << index;
+        ASSERT_TRUE(walk.TakeRow(Row(index))) << index;
     EXPECT_FALSE(walk.CutShort());
-    EXPECT_FALSE(walk.TakeRow(row(MaxRows + 1)));
-    EXPECT_TRUE(walk.CutShort());
+    EXPECT_FALSE(walk.TakeRow(Row(MaxRows + 1)));
+    EXPECT_EQ(walk.CutShort(), WalkBound::Rows);
+    EXPECT_EQ(walk.RowCount(), MaxRows);
 
     walk.Restart();
     EXPECT_FALSE(walk.CutShort());
-    EXPECT_TRUE(walk.TakeRow(row(1)));
+    EXPECT_TRUE(walk.TakeRow(Row(1)));
+}
+
+TEST(TableWalk, StopsOnceItsRowsTakeTheMostMemoryCountingTheirTexts)
+{
+    // A row of numbers costs 100 + 2 * 10; a text of 30 bytes adds 60, and an OID of 5 steps 40.
+    const std::vector<std::pair<AsnAny, int>> values{{AsnAny::Integer(7), 120},
+                                                     {AsnAny::OctetString(QByteArray(30, 'x')), 180},
+                                                     {AsnAny::ObjectIdentifier({1, 3, 6, 1, 4}), 160}};
+    for (const auto& [value, rowBytes] : values) {
+        constexpr int Rows = 10;
+        TableWalk walk(Columns, TableWalk::End::WithLastColumn, Cost, MaxWalkRows, qint64(Rows) * rowBytes);
+        for (int index = 1; index <= Rows; ++index)
+            ASSERT_TRUE(walk.TakeRow(Row(index, value))) << index;
+        EXPECT_EQ(walk.Bytes(), qint64(Rows) * rowBytes);
+        EXPECT_FALSE(walk.TakeRow(Row(Rows + 1, value)));
+        EXPECT_EQ(walk.CutShort(), WalkBound::Memory);
+        EXPECT_EQ(walk.RowCount(), Rows);
+    }
+    EXPECT_EQ(DescribeWalkBound(WalkBound::Memory, 10),
+              "stopped at 10 rows, as many as fit in the 512 MB that the rows of a table may take");
 }
 
 TEST(SnmpTable, TakesOnlyItsOwnOpenColumns)

@@ -1,5 +1,8 @@
 #include "core/WalkLimit.h"
+#include "devicewindow/requests/TablePoller.h"
+#include "support/HeldBytes.h"
 #include "support/ScriptedDevice.h"
+#include "support/TableMemory.h"
 
 #include <zusnmp/EventLogView.h>
 
@@ -83,6 +86,19 @@ TEST_F(ListsAndTables, ATableGoesOnUntilItsLongestColumnEnds)
     Screenshot(console.Window(), "device-table");
 }
 
+TEST_F(ListsAndTables, ATableWhoseRowsNeverEndTakesLessThanAGigabyte)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    constexpr int Rows = 20'000;
+    agent.Misbehave(ScriptedAgent::Fault::Endless, Rows);
+    const HeldSince held;
+    const QList<QStringList> rows = Result(RunRequest("Tables/Ports"));
+    ASSERT_EQ(rows.size(), Rows + 2) << "the agent made up the rows after the first, and then came to an end";
+
+    const double perRow = held.PerThing(Rows);
+    EXPECT_LT(HeldAtBound(perRow, TablePoller::ListRowCost, RowOfNumbers(2)), Gigabyte) << perRow << " bytes a row";
+}
+
 TEST_F(ListsAndTables, ATableWhoseRowsNeverEndStopsAtTheRowLimit)
 {
     SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
@@ -91,13 +107,14 @@ TEST_F(ListsAndTables, ATableWhoseRowsNeverEndStopsAtTheRowLimit)
     CListRequestView& view = RunRequest("Tables/Ports");
     EXPECT_TRUE(WaitUntil([&] { return !view.IsRunning(); }, std::chrono::minutes(30)));
 
-    const QString end = QString("Table request \"Ports\" stopped at %1 rows, the most that a walk takes: the "
-                                "device's replies did not come to an end.")
-                            .arg(MaxWalkRows);
     const ReportList& list = view.GetListCtrl();
-    ASSERT_EQ(list.topLevelItemCount(), MaxWalkRows + 2);
-    EXPECT_EQ(list.topLevelItem(MaxWalkRows)->text(1), "up (1)") << "the last row is kept";
-    EXPECT_EQ(list.topLevelItem(MaxWalkRows + 1)->text(0), end);
+    const int rows = list.topLevelItemCount() - 2;
+    const QString end = QString("Table request \"Ports\" %1: the device's replies did not come to an end.")
+                            .arg(DescribeWalkBound(WalkBound::Memory, rows));
+    EXPECT_GT(rows, 500'000);
+    EXPECT_EQ(list.topLevelItem(rows)->text(1), "up (1)") << "the last row is kept";
+    EXPECT_EQ(list.topLevelItem(rows + 1)->text(0), end);
+    Screenshot(console.Window(), "device-table-row-limit");
     EXPECT_EQ(CountEvents(end), 1);
     DeliverEvents();
     EXPECT_TRUE(Rows(Open().GetEventLog().GetListCtrl()).last()[0].endsWith("] " + end));

@@ -110,16 +110,28 @@ TEST_F(RunningChart, ASilentDeviceIsReportedOnceAndItsReturnStartsAfresh)
               (QStringList{"Chart request \"Traffic\" timed out.", "Chart request \"Traffic\" recovered."}));
 }
 
-TEST_F(RunningChart, AnInvalidAddressIsShownInThePaneAndTold)
+TEST_F(RunningChart, AnAddressThatCannotBeUsedIsShownInThePaneAndToldOnce)
 {
-    device.m_address = "127.0.0.999";
+    const struct {
+        const char *device, *address, *status, *event;
+    } cases[] = {
+        {"Lab", "127.0.0.999", "(Invalid IP address 127.0.0.999, not logging)", "Invalid IP address 127.0.0.999"},
+        // Malformed, so that no name server is asked.
+        {"Far", "no..name", "(IP address for \"no..name\" not found, not logging)",
+         "IP address for \"no..name\" not found."},
+    };
     Play(BusyReadings(10));
-    const CSnmpChart& chart = Pane().Chart();
+    for (const auto& [name, address, status, event] : cases) {
+        SCOPED_TRACE(address);
+        CAgentNode& other = name == device.m_name ? device : console.AddDevice(name, "Rig");
+        other.m_address = address;
+        const CSnmpChart& chart = Pane(name).Chart();
 
-    ASSERT_TRUE(WaitUntil([&] { return chart.StatusText() == "(Invalid IP address 127.0.0.999, not logging)"; }));
-    EXPECT_EQ(chart.StatusColor(), Qt::red);
-    EXPECT_EQ(chart.RowCount(), 0);
-    EXPECT_EQ(console.Events().filter("127.0.0.999"), QStringList{"Invalid IP address 127.0.0.999"});
+        ASSERT_TRUE(WaitUntil([&] { return chart.StatusText() == status; }));
+        EXPECT_EQ(chart.StatusColor(), Qt::red);
+        EXPECT_EQ(chart.RowCount(), 0);
+        EXPECT_EQ(console.Events().filter(address), QStringList{event});
+    }
     EXPECT_TRUE(console.Events().filter("timed out").isEmpty());
 }
 

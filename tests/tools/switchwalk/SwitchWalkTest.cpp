@@ -1,5 +1,7 @@
 #include "SimulatedSwitch.h"
 
+#include "core/WalkLimit.h"
+#include "support/HeldBytes.h"
 #include "support/RequestObjects.h"
 #include "support/TestEnvironment.h"
 #include "support/Waiting.h"
@@ -300,6 +302,27 @@ TEST_F(SwitchWalk, InTableModeAlignsTheRowsAndEndsWithOneOfDashes)
     EXPECT_TRUE(walk.m_arrRows.isEmpty());
     engine.CloseSnmpSocket();
     EXPECT_EQ(Walk(), CWalkSwitch::TimedOut);
+}
+
+TEST_F(SwitchWalk, AForwardingTableThatNeverEndsTakesLessThanTheMemoryOfATable)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    constexpr int Rows = 20'000;
+    device.AddInterface(101, "Gi0/1");
+    device.Learn(1, 1); // The last object, after which the agent makes up stations.
+    device.Misbehave(ScriptedAgent::Fault::Endless, Rows);
+    const HeldSince held;
+    double peak = 0;
+    EXPECT_TRUE(walk.UpdateProfile(profile));
+    ASSERT_TRUE(walk.WalkSwitch(profile.m_name));
+    ASSERT_TRUE(WaitUntil([&] {
+        peak = std::max(peak, held.PerThing(Rows));
+        return walk.FinishedOK();
+    }));
+    EXPECT_EQ(walk.m_nProgress, CWalkSwitch::Completed);
+
+    // Every pass of a switch walk together stops only at the row limit.
+    EXPECT_LT(peak * MaxWalkRows, double(MaxWalkBytes)) << peak << " bytes a row";
 }
 
 TEST(BridgeWalk, ProgressRisesBelowItsMaximumUntilEndlessRowsFailTheWalk)

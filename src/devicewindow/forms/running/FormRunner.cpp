@@ -160,6 +160,14 @@ void FormRunner::ShowResults(const SNMP_PACKET& reply)
 
 void FormRunner::EndTable()
 {
+    const CSnmpTableData& data = m_requests->TableData(m_table);
+    if (const std::optional<WalkBound> bound = data.CutShort()) {
+        const QString text =
+            QString("The table \"%1\" of form request \"%2\" %3: the device's replies did not come to an end.")
+                .arg(data.Table().Entry().m_label, m_name, DescribeWalkBound(*bound, data.Instances().size()));
+        m_document.PostEvent(EventCode::Error, text);
+        m_document.AddLogLine(LogImage::Warning, text);
+    }
     m_requests->InitTableDisplay(m_table);
     if (++m_table == m_requests->Tables().size())
         Prompts::Beep();

@@ -1,7 +1,10 @@
 #include "devicewindow/forms/EditFormView.h"
 #include "devicewindow/forms/FormCanvas.h"
 #include "devicewindow/forms/FormLayout.h"
+#include "devicewindow/requests/SnmpTableData.h"
+#include "support/HeldBytes.h"
 #include "support/ScriptedDevice.h"
+#include "support/TableMemory.h"
 
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/system/Clock.h>
@@ -259,6 +262,38 @@ TEST_F(RunningForm, TableEndsOnAnAgentThatLoopsOrSaysNoSuchName)
     view->RunCommand(ViewCommand::Refresh);
     Finish();
     EXPECT_EQ(Find<QComboBox>(*view, "portEntry").count(), 1);
+    EXPECT_THAT(Prompted().messages, IsEmpty());
+}
+
+TEST_F(RunningForm, ATableWhoseRowsNeverEndTakesLessThanAGigabyte)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    constexpr int Rows = 5'000;
+    layout.AddTable(Entry, {Alias});
+    agent.Misbehave(Fault::Endless, Rows);
+    const HeldSince held;
+    Run();
+    ASSERT_EQ(Find<QComboBox>(*view, "portEntry").count(), Rows) << "the agent made up the rows after the last";
+
+    const double perRow = held.PerThing(Rows);
+    EXPECT_LT(HeldAtBound(perRow, CSnmpTableData::FormRowCost, RowOfNumbers(1)), Gigabyte) << perRow << " bytes a row";
+}
+
+TEST_F(RunningForm, ATableWhoseRowsNeverEndStopsAtTheRowLimit)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    SKIP_WALKS_TO_THE_ROW_LIMIT();
+    layout.AddTable(Entry, {Alias});
+    agent.Misbehave(Fault::Endless, std::numeric_limits<int>::max());
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return !view->IsRunning(); }, std::chrono::minutes(30)));
+
+    const int rows = Find<QComboBox>(*view, "portEntry").count();
+    EXPECT_GT(rows, 500'000);
+    EXPECT_EQ(CountEvents(QString("The table \"portEntry\" of form request \"Forms/Panel\" %1: the device's replies "
+                                  "did not come to an end.")
+                              .arg(DescribeWalkBound(WalkBound::Memory, rows))),
+              1);
     EXPECT_THAT(Prompted().messages, IsEmpty());
 }
 
