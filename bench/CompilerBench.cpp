@@ -52,8 +52,8 @@ bool ReadBack(const QString& path, const Visitor& visit)
     return tree && !file->IsDamaged();
 }
 
-/// Compiles as the wizard does, and visits what the saved file defines.
-bool CompileAndRead(const QStringList& sources, const Visitor& visit)
+/// Compiles as the wizard does, going on past missing imports; the log goes to standard error.
+std::optional<QString> CompileAndSave(const QStringList& sources)
 {
     CompilerSettings settings = CompilerSettings::Load();
     const QString target = CombinePath(settings.compiledDir, ResultName + ".mic");
@@ -68,9 +68,16 @@ bool CompileAndRead(const QStringList& sources, const Visitor& visit)
     const bool saved = CMibCompiler::WasSaved(compiler.CompileToFile(sources, target));
     std::cerr << qPrintable(compiler.GetLogLines().join('\n')) << '\n';
     PrintTiming("compile and save", timer);
+    return saved ? std::optional(target) : std::nullopt;
+}
 
+/// Compiles as the wizard does, and visits what the saved file defines.
+bool CompileAndRead(const QStringList& sources, const Visitor& visit)
+{
+    const std::optional<QString> target = CompileAndSave(sources);
+    QElapsedTimer timer;
     timer.start();
-    const bool read = saved && ReadBack(target, visit);
+    const bool read = target && ReadBack(*target, visit);
     PrintTiming("read back", timer);
     return read;
 }
@@ -80,6 +87,14 @@ int RunCompile(const QStringList& sources)
     if (sources.isEmpty())
         return BenchCase::BadUsage;
     return CompileAndRead(sources, PrintRow) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+/// What the user waits for in the wizard, and nothing more: for comparing processes.
+int RunSave(const QStringList& sources)
+{
+    if (sources.isEmpty())
+        return BenchCase::BadUsage;
+    return CompileAndSave(sources) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 /// About the size and shape of the standard MIBs: 300 branches, each with 8 tables of 10 columns.
@@ -135,5 +150,6 @@ int RunLookup(const QStringList& sources)
 
 const BenchCase compile("compile", "FILE...", RunCompile);
 const BenchCase lookup("lookup", "[FILE...]", RunLookup);
+const BenchCase save("save", "FILE...", RunSave);
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "BenchCase.h"
+#include "ChildProcess.h"
 #include "VendorMibs.h"
 
 #include <QCoreApplication>
@@ -7,18 +8,10 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 const QList<int> DefaultCounts = {250, 500, 1000, 2000};
-constexpr double KilobytesPerMegabyte = 1024.0;
 
 struct CompileRun {
     int definitions = 0;
@@ -26,61 +19,24 @@ struct CompileRun {
     double peakMegabytes = 0;
 };
 
-/// The environment of a child that has a data folder of its own, so that no module is compiled already.
-std::vector<QByteArray> ChildEnvironment(const QString& home)
-{
-    std::vector<QByteArray> variables;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (!QByteArray(*variable).startsWith("TARVENOR_HOME="))
-            variables.emplace_back(*variable);
-    }
-    variables.push_back("TARVENOR_HOME=" + QFile::encodeName(home));
-    return variables;
-}
-
-std::vector<char*> Pointers(std::vector<QByteArray>& texts)
-{
-    std::vector<char*> pointers;
-    for (QByteArray& text : texts)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-/// Runs `zusnmp_bench compile` on the files in a process of its own, whose peak memory is then its own.
-std::optional<rusage> RunCompileCase(const QStringList& paths, const QTemporaryDir& scratch)
+/// Runs `zusnmp_bench compile` on the files in a process of its own, with a data folder of its own, so that its
+/// peak memory is its own and no module is compiled already.
+std::optional<ChildCost> RunCompileCase(const QStringList& paths, const QTemporaryDir& scratch)
 {
     std::vector<QByteArray> arguments{QFile::encodeName(QCoreApplication::applicationFilePath()), "compile"};
     for (const QString& path : paths)
         arguments.push_back(QFile::encodeName(path));
-    std::vector<QByteArray> environment = ChildEnvironment(scratch.filePath("home"));
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, QFile::encodeName(scratch.filePath("out")),
-                                     O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, QFile::encodeName(scratch.filePath("err")),
-                                     O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, arguments.front().constData(), &actions, nullptr,
-                                    Pointers(arguments).data(), Pointers(environment).data());
-    posix_spawn_file_actions_destroy(&actions);
-
-    int status = 0;
-    rusage usage{};
-    if (failure != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != EXIT_SUCCESS)
-        return std::nullopt;
-    return usage;
+    return RunChild(arguments, EnvironmentWith(ChildHomeVariable, QFile::encodeName(scratch.filePath("home"))),
+                    scratch.filePath("out"), scratch.filePath("err"));
 }
 
 std::optional<CompileRun> Measure(const QStringList& paths)
 {
     const QTemporaryDir scratch;
-    const std::optional<rusage> usage = RunCompileCase(paths, scratch);
+    const std::optional<ChildCost> cost = RunCompileCase(paths, scratch);
     QFile output(scratch.filePath("out"));
     QFile log(scratch.filePath("err"));
-    if (!usage || !output.open(QIODevice::ReadOnly) || !log.open(QIODevice::ReadOnly))
+    if (!cost || !output.open(QIODevice::ReadOnly) || !log.open(QIODevice::ReadOnly))
         return std::nullopt;
 
     // The compile case gives its own time on standard error, without its start and its reading back.
@@ -89,7 +45,7 @@ std::optional<CompileRun> Measure(const QStringList& paths)
     if (!match.hasMatch())
         return std::nullopt;
     return CompileRun{static_cast<int>(output.readAll().count('\n')), match.captured(1).toDouble(),
-                      static_cast<double>(usage->ru_maxrss) / KilobytesPerMegabyte};
+                      cost->peakMegabytes};
 }
 
 /// Compiles and saves ever more of a generated set of modules, so that growth shows.

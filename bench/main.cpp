@@ -1,9 +1,11 @@
 #include "BenchCase.h"
+#include "ChildProcess.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -18,9 +20,12 @@ int PrintUsage()
 
 int main(int argc, char** argv)
 {
-    const QTemporaryDir home;
-    qputenv("TARVENOR_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    QString home = qEnvironmentVariable(ChildHomeVariable);
+    std::optional<QTemporaryDir> ownHome;
+    if (home.isEmpty())
+        home = ownHome.emplace().path();
+    qputenv("TARVENOR_HOME", home.toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QApplication application(argc, argv);
 

@@ -38,20 +38,27 @@ InsertWorker::~InsertWorker()
 
 void InsertWorker::Add(Row row)
 {
+    bool enough = false;
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_failed || m_waiting.size() < MaxWaitingRows; });
         // After a failure the storage cannot be committed, and the thread takes no more rows.
         if (!m_failed)
             m_waiting.push_back(std::move(row));
+        enough = m_waiting.size() >= ManyRows;
     }
-    m_changed.notify_all();
+    // Woken for each row, the thread would store them one at a time.
+    if (enough)
+        m_changed.notify_all();
 }
 
 bool InsertWorker::Settle()
 {
     std::unique_lock lock(m_mutex);
+    m_settling = true;
+    m_changed.notify_all();
     m_changed.wait(lock, [this] { return !m_storing && (m_failed || m_waiting.empty()); });
+    m_settling = false;
     return !m_failed;
 }
 
@@ -59,14 +66,16 @@ void InsertWorker::Work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_ending || (!m_failed && !m_waiting.empty()); });
+        m_changed.wait(lock, [this] {
+            return m_ending || (!m_failed && (m_waiting.size() >= ManyRows || (m_settling && !m_waiting.empty())));
+        });
         if (m_ending)
             return;
         std::vector<Row> rows = std::exchange(m_waiting, {});
         m_storing = true;
         lock.unlock();
         m_changed.notify_all();
-        const bool stored = Store(rows);
+        const bool stored = Store(m_sqlite, rows);
         rows.clear();
         lock.lock();
         m_storing = false;
@@ -75,7 +84,7 @@ void InsertWorker::Work()
     }
 }
 
-bool InsertWorker::Store(const std::vector<Row>& rows)
+bool InsertWorker::Store(Sqlite& sqlite, const std::vector<Row>& rows)
 {
     // One statement for many rows saves most of what a statement for each row costs.
     static const std::array<std::pair<size_t, QByteArray>, 3> statements = {
@@ -87,7 +96,7 @@ bool InsertWorker::Store(const std::vector<Row>& rows)
         values.clear();
         for (const Row& row : std::span(rows).subspan(first, count))
             values.insert(values.end(), {row.id, row.parent, row.kind, row.name, row.content});
-        if (!m_sqlite.Run(sql.constData(), values))
+        if (!sqlite.Run(sql.constData(), values))
             return false;
         first += count;
     }

@@ -34,15 +34,18 @@ public:
     /// Waits until every row so far is stored or one has failed; false from then on when one has.
     bool Settle();
 
+    /// Stores the rows on the caller's thread, many in each statement.
+    static bool Store(Sqlite& sqlite, const std::vector<Row>& rows);
+
 private:
     void Work();
-    bool Store(const std::vector<Row>& rows);
 
     Sqlite& m_sqlite;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<Row> m_waiting;
     bool m_storing = false;
+    bool m_settling = false; ///< The writer waits for the last rows, however few.
     bool m_failed = false;
     bool m_ending = false;
     TaskThreads m_thread{1}; ///< Last, so that its work ends before the rest goes.

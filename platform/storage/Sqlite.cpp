@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -40,6 +41,14 @@ bool BindAll(sqlite3_stmt* statement, std::span<const Sqlite::Value> parameters)
     return true;
 }
 
+/// Before the first connection.
+void ConfigureLibrary()
+{
+    // Memory statistics would take one lock, shared by all threads, for every allocation.
+    static std::once_flag configured;
+    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 } // namespace
 
 bool Sqlite::Row::IsNull(int column) const
@@ -70,16 +79,47 @@ std::unique_ptr<Sqlite> Sqlite::Open(const QString& path)
     if (!file.isFile())
         return nullptr;
 
-    // Memory statistics would take one lock, shared by all threads, for every allocation.
-    static std::once_flag configured;
-    std::call_once(configured, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
-
+    ConfigureLibrary();
     // Readers ask for write access too: only then can they undo what a killed writer left half done.
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(qUtf8Printable(file.absoluteFilePath()), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    return Configured(result, connection);
+}
+
+std::unique_ptr<Sqlite> Sqlite::OpenInMemory(const QByteArray& image)
+{
+    ConfigureLibrary();
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::unique_ptr<Sqlite> database = Configured(result, connection);
+    if (!database || image.isEmpty())
+        return database;
+    // The connection takes the copy over, and lets it grow.
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (!bytes)
+        return nullptr;
+    std::memcpy(bytes, image.constData(), image.size());
+    const int copied = sqlite3_deserialize(connection, "main", bytes, image.size(), image.size(),
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    return copied == SQLITE_OK ? std::move(database) : nullptr;
+}
+
+std::optional<QByteArray> Sqlite::Image() const
+{
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(m_connection, "main", &size, 0);
+    if (!bytes)
+        return std::nullopt;
+    QByteArray image(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    sqlite3_free(bytes);
+    return image;
+}
+
+std::unique_ptr<Sqlite> Sqlite::Configured(int openResult, sqlite3* connection)
+{
     std::unique_ptr<Sqlite> database(new Sqlite(connection));
-    if (result != SQLITE_OK)
+    if (openResult != SQLITE_OK)
         return nullptr;
 
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);

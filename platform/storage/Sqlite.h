@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <variant>
@@ -33,6 +34,12 @@ public:
     /// Null when the file is missing. A write-protected file is opened for reading.
     static std::unique_ptr<Sqlite> Open(const QString& path);
 
+    /// A database in memory that starts as a copy of `image`, the bytes of a database file, or empty without one.
+    static std::unique_ptr<Sqlite> OpenInMemory(const QByteArray& image = {});
+
+    /// The bytes of the database as its file would hold them; nothing when they cannot be had.
+    std::optional<QByteArray> Image() const;
+
     Sqlite(const Sqlite&) = delete;
     Sqlite& operator=(const Sqlite&) = delete;
     ~Sqlite();
@@ -57,6 +64,8 @@ public:
 
 private:
     explicit Sqlite(sqlite3* connection) : m_connection(connection) {}
+    /// Null unless the connection opened.
+    static std::unique_ptr<Sqlite> Configured(int openResult, sqlite3* connection);
     sqlite3_stmt* Prepared(const char* sql);
     /// Whether `result` is `success`; a failure of the file is noted for Files::WriteError().
     bool Succeeded(int result, int success) const;

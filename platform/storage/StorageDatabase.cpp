@@ -4,10 +4,14 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace {
 
 constexpr qint32 ApplicationId = 0x7A755374; // "zuSt"
 constexpr qint64 ShortContentBytes = 4096;
+constexpr size_t RowsInMemoryBatch = 1024;
 
 constexpr auto CreateElements = "CREATE TABLE element(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL, "
                                 "kind INTEGER NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, "
@@ -26,6 +30,23 @@ bool HasOurSchema(Sqlite& sqlite)
            sqlite.Run("SELECT sql FROM sqlite_schema WHERE name = 'element'", {},
                       [&](const Sqlite::Row& row) { found = row.Text(0) == QLatin1String(CreateElements); }) &&
            found;
+}
+
+/// What makes an empty storage of a new database.
+QByteArray CreateScript()
+{
+    return "PRAGMA application_id = " + QByteArray::number(ApplicationId) + "; " + CreateElements +
+           "; INSERT INTO element VALUES(1, 0, 1, '', x'')";
+}
+
+/// The file of an empty storage, made once: a copy of it is quicker to start from than the script.
+const QByteArray& EmptyImage()
+{
+    static const QByteArray image = [] {
+        const std::unique_ptr<Sqlite> sqlite = Sqlite::OpenInMemory();
+        return sqlite && sqlite->RunScript(CreateScript()) ? sqlite->Image().value_or(QByteArray()) : QByteArray();
+    }();
+    return image;
 }
 
 /// By its permission, so that the answer is the same for the superuser.
@@ -47,7 +68,7 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Open(const QString& path, Stor
     return database->Connect() ? database : nullptr;
 }
 
-std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Files::Sweep sweep)
+std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Files::Sweep sweep, Durability durability)
 {
     auto database = std::make_shared<StorageDatabase>();
     database->m_path = path;
@@ -58,12 +79,15 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Fi
     if (!database->m_newFile)
         return nullptr;
 
-    database->m_sqlite = Sqlite::Open(database->m_newFile->fileName());
     database->m_writing = true;
+    if (durability == Durability::Unsynced) {
+        database->m_sqlite = Sqlite::OpenInMemory(EmptyImage());
+        database->m_inMemory = true;
+        return database->m_sqlite && database->m_sqlite->RunScript("BEGIN") ? database : nullptr;
+    }
+    database->m_sqlite = Sqlite::Open(database->m_newFile->fileName());
     // A file that nobody sees before it is complete needs no journal on disk.
-    const QByteArray script =
-        "PRAGMA journal_mode = MEMORY; BEGIN; PRAGMA application_id = " + QByteArray::number(ApplicationId) + "; " +
-        CreateElements + "; INSERT INTO element VALUES(1, 0, 1, '', x'')";
+    const QByteArray script = "PRAGMA journal_mode = MEMORY; BEGIN; " + CreateScript();
     return database->m_sqlite && database->m_sqlite->RunScript(script) ? database : nullptr;
 }
 
@@ -165,9 +189,17 @@ std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind
     // Only in a new file does nobody else give out ids.
     if (!m_newFile || !m_writing || m_failed)
         return Insert(parent, kind, name, content);
+    InsertWorker::Row row{++m_lastId, parent, static_cast<qint64>(kind), name, content};
+    // In memory, storing takes less than handing the rows to another thread would.
+    if (m_inMemory) {
+        m_rowsInMemory.push_back(std::move(row));
+        if (m_rowsInMemory.size() == RowsInMemoryBatch)
+            SettleLaterInserts();
+        return m_lastId;
+    }
     if (!m_laterInserts)
         m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite);
-    m_laterInserts->Add({++m_lastId, parent, static_cast<qint64>(kind), name, content});
+    m_laterInserts->Add(std::move(row));
     return m_lastId;
 }
 
@@ -194,6 +226,8 @@ void StorageDatabase::SettleLaterInserts()
 {
     if (m_laterInserts && !m_laterInserts->Settle())
         m_failed = true;
+    if (!m_rowsInMemory.empty() && !InsertWorker::Store(*m_sqlite, std::exchange(m_rowsInMemory, {})))
+        m_failed = true;
 }
 
 Sqlite* StorageDatabase::Connection()
@@ -210,11 +244,30 @@ bool StorageDatabase::Commit()
     SettleLaterInserts();
     m_laterInserts.reset();
     if (m_writing && !m_failed)
-        m_failed = !m_sqlite->Run("COMMIT") || (m_newFile && !ReplaceTarget());
+        m_failed = !m_sqlite->Run("COMMIT") || (m_newFile && !(WriteImage() && ReplaceTarget()));
     if (m_failed && m_sqlite && m_sqlite->InTransaction())
         m_sqlite->Run("ROLLBACK");
     m_writing = false;
     return !m_failed;
+}
+
+bool StorageDatabase::WriteImage()
+{
+    if (!m_inMemory)
+        return true;
+    const std::optional<QByteArray> image = m_sqlite->Image();
+    if (!image)
+        return false;
+    for (qsizetype done = 0; done < image->size();) {
+        const ssize_t count = write(m_newFile->handle(), image->constData() + done, image->size() - done);
+        if (count > 0) {
+            done += count;
+        } else if (count == 0 || errno != EINTR) {
+            Files::NoteWriteError(m_path, count == 0 ? ENOSPC : errno);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool StorageDatabase::ReplaceTarget()
@@ -229,6 +282,7 @@ bool StorageDatabase::ReplaceTarget()
         return false;
     m_newFile->setAutoRemove(false);
     m_newFile.reset();
+    m_inMemory = false;
     // That connection knows the file by its former name, which would also name its journal. The file is opened
     // again by its own name when it is next used, which a writer of many files never does.
     m_sqlite.reset();

@@ -24,8 +24,12 @@ public:
     static constexpr qint64 TopId = 1;
 
     static std::shared_ptr<StorageDatabase> Open(const QString& path, StorageMode mode);
+    /// Whether a commit waits until the new file is on the disk. One that need not is built in memory, and handed
+    /// to the system in one write when it is committed.
+    enum class Durability { Synced, Unsynced };
+
     /// At a path spelled as on disk.
-    static std::shared_ptr<StorageDatabase> Create(const QString& path, Files::Sweep sweep);
+    static std::shared_ptr<StorageDatabase> Create(const QString& path, Files::Sweep sweep, Durability durability);
 
     std::optional<StorageElement> Find(qint64 parent, const QString& name);
     std::vector<StorageElement> Children(qint64 parent);
@@ -54,6 +58,8 @@ public:
 
 private:
     bool Connect();
+    /// Puts a storage built in memory into its new file.
+    bool WriteImage();
     bool ReplaceTarget();
     void FlushChanged();
     void Query(const char* sql, std::initializer_list<Sqlite::Value> parameters,
@@ -67,10 +73,12 @@ private:
     QString m_path;
     std::unique_ptr<QTemporaryFile> m_newFile; ///< Where a created storage lives until its first commit.
     std::unique_ptr<Sqlite> m_sqlite;
-    std::unique_ptr<InsertWorker> m_laterInserts; ///< After the connection, so that it ends first.
-    qint64 m_lastId = TopId;                      ///< The highest id that a new file has given so far.
+    std::unique_ptr<InsertWorker> m_laterInserts;  ///< After the connection, so that it ends first.
+    std::vector<InsertWorker::Row> m_rowsInMemory; ///< For a storage built in memory, rows stored a batch at a time.
+    qint64 m_lastId = TopId;                       ///< The highest id that a new file has given so far.
     std::vector<zuStream*> m_changed;
     int m_readLocks = 0;
+    bool m_inMemory = false; ///< Until its first commit, which writes it to m_newFile.
     bool m_writable = false;
     bool m_writing = false;
     bool m_failed = false;

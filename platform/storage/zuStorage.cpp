@@ -19,12 +19,13 @@ zuStoragePtr zuStorage::Open(const QString& path, StorageMode mode)
 
 zuStoragePtr zuStorage::Create(const QString& path)
 {
-    return TopOf(StorageDatabase::Create(Files::Resolve(path), Files::Sweep::First));
+    return TopOf(
+        StorageDatabase::Create(Files::Resolve(path), Files::Sweep::First, StorageDatabase::Durability::Synced));
 }
 
 zuStoragePtr zuStorage::CreateInSweptFolder(const QString& path)
 {
-    return TopOf(StorageDatabase::Create(path, Files::Sweep::DoneByCaller));
+    return TopOf(StorageDatabase::Create(path, Files::Sweep::DoneByCaller, StorageDatabase::Durability::Unsynced));
 }
 
 bool zuStorage::Commit()

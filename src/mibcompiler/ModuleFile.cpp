@@ -119,13 +119,14 @@ void Load(zuStream& stream, CTextualConvention& convention)
 template <typename Record>
 bool SaveFolder(zuStream& file, const QString& name, const QString& prefix, const std::vector<Record>& records)
 {
-    const zuStreamPtr folder = file.CreateFolder(name);
+    // Every name is new to the new file.
+    const zuStreamPtr folder = file.AddNewFolder(name);
     if (!folder)
         return false;
     for (size_t index = 0; index < records.size(); ++index) {
         zuStream2 record;
         Save(record, records[index]);
-        if (!record.Good() || !folder->CreateStream(prefix + QString::number(index), record.Detach()))
+        if (!record.Good() || !folder->AddNewStream(prefix + QString::number(index), record.Detach()))
             return false;
     }
     return true;

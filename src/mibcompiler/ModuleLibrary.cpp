@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr int WriterThreads = 8;
+/// Each builds its file in memory. A few keep up with the compile thread; more would only hold more memory.
+constexpr int WriterThreads = 4;
+constexpr size_t MaxWaitingWrites = 4 * WriterThreads;
 const QString Extension = ".MIM";
 
 void PutTextsAside(MibModule& module, const std::shared_ptr<CMibTextStore>& store)
@@ -50,9 +52,10 @@ ModuleLibrary::Module ModuleLibrary::Find(const QString& name)
 void ModuleLibrary::Store(MibModule module)
 {
     const QString key = ModuleKey(module.name);
+    // Each write that waits holds the texts of its module, so only a few may wait.
     while (!m_writes.empty() &&
            (m_writes.front().failure.wait_for(std::chrono::seconds(0)) == std::future_status::ready ||
-            std::ranges::count(m_writes, key, &Write::key) > 0))
+            m_writes.size() >= MaxWaitingWrites || std::ranges::count(m_writes, key, &Write::key) > 0))
         FinishOldestWrite();
 
     if (!m_fileNames.contains(key))
@@ -61,11 +64,13 @@ void ModuleLibrary::Store(MibModule module)
     // A module stays until the tree is built; what its lists grew by in advance would stay with it.
     module.objects.shrink_to_fit();
     module.traps.shrink_to_fit();
+    // The file is written from a copy that still holds the texts, which share their bytes with the module until
+    // they are put aside, rather than from texts read back from the store.
+    auto written = std::make_unique<const MibModule>(module);
     PutTextsAside(module, m_texts);
-    const auto stored = std::make_shared<const MibModule>(std::move(module));
-    m_modules.insert(key, stored);
-    // The write lets go of the module once it is written, however long its result then waits to be taken.
-    m_writes.push_back({key, path, m_writers.Add([path, written = stored]() mutable {
+    m_modules.insert(key, std::make_shared<const MibModule>(std::move(module)));
+    // The write lets go of the copy once it is written, however long its result then waits to be taken.
+    m_writes.push_back({key, path, m_writers.Add([path, written = std::move(written)]() mutable {
                             return CreateMimModule(path, *std::exchange(written, nullptr))
                                        ? std::nullopt
                                        : std::optional(Files::WriteError(path));

@@ -21,6 +21,8 @@ public:
 
     /// Create() for a writer of many files in one folder, which has removed what killed writers left there
     /// (Files::RemoveStaleNewFiles) and spells `path` as on disk: the folder is not read again for each file.
+    /// Its files can be made again, so its Commit() does not wait for the disk: a reader still finds the file whole
+    /// or not at all, but after a crash of the system the file may be missing or unreadable.
     static zuStoragePtr CreateInSweptFolder(const QString& path);
 
     /// Stores all changes, also those of elements that are still open. False if any of them failed; the file

@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include <platform/storage/zuStorage.h>
+#include <platform/system/Files.h>
 
 #include <QRandomGenerator>
 
@@ -41,10 +42,29 @@ protected:
     QString m_path = ScratchPath("Store.DAT");
 };
 
-TEST_F(Storage, KeepsValuesEntriesAndCreationOrder)
+/// A new file is built on disk and synced when it is committed, or, for one that can be made again, built in memory
+/// and written in one go; either way it appears whole or not at all.
+enum class NewFile { Synced, InSweptFolder };
+
+class NewStorage : public testing::TestWithParam<NewFile> {
+protected:
+    zuStoragePtr Create() const
+    {
+        return GetParam() == NewFile::Synced ? zuStorage::Create(m_path) : zuStorage::CreateInSweptFolder(m_path);
+    }
+
+    QString m_path = ScratchPath("Store.DAT");
+};
+
+INSTANTIATE_TEST_SUITE_P(Storage, NewStorage, testing::Values(NewFile::Synced, NewFile::InSweptFolder),
+                         [](const testing::TestParamInfo<NewFile>& info) {
+                             return info.param == NewFile::Synced ? "Synced" : "InSweptFolder";
+                         });
+
+TEST_P(NewStorage, KeepsValuesEntriesAndCreationOrder)
 {
     {
-        const zuStoragePtr storage = zuStorage::Create(m_path);
+        const zuStoragePtr storage = Create();
         const zuStreamPtr folder = storage->CreateFolder("folder");
         folder->CreateFolder("m")->CreateStream("inner");
         *folder->CreateStream("z") << quint16{7} << qint64{-9} << 2.5 << QString("Zürich");
@@ -89,12 +109,12 @@ TEST_F(Storage, AStreamCreatedWithItsContentTakesThePlaceOfOneOfItsName)
     EXPECT_EQ(storage->OpenStream("empty")->Size(), 0);
 }
 
-TEST_F(Storage, ElementsAddedAsNewKeepTheirPlaceAmongTheOthers)
+TEST_P(NewStorage, ElementsAddedAsNewKeepTheirPlaceAmongTheOthers)
 {
     // More than are stored at a time, and read, written and added the usual way in between.
     constexpr int Count = 5000;
     {
-        const zuStoragePtr storage = zuStorage::Create(m_path);
+        const zuStoragePtr storage = Create();
         for (int index = 0; index < Count; ++index) {
             const zuStreamPtr folder = storage->AddNewFolder(QString::number(index));
             ASSERT_TRUE(folder && folder->AddNewStream(".", QByteArray::number(index)));
@@ -119,10 +139,10 @@ TEST_F(Storage, ElementsAddedAsNewKeepTheirPlaceAmongTheOthers)
     EXPECT_THAT(Names(*storage).last(), "more");
 }
 
-TEST_F(Storage, ANewElementWhoseNameIsTakenFailsTheCommit)
+TEST_P(NewStorage, ANewElementWhoseNameIsTakenFailsTheCommit)
 {
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
-    const zuStoragePtr storage = zuStorage::Create(m_path);
+    const zuStoragePtr storage = Create();
     ASSERT_TRUE(storage->AddNewStream("twice", "1"));
     storage->AddNewStream("twice", "2");
     // Rows that come after the failure are dropped rather than waited for.
@@ -152,10 +172,10 @@ TEST_F(Storage, AppendsToALongStreamAndMergesFolders)
     EXPECT_FALSE(target->HasChildren());
 }
 
-TEST_F(Storage, ReadersSeeOnlyWhatIsCommitted)
+TEST_P(NewStorage, ReadersSeeOnlyWhatIsCommitted)
 {
-    ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
-    zuStorage::Create(m_path)->CreateStream("abandoned");
+    ASSERT_TRUE(WriteText(Create(), "old"));
+    Create()->CreateStream("abandoned");
     const zuStoragePtr reader = zuStorage::Open(m_path);
     const zuStoragePtr writer = zuStorage::Open(m_path, StorageMode::ReadWrite);
     *writer->CreateStream("text") << QString("new");
@@ -175,24 +195,27 @@ TEST_F(Storage, LeavesAWriteProtectedFileAlone)
     EXPECT_EQ(ReadText(m_path), "old");
 }
 
-TEST_F(Storage, AFullDiskIsReportedAndKeepsTheOldContent)
+TEST_P(NewStorage, AFullDiskIsReportedAndKeepsTheOldContent)
 {
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
     const QString tooLong(1'000'000, 'x');
     bool replaced = true;
+    QString reason;
     bool changed = true;
     {
         const FileSizeLimit full(100'000);
-        replaced = WriteText(zuStorage::Create(m_path), tooLong);
+        replaced = WriteText(Create(), tooLong);
+        reason = Files::WriteError(m_path);
         changed = WriteText(zuStorage::Open(m_path, StorageMode::ReadWrite), tooLong);
     }
 
     EXPECT_FALSE(replaced);
+    EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(changed);
     EXPECT_EQ(ReadText(m_path), "old");
 }
 
-TEST_F(Storage, AKilledWriterLeavesTheOldOrTheNewContent)
+TEST_P(NewStorage, AKilledWriterLeavesTheOldOrTheNewContent)
 {
     constexpr int Length = 400'000;
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), QString(Length, 'a')));
@@ -207,7 +230,7 @@ TEST_F(Storage, AKilledWriterLeavesTheOldOrTheNewContent)
             zuStoragePtr created;
             for (int count = round; count < round + 1000; ++count) {
                 if (count % 3 == 0)
-                    created = zuStorage::Create(m_path);
+                    created = Create();
                 const QString text(Length, QChar('a' + count % 26));
                 if (count % 3 == 2)
                     WriteText(zuStorage::Open(m_path, StorageMode::ReadWrite), text);
