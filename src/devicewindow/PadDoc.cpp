@@ -15,6 +15,7 @@
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/TrendingFolders.h>
 
