@@ -2,6 +2,7 @@
 
 #include "core/AgentStore.h"
 #include "devicewindow/DeviceTraps.h"
+#include "mibcompiler/preload/ReceivedValues.h"
 #include "model/requests/ReplyTexts.h"
 
 #include <platform/widgets/ReportList.h>
@@ -19,14 +20,15 @@ QString NameOfDeviceAt(const QString& address, const QList<CAgentFrame*>& frames
     return device ? device->m_name : QString();
 }
 
-/// The row of a binding of a v2 trap, whose object is never known in the log.
+/// The row of a binding of a v2 trap, whose object is never known in the log: its value is shown by the syntax that
+/// the pre-loaded MIBs give it.
 QTreeWidgetItem* TrapBindingRow(const SnmpVarBind& binding)
 {
     using Column = CEventLogView::Column;
     auto* row = new QTreeWidgetItem;
     row->setText(int(Column::Line), CSnmp::OidToString(binding.name));
     row->setText(int(Column::Type), CSnmp::ValueTypeToString(binding.value.Type()));
-    row->setText(int(Column::Value), FormatValue(binding.value, nullptr));
+    row->setText(int(Column::Value), ReceivedValueText(binding));
     return row;
 }
 

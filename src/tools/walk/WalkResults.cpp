@@ -1,5 +1,6 @@
 #include "tools/walk/WalkResults.h"
 
+#include "mibcompiler/preload/ReceivedValues.h"
 #include "tools/profiles/ListColumnWidths.h"
 #include "tools/walk/SetWalkDlg.h"
 #include "tools/walk/WalkStatusDlg.h"
@@ -133,7 +134,7 @@ void WalkResults::UpdateValue(const SnmpVarBind& binding)
         return;
     m_rows.SetValue(row, binding.value);
     if (Item* item = CMibTree::WalkOid(m_form.tree->topLevelItem(0), oid))
-        SetItemWalkValue(*item, CSnmp::AsnAnyToString(binding.value));
+        SetItemWalkValue(*item, ReceivedValueText(binding));
     ShowSelectedValue();
 }
 

@@ -1,5 +1,7 @@
 #include "tools/walk/WalkRowsModel.h"
 
+#include "mibcompiler/preload/ReceivedValues.h"
+
 #include <platform/snmp/Snmp.h>
 
 QModelIndex WalkRowsModel::index(int row, int column, const QModelIndex& parent) const
@@ -31,8 +33,8 @@ QVariant WalkRowsModel::data(const QModelIndex& index, int role) const
     const auto row = size_t(index.row());
     if (index.column() == TypeColumn)
         return CSnmp::ValueTypeToString(m_rows.Type(row));
-    const auto [name, value] = m_rows.Binding(row);
-    return index.column() == OidColumn ? CSnmp::OidToString(name) : CSnmp::AsnAnyToString(value);
+    const SnmpVarBind binding = m_rows.Binding(row);
+    return index.column() == OidColumn ? CSnmp::OidToString(binding.name) : ReceivedValueText(binding);
 }
 
 QVariant WalkRowsModel::headerData(int section, Qt::Orientation orientation, int role) const

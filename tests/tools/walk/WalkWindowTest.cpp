@@ -17,9 +17,12 @@
 #include <platform/widgets/ReportFeatures.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
+#include <zusnmp/Preload.h>
 #include <zusnmp/WalkFrm.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -186,7 +189,7 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     Trigger(*frame, "Save to Disk...");
     EXPECT_EQ(ReadFile(ScratchPath("walk.txt")),
               "Walk results for Lab (127.0.0.1), initial OID=1.3.6.1.4.1.32473, total of 3 walked MIB objects:\r\n"
-              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line \r\n"
+              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line\\r\\n\r\n"
               "1.3.6.1.4.1.32473.3.0\tInteger\t3\r\n");
     const QString impossible = ScratchPath("walk.txt/walk.txt");
     Prompted().ChooseNext({impossible});
@@ -201,6 +204,48 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     Trigger(*frame, "Clear");
     EXPECT_EQ(Outcome(), "Cleared");
     EXPECT_EQ(Count(), "-  -  -");
+}
+
+TEST_F(WalkWindow, ShowsOctetsByTheSyntaxOfTheirObjectsAndMalformedValuesWithTheirBytes)
+{
+    ASSERT_TRUE(WaitUntil([] { return !IsPreLoadingMicFiles(); }));
+    const struct {
+        const char* oid;
+        AsnAny value;
+        QString text;
+    } rows[] = {
+        {"1.3.6.1.2.1.1.1.0", AsnAny::OctetString("Lab router\n"), "Lab router\\n"},
+        {"1.3.6.1.2.1.2.2.1.6.3", AsnAny::OctetString("ABCDEF"), "0x41 42 43 44 45 46"},
+        {"1.3.6.1.2.1.2.2.1.10.3", AsnAny::Octets(AsnType::Counter32, "\xFF\xFF\xFF\xFF\xFF"),
+         "Malformed: 0xFF FF FF FF FF"},
+        {"1.3.6.1.2.1.4.22.1.2.3.10.0.0.1", AsnAny::OctetString("\x44\x37\xE6\x86\x96\x0D"), "0x44 37 E6 86 96 0D"},
+    };
+    QString saved;
+    for (const auto& [oid, value, text] : rows) {
+        agent.Set(oid, value);
+        saved += QString("%1\t%2\t%3\r\n").arg(oid, CSnmp::ValueTypeToString(value.Type()), text);
+    }
+    Open();
+    EXPECT_EQ(Walk("1.3.6.1.2.1"), "Finished!");
+
+    QList<QStringList> shown;
+    for (const auto& [oid, value, text] : rows)
+        shown << QStringList{oid, CSnmp::ValueTypeToString(value.Type()), text};
+    EXPECT_EQ(Rows(List()), shown);
+    Screenshot(*frame, "walk-syntax");
+
+    Prompted().ChooseNext({ScratchPath("walk")});
+    Trigger(*frame, "Save to Disk...");
+    EXPECT_TRUE(ReadFile(ScratchPath("walk.txt")).endsWith(saved.toUtf8()));
+    CopyListToClipboard(List());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QString(saved).remove('\r')));
+
+    Trigger(*frame, "Tree");
+    EXPECT_EQ(Outcome(), "Finished!");
+    for (const auto& [oid, value, text] : rows) {
+        Tree().setCurrentItem(TreeItem(oid));
+        EXPECT_EQ(Find<QLineEdit>(*frame, "value").text(), text);
+    }
 }
 
 TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
