@@ -14,7 +14,10 @@ namespace {
 
 constexpr QLatin1String HexPrefix("0x");
 
-/// Stands for the zero byte with which some agents end their texts.
+/// The zero byte with which some agents end their texts, written as in C, as a final line break is.
+constexpr QLatin1String FinalZeroEscape("\\0");
+
+/// What texts showed for that zero before, which still reads as one.
 constexpr QChar FinalZeroSymbol(u'\u2400');
 
 /// The final line break that many agents put behind a description, written as in C so that the text shows on one
@@ -70,7 +73,7 @@ bool NeedsQuotes(QStringView text)
 {
     while (IsQuoted(text))
         text = text.sliced(1, text.size() - 2);
-    return ParseHexText(text).has_value() || FinalLineBreakIn(text).has_value();
+    return ParseHexText(text).has_value() || FinalLineBreakIn(text).has_value() || text.endsWith(FinalZeroEscape);
 }
 
 bool IsPrintable(QStringView text)
@@ -91,7 +94,7 @@ Ending EndingOf(QByteArrayView bytes)
     constexpr qsizetype ShortestZeroEndedText = 7;
     Ending ending;
     if (bytes.size() >= ShortestZeroEndedText && bytes.back() == '\0') {
-        ending = {1, FinalZeroSymbol};
+        ending = {1, FinalZeroEscape};
         bytes.chop(1);
     }
     for (const auto& [lineBreak, escape] : FinalLineBreaks) {
@@ -119,9 +122,9 @@ QByteArray ParseStringText(const QString& text)
         return *bytes;
     QStringView body = text;
     QByteArray ending;
-    if (body.endsWith(FinalZeroSymbol)) {
+    if (body.endsWith(FinalZeroEscape) || body.endsWith(FinalZeroSymbol)) {
         ending = QByteArray(1, '\0');
-        body.chop(1);
+        body.chop(body.endsWith(FinalZeroSymbol) ? 1 : FinalZeroEscape.size());
     }
     if (const std::optional<QLatin1String> escape = FinalLineBreakIn(body)) {
         const auto found = std::ranges::find(FinalLineBreaks, *escape, &decltype(FinalLineBreaks)::value_type::second);

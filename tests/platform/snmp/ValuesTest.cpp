@@ -37,7 +37,8 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
         {"a line break alone", AsnAny::OctetString("\n"), "\\n", "04010a"},
         {"a text that looks like hex before its line break", AsnAny::OctetString("0x1F\n"), "\"0x1F\"\\n",
          "0405307831460a"},
-        {"a line break and a NUL", AsnAny::OctetString({"Port 1\r\n\0", 9}), "Port 1\\r\\n␀", "0409506f727420310d0a00"},
+        {"a line break and a NUL", AsnAny::OctetString({"Port 1\r\n\0", 9}), "Port 1\\r\\n\\0",
+         "0409506f727420310d0a00"},
         {"a string that ends as if in a line break", AsnAny::OctetString("C:\\n"), "\"C:\\n\"", "0404433a5c6e"},
         {"a line break behind what reads as one", AsnAny::OctetString("a\\r\n"), "\"a\\r\"\\n", "0404615c720a"},
         {"a string in quotes that ends as if in a line break", AsnAny::OctetString("\"\\r\"\n"), "\"\"\\r\"\"\\n",
@@ -52,7 +53,9 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
         {"a string with control characters", AsnAny::OctetString({"\0\x1B,", 3}), "0x00 1B 2C", "0403001b2c"},
         {"a string that looks like hex", AsnAny::OctetString("0x1F"), "\"0x1F\"", "040430783146"},
         {"a quoted string that looks like hex", AsnAny::OctetString("\"0x\""), "\"\"0x\"\"", "040422307822"},
-        {"a string ending in a NUL", AsnAny::OctetString({"Port 1\0", 7}), "Port 1␀", "0407506f7274203100"},
+        {"a string ending in a NUL", AsnAny::OctetString({"Port 1\0", 7}), "Port 1\\0", "0407506f7274203100"},
+        {"a string that ends as if in a NUL", AsnAny::OctetString("Port 1\\0"), "\"Port 1\\0\"",
+         "0408506f727420315c30"},
         {"opaque", AsnAny::Octets(AsnType::Opaque, "ab"), "0x61 62", "44026162"},
         {"a counter of five bytes", AsnAny::Octets(AsnType::Counter32, "\xFF\xFF\xFF\xFF\xFF"),
          "Malformed: 0xFF FF FF FF FF", "4105ffffffffff"},
@@ -79,6 +82,8 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
         EXPECT_EQ(Ber::Value(value).toHex(), bytes);
         EXPECT_EQ(Ber::Reader(QByteArray::fromHex(bytes)).Value(), value);
     }
+    // The symbol that texts of earlier versions showed for a final NUL, which fonts seldom have.
+    EXPECT_EQ(CSnmp::StringToAsnAny("Port 1\\r\\n␀", AsnType::OctetString), AsnAny::OctetString({"Port 1\r\n\0", 9}));
     EXPECT_EQ(Ber::Reader(QByteArray::fromHex("4104ffffffff")).Value(), AsnAny::Counter32(UINT32_MAX));
     // Zeros in front of a number that fits are only long-winded.
     EXPECT_EQ(Ber::Reader(QByteArray::fromHex("4206000000000001")).Value(), AsnAny::Gauge32(1));
