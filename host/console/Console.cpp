@@ -13,7 +13,7 @@
 #include <zusnmp/Agents.h>
 #include <zusnmp/ConnectLayers.h>
 #include <zusnmp/DiscSnmpDevFrm.h>
-#include <zusnmp/ListRequestView.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/Preload.h>
 #include <zusnmp/WalkFrm.h>
 
@@ -79,7 +79,7 @@ void Console::ApplySettings()
 
 void Console::ShowTrap(const SNMP_PACKET& trap)
 {
-    CListRequestView& log = m_window.SnmpLog();
+    CEventLogView& log = m_window.SnmpLog();
     log.ShowTrapResults(trap);
     if (trap.pduType == PduType::TrapV2)
         log.ShowV2Trap(trap);

@@ -8,6 +8,7 @@
 #include <platform/snmp/TrapReceiver.h>
 #include <platform/system/Clock.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/Preload.h>
 
 #include <QDockWidget>
