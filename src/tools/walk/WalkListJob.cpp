@@ -48,7 +48,7 @@ void WalkListJob::StartCopying(std::vector<size_t> rows)
     };
     Start("Copying the list", count, work, [](Outcome outcome) {
         if (outcome.kind == Outcome::Kind::Done)
-            QGuiApplication::clipboard()->setText(std::move(outcome.copied));
+            QGuiApplication::clipboard()->setText(outcome.copied);
     });
 }
 
