@@ -161,8 +161,8 @@ TEST(MibText, EachStoreGivesBackItsOwnTextsInAnyOrder)
     // More than the store buffers, so that most are read from its file. The texts of the later store lie where those
     // of the first did, and the store may take the place in memory of the first.
     constexpr int Texts = 3000;
-    for (const QString& kind : {"first", "later"}) {
-        SCOPED_TRACE(qPrintable(kind));
+    for (const char* kind : {"first", "later"}) {
+        SCOPED_TRACE(kind);
         const auto expected = [&](int index) {
             return QString("%1 store, text %2 ").arg(kind).arg(index).repeated(30);
         };
