@@ -11,7 +11,7 @@
 #include <zusnmp/AgentItems.h>
 #include <zusnmp/AgentNode.h>
 #include <zusnmp/DeviceTree.h>
-#include <zusnmp/ListRequestView.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/SnmpDevice.h>
 
 #include <QApplication>

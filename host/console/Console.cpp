@@ -13,7 +13,7 @@
 #include <zusnmp/Agents.h>
 #include <zusnmp/ConnectLayers.h>
 #include <zusnmp/DiscSnmpDevFrm.h>
-#include <zusnmp/ListRequestView.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/Preload.h>
 #include <zusnmp/WalkFrm.h>
 
@@ -34,7 +34,8 @@ QString TrapPortAdvice(std::error_code error)
 Console::Console()
     : m_upkeep([this](const QString& failure) { m_window.Events().AddError(failure); }),
       m_traps([this](const SNMP_PACKET& trap) { ShowTrap(trap); },
-              [this](const TrapReceiver::Drops& drops) { ReportDroppedTraps(drops); })
+              [this](const TrapReceiver::Drops& drops) { ReportDroppedTraps(drops); },
+              [this](quint32 sender) { ReportUnreadMessage(sender); })
 {
     ZuCWinApp::Get().Attach({&m_window, &m_window.MdiArea(), &m_window.Devices(), &m_mail});
     QObject::connect(&m_mail, &CSmtpManager::Failed, &m_window.Events(), &EventList::AddError);
@@ -78,7 +79,7 @@ void Console::ApplySettings()
 
 void Console::ShowTrap(const SNMP_PACKET& trap)
 {
-    CListRequestView& log = m_window.SnmpLog();
+    CEventLogView& log = m_window.SnmpLog();
     log.ShowTrapResults(trap);
     if (trap.pduType == PduType::TrapV2)
         log.ShowV2Trap(trap);
@@ -92,9 +93,21 @@ void Console::ReportDroppedTraps(const TrapReceiver::Drops& drops)
         drops.workedOff && drops.inAll > drops.sinceLastTold
             ? QString("%1 traps were dropped in all: %2 The others have been handled.").arg(drops.inAll).arg(Reason)
             : QString("%1 traps were dropped: %2").arg(drops.sinceLastTold).arg(Reason);
+    AddToSnmpLog(text);
+    m_window.Events().AddError(text);
+}
+
+void Console::ReportUnreadMessage(quint32 sender)
+{
+    // The receiver tells of each sender at most once a minute.
+    AddToSnmpLog(QString("An SNMPv3 trap from %1 was not read: only SNMPv1 and SNMPv2c traps are received.")
+                     .arg(Ipv4ToString(sender)));
+}
+
+void Console::AddToSnmpLog(const QString& text)
+{
     m_window.SnmpLog().AddMessage(LogImage::Warning,
                                   QString("[%1] %2").arg(Clock::Now().toString("dd-MMM-yyyy HH:mm:ss"), text));
-    m_window.Events().AddError(text);
 }
 
 void Console::ListenForTraps()

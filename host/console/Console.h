@@ -26,6 +26,8 @@ private:
     void ListenForTraps();
     void ShowTrap(const SNMP_PACKET& trap);
     void ReportDroppedTraps(const TrapReceiver::Drops& drops);
+    void ReportUnreadMessage(quint32 sender);
+    void AddToSnmpLog(const QString& text);
 
     CSnmp m_engine;
     CSmtpManager m_mail;

@@ -10,9 +10,9 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/DeviceTree.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/HelpTopics.h>
 #include <zusnmp/HostEvents.h>
-#include <zusnmp/ListRequestView.h>
 #include <zusnmp/Preload.h>
 
 #include <QApplication>
@@ -62,7 +62,7 @@ QByteArray LoadLayout(const QString& name)
 
 MainWindow::MainWindow()
     : m_mdiArea(new QMdiArea), m_devices(new DeviceTree), m_events(new EventList),
-      m_snmpLog(new CListRequestView(CListRequestView::Role::GlobalEventLog)), m_toolBar(addToolBar("&Toolbar"))
+      m_snmpLog(new CEventLogView(CEventLogView::Scope::Console)), m_toolBar(addToolBar("&Toolbar"))
 {
     setWindowTitle("Tarvenor");
     setWindowIcon(LoadIcon("device"));

@@ -6,7 +6,7 @@
 #include <functional>
 
 class CBaseChildFrame;
-class CListRequestView;
+class CEventLogView;
 class DeviceTree;
 class EventList;
 class QMdiArea;
@@ -23,7 +23,7 @@ public:
     EventList& Events() const { return *m_events; }
 
     /// The module's global event log, which is also what takes received traps.
-    CListRequestView& SnmpLog() const { return *m_snmpLog; }
+    CEventLogView& SnmpLog() const { return *m_snmpLog; }
 
     QMdiArea& MdiArea() const { return *m_mdiArea; }
 
@@ -67,7 +67,7 @@ private:
     QMdiArea* m_mdiArea;
     DeviceTree* m_devices;
     EventList* m_events;
-    CListRequestView* m_snmpLog;
+    CEventLogView* m_snmpLog;
     QToolBar* m_toolBar;
     QMenu* m_toolsMenu = nullptr;
     QMenu* m_windowMenu = nullptr;

@@ -27,6 +27,24 @@ AsnAny AsnAny::IpAddress(quint32 address)
     return Octets(AsnType::IpAddress, bytes);
 }
 
+bool AsnAny::IsMalformed() const
+{
+    constexpr qsizetype AddressSize = sizeof(quint32);
+    switch (m_type) {
+    case AsnType::Integer:
+    case AsnType::Counter32:
+    case AsnType::Gauge32:
+    case AsnType::TimeTicks:
+    case AsnType::Counter64:
+    case AsnType::UInteger32:
+        return !IsNumber();
+    case AsnType::IpAddress:
+        return Bytes().size() != AddressSize;
+    default:
+        return false;
+    }
+}
+
 quint64 AsnAny::ToUInt64() const
 {
     return ValueOrDefault<quint64>(m_content);

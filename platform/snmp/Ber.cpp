@@ -1,6 +1,7 @@
 #include "snmp/Ber.h"
 
 #include <limits>
+#include <optional>
 
 namespace Ber {
 namespace {
@@ -37,6 +38,36 @@ quint64 ReadNumber(QByteArrayView content, bool isSigned)
     for (const char byte : content)
         bits = bits << 8 | quint8(byte);
     return bits;
+}
+
+/// Nothing when the number does not fit in 64 bits; only a zero byte may stand in front of eight.
+std::optional<quint64> ReadUnsigned(QByteArrayView content)
+{
+    if (content.size() > MaxNumberBytes || (content.size() == MaxNumberBytes && content.front() != 0))
+        return std::nullopt;
+    return ReadNumber(content, false);
+}
+
+std::optional<quint64> ReadInteger32(QByteArrayView content)
+{
+    constexpr qsizetype WidestSigned = sizeof(qint64);
+    if (content.size() > WidestSigned)
+        return std::nullopt;
+    const auto number = qint64(ReadNumber(content, true));
+    if (number < std::numeric_limits<qint32>::min() || number > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return quint64(number);
+}
+
+/// The number that the content gives, if the type holds it.
+std::optional<quint64> NumberOf(AsnType type, QByteArrayView content)
+{
+    if (type == AsnType::Integer)
+        return ReadInteger32(content);
+    const std::optional<quint64> number = ReadUnsigned(content);
+    if (type == AsnType::Counter64 || !number || *number <= std::numeric_limits<quint32>::max())
+        return number;
+    return std::nullopt;
 }
 
 void AppendSubIdentifier(QByteArray& content, quint64 number)
@@ -169,21 +200,28 @@ AsnObjectIdentifier Reader::Oid()
     return oid;
 }
 
+AsnAny NumberValue(AsnType type, QByteArrayView content)
+{
+    if (content.isEmpty())
+        throw Error();
+    if (const std::optional<quint64> number = NumberOf(type, content))
+        return AsnAny::Unsigned(type, *number);
+    return AsnAny::Octets(type, content.toByteArray());
+}
+
 AsnAny Reader::Value()
 {
     const quint8 tag = PeekTag();
     switch (const auto type = AsnType(tag)) {
-    case AsnType::Integer:
-        return AsnAny::Integer(Integer());
     case AsnType::ObjectIdentifier:
         return AsnAny::ObjectIdentifier(Oid());
+    case AsnType::Integer:
     case AsnType::Counter32:
     case AsnType::Gauge32:
     case AsnType::TimeTicks:
     case AsnType::UInteger32:
-        return AsnAny::Unsigned(type, quint32(ReadNumber(Content(tag), false)));
     case AsnType::Counter64:
-        return AsnAny::Counter64(ReadNumber(Content(tag), false));
+        return NumberValue(type, Content(tag));
     case AsnType::Null:
     case AsnType::NoSuchObject:
     case AsnType::NoSuchInstance:

@@ -24,6 +24,10 @@ QByteArray Octets(QByteArrayView bytes);
 QByteArray Oid(const AsnObjectIdentifier& oid);
 QByteArray Value(const AsnAny& value);
 
+/// The value of a number's type with that content, which must not be empty. A number that the type cannot hold keeps
+/// its bytes, as AsnAny::IsMalformed() says.
+AsnAny NumberValue(AsnType type, QByteArrayView content);
+
 /// Reads elements one after another. It and the views that it returns point into the caller's bytes.
 class Reader {
 public:

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 
@@ -13,8 +14,22 @@ namespace {
 
 constexpr QLatin1String HexPrefix("0x");
 
-/// Stands for the zero byte with which some agents end their texts.
+/// The zero byte with which some agents end their texts, written as in C, as a final line break is.
+constexpr QLatin1String FinalZeroEscape("\\0");
+
+/// What texts showed for that zero before, which still reads as one.
 constexpr QChar FinalZeroSymbol(u'\u2400');
+
+/// The final line break that many agents put behind a description, written as in C so that the text shows on one
+/// line and its bytes can be read back from it. The longest first, as they are read.
+constexpr std::array<std::pair<QLatin1String, QLatin1String>, 3> FinalLineBreaks{{
+    {QLatin1String("\r\n"), QLatin1String("\\r\\n")},
+    {QLatin1String("\n"), QLatin1String("\\n")},
+    {QLatin1String("\r"), QLatin1String("\\r")},
+}};
+
+/// What a value that does not fit its type shows in front of its bytes.
+constexpr QLatin1String MalformedPrefix("Malformed: ");
 
 QString HexText(const QByteArray& bytes)
 {
@@ -38,46 +53,105 @@ std::optional<QByteArray> ParseHexText(QStringView text)
     return QByteArray::fromHex(digits);
 }
 
-/// A printable string that would be read as hexadecimal is shown in quotes; so then is such a string in quotes.
-bool LooksLikeHex(QStringView text)
+std::optional<QLatin1String> FinalLineBreakIn(QStringView text)
 {
-    while (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-        text = text.sliced(1, text.size() - 2);
-    return ParseHexText(text).has_value();
+    for (const auto& [bytes, escape] : FinalLineBreaks) {
+        if (text.endsWith(escape))
+            return escape;
+    }
+    return std::nullopt;
 }
 
-/// Printable but for a final line break, which many agents put behind a description.
+bool IsQuoted(QStringView text)
+{
+    return text.size() >= 2 && text.front() == '"' && text.back() == '"';
+}
+
+/// A printable string that would be read as hexadecimal, or as ending in a line break, is shown in quotes; so then
+/// is such a string in quotes.
+bool NeedsQuotes(QStringView text)
+{
+    while (IsQuoted(text))
+        text = text.sliced(1, text.size() - 2);
+    return ParseHexText(text).has_value() || FinalLineBreakIn(text).has_value() || text.endsWith(FinalZeroEscape);
+}
+
 bool IsPrintable(QStringView text)
 {
-    if (text.endsWith(u'\n'))
-        text.chop(text.endsWith(u"\r\n") ? 2 : 1);
-    else if (text.endsWith(u'\r'))
-        text.chop(1);
     return std::ranges::all_of(text.toUcs4(),
                                [](char32_t code) { return QChar::isPrint(code) && code != FinalZeroSymbol.unicode(); });
 }
 
-QString StringText(const QByteArray& bytes)
+/// How the end of a string shows: a line break, then a zero byte, either or both.
+struct Ending {
+    qsizetype size = 0; ///< In bytes.
+    QString text;
+};
+
+Ending EndingOf(QByteArrayView bytes)
 {
     // Shorter strings that end in a zero are more often numbers, masks or hardware addresses than texts.
     constexpr qsizetype ShortestZeroEndedText = 7;
-    const bool endsInZero = bytes.size() >= ShortestZeroEndedText && bytes.back() == '\0';
-    const QByteArray body = endsInZero ? bytes.chopped(1) : bytes;
+    Ending ending;
+    if (bytes.size() >= ShortestZeroEndedText && bytes.back() == '\0') {
+        ending = {1, FinalZeroEscape};
+        bytes.chop(1);
+    }
+    for (const auto& [lineBreak, escape] : FinalLineBreaks) {
+        if (bytes.endsWith(QByteArrayView(lineBreak.data(), lineBreak.size()))) {
+            ending = {ending.size + lineBreak.size(), escape + ending.text};
+            break;
+        }
+    }
+    return ending;
+}
+
+QString StringText(const QByteArray& bytes)
+{
+    const Ending ending = EndingOf(bytes);
+    const QByteArray body = bytes.chopped(ending.size);
     const QString text = QString::fromUtf8(body.constData(), body.size());
     if (!IsPrintable(text) || text.toUtf8() != body)
         return HexText(bytes);
-    if (endsInZero)
-        return text + FinalZeroSymbol;
-    return LooksLikeHex(text) ? '"' + text + '"' : text;
+    return (NeedsQuotes(text) ? '"' + text + '"' : text) + ending.text;
 }
 
 QByteArray ParseStringText(const QString& text)
 {
     if (const std::optional<QByteArray> bytes = ParseHexText(text))
         return *bytes;
-    if (LooksLikeHex(text))
-        return text.sliced(1, text.size() - 2).toUtf8();
-    return text.endsWith(FinalZeroSymbol) ? text.chopped(1).toUtf8() + '\0' : text.toUtf8();
+    QStringView body = text;
+    QByteArray ending;
+    if (body.endsWith(FinalZeroEscape) || body.endsWith(FinalZeroSymbol)) {
+        ending = QByteArray(1, '\0');
+        body.chop(body.endsWith(FinalZeroSymbol) ? 1 : FinalZeroEscape.size());
+    }
+    if (const std::optional<QLatin1String> escape = FinalLineBreakIn(body)) {
+        const auto found = std::ranges::find(FinalLineBreaks, *escape, &decltype(FinalLineBreaks)::value_type::second);
+        ending.prepend(found->first.data(), found->first.size());
+        body.chop(escape->size());
+    }
+    if (IsQuoted(body) && NeedsQuotes(body))
+        body = body.sliced(1, body.size() - 2);
+    return body.toUtf8() + ending;
+}
+
+/// A malformed value of the type, from its text; the bytes are taken as the decoder would take them.
+std::optional<AsnAny> ParseMalformedText(QStringView text, AsnType type)
+{
+    const bool mayBeMalformed = CSnmp::IsChartType(type) || type == AsnType::IpAddress;
+    const std::optional<QByteArray> bytes = mayBeMalformed && text.startsWith(MalformedPrefix)
+                                                ? ParseHexText(text.sliced(MalformedPrefix.size()))
+                                                : std::nullopt;
+    if (!bytes)
+        return std::nullopt;
+    if (type == AsnType::IpAddress)
+        return AsnAny::Octets(type, *bytes);
+    try {
+        return Ber::NumberValue(type, *bytes);
+    } catch (const Ber::Error&) {
+        return std::nullopt;
+    }
 }
 
 template <typename T>
@@ -132,6 +206,8 @@ std::optional<AsnObjectIdentifier> CSnmp::StringToOid(const QString& text)
 
 QString CSnmp::AsnAnyToString(const AsnAny& value, OctetDisplay octets)
 {
+    if (value.IsMalformed())
+        return MalformedPrefix + HexText(value.Bytes());
     if (value.IsNumber())
         return value.Type() == AsnType::Integer ? QString::number(value.ToInt64()) : QString::number(value.ToUInt64());
     if (value.IsException())
@@ -145,7 +221,7 @@ QString CSnmp::AsnAnyToString(const AsnAny& value, OctetDisplay octets)
     case AsnType::OctetString:
         return octets == OctetDisplay::Hex && !bytes.isEmpty() ? HexText(bytes) : StringText(bytes);
     case AsnType::IpAddress:
-        return bytes.size() == sizeof(quint32) ? Ipv4ToString(qFromBigEndian<quint32>(bytes.data())) : HexText(bytes);
+        return Ipv4ToString(qFromBigEndian<quint32>(bytes.data()));
     default:
         return HexText(bytes);
     }
@@ -154,6 +230,8 @@ QString CSnmp::AsnAnyToString(const AsnAny& value, OctetDisplay octets)
 std::optional<AsnAny> CSnmp::StringToAsnAny(const QString& text, AsnType type)
 {
     const QString trimmed = text.trimmed();
+    if (std::optional<AsnAny> malformed = ParseMalformedText(trimmed, type))
+        return malformed;
     switch (type) {
     case AsnType::Integer:
         return ValueFrom(ParseNumber<qint32>(trimmed), AsnAny::Integer);

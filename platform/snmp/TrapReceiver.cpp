@@ -13,9 +13,14 @@
 namespace {
 
 using TrapsWaitingEvent = UserEvent<2001>;
+using UnreadMessageEvent = UserEvent<2002, quint32>;
 
 constexpr std::chrono::milliseconds SliceLength(15);
 constexpr std::chrono::seconds DropReportInterval(1);
+constexpr std::chrono::minutes UnreadReportInterval(1);
+
+/// Senders whose SNMPv3 messages are remembered within their minute; any more are not told of until it has passed.
+constexpr size_t MaxUnreadSenders = 1024;
 
 /// What a decoded trap holds beside the bytes of its datagram, roughly: its containers and their allocations.
 constexpr qsizetype DecodedOverhead = 512;
@@ -29,8 +34,10 @@ bool IsTrap(const SNMP_PACKET& packet)
 
 } // namespace
 
-TrapReceiver::TrapReceiver(Handler handler, DropHandler onDropped, TrapQueueBounds bounds, QObject* parent)
-    : QObject(parent), m_handler(std::move(handler)), m_onDropped(std::move(onDropped)), m_bounds(bounds)
+TrapReceiver::TrapReceiver(Handler handler, DropHandler onDropped, UnreadHandler onUnread, TrapQueueBounds bounds,
+                           QObject* parent)
+    : QObject(parent), m_handler(std::move(handler)), m_onDropped(std::move(onDropped)),
+      m_onUnread(std::move(onUnread)), m_bounds(bounds)
 {
     m_nextSlice.setSingleShot(true);
     connect(&m_nextSlice, &QTimer::timeout, this, &TrapReceiver::DeliverSlice);
@@ -78,6 +85,8 @@ void TrapReceiver::customEvent(QEvent* event)
 {
     if (TrapsWaitingEvent::From(event))
         m_nextSlice.start();
+    else if (const auto* unread = UnreadMessageEvent::From(event); unread && m_onUnread)
+        m_onUnread(unread->payload);
 }
 
 void TrapReceiver::Read(const std::stop_token& stop)
@@ -91,6 +100,8 @@ void TrapReceiver::Read(const std::stop_token& stop)
         if (packet && IsTrap(*packet)) {
             packet->peer = datagram->sender;
             Enqueue(std::move(*packet), datagram->bytes.size() + DecodedOverhead);
+        } else if (!packet && SnmpCodec::DecodeV3(datagram->bytes)) {
+            NoteUnread(datagram->sender.address);
         }
     }
 }
@@ -107,6 +118,22 @@ void TrapReceiver::Enqueue(SNMP_PACKET trap, qsizetype bytes)
     m_queuedBytes += bytes;
     if (!std::exchange(m_announced, true))
         QCoreApplication::postEvent(this, new TrapsWaitingEvent);
+}
+
+void TrapReceiver::NoteUnread(quint32 sender)
+{
+    const std::chrono::milliseconds now = Clock::Ticks();
+    const std::scoped_lock lock(m_mutex);
+    if (m_unreadToldAt.size() >= MaxUnreadSenders) {
+        std::erase_if(m_unreadToldAt, [&](const auto& told) { return now - told.second >= UnreadReportInterval; });
+        if (m_unreadToldAt.size() >= MaxUnreadSenders)
+            return;
+    }
+    const auto [told, first] = m_unreadToldAt.try_emplace(sender, now);
+    if (!first && now - told->second < UnreadReportInterval)
+        return;
+    told->second = now;
+    QCoreApplication::postEvent(this, new UnreadMessageEvent(sender));
 }
 
 std::optional<SNMP_PACKET> TrapReceiver::TakeNext()

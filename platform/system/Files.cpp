@@ -192,6 +192,11 @@ bool Files::WriteWhole(const QString& path, const QByteArray& content, Existing 
     return WriteBeside(path, existing, [&content](QFile& file) { return file.write(content) == content.size(); });
 }
 
+bool Files::WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write, Existing existing)
+{
+    return WriteBeside(path, existing, write);
+}
+
 bool Files::IsPlainName(const QString& name)
 {
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\') &&

@@ -29,21 +29,21 @@ public:
 
 constexpr std::chrono::milliseconds FollowInterval(150);
 
-QString JoinCells(QStringList cells)
+} // namespace
+
+QString CellsToText(QStringList cells)
 {
     for (QString& cell : cells)
         cell = ToOneLine(cell);
     return cells.join('\t') + '\n';
 }
 
-} // namespace
-
 QString RowToText(const QAbstractItemModel& model, int row)
 {
     QStringList cells;
     for (int column = 0; column < model.columnCount(); ++column)
         cells << model.index(row, column).data().toString();
-    return JoinCells(cells);
+    return CellsToText(cells);
 }
 
 QString ListToText(const QTreeView& list)
@@ -53,21 +53,34 @@ QString ListToText(const QTreeView& list)
     for (int column = 0; column < model.columnCount(); ++column)
         headers << model.headerData(column, Qt::Horizontal).toString();
 
-    QString text = JoinCells(headers);
+    QString text = CellsToText(headers);
     for (int row = 0; row < model.rowCount(); ++row)
         text += RowToText(model, row);
     return text;
 }
 
-void CopyListToClipboard(const QTreeView& list)
+namespace {
+
+QModelIndexList SelectedRows(const QTreeView& list)
 {
     QModelIndexList rows = list.selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
+    return rows;
+}
 
+} // namespace
+
+void CopyRowsToClipboard(const QTreeView& list, const QModelIndexList& rows)
+{
     QString text = rows.isEmpty() ? ListToText(list) : QString();
     for (const QModelIndex& row : rows)
         text += RowToText(*list.model(), row.row());
     QGuiApplication::clipboard()->setText(text);
+}
+
+void CopyListToClipboard(const QTreeView& list)
+{
+    CopyRowsToClipboard(list, SelectedRows(list));
 }
 
 ReportFeatures::ReportFeatures(QTreeView& list) : QObject(&list), m_list(list), m_followTimer(new QTimer(this))
@@ -79,9 +92,8 @@ ReportFeatures::ReportFeatures(QTreeView& list) : QObject(&list), m_list(list), 
     list.header()->setSectionsMovable(false);
     list.setItemDelegate(new OneLineDelegate(&list));
 
-    list.addAction(LoadIcon("copy"), "&Copy", QKeySequence::Copy, this, [&list] { CopyListToClipboard(list); });
-    list.addAction("Copy &All", QKeySequence("Ctrl+Shift+C"), this,
-                   [&list] { QGuiApplication::clipboard()->setText(ListToText(list)); });
+    list.addAction(LoadIcon("copy"), "&Copy", QKeySequence::Copy, this, [this] { Copy(SelectedRows(m_list)); });
+    list.addAction("Copy &All", QKeySequence("Ctrl+Shift+C"), this, [this] { Copy({}); });
     for (QAction* action : list.actions())
         action->setShortcutContext(Qt::WidgetShortcut);
 
@@ -89,6 +101,14 @@ ReportFeatures::ReportFeatures(QTreeView& list) : QObject(&list), m_list(list), 
     m_followTimer->setInterval(FollowInterval);
     connect(m_followTimer, &QTimer::timeout, &list, &QTreeView::scrollToBottom);
     connect(list.verticalScrollBar(), &QScrollBar::actionTriggered, m_followTimer, &QTimer::stop);
+}
+
+void ReportFeatures::Copy(const QModelIndexList& rows) const
+{
+    if (m_copier)
+        m_copier(rows);
+    else
+        CopyRowsToClipboard(m_list, rows);
 }
 
 void ReportFeatures::FollowEnd()

@@ -3,10 +3,7 @@
 #include <QItemSelectionModel>
 #include <QScrollBar>
 
-ReportView::ReportView(QWidget* parent) : QTreeView(parent)
-{
-    new ReportFeatures(*this); // A child of the list.
-}
+ReportView::ReportView(QWidget* parent) : QTreeView(parent), m_features(new ReportFeatures(*this)) {}
 
 int ReportView::SelectedRow() const
 {

@@ -98,11 +98,11 @@ bool CTrapEntry::Serialize(CArchive& archive)
     }
 }
 
-QString CTrapEntry::GetVarStrings() const
+QString CTrapEntry::GetVarStrings(const ValueTexts& valueText) const
 {
     QString text;
     for (const SnmpVarBind& binding : m_varBinds)
-        text += CSnmp::OidToString(binding.name) + '=' + CSnmp::AsnAnyToString(binding.value) + "\r\n";
+        text += CSnmp::OidToString(binding.name) + '=' + valueText(binding) + "\r\n";
     return text;
 }
 

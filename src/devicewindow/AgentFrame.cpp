@@ -10,6 +10,7 @@
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Icons.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/HelpTopics.h>
 #include <zusnmp/HostEvents.h>
 #include <zusnmp/ListRequestView.h>
@@ -81,7 +82,7 @@ QString ReportUnresolved(const CPadDoc& document, QHostInfo::HostInfoError error
 
 CAgentFrame::CAgentFrame(CAgentNode& agent, QTreeWidget* tree, QTreeWidgetItem* item)
     : m_document(agent, tree, item), m_traps(std::make_unique<DeviceTraps>()), m_pages(new QStackedWidget),
-      m_tabs(new QTabWidget), m_eventLog(new CListRequestView(CListRequestView::Role::DeviceEventLog, &m_document))
+      m_tabs(new QTabWidget), m_eventLog(new CEventLogView(CEventLogView::Scope::Device, &m_document))
 {
     m_document.m_frame = this;
     setWindowTitle(agent.m_name);

@@ -4,7 +4,7 @@
 #include "devicewindow/requests/ChartPane.h"
 
 #include <platform/widgets/Icons.h>
-#include <zusnmp/ListRequestView.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/SnmpChart.h>
 
 #include <QActionGroup>

@@ -1,5 +1,6 @@
 #include "devicewindow/DeviceTraps.h"
 
+#include "mibcompiler/preload/ReceivedValues.h"
 #include "model/charts/AlarmActions.h"
 #include "model/mibfiles/RequestFiles.h"
 
@@ -69,7 +70,8 @@ CTrapNode* DeviceTraps::Receive(CTrapEntry& trap, const CAgentNode& device, cons
     if (qint64& count = m_alarmCounts[trap.m_strTrapOid]; Settings::IsBelowLimit(count, Settings::TrapLimit)) {
         ++count;
         const CAlarmResponse& response = definition->m_alarmResponse;
-        RunAlarmActions(response, device, text, response.m_strEmailText + "\r\n" + trap.GetVarStrings());
+        RunAlarmActions(response, device, text,
+                        response.m_strEmailText + "\r\n" + trap.GetVarStrings(ReceivedValueText));
     }
     return definition;
 }

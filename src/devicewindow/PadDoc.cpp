@@ -15,6 +15,7 @@
 #include <platform/system/Prompts.h>
 #include <zusnmp/AgentFrame.h>
 #include <zusnmp/AgentNode.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/TrendingFolders.h>
 
@@ -45,7 +46,7 @@ QString CPadDoc::GetLogFolder(const QString& subPath) const
     return folder;
 }
 
-CListRequestView* CPadDoc::GetEventLog() const
+CEventLogView* CPadDoc::GetEventLog() const
 {
     return m_frame ? &m_frame->GetEventLog() : nullptr;
 }
@@ -68,7 +69,7 @@ void CPadDoc::PostEvent(EventCode code, const QString& text) const
 
 void CPadDoc::AddLogLine(LogImage image, const QString& text) const
 {
-    if (CListRequestView* log = GetEventLog())
+    if (CEventLogView* log = GetEventLog())
         log->AddMessage(image, '[' + LogTimeText() + "] " + text);
 }
 
@@ -92,7 +93,7 @@ bool CPadDoc::InitiateRequest(const QString& title, LTreeNode& request, bool rec
     };
     if (request.m_kind == ItemKind::Form)
         return open(std::make_unique<CEditFormView>(), request, start);
-    return open(std::make_unique<CListRequestView>(CListRequestView::Role::Request), request, start, recording);
+    return open(std::make_unique<CListRequestView>(), request, start, recording);
 }
 
 bool CPadDoc::InitiateRequest(const QTreeWidgetItem& item, bool recording)

@@ -46,8 +46,12 @@ void UpdateEditor(const QString& fullRequestPath, const EditorUpdate& update)
 
 void ReportFailure(const ZuRFormView& view)
 {
-    view.GetDocument()->PostEvent(EventCode::Error,
-                                  QString("Failed to save the settings of \"%1\".").arg(view.GetRequestPath()));
+    const CPadDoc& document = *view.GetDocument();
+    const QString file = GetFullRequestFilePath(document.GetFullRequestPath(view.GetRequestPath()));
+    document.PostEvent(
+        EventCode::Error,
+        Files::WithWriteError(QString("Failed to save the settings of \"%1\".").arg(view.GetRequestPath()), file,
+                              Files::ReasonLayout::SameLine));
 }
 
 QString ProposeName(const QString& deviceType)

@@ -3,6 +3,8 @@
 #include "snmp/SnmpCodec.h"
 #include "snmp/UdpSocket.h"
 
+#include <algorithm>
+
 namespace {
 
 SNMP_PACKET ErrorReply(SNMP_PACKET request, SnmpError status, size_t index)
@@ -66,6 +68,15 @@ void ScriptedAgent::SetMaxBindings(size_t count)
     m_maxBindings = count;
 }
 
+void ScriptedAgent::SetPace(int answersPerSecond)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_answerInterval = answersPerSecond > 0
+                           ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::seconds(1)) /
+                                 answersPerSecond
+                           : std::chrono::steady_clock::duration{};
+}
+
 void ScriptedAgent::Intercept(Interceptor interceptor)
 {
     const std::scoped_lock lock(m_mutex);
@@ -101,9 +112,26 @@ void ScriptedAgent::Run(const std::stop_token& stop)
         const auto datagram = m_socket->Receive();
         if (auto request = datagram ? SnmpCodec::Decode(datagram->bytes) : std::nullopt) {
             request->peer = datagram->sender;
+            WaitForTurn();
             Handle(*request);
         }
     }
+}
+
+void ScriptedAgent::WaitForTurn()
+{
+    std::chrono::steady_clock::duration interval;
+    {
+        const std::scoped_lock lock(m_mutex);
+        interval = m_answerInterval;
+    }
+    if (interval == std::chrono::steady_clock::duration{})
+        return;
+    // Unlocked, so that the test may call the agent meanwhile. A request that waited long is not made up for later.
+    const auto now = std::chrono::steady_clock::now();
+    m_nextAnswer = std::max(m_nextAnswer, now);
+    std::this_thread::sleep_until(m_nextAnswer);
+    m_nextAnswer += interval;
 }
 
 void ScriptedAgent::Handle(const SNMP_PACKET& request)

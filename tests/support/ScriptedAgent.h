@@ -2,6 +2,7 @@
 
 #include "support/SnmpPeers.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,6 +47,8 @@ public:
 
     /// Requests with more bindings are answered tooBig.
     void SetMaxBindings(size_t count);
+    /// Answers at most `answersPerSecond` requests a second, as a real device's agent does; 0 answers at once.
+    void SetPace(int answersPerSecond);
     void Intercept(Interceptor interceptor);
 
     /// All that have arrived, answered or not.
@@ -60,6 +63,7 @@ private:
     using Objects = std::map<AsnObjectIdentifier, AsnAny>;
 
     void Run(const std::stop_token& stop);
+    void WaitForTurn();
     void Handle(const SNMP_PACKET& request);
     std::optional<Fault> TakeFault();
     static SNMP_PACKET Answer(const SNMP_PACKET& request, Objects& objects);
@@ -73,6 +77,8 @@ private:
     std::vector<SNMP_PACKET> m_requests;
     int m_requestsNotKept = 0;
     size_t m_maxBindings = SIZE_MAX;
+    std::chrono::steady_clock::duration m_answerInterval{};
+    std::chrono::steady_clock::time_point m_nextAnswer; ///< Of the agent's thread.
     Interceptor m_interceptor;
     std::jthread m_thread;
 };

@@ -61,6 +61,9 @@ public:
     bool IsException() const { return m_type >= AsnType::NoSuchObject && m_type <= AsnType::EndOfMibView; }
     bool IsNumber() const { return std::holds_alternative<quint64>(m_content); }
 
+    /// A number too long for its type, or an IpAddress of other than four bytes, as it came: Bytes() has its content.
+    bool IsMalformed() const;
+
     /// The number's 64 bits, an INTEGER sign-extended. These give zero or nothing for a value of another kind.
     quint64 ToUInt64() const;
     qint64 ToInt64() const { return qint64(ToUInt64()); }

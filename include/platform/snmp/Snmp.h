@@ -125,14 +125,15 @@ public:
 
     /// How the bytes of an octet string are shown.
     enum class OctetDisplay {
-        /// As text when every byte is printable: valid UTF-8 without control characters but for a final line break
-        /// (and a final zero byte, shown as U+2400); else in hexadecimal.
+        /// As text when every byte is printable: valid UTF-8 without control characters but for a final line break,
+        /// shown as "\r\n", "\n" or "\r", and a final zero byte, shown as U+2400; else in hexadecimal. A text that
+        /// would be read otherwise is shown in quotes.
         TextWhenPrintable,
         Hex, ///< As an object whose syntax shows them so, such as a MAC address.
     };
 
-    /// Numbers, TimeTicks too, are plain decimal. A string is its text or "0x00 1B 2C", as `octets` says.
-    /// StringToAsnAny() gives the same value back.
+    /// Numbers, TimeTicks too, are plain decimal. A string is its text or "0x00 1B 2C", as `octets` says. A malformed
+    /// value is "Malformed: " and its bytes: "Malformed: 0xFF FF FF FF FF". StringToAsnAny() gives the same value back.
     static QString AsnAnyToString(const AsnAny& value, OctetDisplay octets = OctetDisplay::TextWhenPrintable);
 
     /// Nothing when the text is not a value of that type.

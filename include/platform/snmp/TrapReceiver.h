@@ -5,8 +5,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -21,8 +23,8 @@ struct TrapQueueBounds {
 };
 
 /// Receives SNMPv1 and SNMPv2c traps and hands them to a function on the thread that owns it. Anything else
-/// is dropped. They are decoded on a thread of the receiver's own, and in a storm they wait in a bounded queue
-/// and are handed over in slices, between which the event loop runs.
+/// is dropped; an SNMPv3 message, which it does not read, is told of. They are decoded on a thread of the receiver's
+/// own, and in a storm they wait in a bounded queue and are handed over in slices, between which the event loop runs.
 class TrapReceiver : public QObject {
 public:
     using Handler = std::function<void(const SNMP_PACKET& trap)>;
@@ -38,14 +40,18 @@ public:
     /// traps, and once when it has.
     using DropHandler = std::function<void(const Drops& drops)>;
 
+    /// Told on the owner's thread that an SNMPv3 message came from the sender's address, at most once a minute for
+    /// each address.
+    using UnreadHandler = std::function<void(quint32 sender)>;
+
     struct Tally {
         quint64 received = 0; ///< Traps, dropped or not.
         quint64 handed = 0;   ///< To the handler.
         quint64 dropped = 0;
     };
 
-    explicit TrapReceiver(Handler handler, DropHandler onDropped = {}, TrapQueueBounds bounds = {},
-                          QObject* parent = nullptr);
+    explicit TrapReceiver(Handler handler, DropHandler onDropped = {}, UnreadHandler onUnread = {},
+                          TrapQueueBounds bounds = {}, QObject* parent = nullptr);
     ~TrapReceiver() override;
 
     /// Address 0 is every interface, port 0 any free one. Gives the system's reason for a failure, else nothing.
@@ -69,12 +75,14 @@ private:
 
     void Read(const std::stop_token& stop);
     void Enqueue(SNMP_PACKET trap, qsizetype bytes);
+    void NoteUnread(quint32 sender);
     std::optional<SNMP_PACKET> TakeNext();
     void DeliverSlice();
     void ReportDrops(bool workedOff);
 
     Handler m_handler;
     DropHandler m_onDropped;
+    UnreadHandler m_onUnread;
     const TrapQueueBounds m_bounds;
     QTimer m_nextSlice;
     std::chrono::milliseconds m_lastDropReport{};
@@ -85,6 +93,7 @@ private:
     Tally m_tally;
     quint64 m_droppedReported = 0;
     quint64 m_droppedWhenWorkedOff = 0;
+    std::map<quint32, std::chrono::milliseconds> m_unreadToldAt; ///< By sender, for as long as its minute lasts.
     bool m_announced = false; ///< The owner's thread knows that the queue is not empty.
     std::jthread m_reader;
 };

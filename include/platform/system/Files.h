@@ -2,8 +2,10 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class QFile;
 class QTemporaryFile;
 
 /// Files as the module sees them: either separator is accepted, letter case does not matter in a
@@ -49,6 +51,11 @@ std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target, Sweep sweep
 
 /// Writes an owner-only file beside `path` and renames it over it.
 [[nodiscard]] bool WriteWhole(const QString& path, const QByteArray& content, Existing existing = Existing::Replace);
+
+/// The same for content written piece by piece: when `write` returns false, the file beside is removed and `path`
+/// stays as it was.
+[[nodiscard]] bool WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write,
+                                      Existing existing = Existing::Replace);
 
 /// Whether a name from outside can be joined to a folder without leaving it.
 bool IsPlainName(const QString& name);

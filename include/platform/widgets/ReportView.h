@@ -11,6 +11,11 @@ public:
     /// -1 when no row is selected.
     int SelectedRow() const;
 
+    ReportFeatures& Features() const { return *m_features; }
+
 protected:
     void rowsInserted(const QModelIndex& parent, int first, int last) override;
+
+private:
+    ReportFeatures* m_features; ///< A child of the list.
 };

@@ -12,6 +12,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 namespace {
 
 constexpr TextSetting LastSavedTextFile{"MIB", "LastSavedTextFile", ""};
@@ -32,6 +34,7 @@ bool CSnmpChart::WriteChartToFile(QIODevice& file)
         return false;
 
     const auto write = [&file](const QByteArray& line) { return file.write(line) == line.size(); };
+    errno = 0;
     bool written = write(m_Chart->ExportHeader());
     for (int row = 0; written && row < RowCount(); ++row)
         written = write(m_Chart->ExportRow(row));
@@ -40,6 +43,8 @@ bool CSnmpChart::WriteChartToFile(QIODevice& file)
 
     if (!written) {
         const auto* onDisk = qobject_cast<QFileDevice*>(&file);
+        if (onDisk)
+            Files::NoteWriteError(onDisk->fileName(), errno);
         Prompts::Error(this, onDisk ? Files::WithWriteError("Failed to save the chart to a file.", onDisk->fileName())
                                     : "Failed to save the chart to a file.");
     }
@@ -70,10 +75,13 @@ void CSnmpChart::OnSaveLogAsComma(const QString& path)
     if (!CheckForData())
         return;
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly)) {
         WriteChartToFile(file);
-    else
-        Prompts::Error(this, Files::WithWriteError("Failed to save chart data to a file.", path));
+        return;
+    }
+    Files::NoteWriteError(path, errno);
+    Prompts::Error(this, Files::WithWriteError("Failed to save chart data to a file.", path));
 }
 
 void CSnmpChart::OnPrint()

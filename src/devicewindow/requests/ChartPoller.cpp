@@ -6,7 +6,7 @@
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/system/Clock.h>
 #include <zusnmp/AgentNode.h>
-#include <zusnmp/ListRequestView.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/TrendingFolders.h>
 
 #include <algorithm>
@@ -15,7 +15,7 @@
 namespace {
 
 /// The alarm log of a device window, empty when it has no event log.
-AlarmLog AlarmLogOf(CListRequestView* eventLog)
+AlarmLog AlarmLogOf(CEventLogView* eventLog)
 {
     if (!eventLog)
         return {};

@@ -10,30 +10,19 @@
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/PadDoc.h>
 
-QList<ReportList::Column> BindingColumns(const QString& firstTitle, const std::array<int, BindingColumnCount>& widths)
-{
-    const QStringList titles{firstTitle, "Name", "Type", "Access", "Value"};
-    QList<ReportList::Column> columns;
-    for (int column = 0; column < BindingColumnCount; ++column)
-        columns.append({titles[column], widths[column]});
-    return columns;
-}
+namespace {
 
-QTreeWidgetItem* BindingRow(const SnmpVarBind& binding, const CMibNode* object)
-{
-    auto* row = new QTreeWidgetItem;
-    row->setText(int(BindingColumn::Oid), CSnmp::OidToString(binding.name));
-    row->setText(int(BindingColumn::Name), object ? object->m_label : QString());
-    row->setText(int(BindingColumn::Type), CSnmp::ValueTypeToString(binding.value.Type()));
-    row->setText(int(BindingColumn::Access), object ? '[' + MibAccessToString(object->m_access) + ']' : QString());
-    row->setText(int(BindingColumn::Value), FormatValue(binding.value, object));
-    return row;
-}
+enum class Column { Oid, Name, Type, Access, Value };
+
+/// What a row carries besides its texts.
+enum RowData { BindingRole = Qt::UserRole, ObjectRole };
+
+} // namespace
 
 ListPane::ListPane(CListRequestView& view, const LTreeNode& request)
     : RowsPane(view, request.m_name, std::make_unique<ListPoller>(*view.GetDocument(), RequestKind::List))
 {
-    m_list.SetColumns(BindingColumns("OID", {150, 150, 90, 57, 350}));
+    m_list.SetColumns({{"OID", 150}, {"Name", 150}, {"Type", 90}, {"Access", 57}, {"Value", 350}});
 
     auto& poller = static_cast<ListPoller&>(*m_poller);
     poller.ConstructListRequests(GetRequestObjects(request));
@@ -52,7 +41,12 @@ void ListPane::ShowListResult(const SnmpVarBindList& bindings)
 
 QTreeWidgetItem* ListPane::ListRow(const SnmpVarBind& binding, const CMibNode* object)
 {
-    QTreeWidgetItem* row = BindingRow(binding, object);
+    auto* row = new QTreeWidgetItem;
+    row->setText(int(Column::Oid), CSnmp::OidToString(binding.name));
+    row->setText(int(Column::Name), object ? object->m_label : QString());
+    row->setText(int(Column::Type), CSnmp::ValueTypeToString(binding.value.Type()));
+    row->setText(int(Column::Access), object ? '[' + MibAccessToString(object->m_access) + ']' : QString());
+    row->setText(int(Column::Value), FormatValue(binding.value, object));
     row->setData(0, BindingRole, QVariant::fromValue(binding));
     row->setData(0, ObjectRole, QVariant::fromValue(object));
     return row;

@@ -1,36 +1,27 @@
 #include <zusnmp/ListRequestView.h>
 
 #include "devicewindow/requests/ChartPane.h"
-#include "devicewindow/requests/EventLogFile.h"
 #include "devicewindow/requests/ListPane.h"
 #include "devicewindow/requests/TablePane.h"
 #include "model/requests/ReplyTexts.h"
 
 #include <platform/mibmodel/LTreeNode.h>
-#include <platform/widgets/Printing.h>
 #include <platform/widgets/ReportList.h>
 
 #include <QBoxLayout>
 
-CListRequestView::CListRequestView(Role role, CPadDoc* document, QWidget* parent)
-    : ZuRFormView(parent), m_role(role), m_list(new ReportList)
+CListRequestView::CListRequestView(QWidget* parent) : ZuRFormView(parent), m_list(new ReportList)
 {
-    SetDocument(document);
-    m_list->setObjectName(IsEventLog() ? "eventLog" : "requestRows");
+    m_list->setObjectName("requestRows");
     m_list->setFrameShape(QFrame::NoFrame);
     setFocusProxy(m_list);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->addWidget(m_list);
-    if (IsEventLog())
-        InitEventLog();
 }
 
-CListRequestView::~CListRequestView()
-{
-    WriteLogMessages();
-}
+CListRequestView::~CListRequestView() = default;
 
 bool CListRequestView::InitiateRequest(const LTreeNode& request, bool start, bool recording)
 {
@@ -112,30 +103,19 @@ void CListRequestView::RestartRequest()
 
 QString CListRequestView::GetCaption() const
 {
-    if (m_role == Role::GlobalEventLog)
-        return QString("Global SNMP Event Log [%1]").arg(LogTimeText());
     return QString("%1/%2 [%3]")
-        .arg(GetDocument()->GetAgentPath(), m_pane ? m_pane->Title() : "SNMP Event Log", LogTimeText());
+        .arg(GetDocument()->GetAgentPath(), m_pane ? m_pane->Title() : GetRequestPath(), LogTimeText());
 }
 
 CommandState CListRequestView::GetRequestCommandState(ViewCommand command) const
 {
-    if (m_pane)
-        return m_pane->GetCommandState(command);
-    return {.enabled = IsEventLog() && (command == ViewCommand::Clear || command == ViewCommand::SaveToDisk ||
-                                        command == ViewCommand::Print)};
+    return m_pane ? m_pane->GetCommandState(command) : CommandState{};
 }
 
 void CListRequestView::RunRequestCommand(ViewCommand command)
 {
     if (m_pane)
         m_pane->RunCommand(command);
-    else if (command == ViewCommand::Clear)
-        ClearList();
-    else if (command == ViewCommand::SaveToDisk)
-        OnSaverequest();
-    else if (command == ViewCommand::Print)
-        CListCtrlPrint(this, *m_list).DoPrint(GetCaption());
 }
 
 void CListRequestView::FillMenu(QMenu& menu)

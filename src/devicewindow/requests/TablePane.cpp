@@ -18,8 +18,9 @@ namespace {
 
 constexpr auto Hole = "-----------";
 
-/// In column 0 of the rows that came from the device.
-constexpr int InstanceRole = Qt::UserRole;
+/// In column 0 of the rows that came from the device: the row as it was read, whose holes the texts cannot tell from
+/// a value that reads the same.
+constexpr int RowRole = Qt::UserRole;
 
 QString SampleValue(MibType type)
 {
@@ -37,6 +38,13 @@ QString SampleValue(MibType type)
     default:
         return "255.255.255.255";
     }
+}
+
+/// The row that the device gave, which the pane's own rows of texts are not.
+std::optional<TableRow> RowOf(const QTreeWidgetItem& item)
+{
+    const QVariant row = item.data(0, RowRole);
+    return row.isValid() ? std::optional(row.value<TableRow>()) : std::nullopt;
 }
 
 } // namespace
@@ -70,12 +78,18 @@ int TablePane::EstimateColumnWidth(int column) const
                      column == 0 ? metrics.horizontalAdvance("Request submitted") : 0});
 }
 
+QString TablePane::CellText(const TableRow& row, int column) const
+{
+    const std::optional<AsnAny>& cell = row.cells[column];
+    return cell ? FormatValue(*cell, &Columns()[column]) : Hole;
+}
+
 void TablePane::ShowTableResult(const TableRow& row)
 {
     auto* item = new QTreeWidgetItem;
     for (int column = 0; column < std::ssize(row.cells); ++column)
-        item->setText(column, row.cells[column] ? FormatValue(*row.cells[column], &Columns()[column]) : Hole);
-    item->setData(0, InstanceRole, CSnmp::OidToString(row.instance));
+        item->setText(column, CellText(row, column));
+    item->setData(0, RowRole, QVariant::fromValue(row));
     m_list.AppendRowSoon(item);
 }
 
@@ -105,27 +119,29 @@ void TablePane::OnMyColumnClick(int column)
     DoPropertiesDialog_MibNode(&m_view, object, {.oid = object.m_oid, .readOnly = true, .rowIdShown = false});
 }
 
-bool TablePane::AllowSnmpSet(const QTreeWidgetItem& row) const
+bool TablePane::AllowSnmpSet(const QTreeWidgetItem& item) const
 {
-    if (!row.data(0, InstanceRole).isValid())
+    const std::optional<TableRow> row = RowOf(item);
+    if (!row)
         return false;
-    for (int column = 0; column < std::ssize(Columns()); ++column) {
-        if (IsWritable(Columns()[column].m_access) && row.text(column) != Hole)
+    for (int column = 0; column < std::ssize(row->cells); ++column) {
+        if (IsWritable(Columns()[column].m_access) && row->cells[column])
             return true;
     }
     return false;
 }
 
-void TablePane::CreateSETControls(CEditFormView& form, const QTreeWidgetItem& row) const
+void TablePane::CreateSETControls(CEditFormView& form, const QTreeWidgetItem& item) const
 {
-    // A hole's dashes must not be offered, and sent, as a value.
+    // A hole has no value to be offered, and sent.
+    const TableRow row = *RowOf(item);
     CMibNodeArray columns;
     QStringList values;
-    for (int column = 0; column < std::ssize(Columns()); ++column) {
-        if (row.text(column) != Hole) {
+    for (int column = 0; column < std::ssize(row.cells); ++column) {
+        if (row.cells[column]) {
             columns.push_back(Columns()[column]);
-            values << row.text(column);
+            values << CellText(row, column);
         }
     }
-    form.CreateSETControls(row.data(0, InstanceRole).toString(), columns, values);
+    form.CreateSETControls(CSnmp::OidToString(row.instance), columns, values);
 }

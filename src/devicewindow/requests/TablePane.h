@@ -16,10 +16,12 @@ public:
 private:
     const CMibNodeArray& Columns() const;
     int EstimateColumnWidth(int column) const;
+    QString CellText(const TableRow& row, int column) const;
     void ShowTableResult(const TableRow& row);
+
     void ShowEnd();
     void ShowCutShort(const QString& bound);
     void OnMyColumnClick(int column);
-    bool AllowSnmpSet(const QTreeWidgetItem& row) const override;
-    void CreateSETControls(CEditFormView& form, const QTreeWidgetItem& row) const override;
+    bool AllowSnmpSet(const QTreeWidgetItem& item) const override;
+    void CreateSETControls(CEditFormView& form, const QTreeWidgetItem& item) const override;
 };

@@ -8,9 +8,9 @@ class TablePoller : public RequestPoller {
     Q_OBJECT
 
 public:
-    /// What a row takes in the pane's list, an item with a text for each column, as measured against an agent whose
-    /// rows never end.
-    static constexpr RowCost ListRowCost{.row = 500, .cell = 170};
+    /// What a row takes in the pane's list, an item with a text for each column and the row as it was read, as
+    /// measured against an agent whose rows never end.
+    static constexpr RowCost ListRowCost{.row = 560, .cell = 215};
 
     TablePoller(const CPadDoc& document, CMibNodeArray columns);
 

@@ -12,23 +12,13 @@ namespace {
 
 constexpr qsizetype UsualLabelPathLength = 200;
 
-/// Every node of the kind Folder in the pre-loaded tree has one. Look-ups are too many to ask each for its class.
-const CMibNode& ObjectOf(const LTreeNode& node)
-{
-    return static_cast<const CMibNode&>(*node.m_data);
-}
-
 const LTreeNode* FindChild(const LTreeNode& parent, std::string_view element)
 {
     quint32 subId = 0;
     const auto [end, error] = std::from_chars(element.begin(), element.end(), subId);
     if (error != std::errc() || end != element.end() || (element.size() > 1 && element.starts_with('0')))
         return nullptr;
-    for (const auto& child : parent.m_children) {
-        if (child->m_kind == ItemKind::Folder && ObjectOf(*child).m_subId == subId)
-            return child.get();
-    }
-    return nullptr;
+    return PreloadedMibs::FindChild(parent, subId);
 }
 
 QLatin1String Latin1(std::string_view text)
@@ -50,7 +40,7 @@ std::optional<COidData> LookUp(const LTreeNode& root, std::string_view oid)
             break;
         if (std::exchange(node, child) != &root)
             result.m_labelPath += u'.';
-        if (const QString& label = ObjectOf(*node).m_label; label.isEmpty())
+        if (const QString& label = PreloadedMibs::ObjectOf(*node).m_label; label.isEmpty())
             result.m_labelPath += Latin1(element);
         else
             result.m_labelPath += label;
@@ -60,7 +50,7 @@ std::optional<COidData> LookUp(const LTreeNode& root, std::string_view oid)
     if (node == &root)
         return std::nullopt;
 
-    const CMibNode& object = ObjectOf(*node);
+    const CMibNode& object = PreloadedMibs::ObjectOf(*node);
     result.m_oid = Latin1(oid.substr(0, matched));
     result.m_remainder = QString::fromUtf8(rest.data(), std::ssize(rest));
     result.m_type = object.m_type;

@@ -55,6 +55,15 @@ PreloadedMibs& PreloadedMibs::Get()
     return mibs;
 }
 
+const LTreeNode* PreloadedMibs::FindChild(const LTreeNode& parent, quint32 subId)
+{
+    for (const auto& child : parent.m_children) {
+        if (child->m_kind == ItemKind::Folder && ObjectOf(*child).m_subId == subId)
+            return child.get();
+    }
+    return nullptr;
+}
+
 std::shared_lock<std::shared_mutex> PreloadedMibs::TryToRead()
 {
     if (loads > 0)

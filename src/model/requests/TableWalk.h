@@ -13,8 +13,8 @@ struct TableRow {
     std::vector<std::optional<AsnAny>> cells; ///< One for each column; nothing where the row has a hole.
 };
 
-/// The memory that the one who keeps a table's rows takes for each, measured on the heap: a part for the row, one for
-/// each cell, and the text of its value, two bytes a character.
+/// What a row of a table takes where its walk keeps it, as measured on the heap: a part for the row, one for each cell,
+/// and two bytes for each character of a value's text.
 struct RowCost {
     qint64 row;
     qint64 cell;
@@ -30,7 +30,6 @@ class TableWalk {
 public:
     enum class End { WithLastColumn, WithFirstColumn };
 
-    TableWalk() = default;
     TableWalk(const CMibNodeArray& columns, End end, RowCost cost, int maxRows = MaxWalkRows,
               qint64 maxBytes = MaxWalkBytes);
 
@@ -68,7 +67,7 @@ private:
 
     std::vector<AsnObjectIdentifier> m_columns;
     End m_end = End::WithLastColumn;
-    RowCost m_cost{};
+    RowCost m_cost;
     int m_maxRows = MaxWalkRows;
     qint64 m_maxBytes = MaxWalkBytes;
     AsnObjectIdentifier m_instance;

@@ -1,5 +1,7 @@
 #include "tools/traps/TrapBindingRows.h"
 
+#include "mibcompiler/preload/ReceivedValues.h"
+
 #include <platform/mibmodel/TrapNode.h>
 #include <platform/snmp/Snmp.h>
 #include <zusnmp/TrapEntry.h>
@@ -20,7 +22,7 @@ constexpr std::array LeadingBindings{LeadingBinding{"1.3.6.1.2.1.1.3.0", "sysUpT
 
 QStringList Row(const SnmpVarBind& binding, const QString& variable)
 {
-    return {CSnmp::OidToString(binding.name), variable, CSnmp::AsnAnyToString(binding.value)};
+    return {CSnmp::OidToString(binding.name), variable, ReceivedValueText(binding)};
 }
 
 } // namespace

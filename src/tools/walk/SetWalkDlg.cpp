@@ -1,5 +1,6 @@
 #include "tools/walk/SetWalkDlg.h"
 
+#include "mibcompiler/preload/ReceivedValues.h"
 #include "model/requests/ReplyTexts.h"
 #include "ui_SetWalkDlg.h"
 
@@ -70,7 +71,7 @@ void CSetWalkDlg::ProcessSetReply(const SNMP_PACKET& reply)
 
     const SnmpVarBind& binding = reply.bindings.front();
     const QString oid = CSnmp::OidToString(binding.name);
-    const QString value = CSnmp::AsnAnyToString(binding.value);
+    const QString value = ReceivedValueText(binding);
     m_ui->oid->setText(oid);
     m_ui->value->setText(value);
     SetState("Done.");

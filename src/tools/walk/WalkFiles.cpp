@@ -10,36 +10,26 @@
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
 #include <platform/widgets/Printing.h>
-#include <platform/widgets/ReportFeatures.h>
 #include <zusnmp/MibTree.h>
 
 #include <QFileInfo>
 #include <QTreeWidget>
 
-void WalkFiles::Save(const WalkTarget& target, int rowCount, bool listMode)
+QString WalkFiles::ListHeader(const WalkTarget& target, int rowCount)
 {
-    if (!listMode)
-        return SaveTreeAsCompiledMib();
-    QString path = Prompts::SaveFile(&m_window, "Save Walk List", "*.txt", "Text Files (*.txt);;All Files (*)");
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += ".txt";
-        if (Files::Exists(path) && !Prompts::Confirm(&m_window, path + " already exists.\nDo you want to replace it?"))
-            return;
-    }
-    WriteListFile(path, target, rowCount);
+    return QString("Walk results for %1, initial OID=%2, total of %3 walked MIB objects:\n")
+        .arg(target.deviceText, CSnmp::OidToString(target.initialOid), QString::number(rowCount));
 }
 
-void WalkFiles::WriteListFile(const QString& path, const WalkTarget& target, int rowCount)
+QString WalkFiles::AskListPath()
 {
-    const QString header =
-        QString("Walk results for %1, initial OID=%2, total of %3 walked MIB objects:\n")
-            .arg(target.deviceText, CSnmp::OidToString(target.initialOid), QString::number(rowCount));
-    const QString table = ListToText(m_list);
-    const QString rows = table.sliced(table.indexOf('\n') + 1); // Without the columns' titles.
-    if (!Files::WriteWhole(path, QString(header + rows).replace("\n", "\r\n").toUtf8()))
-        Prompts::Error(&m_window, Files::WithWriteError("Failed to open the file for writing:\n" + path, path));
+    QString path = Prompts::SaveFile(&m_window, "Save Walk List", "*.txt", "Text Files (*.txt);;All Files (*)");
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    path += ".txt";
+    const bool keep =
+        Files::Exists(path) && !Prompts::Confirm(&m_window, path + " already exists.\nDo you want to replace it?");
+    return keep ? QString() : path;
 }
 
 void WalkFiles::SaveTreeAsCompiledMib()

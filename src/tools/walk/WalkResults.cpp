@@ -1,5 +1,6 @@
 #include "tools/walk/WalkResults.h"
 
+#include "mibcompiler/preload/ReceivedValues.h"
 #include "tools/profiles/ListColumnWidths.h"
 #include "tools/walk/SetWalkDlg.h"
 #include "tools/walk/WalkStatusDlg.h"
@@ -49,6 +50,7 @@ void WalkResults::SetUpList()
     list->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &WalkResults::ShowSelectedValue);
     connect(list, &QAbstractItemView::doubleClicked, this, [this] { m_window.SetWalkValue(); });
+    list->Features().SetCopier([this](const QModelIndexList& rows) { m_window.CopyListRows(rows); });
     LoadColumnWidthRow(*list, ColumnsValue, ';');
 }
 
@@ -80,6 +82,8 @@ bool WalkResults::CanSetValue() const
 
 void WalkResults::AppendRows(const WalkRows& rows)
 {
+    if (rows.Empty())
+        return; // While the device takes its time, nothing is shown again.
     m_rows.Append(rows);
     emit Changed();
 }
@@ -133,7 +137,7 @@ void WalkResults::UpdateValue(const SnmpVarBind& binding)
         return;
     m_rows.SetValue(row, binding.value);
     if (Item* item = CMibTree::WalkOid(m_form.tree->topLevelItem(0), oid))
-        SetItemWalkValue(*item, CSnmp::AsnAnyToString(binding.value));
+        SetItemWalkValue(*item, ReceivedValueText(binding));
     ShowSelectedValue();
 }
 

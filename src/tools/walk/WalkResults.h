@@ -22,6 +22,7 @@ public:
 
     int RowCount() const { return m_rows.rowCount(); }
     const WalkRows& Rows() const { return m_rows.Rows(); }
+    const WalkRowsModel& Model() const { return m_rows; }
     bool IsListMode() const;
     bool HasTree() const;
     /// The window is idle, and a walked object is selected.

@@ -1,5 +1,7 @@
 #include "tools/walk/WalkRows.h"
 
+#include "mibcompiler/preload/ReceivedValues.h"
+
 #include <platform/snmp/Snmp.h>
 
 namespace {
@@ -100,8 +102,8 @@ AsnType WalkRows::Type(size_t row) const
 
 WalkRow WalkRows::Texts(size_t row) const
 {
-    const auto [name, value] = Binding(row);
-    return {CSnmp::OidToString(name), value.Type(), CSnmp::AsnAnyToString(value)};
+    const SnmpVarBind binding = Binding(row);
+    return {CSnmp::OidToString(binding.name), binding.value.Type(), ReceivedValueText(binding)};
 }
 
 std::optional<size_t> WalkRows::Find(const AsnObjectIdentifier& oid) const

@@ -1,5 +1,7 @@
 #include "tools/walk/WalkRowsModel.h"
 
+#include "mibcompiler/preload/ReceivedValues.h"
+
 #include <platform/snmp/Snmp.h>
 
 QModelIndex WalkRowsModel::index(int row, int column, const QModelIndex& parent) const
@@ -28,11 +30,15 @@ QVariant WalkRowsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    const auto row = size_t(index.row());
-    if (index.column() == TypeColumn)
-        return CSnmp::ValueTypeToString(m_rows.Type(row));
-    const auto [name, value] = m_rows.Binding(row);
-    return index.column() == OidColumn ? CSnmp::OidToString(name) : CSnmp::AsnAnyToString(value);
+    return CellText(m_rows, size_t(index.row()), Column(index.column()));
+}
+
+QString WalkRowsModel::CellText(const WalkRows& rows, size_t row, Column column)
+{
+    if (column == TypeColumn)
+        return CSnmp::ValueTypeToString(rows.Type(row));
+    const SnmpVarBind binding = rows.Binding(row);
+    return column == OidColumn ? CSnmp::OidToString(binding.name) : ReceivedValueText(binding);
 }
 
 QVariant WalkRowsModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -19,6 +19,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    /// As the list shows it. From any thread, while the rows do not change.
+    static QString CellText(const WalkRows& rows, size_t row, Column column);
+
     const WalkRows& Rows() const { return m_rows; }
     WalkRow Row(int row) const { return m_rows.Texts(size_t(row)); }
 

@@ -15,9 +15,10 @@
 namespace {
 
 constexpr auto LastProfileValue = "WalkProfileProfile";
-/// Each batch of rows lays the list out again and paints it: three times a second, with the scrolls that followed,
-/// that took a fifth of the processor time of a walk of a slow agent.
-constexpr std::chrono::milliseconds CollectInterval(500);
+/// Each batch of rows lays the list out again and paints it, at a cost that does not depend on the rows in it: at a
+/// device's pace of some hundred replies a second, two batches a second took a third as much processor time as the
+/// walk itself.
+constexpr std::chrono::milliseconds CollectInterval(1000);
 
 } // namespace
 

@@ -3,7 +3,12 @@
 #include "tools/walk/WalkFiles.h"
 #include "ui_WalkStatusDlg.h"
 
+#include <platform/widgets/ReportFeatures.h>
+
 namespace {
+
+/// Copied on the interface thread at once: a few milliseconds.
+constexpr int RowsCopiedAtOnce = 10'000;
 
 std::unique_ptr<Ui::WalkStatusDlg> SetUpForm(QWidget& widget)
 {
@@ -17,7 +22,8 @@ std::unique_ptr<Ui::WalkStatusDlg> SetUpForm(QWidget& widget)
 CWalkStatusDlg::CWalkStatusDlg(QWidget* parent)
     : QWidget(parent), m_ui(SetUpForm(*this)), m_results(*this, *m_ui),
       m_run(*this, *m_ui, m_results, std::bind_front(&CWalkStatusDlg::SetStatus, this)),
-      m_treeJobs(*this, *m_ui->tree, std::bind_front(&CWalkStatusDlg::SetStatus, this))
+      m_treeJobs(*this, *m_ui->tree, std::bind_front(&CWalkStatusDlg::SetStatus, this)),
+      m_listJob(*this, m_results.Model(), std::bind_front(&CWalkStatusDlg::SetStatus, this))
 {
     m_ui->hint->setForegroundRole(QPalette::Link);
     connect(&m_results, &WalkResults::Changed, this, &CWalkStatusDlg::StateChanged);
@@ -78,7 +84,30 @@ void CWalkStatusDlg::IdentifyNodes()
 
 void CWalkStatusDlg::SaveWalkResults()
 {
-    WalkFiles(*this, *m_ui->list, *m_ui->tree).Save(m_run.Target(), RowCount(), IsListMode());
+    WalkFiles files(*this, *m_ui->list, *m_ui->tree);
+    if (!IsListMode())
+        return files.SaveTreeAsCompiledMib();
+    const QString path = files.AskListPath();
+    if (!path.isEmpty())
+        m_listJob.StartSaving(path, WalkFiles::ListHeader(m_run.Target(), RowCount()));
+}
+
+void CWalkStatusDlg::CopyListRows(const QModelIndexList& rows)
+{
+    const qsizetype count = rows.isEmpty() ? RowCount() : rows.size();
+    // While a walk adds rows, or another job reads them, only the interface thread may.
+    if (!IsIdle() || count <= RowsCopiedAtOnce)
+        return CopyRowsToClipboard(*m_ui->list, rows);
+    std::vector<size_t> numbers;
+    numbers.reserve(size_t(rows.size()));
+    for (const QModelIndex& row : rows)
+        numbers.push_back(size_t(row.row()));
+    m_listJob.StartCopying(std::move(numbers));
+}
+
+void CWalkStatusDlg::CancelListJob()
+{
+    m_listJob.Cancel();
 }
 
 void CWalkStatusDlg::PrintWalkResults()

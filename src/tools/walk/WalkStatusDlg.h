@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/walk/WalkListJob.h"
 #include "tools/walk/WalkResults.h"
 #include "tools/walk/WalkRun.h"
 #include "tools/walk/WalkTreeJobs.h"
@@ -14,7 +15,7 @@ class WalkStatusDlg;
 ///
 /// The list is the master copy. The tree is built from it once, and is out of its widget while a job works on it.
 /// The window holds the parts and passes its commands on: WalkRun walks, WalkResults shows the rows, WalkTreeJobs
-/// builds and names the tree, and WalkFiles writes and prints the results.
+/// builds and names the tree, WalkFiles saves and prints the results, and WalkListJob writes and copies the list.
 class CWalkStatusDlg : public QWidget {
     Q_OBJECT
 
@@ -30,8 +31,11 @@ public:
 
     bool IsWalking() const { return m_run.IsWalking(); }
 
-    /// Neither a walk nor a job on the tree runs. All commands but StopWalk() need that.
-    bool IsIdle() const { return !IsWalking() && !m_treeJobs.IsRunning(); }
+    /// Neither a walk nor a job on the tree or the list runs. All commands but StopWalk() and CancelListJob() need
+    /// that.
+    bool IsIdle() const { return !IsWalking() && !m_treeJobs.IsRunning() && !m_listJob.IsRunning(); }
+    /// The list is being saved or copied.
+    bool IsListJobRunning() const { return m_listJob.IsRunning(); }
     bool IsListMode() const { return m_results.IsListMode(); }
 
     /// There are rows, and nothing works on them.
@@ -49,6 +53,9 @@ public:
     void IdentifyNodes();
     void SaveWalkResults();
     void PrintWalkResults();
+    /// The rows given, or the whole list with its columns' titles.
+    void CopyListRows(const QModelIndexList& rows);
+    void CancelListJob();
 
 signals:
     /// The status, the number of rows or the commands that apply may have changed.
@@ -63,4 +70,5 @@ private:
     WalkResults m_results;
     WalkRun m_run;
     WalkTreeJobs m_treeJobs;
+    WalkListJob m_listJob; ///< Last, so that it ends before the rows that it reads go.
 };

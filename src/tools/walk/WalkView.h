@@ -26,4 +26,5 @@ private:
     std::unique_ptr<Ui::WalkView> m_ui;
     CWalkStatusDlg* m_dialog;
     QTimer m_activityTimer; ///< Runs while the dialog works.
+    int m_shownRowCount = 0;
 };

@@ -236,7 +236,8 @@ TEST_F(ChartWindow, ExportsEveryColumnUnderItsLabel)
     chart.OnSaveLogAsComma(ScratchPath("missing/export.txt"));
     chart.OnSaveLogAsComma("/dev/full");
     EXPECT_EQ(Prompted().TakeMessages(),
-              (QStringList{"Failed to save chart data to a file.", "Failed to save the chart to a file."}));
+              (QStringList{"Failed to save chart data to a file.\n\nReason: No such file or directory.",
+                           "Failed to save the chart to a file.\n\nReason: No space left on device."}));
 
     SetItems(QStringList(300, "x"));
     Poll({});

@@ -302,6 +302,28 @@ TEST_F(AgentStore, ADeviceThatCannotBeStoredIsToldWithTheReasonAndStaysAsItWasSt
     ASSERT_THAT(Restart(), ElementsAre("5 Zürich"));
 }
 
+TEST_F(AgentStore, AnImportThatCannotBeStoredWholeIsToldAndRepeatedAtTheNextStart)
+{
+    // Room for the journal of the changed pages, but none for the new pages that the record needs at the commit.
+    ASSERT_TRUE(RegistryKey::Tarvenor("General").SetBinary("Padding", QByteArray(64 * 1024, 'p')));
+    Registry::Close();
+    CAgentNode large("Large");
+    large.m_rememberedTabs = QStringList(100, QString(200, 't'));
+    WriteOldFile("Agents.da2", version, {ArchiveForm(large)});
+    {
+        const FileSizeLimit full(QFileInfo(Registry::FilePath()).size());
+        EXPECT_THAT(Restart(), ElementsAre("0 Large"));
+    }
+    EXPECT_THAT(Prompted().TakeMessages(), ElementsAre("The devices could not be saved. Those of the old device file "
+                                                       "will be read again at the next start.\n\nReason: File too "
+                                                       "large."));
+    EXPECT_EQ(probes.GetInt("AgentsWereSavedToRegistry"), 0);
+
+    EXPECT_THAT(Restart(), ElementsAre("0 Large"));
+    EXPECT_EQ(probes.GetInt("AgentsWereSavedToRegistry"), 1);
+    EXPECT_THAT(Prompted().TakeMessages(), ElementsAre());
+}
+
 TEST_F(AgentStore, AClearCommunityIsStoredProtectedFromTheNextSaveOn)
 {
     Restart();

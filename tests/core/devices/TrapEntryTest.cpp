@@ -66,7 +66,8 @@ TEST(TrapEntry, IsReadBackWholeOrWithoutBindings)
     SNMP_PACKET packet = V2Trap("1.3.6.1.6.3.1.1.5.3");
     for (const AsnAny& value :
          {AsnAny::OctetString({"\x00\x1B\xFF", 3}), AsnAny::OctetString("0x41"), AsnAny::Integer(-1),
-          AsnAny::IpAddress(0x7F000001), AsnAny(), AsnAny::Empty(AsnType::NoSuchObject)})
+          AsnAny::IpAddress(0x7F000001), AsnAny(), AsnAny::Empty(AsnType::NoSuchObject), AsnAny::OctetString("up\r\n"),
+          AsnAny::Octets(AsnType::Counter32, "\xFF\xFF\xFF\xFF\xFF"), AsnAny::Octets(AsnType::IpAddress, "\x7F")})
         packet.bindings.push_back(Binding("1.3.9", value));
     CTrapEntry entry = CTrapEntry::FromPacket(packet);
     entry.m_strDescription = "Der Anschluß ist aus";
@@ -78,8 +79,8 @@ TEST(TrapEntry, IsReadBackWholeOrWithoutBindings)
     CArchive whole(bytes, CArchive::Load);
     EXPECT_TRUE(loaded.Serialize(whole));
     EXPECT_EQ(loaded, entry);
-    EXPECT_TRUE(
-        loaded.GetVarStrings().startsWith("1.3.6.1.2.1.1.3.0=7\r\n1.3.6.1.6.3.1.1.4.1.0=1.3.6.1.6.3.1.1.5.3\r\n"));
+    EXPECT_TRUE(loaded.GetVarStrings([](const SnmpVarBind& binding) { return CSnmp::AsnAnyToString(binding.value); })
+                    .startsWith("1.3.6.1.2.1.1.3.0=7\r\n1.3.6.1.6.3.1.1.4.1.0=1.3.6.1.6.3.1.1.5.3\r\n"));
 
     QByteArray cutBytes = bytes.chopped(1);
     CArchive cut(cutBytes, CArchive::Load);

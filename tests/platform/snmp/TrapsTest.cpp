@@ -85,7 +85,7 @@ TEST_F(Traps, AFullQueueKeepsTheFirstAndSaysHowManyItDroppedOnceItIsWorkedOff)
     std::vector<quint32> handled;
     std::vector<quint64> reports;
     TrapReceiver bounded([&](const SNMP_PACKET& trap) { handled.push_back(trap.bindings.at(1).value.Oid().back()); },
-                         [&](const TrapReceiver::Drops& drops) { reports.push_back(drops.sinceLastTold); },
+                         [&](const TrapReceiver::Drops& drops) { reports.push_back(drops.sinceLastTold); }, {},
                          {.traps = 10});
     ASSERT_FALSE(bounded.Listen({Loopback, 0}));
     const auto send = [&](quint32 number) {
@@ -130,7 +130,8 @@ TEST_F(Traps, AStormThatLastsIsToldOfOnceASecondAndEndsWithItsWholeCount)
             Clock::Advance(std::chrono::seconds(1));
             QThread::msleep(20); // Longer than a slice.
         },
-        [&](const TrapReceiver::Drops& drops) { reports.push_back(drops); }, TrapQueueBounds{.traps = Queue});
+        [&](const TrapReceiver::Drops& drops) { reports.push_back(drops); }, TrapReceiver::UnreadHandler(),
+        TrapQueueBounds{.traps = Queue});
     ASSERT_FALSE(bounded->Listen({Loopback, 0}));
 
     sendBurst(*bounded, 0);

@@ -31,9 +31,18 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
          "1.3.128.4294967295", "06082b81008fffffff7f"},
         {"an OID whose first two numbers share a byte", AsnAny::ObjectIdentifier({2, 999}), "2.999", "06028837"},
         {"an empty string", AsnAny::OctetString(""), "", "0400"},
-        {"a printable string with a line end", AsnAny::OctetString(" 12\r\n"), " 12\r\n", "04052031320d0a"},
-        {"a printable string with a final line feed", AsnAny::OctetString("ok\n"), "ok\n", "04036f6b0a"},
-        {"a printable string with a final carriage return", AsnAny::OctetString("ok\r"), "ok\r", "04036f6b0d"},
+        {"a printable string with a line end", AsnAny::OctetString(" 12\r\n"), " 12\\r\\n", "04052031320d0a"},
+        {"a printable string with a final line feed", AsnAny::OctetString("ok\n"), "ok\\n", "04036f6b0a"},
+        {"a printable string with a final carriage return", AsnAny::OctetString("ok\r"), "ok\\r", "04036f6b0d"},
+        {"a line break alone", AsnAny::OctetString("\n"), "\\n", "04010a"},
+        {"a text that looks like hex before its line break", AsnAny::OctetString("0x1F\n"), "\"0x1F\"\\n",
+         "0405307831460a"},
+        {"a line break and a NUL", AsnAny::OctetString({"Port 1\r\n\0", 9}), "Port 1\\r\\n\\0",
+         "0409506f727420310d0a00"},
+        {"a string that ends as if in a line break", AsnAny::OctetString("C:\\n"), "\"C:\\n\"", "0404433a5c6e"},
+        {"a line break behind what reads as one", AsnAny::OctetString("a\\r\n"), "\"a\\r\"\\n", "0404615c720a"},
+        {"a string in quotes that ends as if in a line break", AsnAny::OctetString("\"\\r\"\n"), "\"\"\\r\"\"\\n",
+         "0405225c72220a"},
         {"a MAC address that happens to be UTF-8", AsnAny::OctetString("\xD4\xAE\x52\x0D\x31\x37"),
          "0xD4 AE 52 0D 31 37", "0406d4ae520d3137"},
         {"a string with a tab inside", AsnAny::OctetString("a\tb"), "0x61 09 62", "0403610962"},
@@ -44,8 +53,23 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
         {"a string with control characters", AsnAny::OctetString({"\0\x1B,", 3}), "0x00 1B 2C", "0403001b2c"},
         {"a string that looks like hex", AsnAny::OctetString("0x1F"), "\"0x1F\"", "040430783146"},
         {"a quoted string that looks like hex", AsnAny::OctetString("\"0x\""), "\"\"0x\"\"", "040422307822"},
-        {"a string ending in a NUL", AsnAny::OctetString({"Port 1\0", 7}), "Port 1␀", "0407506f7274203100"},
+        {"a string ending in a NUL", AsnAny::OctetString({"Port 1\0", 7}), "Port 1\\0", "0407506f7274203100"},
+        {"a string that ends as if in a NUL", AsnAny::OctetString("Port 1\\0"), "\"Port 1\\0\"",
+         "0408506f727420315c30"},
         {"opaque", AsnAny::Octets(AsnType::Opaque, "ab"), "0x61 62", "44026162"},
+        {"a counter of five bytes", AsnAny::Octets(AsnType::Counter32, "\xFF\xFF\xFF\xFF\xFF"),
+         "Malformed: 0xFF FF FF FF FF", "4105ffffffffff"},
+        {"an integer beyond 32 bits", AsnAny::Octets(AsnType::Integer, {"\0\xFF\xFF\xFF\xFF", 5}),
+         "Malformed: 0x00 FF FF FF FF", "020500ffffffff"},
+        {"an integer of nine bytes", AsnAny::Octets(AsnType::Integer, QByteArray(9, '\xFF')),
+         "Malformed: 0xFF FF FF FF FF FF FF FF FF", "0209ffffffffffffffffff"},
+        {"a 64-bit counter of nine bytes", AsnAny::Octets(AsnType::Counter64, QByteArray(9, '\x01')),
+         "Malformed: 0x01 01 01 01 01 01 01 01 01", "4609010101010101010101"},
+        {"time ticks of ten bytes", AsnAny::Octets(AsnType::TimeTicks, QByteArray(10, '\0')),
+         "Malformed: 0x00 00 00 00 00 00 00 00 00 00", "430a00000000000000000000"},
+        {"an IP address of five bytes", AsnAny::Octets(AsnType::IpAddress, {"\x0A\0\0\1\5", 5}),
+         "Malformed: 0x0A 00 00 01 05", "40050a00000105"},
+        {"an empty IP address", AsnAny::Octets(AsnType::IpAddress, ""), "Malformed: 0x", "4000"},
         {"null", AsnAny(), "", "0500"},
         {"noSuchObject", AsnAny::Empty(AsnType::NoSuchObject), "noSuchObject", "8000"},
         {"noSuchInstance", AsnAny::Empty(AsnType::NoSuchInstance), "noSuchInstance", "8100"},
@@ -58,7 +82,30 @@ TEST(SnmpValues, HaveTheirTextAndBytesAndComeBackFromBoth)
         EXPECT_EQ(Ber::Value(value).toHex(), bytes);
         EXPECT_EQ(Ber::Reader(QByteArray::fromHex(bytes)).Value(), value);
     }
+    // The symbol that texts of earlier versions showed for a final NUL, which fonts seldom have.
+    EXPECT_EQ(CSnmp::StringToAsnAny("Port 1\\r\\n␀", AsnType::OctetString), AsnAny::OctetString({"Port 1\r\n\0", 9}));
     EXPECT_EQ(Ber::Reader(QByteArray::fromHex("4104ffffffff")).Value(), AsnAny::Counter32(UINT32_MAX));
+    // Zeros in front of a number that fits are only long-winded.
+    EXPECT_EQ(Ber::Reader(QByteArray::fromHex("4206000000000001")).Value(), AsnAny::Gauge32(1));
+    EXPECT_EQ(Ber::Reader(QByteArray::fromHex("0205ffffffff80")).Value(), AsnAny::Integer(-128));
+    EXPECT_EQ(CSnmp::StringToAsnAny("up\r\n", AsnType::OctetString), AsnAny::OctetString("up\r\n"))
+        << "as stored traps hold it";
+}
+
+TEST(SnmpValues, AMalformedValueIsNoNumberAndItsTextIsReadAsTheDecoderReadsItsBytes)
+{
+    const AsnAny tooLong = Ber::Reader(QByteArray::fromHex("4105ffffffffff")).Value();
+    EXPECT_TRUE(tooLong.IsMalformed());
+    EXPECT_FALSE(tooLong.IsNumber());
+    EXPECT_FALSE(AsnAny::Counter32(UINT32_MAX).IsMalformed());
+    EXPECT_FALSE(AsnAny::IpAddress(Loopback).IsMalformed());
+    EXPECT_FALSE(AsnAny::Octets(AsnType::Opaque, "").IsMalformed());
+
+    EXPECT_EQ(CSnmp::StringToAsnAny("Malformed: 0x00 05", AsnType::Counter32), AsnAny::Counter32(5));
+    EXPECT_EQ(CSnmp::StringToAsnAny("Malformed: 0x7F 00 00 01", AsnType::IpAddress), AsnAny::IpAddress(Loopback));
+    EXPECT_EQ(CSnmp::StringToAsnAny("Malformed: 0x41", AsnType::OctetString), AsnAny::OctetString("Malformed: 0x41"));
+    for (const char* text : {"Malformed: 0x", "Malformed: FF", "0xFF FF FF FF FF"})
+        EXPECT_FALSE(CSnmp::StringToAsnAny(text, AsnType::Counter32)) << text;
 }
 
 TEST(SnmpValues, OfAnObjectWhoseSyntaxShowsBytesInHexadecimalAreAlwaysHexadecimal)

@@ -12,6 +12,7 @@
 #include <platform/system/DataFolder.h>
 #include <platform/system/HelpWindow.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/HelpTopics.h>
 #include <zusnmp/ListRequestView.h>
 #include <zusnmp/MibTree.h>

@@ -1,6 +1,7 @@
 #include "support/ScriptedDevice.h"
 
 #include <platform/mibmodel/TrapNode.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/TrapEntry.h>
 
 namespace {
@@ -25,7 +26,7 @@ struct ReceivedTraps : ScriptedDeviceTest {
                 .trap = {.enterprise = {1, 3, 9}, .generic = SnmpV1Trap::EnterpriseSpecific, .specific = specific}};
     }
 
-    CListRequestView receiver{CListRequestView::Role::GlobalEventLog};
+    CEventLogView receiver{CEventLogView::Scope::Console};
 };
 
 TEST_F(ReceivedTraps, ReachTheWindowsOfTheirSenderUnderTheirNames)
@@ -60,7 +61,7 @@ TEST_F(ReceivedTraps, RunTheirActionsUpToTheLimitUntilTheCountersAreReset)
 
 TEST_F(ReceivedTraps, AreCompletedAndLoggedByADevicesEventLog)
 {
-    CListRequestView& log = Open().GetEventLog();
+    CEventLogView& log = Open().GetEventLog();
     CTrapEntry trap = CTrapEntry::FromPacket(Trap(5));
 
     EXPECT_TRUE(log.AddTrapMessage(trap, "127.0.0.1"));
@@ -72,7 +73,7 @@ TEST_F(ReceivedTraps, AreCompletedAndLoggedByADevicesEventLog)
     receiver.ShowTrapResults(Trap(6));
     DeliverEvents();
     ASSERT_EQ(log.GetListCtrl().topLevelItemCount(), 2);
-    const CTrapEntry* received = CListRequestView::GetTrapEntry(*log.GetListCtrl().topLevelItem(1));
+    const CTrapEntry* received = CEventLogView::GetTrapEntry(*log.GetListCtrl().topLevelItem(1));
     ASSERT_TRUE(received);
     EXPECT_EQ(received->m_strTrapOid, "1.3.9.6");
 }

@@ -1,11 +1,14 @@
 #include "console/EventList.h"
 #include "core/Paths.h"
 #include "mibcompiler/MibCompiler.h"
+#include "support/MailServer.h"
 #include "support/ScriptedDevice.h"
 #include "support/SnmpPeers.h"
 
 #include <platform/snmp/TrapReceiver.h>
+#include <platform/system/Clock.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/Preload.h>
 
 #include <QDockWidget>
@@ -41,6 +44,16 @@ struct TrapListener : ScriptedDeviceTest {
     {
         RunSnmpTool("snmptrap", QStringList{"-v", version, "-c", "public", QString("127.0.0.1:%1").arg(Port())} +
                                     arguments.split(' '));
+    }
+
+    /// Adds the trap to the device type, and gives its actions.
+    CAlarmResponse& DefineFanFailed()
+    {
+        auto definition = std::make_shared<CTrapNode>();
+        definition->m_enterpriseOid = "1.3.6.1.4.1.8072";
+        definition->m_specific = 5;
+        AddRequest(traps, ItemKind::Trap, "5 - fanFailed", {}, definition);
+        return definition->m_alarmResponse;
     }
 
     static void SendFanFailed() { Send("1", ".1.3.6.1.4.1.8072 127.0.0.1 6 5 0 .1.3.6.1.2.1.1.5.0 s core-1"); }
@@ -93,12 +106,9 @@ TEST_F(TrapListener, LogsTrapsInTheSnmpLogUnderTheirDevicesNameAndListsTheBindin
 
 TEST_F(TrapListener, RunsTheActionsOfTheDeviceType)
 {
-    auto definition = std::make_shared<CTrapNode>();
-    definition->m_enterpriseOid = "1.3.6.1.4.1.8072";
-    definition->m_specific = 5;
-    definition->m_alarmResponse.m_bRunCommand = true;
-    definition->m_alarmResponse.m_strCommandLine = "notify";
-    AddRequest(traps, ItemKind::Trap, "5 - fanFailed", {}, definition);
+    CAlarmResponse& response = DefineFanFailed();
+    response.m_bRunCommand = true;
+    response.m_strCommandLine = "notify";
     Open();
 
     SendFanFailed();
@@ -147,6 +157,98 @@ TEST_F(TrapListener, NamesATrapFromTheMibsThatAreConfiguredInItsDialog)
         EXPECT_EQ(Find<QTreeWidget>(dialog).columnWidth(1), 99);
     });
     DoubleClickLastRow(console.Window().SnmpLog().GetListCtrl(), "name=fanFailed");
+}
+
+TEST_F(TrapListener, ShowsBindingsByTheSyntaxOfTheirObjectsInTheLogsTheDialogAndTheAlarmMail)
+{
+    MailServer server;
+    server.Account().Save();
+    console.ApplySettings();
+    device.m_emailAddress = "noc@example.org";
+    CAlarmResponse& response = DefineFanFailed();
+    response.m_bSendEmail = true;
+    response.m_strEmailText = "Fan failed";
+    Open();
+
+    // A hardware address whose bytes happen to be printable, and a text with a final line break.
+    RunSnmpTool("snmptrap",
+                {"-v", "2c", "-c", "public", QString("127.0.0.1:%1").arg(Port()), "0", ".1.3.6.1.4.1.8072.5",
+                 ".1.3.6.1.2.1.2.2.1.6.3", "x", "414243444546", ".1.3.6.1.2.1.1.1.0", "x", "4C616220726F757465720A"});
+    const QStringList values{"0x41 42 43 44 45 46", "Lab router\\n"};
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    ASSERT_TRUE(WaitUntil([&] { return !log.findItems("1.3.6.1.2.1.1.1.0", Qt::MatchExactly).isEmpty(); }));
+    const QList<QStringList> rows = Rows(log);
+    QStringList logged;
+    for (const QStringList& row : rows.sliced(rows.size() - 2))
+        logged << row.last();
+    EXPECT_EQ(logged, values);
+
+    ASSERT_TRUE(WaitUntil([&] { return !server.Messages().isEmpty(); }));
+    EXPECT_TRUE(server.Messages().front().contains(
+        R"(1.3.6.1.2.1.2.2.1.6.3=0x41 42 43 44 45 46\r\n1.3.6.1.2.1.1.1.0=Lab router\\n\r\n)"))
+        << server.Messages().front().toStdString();
+
+    OnNextDialog([&](QWidget& dialog) {
+        QStringList shown;
+        for (const QStringList& row : Rows(Find<QTreeWidget>(dialog)).sliced(2))
+            shown << row.last();
+        EXPECT_EQ(shown, values);
+        Screenshot(dialog, "trap-syntax");
+        Click(dialog, "Close");
+    });
+    ASSERT_TRUE(console.WaitForEvent("Trap 1.3.6.1.4.1.8072.5"));
+    DoubleClickLastRow(console.Window().Events());
+}
+
+TEST_F(TrapListener, SaysInTheSnmpLogAtMostOnceAMinuteForEachSenderThatItDoesNotReadSnmpv3Traps)
+{
+    Clock::Freeze(QDateTime::currentDateTime());
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    const auto sendV3 = [](const QString& from) {
+        RunSnmpTool("snmptrap", {"-v", "3", "-u", "ann", "-l", "noAuthNoPriv", "--clientaddr=" + from,
+                                 QString("127.0.0.1:%1").arg(Port()), "0", ".1.3.6.1.4.1.8072.5"});
+    };
+    // What the receiver read before a version 2 trap has been told of by the time that trap is in the log.
+    int marks = 0;
+    const auto notices = [&] {
+        const QString mark = QString("1.3.9.%1").arg(++marks);
+        Send("2c", "0 ." + mark);
+        EXPECT_TRUE(WaitUntil([&] { return !log.findItems("Trap " + mark, Qt::MatchContains).isEmpty(); }));
+        QStringList texts;
+        for (const QTreeWidgetItem* row : log.findItems("SNMPv3", Qt::MatchContains))
+            texts << row->text(0).section("] ", 1);
+        return texts;
+    };
+    const auto notice = [](const char* sender) {
+        return QString("An SNMPv3 trap from %1 was not read: only SNMPv1 and SNMPv2c traps are received.").arg(sender);
+    };
+
+    sendV3("127.0.0.1");
+    sendV3("127.0.0.2");
+    sendV3("127.0.0.1");
+    EXPECT_EQ(notices(), QStringList({notice("127.0.0.1"), notice("127.0.0.2")}));
+    Clock::Advance(std::chrono::seconds(59));
+    sendV3("127.0.0.1");
+    EXPECT_EQ(notices().size(), 2);
+    Clock::Advance(std::chrono::seconds(1));
+    sendV3("127.0.0.1");
+    EXPECT_EQ(notices(), QStringList({notice("127.0.0.1"), notice("127.0.0.2"), notice("127.0.0.1")}));
+}
+
+TEST_F(TrapListener, ShowsAValueTooLongForItsTypeAsMalformedWithItsBytes)
+{
+    const AsnAny tooLong = AsnAny::Octets(AsnType::Counter32, "\xFF\xFF\xFF\xFF\xFF");
+    agent.Send({.pduType = PduType::TrapV2,
+                .version = SnmpProtocolVersion::V2c,
+                .community = "public",
+                .peer = {Loopback, Port()},
+                .bindings = {{Oid("1.3.6.1.2.1.1.3.0"), AsnAny::TimeTicks(0)},
+                             {Oid("1.3.6.1.6.3.1.1.4.1.0"), AsnAny::ObjectIdentifier(Oid("1.3.9.1"))},
+                             {Oid("1.3.6.1.2.1.2.2.1.10.3"), tooLong}}});
+    const QTreeWidget& log = console.Window().SnmpLog().GetListCtrl();
+    ASSERT_TRUE(WaitUntil([&] { return !log.findItems("1.3.6.1.2.1.2.2.1.10.3", Qt::MatchExactly).isEmpty(); }));
+    EXPECT_THAT(Rows(log).last(),
+                ElementsAre("1.3.6.1.2.1.2.2.1.10.3", "", "Counter", "", "Malformed: 0xFF FF FF FF FF"));
 }
 
 TEST_F(TrapListener, ReportsAPortThatIsTakenOnceAndGetsItWhenItIsFree)

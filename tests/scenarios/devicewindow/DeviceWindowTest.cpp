@@ -4,6 +4,7 @@
 
 #include <platform/system/Clock.h>
 #include <zusnmp/DeviceTree.h>
+#include <zusnmp/EventLogView.h>
 
 #include <QFile>
 #include <QPointer>
@@ -118,7 +119,7 @@ TEST_F(DeviceWindow, TheEventLogHasATabWhileItIsWanted)
     Result(RunRequest("Lists/A"));
     CAgentFrame& frame = Open();
     EXPECT_TRUE(IsMDIActive(frame));
-    CListRequestView& log = frame.GetEventLog();
+    CEventLogView& log = frame.GetEventLog();
     log.AddMessage(LogImage::Warning, "early");
     EXPECT_FALSE(log.isVisible());
 
@@ -145,7 +146,7 @@ TEST_F(DeviceWindow, TheEventLogHasATabWhileItIsWanted)
 TEST_F(DeviceWindow, TheEventLogIsWrittenInBatchesToTheFileOfEachLinesDay)
 {
     Clock::Freeze(QDateTime({2026, 3, 7}, {23, 59}));
-    CListRequestView& log = Open().GetEventLog();
+    CEventLogView& log = Open().GetEventLog();
     const auto add = [&](int count, const QString& text) {
         while (count-- > 0)
             log.AddMessage(LogImage::Information, text);
@@ -171,7 +172,7 @@ TEST_F(DeviceWindow, LinesThatCannotBeWrittenAreReportedOnceAndKept)
     Clock::Freeze(QDateTime({2026, 3, 7}, {12, 0}));
     const QString obstacle = GetTrendingDir() + "/__A/Lab~~";
     WriteFile(obstacle, {});
-    CListRequestView& log = Open().GetEventLog();
+    CEventLogView& log = Open().GetEventLog();
     for (int line = 0; line < 20; ++line)
         log.AddMessage(LogImage::Error, "x");
     EXPECT_EQ(CountEvents("Failed to write the event log"), 1);
@@ -188,7 +189,7 @@ TEST_F(DeviceWindow, NoNameLeadsOutOfTheLogFolder)
 
 TEST(GlobalEventLog, IsSavedAsTextAndCleared)
 {
-    CListRequestView log(CListRequestView::Role::GlobalEventLog);
+    CEventLogView log(CEventLogView::Scope::Console);
     log.AddMessage(LogImage::Warning, "100%s");
 
     Prompted().ChooseNext({ScratchPath("log")});

@@ -4,6 +4,8 @@
 #include "support/ScriptedDevice.h"
 #include "support/TableMemory.h"
 
+#include <zusnmp/EventLogView.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -259,6 +261,37 @@ TEST_F(ListsAndTables, ASetChangesTheSelectedInstanceAndKeepsItsDialogOpenMeanwh
     Trigger(Open(), "Perform SNMP SET on Selected Row...");
 
     EXPECT_THAT(Column(Result(view), 1).mid(1), ElementsAre("up (1)", "up (1)", Hole, Hole));
+}
+
+TEST_F(ListsAndTables, ASetOffersTheValuesThatTheRowHoldsAndLeavesOutItsHoles)
+{
+    CMibNode mode = ColumnObject("mode", "1.3.9.3.1.2", MibType::Integer, MibAccess::ReadWrite);
+    mode.m_enums = {CMibEnum("auto", 1), CMibEnum("manual", 2)};
+    AddRequest(tables, ItemKind::Table, "Aliases",
+               {ColumnObject("alias", "1.3.9.3.1.1", MibType::OctetString, MibAccess::ReadWrite), mode});
+    // The first alias is a value that looks like a hole, and the first row has a hole where its mode would be.
+    agent.Set("1.3.9.3.1.1.1", AsnAny::OctetString(Hole));
+    agent.Set("1.3.9.3.1.1.2", AsnAny::OctetString("spare"));
+    agent.Set("1.3.9.3.1.2.2", AsnAny::Integer(2));
+    CListRequestView& view = RunRequest("Tables/Aliases");
+    const QList<QStringList> rows = Result(view);
+    ASSERT_EQ(rows.mid(1, 2), (QList<QStringList>{{Hole, Hole}, {"spare", "manual (2)"}}));
+
+    const auto offered = [&](int row) {
+        QStringList values;
+        view.GetListCtrl().setCurrentItem(view.GetListCtrl().topLevelItem(row));
+        OnNextDialog([&](QWidget& dialog) {
+            for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+                values << edit->text();
+            for (const QComboBox* combo : dialog.findChildren<QComboBox*>())
+                values << combo->currentText();
+            dialog.close();
+        });
+        Trigger(Open(), "Perform SNMP SET on Selected Row...");
+        return values;
+    };
+    EXPECT_THAT(offered(1), ElementsAre(Hole));
+    EXPECT_THAT(offered(2), ElementsAre("spare", "manual"));
 }
 
 TEST_F(ListsAndTables, ASetToAnInvalidAddressSaysSoAndEnds)

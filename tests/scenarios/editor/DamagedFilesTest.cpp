@@ -1,5 +1,7 @@
 // Files that cannot be read stay in sight in the MIB editor, whatever their neighbours are called.
 
+#include "model/forms/FormNode.h"
+#include "model/mibfiles/DeviceTypeFile.h"
 #include "support/DeviceTypeGestures.h"
 #include "support/RunningConsole.h"
 
@@ -97,6 +99,54 @@ TEST(DamagedFiles, FoldersOfTheSameNameInAnotherCaseKeepTheirOwnFiles)
     EXPECT_EQ(UnreadableFiles(tree, &lower), QStringList{"Router.mir"});
     EXPECT_EQ(tree.FindRequestFileRoot(SnmpFile(models + "lab/Router.mir")), nullptr);
     EXPECT_EQ(tree.FindRequestFileRoot(SnmpFile(models + "Lab/Router.mir")), upper.child(0));
+}
+
+/// Gives the record of a request the version of a later program: one more in the 16 bits behind `head`.
+void MakeLater(const QString& requestPath, ItemKind kind, const QByteArray& head)
+{
+    const StoragePlace place = GetRequestStorageByPath(requestPath, kind, StorageMode::ReadWrite);
+    ASSERT_TRUE(place);
+    const QString name = RecordStreamName(kind);
+    const zuStreamPtr stream = place.storage->OpenStream(name);
+    ASSERT_TRUE(stream);
+    QByteArray record = stream->ReadBytes(stream->Size());
+    const qsizetype version = record.indexOf(head) + head.size();
+    ASSERT_GE(version, head.size());
+    ++record[version];
+    ASSERT_TRUE(place.storage->CreateStream(name, record));
+    ASSERT_TRUE(place.file->Commit());
+}
+
+// Read with today's layout, such a record would be misread, and saved back in today's form over what it held.
+TEST(DamagedFiles, ARequestOfALaterVersionIsRefusedAndNotSavedOver)
+{
+    RunningConsole console;
+    const QString path = SnmpFile("RFC1213.MIR");
+    {
+        const StoragePlace forms = GetRequestStorageByPath(path + "/Forms", ItemKind::Folder, StorageMode::ReadWrite);
+        ASSERT_TRUE(forms);
+        zuStreamPtr panel = forms.storage->CreateFolder("FPanel")->CreateStream(RecordStreamName(ItemKind::Form));
+        CFormNode().Save(*panel);
+        ASSERT_TRUE(forms.file->Commit());
+    }
+    MakeLater(path + "/Forms/Panel", ItemKind::Form, QByteArray::fromHex("0bfc"));
+    MakeLater(path + "/Charts/IP traffic", ItemKind::Chart, QByteArray::fromHex("09fc"));
+    const QByteArray stored = ReadFile(path);
+
+    Trigger(console.Window(), "MIB Editor");
+    NewRequest("RFC1213/Lists", "New List Request", "Mine");
+    const QString refusal =
+        "The request \"%1\" is damaged, so the file\n" + path + "\nwas not saved.\nDelete that request and save again.";
+    for (const QString request : {"Charts/IP traffic", "Forms/Panel"}) {
+        SCOPED_TRACE(qPrintable(request));
+        SaveDeviceType("RFC1213");
+        EXPECT_EQ(Prompted().TakeMessages(), QStringList{refusal.arg(request)});
+        EXPECT_TRUE(ReadFile(path) == stored) << "the file was written";
+        CMibTree::DeleteItem(&RequestItem("RFC1213/" + request));
+    }
+    SaveDeviceType("RFC1213");
+    EXPECT_TRUE(Prompted().TakeMessages().isEmpty());
+    EXPECT_FALSE(ReadFile(path) == stored) << "the file was not written";
 }
 
 } // namespace

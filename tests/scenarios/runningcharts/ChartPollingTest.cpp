@@ -7,6 +7,7 @@
 
 #include <platform/registry/RegistryKey.h>
 #include <platform/system/Clock.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/SnmpLogFile.h>
 
 #include <QCheckBox>

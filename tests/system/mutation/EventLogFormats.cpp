@@ -3,7 +3,7 @@
 #include "MutationTest.h"
 
 #include "console/LogView.h"
-#include "devicewindow/requests/EventLogFile.h"
+#include "devicewindow/logs/EventLogFile.h"
 
 #include <platform/system/Clock.h>
 #include <platform/widgets/ReportList.h>

@@ -17,14 +17,24 @@
 #include <platform/widgets/ReportFeatures.h>
 #include <zusnmp/MibTree.h>
 #include <zusnmp/PadFrame.h>
+#include <zusnmp/Preload.h>
 #include <zusnmp/WalkFrm.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace {
 
@@ -69,6 +79,14 @@ protected:
     {
         Start(oid);
         return Outcome(limit);
+    }
+
+    /// Opens the window and walks the three objects and as many made up after them as make `count`.
+    void WalkMadeUpObjects(int count)
+    {
+        agent.Misbehave(Fault::Endless, count);
+        Open();
+        EXPECT_EQ(Walk(Lab, std::chrono::minutes(2)), "Finished!");
     }
 
     QTreeView& List() { return Find<QTreeView>(*frame, "list"); }
@@ -184,13 +202,15 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
 
     Prompted().ChooseNext({ScratchPath("walk")});
     Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_EQ(ReadFile(ScratchPath("walk.txt")),
               "Walk results for Lab (127.0.0.1), initial OID=1.3.6.1.4.1.32473, total of 3 walked MIB objects:\r\n"
-              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line \r\n"
+              "1.3.6.1.4.1.32473.1.0\tInteger\t1\r\n1.3.6.1.4.1.32473.2.0\tOctetStr\tone line\\r\\n\r\n"
               "1.3.6.1.4.1.32473.3.0\tInteger\t3\r\n");
     const QString impossible = ScratchPath("walk.txt/walk.txt");
     Prompted().ChooseNext({impossible});
     Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(Outcome(), "Finished!");
     EXPECT_EQ(Prompted().TakeMessages(),
               QStringList{"Failed to open the file for writing:\n" + impossible + "\n\nReason: Not a directory."});
 
@@ -201,6 +221,49 @@ TEST_F(WalkWindow, SavesPrintsAndClearsTheList)
     Trigger(*frame, "Clear");
     EXPECT_EQ(Outcome(), "Cleared");
     EXPECT_EQ(Count(), "-  -  -");
+}
+
+TEST_F(WalkWindow, ShowsOctetsByTheSyntaxOfTheirObjectsAndMalformedValuesWithTheirBytes)
+{
+    ASSERT_TRUE(WaitUntil([] { return !IsPreLoadingMicFiles(); }));
+    const struct {
+        const char* oid;
+        AsnAny value;
+        QString text;
+    } rows[] = {
+        {"1.3.6.1.2.1.1.1.0", AsnAny::OctetString("Lab router\n"), "Lab router\\n"},
+        {"1.3.6.1.2.1.2.2.1.6.3", AsnAny::OctetString("ABCDEF"), "0x41 42 43 44 45 46"},
+        {"1.3.6.1.2.1.2.2.1.10.3", AsnAny::Octets(AsnType::Counter32, "\xFF\xFF\xFF\xFF\xFF"),
+         "Malformed: 0xFF FF FF FF FF"},
+        {"1.3.6.1.2.1.4.22.1.2.3.10.0.0.1", AsnAny::OctetString("\x44\x37\xE6\x86\x96\x0D"), "0x44 37 E6 86 96 0D"},
+    };
+    QString saved;
+    for (const auto& [oid, value, text] : rows) {
+        agent.Set(oid, value);
+        saved += QString("%1\t%2\t%3\r\n").arg(oid, CSnmp::ValueTypeToString(value.Type()), text);
+    }
+    Open();
+    EXPECT_EQ(Walk("1.3.6.1.2.1"), "Finished!");
+
+    QList<QStringList> shown;
+    for (const auto& [oid, value, text] : rows)
+        shown << QStringList{oid, CSnmp::ValueTypeToString(value.Type()), text};
+    EXPECT_EQ(Rows(List()), shown);
+    Screenshot(*frame, "walk-syntax");
+
+    Prompted().ChooseNext({ScratchPath("walk")});
+    Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(Outcome(), "Finished!");
+    EXPECT_TRUE(ReadFile(ScratchPath("walk.txt")).endsWith(saved.toUtf8()));
+    CopyListToClipboard(List());
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QString(saved).remove('\r')));
+
+    Trigger(*frame, "Tree");
+    EXPECT_EQ(Outcome(), "Finished!");
+    for (const auto& [oid, value, text] : rows) {
+        Tree().setCurrentItem(TreeItem(oid));
+        EXPECT_EQ(Find<QLineEdit>(*frame, "value").text(), text);
+    }
 }
 
 TEST_F(WalkWindow, AMisbehavingAgentEndsTheWalkWithItsRowsKept)
@@ -253,14 +316,118 @@ TEST_F(WalkWindow, KeepsEveryObjectOfAWalkOfHundredsOfThousands)
 {
     SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
     constexpr int Objects = 300'000;
-    agent.Misbehave(Fault::Endless, Objects);
-    Open();
-    EXPECT_EQ(Walk(Lab, std::chrono::minutes(2)), "Finished!");
+    WalkMadeUpObjects(Objects);
     EXPECT_EQ(Count(), QString::number(Objects));
     const QAbstractItemModel& rows = *List().model();
     ASSERT_EQ(rows.rowCount(), Objects);
     EXPECT_EQ(RowToText(rows, 1), Lab + ".2.0\tInteger\t2\n");
     EXPECT_EQ(RowToText(rows, Objects - 1), Lab + QString(".3.%1\tInteger\t1\n").arg(Objects - 3));
+}
+
+TEST_F(WalkWindow, SavesAndCopiesALongListWhileTheConsoleAnswersAndMayCancelEither)
+{
+    SKIP_WHERE_ROUND_TRIPS_ARE_SLOW();
+    constexpr int Objects = 60'000;
+    WalkMadeUpObjects(Objects);
+    QClipboard& clipboard = *QApplication::clipboard();
+    clipboard.setText("before");
+
+    // Each job is cancelled at once, as soon as the command returns; the interface thread ran in between.
+    const auto cancelled = [&](const QString& command) {
+        bool busyMeanwhile = false;
+        QTimer::singleShot(0, frame, [&] { busyMeanwhile = !frame->Dialog().IsIdle(); });
+        Trigger(*frame, command);
+        EXPECT_TRUE(Find<QLabel>(*frame, "status").text().contains(": 0%"));
+        Click(*frame, "Cancel");
+        EXPECT_EQ(Outcome(), "Finished!");
+        return busyMeanwhile;
+    };
+    const QString path = ScratchPath("list.txt");
+    WriteFile(path, "what was there");
+    Prompted().ChooseNext({path});
+    EXPECT_TRUE(cancelled("Save to Disk..."));
+    EXPECT_EQ(ReadFile(path), "what was there");
+    EXPECT_EQ(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), QStringList{"list.txt"});
+    EXPECT_TRUE(cancelled("Copy All"));
+    EXPECT_EQ(clipboard.text(), "before");
+
+    Prompted().ChooseNext({path});
+    Trigger(*frame, "Save to Disk...");
+    EXPECT_EQ(Outcome(), "Finished!");
+    EXPECT_FALSE(Find<QPushButton>(*frame, "cancel").isVisible());
+    const QList<QByteArray> lines = ReadFile(path).split('\n');
+    ASSERT_EQ(lines.size(), Objects + 2);
+    EXPECT_EQ(lines.front(), "Walk results for Lab (127.0.0.1), initial OID=" + Lab.toUtf8() +
+                                 ", total of 60000 walked MIB objects:\r");
+    EXPECT_EQ(lines[1], Lab.toUtf8() + ".1.0\tInteger\t1\r");
+    EXPECT_EQ(lines[Objects],
+              Lab.toUtf8() + QByteArray(".3.%1\tInteger\t1\r").replace("%1", QByteArray::number(Objects - 3)));
+    EXPECT_EQ(lines.back(), "");
+
+    Trigger(*frame, "Copy All");
+    EXPECT_EQ(Outcome(), "Finished!");
+    const QStringList copied = clipboard.text().split('\n');
+    ASSERT_EQ(copied.size(), Objects + 2);
+    EXPECT_EQ(copied.front(), "OID\tType\tValue");
+    EXPECT_EQ(copied[2], Lab + ".2.0\tInteger\t2");
+    EXPECT_EQ(Prompted().TakeMessages(), QStringList());
+}
+
+/// Counts the paints of the widgets watched.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* widget : widgets)
+            widget->installEventFilter(this);
+    }
+
+    std::map<const QObject*, int> paints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints[watched];
+        return false;
+    }
+};
+
+TEST_F(WalkWindow, AtADevicesPaceTheWindowWakesOnceASecondAndNotAtAllWhileNothingComes)
+{
+    constexpr int Pace = 250;
+    constexpr int Objects = 3 * Pace;
+    for (int i = 4; i <= Objects; ++i)
+        agent.Set(Lab + QString(".%1.0").arg(i), AsnAny::Integer(i));
+    agent.SetPace(Pace);
+    agent.Misbehave(Fault::Delay);
+    Settings::SnmpTimeout.Set(10);
+    Open();
+    QWidget& list = *Find<QTreeView>(*frame, "list").viewport();
+    QWidget& bar = Find<QWidget>(*frame, "activity");
+    Start(Lab);
+    ASSERT_TRUE(WaitUntil([&] { return agent.RequestCount() == 1; }));
+    QTest::qWait(300); // The window shows that the walk started.
+
+    int changes = 0;
+    QObject::connect(&frame->Dialog(), &CWalkStatusDlg::StateChanged, &list, [&] { ++changes; });
+    const auto counter = std::make_unique<PaintCounter>(std::initializer_list<QWidget*>{&list, &bar});
+    QTest::qWait(2000); // The device takes its time with the first reply.
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(counter->paints[&list], 0);
+    EXPECT_LE(counter->paints[&bar], 2);
+
+    counter->paints.clear();
+    QElapsedTimer walking;
+    walking.start();
+    agent.ReleaseDelayed();
+    EXPECT_EQ(Outcome(), "Finished!");
+    EXPECT_EQ(Count(), QString::number(Objects));
+    // A batch of rows a second, and the bar takes its step in the same paint; either may be painted once more as the
+    // walk ends, or as the count grows wider and moves the bar.
+    const int seconds = int(walking.elapsed() / 1000) + 1;
+    EXPECT_LE(counter->paints[&list], seconds + 2);
+    EXPECT_LE(counter->paints[&bar], seconds + 2);
 }
 
 TEST_F(WalkWindow, EndsAWalkWhoseRowsNeverEndAtTheRowLimit)

@@ -3,6 +3,8 @@
 #include <platform/snmp/SnmpPacket.h>
 #include <zusnmp/Export.h>
 
+#include <functional>
+
 class CArchive;
 
 /// One received trap.
@@ -17,8 +19,10 @@ public:
     /// Stores or loads, as the archive's direction says. An entry that fails to load has no bindings.
     bool Serialize(CArchive& archive);
 
-    /// A line "OID=value" for each binding, each ended by CR LF.
-    QString GetVarStrings() const;
+    using ValueTexts = std::function<QString(const SnmpVarBind& binding)>;
+
+    /// A line "OID=value" for each binding, each ended by CR LF, with the value's text as `valueText` gives it.
+    QString GetVarStrings(const ValueTexts& valueText) const;
 
     /// The trap OID, with the enterprise's name in parentheses when it is known.
     QString FormatOid() const;

@@ -28,7 +28,7 @@ public:
     const CPadDoc& GetDocument() const { return m_document; }
 
     /// Its lines go to the device's daily files, whether it is shown or not.
-    CListRequestView& GetEventLog() const { return *m_eventLog; }
+    CEventLogView& GetEventLog() const { return *m_eventLog; }
 
     /// The log has no tab until it is asked for, and its tab is not remembered.
     void ShowEventLog(bool show);
@@ -92,7 +92,7 @@ private:
     std::unique_ptr<DeviceTraps> m_traps;
     QStackedWidget* m_pages; ///< The tabs, or a hint while there are none.
     QTabWidget* m_tabs;
-    CListRequestView* m_eventLog;
+    CEventLogView* m_eventLog;
     std::map<ViewCommand, QAction*> m_commands;
     QMenu* m_viewMenu = nullptr;
     QMenu* m_windowMenu = nullptr;

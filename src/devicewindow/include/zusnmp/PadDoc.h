@@ -7,7 +7,7 @@ class CAgentFrame;
 class CAgentNode;
 class CChartProperties;
 class CFormNode;
-class CListRequestView;
+class CEventLogView;
 class LTreeNode;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -43,7 +43,7 @@ public:
 
     /// Both are null without a window.
     CAgentFrame* GetFrame() const { return m_frame; }
-    CListRequestView* GetEventLog() const;
+    CEventLogView* GetEventLog() const;
 
     /// The device type's file, a '/' and the request path: what CRqLoader takes. Empty without a device.
     QString GetFullRequestPath(const QString& requestPath) const;

@@ -9,6 +9,7 @@
 #include <platform/mibmodel/ExprNode.h>
 #include <platform/system/Clock.h>
 #include <platform/widgets/DialPctSmall.h>
+#include <zusnmp/EventLogView.h>
 #include <zusnmp/PadView.h>
 
 #include <QComboBox>

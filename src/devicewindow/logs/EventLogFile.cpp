@@ -1,4 +1,4 @@
-#include "devicewindow/requests/EventLogFile.h"
+#include "devicewindow/logs/EventLogFile.h"
 
 #include "core/Paths.h"
 

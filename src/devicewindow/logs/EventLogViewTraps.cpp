@@ -1,8 +1,8 @@
-#include <zusnmp/ListRequestView.h>
+#include <zusnmp/EventLogView.h>
 
 #include "core/AgentStore.h"
 #include "devicewindow/DeviceTraps.h"
-#include "devicewindow/requests/ListPane.h"
+#include "mibcompiler/preload/ReceivedValues.h"
 #include "model/requests/ReplyTexts.h"
 
 #include <platform/widgets/ReportList.h>
@@ -20,12 +20,24 @@ QString NameOfDeviceAt(const QString& address, const QList<CAgentFrame*>& frames
     return device ? device->m_name : QString();
 }
 
+/// The row of a binding of a v2 trap, whose object is never known in the log: its value is shown by the syntax that
+/// the pre-loaded MIBs give it.
+QTreeWidgetItem* TrapBindingRow(const SnmpVarBind& binding)
+{
+    using Column = CEventLogView::Column;
+    auto* row = new QTreeWidgetItem;
+    row->setText(int(Column::Line), CSnmp::OidToString(binding.name));
+    row->setText(int(Column::Type), CSnmp::ValueTypeToString(binding.value.Type()));
+    row->setText(int(Column::Value), ReceivedValueText(binding));
+    return row;
+}
+
 } // namespace
 
-void CListRequestView::ShowTrapResults(const SNMP_PACKET& trap)
+void CEventLogView::ShowTrapResults(const SNMP_PACKET& trap)
 {
     if (trap.errorStatus != SnmpError::NoError) {
-        AddMessage(LogImage::TrapError, DescribeErrorReply(trap, [this](auto& oid) { return FindNodeByOid(oid); }));
+        AddMessage(LogImage::TrapError, DescribeErrorReply(trap));
         return;
     }
 
@@ -49,14 +61,14 @@ void CListRequestView::ShowTrapResults(const SNMP_PACKET& trap)
         AddMessage(LogImage::Trap, QString("[%1] %2").arg(LogTimeText(), text), std::make_unique<CTrapEntry>(entry));
 }
 
-void CListRequestView::ShowV2Trap(const SNMP_PACKET& trap)
+void CEventLogView::ShowV2Trap(const SNMP_PACKET& trap)
 {
     AppendLogRow(new QTreeWidgetItem(QStringList{"V2-Trap"}));
     for (const SnmpVarBind& binding : trap.bindings)
-        AppendLogRow(BindingRow(binding, nullptr));
+        AppendLogRow(TrapBindingRow(binding));
 }
 
-CTrapNode* CListRequestView::AddTrapMessage(CTrapEntry& trap, const QString& source)
+CTrapNode* CEventLogView::AddTrapMessage(CTrapEntry& trap, const QString& source)
 {
     const CAgentFrame* frame = GetAgentFrame();
     if (!frame)

@@ -1,8 +1,8 @@
-#include <zusnmp/ListRequestView.h>
+#include <zusnmp/EventLogView.h>
 
 #include "core/Paths.h"
-#include "devicewindow/requests/EventLogFile.h"
-#include "devicewindow/requests/ListPane.h"
+#include "devicewindow/logs/EventLogFile.h"
+#include "model/requests/ReplyTexts.h"
 #include "ui/PngImageList.h"
 
 #include <platform/app/ZuCWinApp.h>
@@ -10,18 +10,18 @@
 #include <platform/system/DataFolder.h>
 #include <platform/system/Files.h>
 #include <platform/system/Prompts.h>
+#include <platform/widgets/Printing.h>
 #include <platform/widgets/ReportList.h>
+#include <zusnmp/PadDoc.h>
 #include <zusnmp/TrapEntryDlg.h>
 
+#include <QBoxLayout>
 #include <QFileInfo>
 
 namespace {
 
 constexpr int EventLogImages = 7155;
 constexpr int EventLogWidth = 600;
-constexpr int GlobalEventLogWidth = 760; ///< The line of a trap, before the columns of its bindings.
-constexpr int TypeWidth = 90;
-constexpr int ValueWidth = 350;
 
 /// A line of an event log, which its row carries. The row owns the trap.
 struct LogLine {
@@ -29,6 +29,9 @@ struct LogLine {
     QString text;
     std::shared_ptr<const CTrapEntry> trap;
 };
+
+/// In column 0 of every row that is a line of the log.
+constexpr int LogLineRole = Qt::UserRole;
 
 QTreeWidgetItem* LogRow(const LogLine& line, const QList<QIcon>& images)
 {
@@ -38,11 +41,27 @@ QTreeWidgetItem* LogRow(const LogLine& line, const QList<QIcon>& images)
     return row;
 }
 
+/// The columns of the console's log, in the order of `CEventLogView::Column`. The line of a trap is wider than the
+/// OIDs of its bindings below it.
+QList<ReportList::Column> ConsoleLogColumns()
+{
+    return {{"Global Event Log", 760}, {"Name", 0}, {"Type", 90}, {"Access", 0}, {"Value", 350}};
+}
+
 } // namespace
 
-void CListRequestView::InitEventLog()
+CEventLogView::CEventLogView(Scope scope, CPadDoc* document, QWidget* parent)
+    : ZuRFormView(parent), m_scope(scope), m_list(new ReportList), m_images(LoadPngImageList(EventLogImages))
 {
-    m_images = LoadPngImageList(EventLogImages);
+    SetDocument(document);
+    m_list->setObjectName("eventLog");
+    m_list->setFrameShape(QFrame::NoFrame);
+    setFocusProxy(m_list);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_list);
+
     // A line shows at once, and the lines of a storm of traps, which come in slices between which the event loop
     // runs, are shown a slice at a time.
     m_list->SetRowLimit(MaxEventLogLines);
@@ -51,11 +70,10 @@ void CListRequestView::InitEventLog()
         if (const CTrapEntry* trap = GetTrapEntry(*row))
             CTrapEntryDlg(*trap, ZuCWinApp::Get().MainWindow()).exec();
     });
-    if (m_role == Role::GlobalEventLog) {
-        // Below its lines, the rows of the bindings of v2 traps, whose names and access are never known there.
-        m_list->SetColumns(BindingColumns("Global Event Log", {GlobalEventLogWidth, 0, TypeWidth, 0, ValueWidth}));
-        m_list->setColumnHidden(int(BindingColumn::Name), true);
-        m_list->setColumnHidden(int(BindingColumn::Access), true);
+    if (m_scope == Scope::Console) {
+        m_list->SetColumns(ConsoleLogColumns());
+        m_list->setColumnHidden(int(Column::Name), true);
+        m_list->setColumnHidden(int(Column::Access), true);
         AddMessage(LogImage::Information, "SNMP Console started.");
     } else {
         m_list->SetColumns({{"Event Log", EventLogWidth}});
@@ -63,41 +81,72 @@ void CListRequestView::InitEventLog()
     }
 }
 
-void CListRequestView::AddMessage(LogImage image, const QString& text)
+CEventLogView::~CEventLogView()
+{
+    WriteLogMessages();
+}
+
+void CEventLogView::AddMessage(LogImage image, const QString& text)
 {
     AddMessage(image, text, nullptr);
 }
 
-void CListRequestView::AddMessage(LogImage image, const QString& text, std::unique_ptr<CTrapEntry> trap)
+void CEventLogView::AddMessage(LogImage image, const QString& text, std::unique_ptr<CTrapEntry> trap)
 {
     AppendLogRow(LogRow({image, text, std::move(trap)}, m_images));
     if (m_logFile)
         m_logFile->AddLine(text);
 }
 
-void CListRequestView::AppendLogRow(QTreeWidgetItem* row)
+void CEventLogView::AppendLogRow(QTreeWidgetItem* row)
 {
     m_list->AppendRowSoon(row);
 }
 
-const CTrapEntry* CListRequestView::GetTrapEntry(const QTreeWidgetItem& row)
+const CTrapEntry* CEventLogView::GetTrapEntry(const QTreeWidgetItem& row)
 {
     // The row keeps its own copy of the line, and with it the trap.
     return row.data(0, LogLineRole).value<LogLine>().trap.get();
 }
 
-bool CListRequestView::WriteLogMessages()
+bool CEventLogView::WriteLogMessages()
 {
     return m_logFile && m_logFile->WriteLogMessages();
 }
 
-void CListRequestView::ClearList()
+void CEventLogView::ClearList()
 {
     WriteLogMessages();
     m_list->ClearRows();
 }
 
-void CListRequestView::OnSaverequest()
+QString CEventLogView::GetCaption() const
+{
+    if (m_scope == Scope::Console)
+        return QString("Global SNMP Event Log [%1]").arg(LogTimeText());
+    return QString("%1/SNMP Event Log [%2]").arg(GetDocument()->GetAgentPath(), LogTimeText());
+}
+
+CommandState CEventLogView::GetRequestCommandState(ViewCommand command) const
+{
+    return {.enabled =
+                command == ViewCommand::Clear || command == ViewCommand::SaveToDisk || command == ViewCommand::Print};
+}
+
+void CEventLogView::RunRequestCommand(ViewCommand command)
+{
+    if (command == ViewCommand::Clear)
+        ClearList();
+    else if (command == ViewCommand::SaveToDisk)
+        OnSaverequest();
+    else if (command == ViewCommand::Print)
+        CListCtrlPrint(this, *m_list).DoPrint(GetCaption());
+}
+
+/// A log's context menu holds only what its tab adds.
+void CEventLogView::FillMenu(QMenu&) {}
+
+void CEventLogView::OnSaverequest()
 {
     const RegistryKey profile = RegistryKey::Tarvenor("MIB");
     const QString start = profile.GetString("LastSavedTextFile", CombinePath(DataFolder::Path(), "AgentData.txt"));
