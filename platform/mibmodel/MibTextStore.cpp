@@ -2,8 +2,16 @@
 
 #include <QFile>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+std::atomic<quint64> LastNumber = 0;
+
+} // namespace
 
 std::shared_ptr<CMibTextStore> CMibTextStore::Create(const QString& folder)
 {
@@ -14,6 +22,8 @@ std::shared_ptr<CMibTextStore> CMibTextStore::Create(const QString& folder)
     // The last shared pointer gives up the owners' hold; the store goes when no text holds it either.
     return {store, [hold = QExplicitlySharedDataPointer(store)](CMibTextStore*) mutable { hold.reset(); }};
 }
+
+CMibTextStore::CMibTextStore(int file) : m_file(file), m_number(++LastNumber) {}
 
 CMibTextStore::~CMibTextStore()
 {
@@ -51,19 +61,38 @@ bool CMibTextStore::Flush()
 
 std::optional<QByteArray> CMibTextStore::Read(qint64 offset, qsizetype size) const
 {
+    qint64 written = 0;
     {
         const std::scoped_lock lock(m_mutex);
         if (offset >= m_written)
             return offset - m_written + size <= m_buffer.size() ? std::optional(m_buffer.mid(offset - m_written, size))
                                                                 : std::nullopt;
+        written = m_written;
     }
-    QByteArray bytes(size, Qt::Uninitialized);
+    if (offset < 0 || size < 0 || offset + size > written)
+        return std::nullopt;
+    // What is in the file never changes, and texts are mostly read in the order in which they were put aside: each
+    // thread keeps the last block that it read, from which the next texts mostly come.
+    thread_local ReadBlock block;
+    if (block.store != m_number || offset < block.offset || offset + size > block.offset + block.bytes.size()) {
+        block.store = 0;
+        block.offset = offset;
+        block.bytes.resize(std::min(std::max(size, ReadBlockSize), written - offset));
+        if (!ReadFully(block.bytes.data(), block.bytes.size(), offset))
+            return std::nullopt;
+        block.store = m_number;
+    }
+    return block.bytes.mid(offset - block.offset, size);
+}
+
+bool CMibTextStore::ReadFully(char* bytes, qsizetype size, qint64 offset) const
+{
     for (qsizetype done = 0; done < size;) {
-        const ssize_t count = pread(m_file, bytes.data() + done, size - done, offset + done);
+        const ssize_t count = pread(m_file, bytes + done, size - done, offset + done);
         if (count > 0)
             done += count;
         else if (count == 0 || errno != EINTR)
-            return std::nullopt;
+            return false;
     }
-    return bytes;
+    return true;
 }

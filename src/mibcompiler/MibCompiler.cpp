@@ -19,9 +19,8 @@ namespace {
 
 constexpr qint64 MaxSourceSize = qint64{128} << 20;
 
-/// Reading a source keeps a processor busy. A few threads keep ahead of the compile thread; each one more only holds
-/// more of what was read ahead.
-constexpr unsigned MaxReaderThreads = 4;
+/// Reading a source keeps a processor busy; beyond a few threads the compile thread could not keep up with them.
+constexpr unsigned MaxReaderThreads = 8;
 
 /// Part of every compilation, so that objects can hang from MIB-II without importing it.
 const QString StandardModule = "RFC1213-MIB";

@@ -33,10 +33,22 @@ private:
     /// Texts are written in blocks of about this size, rather than one call each.
     static constexpr qsizetype BufferSize = qsizetype{1} << 20;
 
-    explicit CMibTextStore(int file) : m_file(file) {}
+    /// Texts are read from the file in blocks of about this size.
+    static constexpr qsizetype ReadBlockSize = qsizetype{64} << 10;
+
+    /// The last block that a thread read, of one store.
+    struct ReadBlock {
+        quint64 store = 0; ///< Its number; none is 0.
+        qint64 offset = 0;
+        QByteArray bytes;
+    };
+
+    explicit CMibTextStore(int file);
     bool Flush();
+    bool ReadFully(char* bytes, qsizetype size, qint64 offset) const;
 
     const int m_file;
+    const quint64 m_number; ///< Unlike its address, not that of a later store.
     mutable std::mutex m_mutex;
     QByteArray m_buffer;  ///< What comes after m_written, not yet in the file.
     qint64 m_written = 0; ///< The size of the file.

@@ -155,6 +155,31 @@ TEST(MibText, PutAsideReadsAndSavesAsBeforeWhileTheFolderShowsNoFile)
     EXPECT_TRUE(empty.IsEmpty());
 }
 
+TEST(MibText, EachStoreGivesBackItsOwnTextsInAnyOrder)
+{
+    const QTemporaryDir folder;
+    // More than the store buffers, so that most are read from its file. The texts of the later store lie where those
+    // of the first did, and the store may take the place in memory of the first.
+    constexpr int Texts = 3000;
+    for (const char* kind : {"first", "later"}) {
+        SCOPED_TRACE(kind);
+        const auto expected = [&](int index) {
+            return QString("%1 store, text %2 ").arg(kind).arg(index).repeated(30);
+        };
+        std::vector<CMibText> texts;
+        {
+            const std::shared_ptr<CMibTextStore> store = CMibTextStore::Create(folder.path());
+            ASSERT_TRUE(store);
+            for (int index = 0; index < Texts; ++index)
+                texts.emplace_back(expected(index)).PutAside(store);
+        }
+        for (int index = Texts - 1; index >= 0; index -= 7)
+            ASSERT_EQ(texts[index].ToString(), expected(index)) << index;
+        for (int index = 0; index < Texts; ++index)
+            ASSERT_EQ(texts[index].ToString(), expected(index)) << index;
+    }
+}
+
 namespace {
 
 /// The files that this process has open, the scratch files of text stores among them.
