@@ -1,6 +1,7 @@
 #include <zusnmp/EventLogView.h>
 
 #include "core/Paths.h"
+#include "devicewindow/ViewList.h"
 #include "devicewindow/logs/EventLogFile.h"
 #include "model/requests/ReplyTexts.h"
 #include "ui/PngImageList.h"
@@ -15,7 +16,6 @@
 #include <zusnmp/PadDoc.h>
 #include <zusnmp/TrapEntryDlg.h>
 
-#include <QBoxLayout>
 #include <QFileInfo>
 
 namespace {
@@ -51,16 +51,10 @@ QList<ReportList::Column> ConsoleLogColumns()
 } // namespace
 
 CEventLogView::CEventLogView(Scope scope, CPadDoc* document, QWidget* parent)
-    : ZuRFormView(parent), m_scope(scope), m_list(new ReportList), m_images(LoadPngImageList(EventLogImages))
+    : ZuRFormView(parent), m_scope(scope), m_list(AddViewList(*this, "eventLog")),
+      m_images(LoadPngImageList(EventLogImages))
 {
     SetDocument(document);
-    m_list->setObjectName("eventLog");
-    m_list->setFrameShape(QFrame::NoFrame);
-    setFocusProxy(m_list);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->addWidget(m_list);
 
     // A line shows at once, and the lines of a storm of traps, which come in slices between which the event loop
     // runs, are shown a slice at a time.

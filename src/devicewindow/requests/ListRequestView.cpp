@@ -1,5 +1,6 @@
 #include <zusnmp/ListRequestView.h>
 
+#include "devicewindow/ViewList.h"
 #include "devicewindow/requests/ChartPane.h"
 #include "devicewindow/requests/ListPane.h"
 #include "devicewindow/requests/TablePane.h"
@@ -8,18 +9,7 @@
 #include <platform/mibmodel/LTreeNode.h>
 #include <platform/widgets/ReportList.h>
 
-#include <QBoxLayout>
-
-CListRequestView::CListRequestView(QWidget* parent) : ZuRFormView(parent), m_list(new ReportList)
-{
-    m_list->setObjectName("requestRows");
-    m_list->setFrameShape(QFrame::NoFrame);
-    setFocusProxy(m_list);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->addWidget(m_list);
-}
+CListRequestView::CListRequestView(QWidget* parent) : ZuRFormView(parent), m_list(AddViewList(*this, "requestRows")) {}
 
 CListRequestView::~CListRequestView() = default;
 
