@@ -116,6 +116,13 @@ std::optional<QByteArray> Sqlite::Image() const
     return image;
 }
 
+QByteArrayView Sqlite::ImageInPlace() const
+{
+    sqlite3_int64 size = 0;
+    const unsigned char* bytes = sqlite3_serialize(m_connection, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    return bytes ? QByteArrayView(bytes, static_cast<qsizetype>(size)) : QByteArrayView();
+}
+
 std::unique_ptr<Sqlite> Sqlite::Configured(int openResult, sqlite3* connection)
 {
     std::unique_ptr<Sqlite> database(new Sqlite(connection));

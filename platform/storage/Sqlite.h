@@ -40,6 +40,10 @@ public:
     /// The bytes of the database as its file would hold them; nothing when they cannot be had.
     std::optional<QByteArray> Image() const;
 
+    /// The same without a copy, for a database opened from an image: valid until the database changes or closes.
+    /// Empty for any other database.
+    QByteArrayView ImageInPlace() const;
+
     Sqlite(const Sqlite&) = delete;
     Sqlite& operator=(const Sqlite&) = delete;
     ~Sqlite();

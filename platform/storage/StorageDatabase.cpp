@@ -4,18 +4,15 @@
 
 #include <QFileInfo>
 
-#include <cerrno>
-#include <unistd.h>
-
 namespace {
 
 constexpr qint32 ApplicationId = 0x7A755374; // "zuSt"
 constexpr qint64 ShortContentBytes = 4096;
-constexpr size_t RowsInMemoryBatch = 1024;
 
 constexpr auto CreateElements = "CREATE TABLE element(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL, "
                                 "kind INTEGER NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, "
                                 "UNIQUE(parent, name))";
+constexpr auto InsertNewElement = "INSERT INTO element(id, parent, kind, name, content) VALUES(?1, ?2, ?3, ?4, ?5)";
 
 StorageElement ToElement(const Sqlite::Row& row)
 {
@@ -68,15 +65,12 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Open(const QString& path, Stor
     return database->Connect() ? database : nullptr;
 }
 
-std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Files::Sweep sweep, Durability durability)
+std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Durability durability)
 {
     auto database = std::make_shared<StorageDatabase>();
     database->m_path = path;
     database->m_writable = true;
     if (IsWriteProtected(database->m_path))
-        return nullptr;
-    database->m_newFile = Files::NewFileBeside(database->m_path, sweep);
-    if (!database->m_newFile)
         return nullptr;
 
     database->m_writing = true;
@@ -85,6 +79,9 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Fi
         database->m_inMemory = true;
         return database->m_sqlite && database->m_sqlite->RunScript("BEGIN") ? database : nullptr;
     }
+    database->m_newFile = Files::NewFileBeside(database->m_path);
+    if (!database->m_newFile)
+        return nullptr;
     database->m_sqlite = Sqlite::Open(database->m_newFile->fileName());
     // A file that nobody sees before it is complete needs no journal on disk.
     const QByteArray script = "PRAGMA journal_mode = MEMORY; BEGIN; " + CreateScript();
@@ -187,20 +184,18 @@ std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind
                                                  const QByteArray& content)
 {
     // Only in a new file does nobody else give out ids.
-    if (!m_newFile || !m_writing || m_failed)
+    if (!(m_newFile || m_inMemory) || !m_writing || m_failed)
         return Insert(parent, kind, name, content);
-    InsertWorker::Row row{++m_lastId, parent, static_cast<qint64>(kind), name, content};
-    // In memory, storing takes less than handing the rows to another thread would.
+    const qint64 id = ++m_lastId;
+    // In memory, storing takes less than handing the row to another thread would.
     if (m_inMemory) {
-        m_rowsInMemory.push_back(std::move(row));
-        if (m_rowsInMemory.size() == RowsInMemoryBatch)
-            SettleLaterInserts();
-        return m_lastId;
+        m_failed = !m_sqlite->Run(InsertNewElement, {id, parent, static_cast<qint64>(kind), name, content});
+        return m_failed ? std::nullopt : std::optional(id);
     }
     if (!m_laterInserts)
         m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite);
-    m_laterInserts->Add(std::move(row));
-    return m_lastId;
+    m_laterInserts->Add({id, parent, static_cast<qint64>(kind), name, content});
+    return id;
 }
 
 bool StorageDatabase::SetContent(qint64 id, const QByteArray& content)
@@ -226,8 +221,6 @@ void StorageDatabase::SettleLaterInserts()
 {
     if (m_laterInserts && !m_laterInserts->Settle())
         m_failed = true;
-    if (!m_rowsInMemory.empty() && !InsertWorker::Store(*m_sqlite, std::exchange(m_rowsInMemory, {})))
-        m_failed = true;
 }
 
 Sqlite* StorageDatabase::Connection()
@@ -244,30 +237,11 @@ bool StorageDatabase::Commit()
     SettleLaterInserts();
     m_laterInserts.reset();
     if (m_writing && !m_failed)
-        m_failed = !m_sqlite->Run("COMMIT") || (m_newFile && !(WriteImage() && ReplaceTarget()));
+        m_failed = !m_sqlite->Run("COMMIT") || ((m_newFile || m_inMemory) && !ReplaceTarget());
     if (m_failed && m_sqlite && m_sqlite->InTransaction())
         m_sqlite->Run("ROLLBACK");
     m_writing = false;
     return !m_failed;
-}
-
-bool StorageDatabase::WriteImage()
-{
-    if (!m_inMemory)
-        return true;
-    const std::optional<QByteArray> image = m_sqlite->Image();
-    if (!image)
-        return false;
-    for (qsizetype done = 0; done < image->size();) {
-        const ssize_t count = write(m_newFile->handle(), image->constData() + done, image->size() - done);
-        if (count > 0) {
-            done += count;
-        } else if (count == 0 || errno != EINTR) {
-            Files::NoteWriteError(m_path, count == 0 ? ENOSPC : errno);
-            return false;
-        }
-    }
-    return true;
 }
 
 bool StorageDatabase::ReplaceTarget()
@@ -278,13 +252,19 @@ bool StorageDatabase::ReplaceTarget()
         Open(m_path, StorageMode::Read);
         QFile::remove(journal);
     }
-    if (!Files::Replace(m_newFile->fileName(), m_path))
-        return false;
-    m_newFile->setAutoRemove(false);
-    m_newFile.reset();
-    m_inMemory = false;
-    // That connection knows the file by its former name, which would also name its journal. The file is opened
-    // again by its own name when it is next used, which a writer of many files never does.
+    if (m_inMemory) {
+        const QByteArrayView image = m_sqlite->ImageInPlace();
+        if (image.isEmpty() || !Files::WriteWholeUnsynced(m_path, image))
+            return false;
+        m_inMemory = false;
+    } else {
+        if (!Files::Replace(m_newFile->fileName(), m_path))
+            return false;
+        m_newFile->setAutoRemove(false);
+        m_newFile.reset();
+    }
+    // That connection knows the file by its former name, or by none, which would also name its journal. The file is
+    // opened again by its own name when it is next used, which a writer of many files never does.
     m_sqlite.reset();
     return true;
 }

@@ -189,6 +189,13 @@ const QByteArray& zuStream::Content() const
     return m_content;
 }
 
+void zuStream::Truncate()
+{
+    m_content.resize(0);
+    m_position = 0;
+    m_good = true;
+}
+
 void zuStream::ReplaceContent(QByteArray content)
 {
     if (BeginChange())
@@ -238,11 +245,10 @@ qint64 zuStream::Write(const void* buffer, qint64 count)
 {
     if (count <= 0 || !BeginChange())
         return 0;
-    const QByteArrayView bytes(static_cast<const char*>(buffer), count);
-    if (AtEnd())
-        m_content.append(bytes);
-    else
-        m_content.replace(m_position, std::min(count, Remaining()), bytes);
+    // Records are written a few bytes at a time, at the end, where growing the content costs less than an insertion.
+    if (count > Remaining())
+        m_content.resize(m_position + count);
+    std::memcpy(m_content.data() + m_position, buffer, count);
     m_position += count;
     return count;
 }

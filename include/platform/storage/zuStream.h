@@ -124,6 +124,7 @@ protected:
     explicit zuStream(QByteArray content);
 
     const QByteArray& Content() const;
+    void Truncate();
 
 private:
     friend class StorageDatabase;
@@ -156,4 +157,7 @@ public:
 
     /// All that the stream holds.
     QByteArray Detach() const { return Content(); }
+
+    /// Empties the stream for the next record, keeping its memory unless what it held is still shared.
+    void Clear() { Truncate(); }
 };

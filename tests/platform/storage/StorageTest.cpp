@@ -152,6 +152,24 @@ TEST_P(NewStorage, ANewElementWhoseNameIsTakenFailsTheCommit)
     EXPECT_EQ(ReadText(m_path), "old");
 }
 
+TEST(MemoryStream, OverwritesExtendsAndStartsAgainWithoutTouchingWhatWasHandedOut)
+{
+    zuStream2 record;
+    record.WriteBytes("abcdef");
+    record.Seek(2);
+    record.WriteBytes("XY");
+    EXPECT_EQ(record.Detach(), "abXYef");
+    record.Seek(5);
+    record.WriteBytes("123");
+    const QByteArray first = record.Detach();
+    EXPECT_EQ(first, "abXYe123");
+
+    record.Clear();
+    record << QString("n");
+    EXPECT_EQ(record.Detach(), QByteArray("\1\0\0\0n", 5));
+    EXPECT_EQ(first, "abXYe123");
+}
+
 TEST_F(Storage, AppendsToALongStreamAndMergesFolders)
 {
     const QByteArray head(10'000, 'x');
@@ -213,6 +231,7 @@ TEST_P(NewStorage, AFullDiskIsReportedAndKeepsTheOldContent)
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(changed);
     EXPECT_EQ(ReadText(m_path), "old");
+    EXPECT_THAT(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Store.DAT"));
 }
 
 TEST_P(NewStorage, AKilledWriterLeavesTheOldOrTheNewContent)
