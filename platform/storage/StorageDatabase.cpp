@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <mutex>
+
 namespace {
 
 constexpr qint32 ApplicationId = 0x7A755374; // "zuSt"
@@ -12,7 +14,20 @@ constexpr qint64 ShortContentBytes = 4096;
 constexpr auto CreateElements = "CREATE TABLE element(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL, "
                                 "kind INTEGER NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, "
                                 "UNIQUE(parent, name))";
-constexpr auto InsertNewElement = "INSERT INTO element(id, parent, kind, name, content) VALUES(?1, ?2, ?3, ?4, ?5)";
+
+/// New rows in memory go in a few at a time: each statement costs about as much as a few rows, and one for more rows
+/// takes longer to prepare than it saves in a file of a hundred. A failed row fails the commit, which drops the whole
+/// transaction, so that no statement needs to undo its own rows.
+constexpr size_t RowsPerStatement = 8;
+constexpr auto InsertNewElement = "INSERT OR FAIL INTO element(id, parent, kind, name, content) VALUES(?, ?, ?, ?, ?)";
+
+QByteArray InsertNewElements()
+{
+    QByteArray sql = InsertNewElement;
+    for (size_t row = 1; row < RowsPerStatement; ++row)
+        sql += ", (?, ?, ?, ?, ?)";
+    return sql;
+}
 
 StorageElement ToElement(const Sqlite::Row& row)
 {
@@ -46,6 +61,46 @@ const QByteArray& EmptyImage()
     return image;
 }
 
+/// Connections to databases in memory that hold an empty storage, kept for the next new file: opening one costs more
+/// than storing the rows of a small file. A few suffice for the writers of many files at once.
+class SpareConnections {
+public:
+    static constexpr size_t MaxSpare = 8;
+
+    std::unique_ptr<Sqlite> Take()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (!m_spare.empty()) {
+                std::unique_ptr<Sqlite> sqlite = std::move(m_spare.back());
+                m_spare.pop_back();
+                return sqlite;
+            }
+        }
+        return Sqlite::OpenInMemory(EmptyImage());
+    }
+
+    /// Emptied first, so that a spare holds no file's rows.
+    void Give(std::unique_ptr<Sqlite> sqlite)
+    {
+        if (sqlite->InTransaction() || !sqlite->Restore(EmptyImage()))
+            return;
+        const std::scoped_lock lock(m_mutex);
+        if (m_spare.size() < MaxSpare)
+            m_spare.push_back(std::move(sqlite));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Sqlite>> m_spare;
+};
+
+SpareConnections& Spares()
+{
+    static SpareConnections spares;
+    return spares;
+}
+
 /// By its permission, so that the answer is the same for the superuser.
 bool IsWriteProtected(const QString& path)
 {
@@ -75,7 +130,7 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Du
 
     database->m_writing = true;
     if (durability == Durability::Unsynced) {
-        database->m_sqlite = Sqlite::OpenInMemory(EmptyImage());
+        database->m_sqlite = Spares().Take();
         database->m_inMemory = true;
         return database->m_sqlite && database->m_sqlite->RunScript("BEGIN") ? database : nullptr;
     }
@@ -187,14 +242,17 @@ std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind
     if (!(m_newFile || m_inMemory) || !m_writing || m_failed)
         return Insert(parent, kind, name, content);
     const qint64 id = ++m_lastId;
-    // In memory, storing takes less than handing the row to another thread would.
+    InsertWorker::Row row{id, parent, static_cast<qint64>(kind), name, content};
+    // In memory, storing takes less than handing the rows to another thread would.
     if (m_inMemory) {
-        m_failed = !m_sqlite->Run(InsertNewElement, {id, parent, static_cast<qint64>(kind), name, content});
-        return m_failed ? std::nullopt : std::optional(id);
+        m_rowsInMemory.push_back(std::move(row));
+        if (m_rowsInMemory.size() == RowsPerStatement)
+            StoreRowsInMemory();
+        return id;
     }
     if (!m_laterInserts)
         m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite);
-    m_laterInserts->Add({id, parent, static_cast<qint64>(kind), name, content});
+    m_laterInserts->Add(std::move(row));
     return id;
 }
 
@@ -217,10 +275,26 @@ void StorageDatabase::FlushChanged()
         m_changed.back()->Flush();
 }
 
+void StorageDatabase::StoreRowsInMemory()
+{
+    static const QByteArray severalRows = InsertNewElements();
+    const bool several = m_rowsInMemory.size() == RowsPerStatement;
+    std::vector<Sqlite::Value> values;
+    for (const InsertWorker::Row& row : std::exchange(m_rowsInMemory, {})) {
+        values.insert(values.end(), {row.id, row.parent, row.kind, row.name, row.content});
+        if (!several && !m_sqlite->Run(InsertNewElement, std::exchange(values, {})))
+            m_failed = true;
+    }
+    if (several && !m_sqlite->Run(severalRows.constData(), values))
+        m_failed = true;
+}
+
 void StorageDatabase::SettleLaterInserts()
 {
     if (m_laterInserts && !m_laterInserts->Settle())
         m_failed = true;
+    if (!m_rowsInMemory.empty())
+        StoreRowsInMemory();
 }
 
 Sqlite* StorageDatabase::Connection()
@@ -252,19 +326,27 @@ bool StorageDatabase::ReplaceTarget()
         Open(m_path, StorageMode::Read);
         QFile::remove(journal);
     }
-    if (m_inMemory) {
-        const QByteArrayView image = m_sqlite->ImageInPlace();
-        if (image.isEmpty() || !Files::WriteWholeUnsynced(m_path, image))
-            return false;
-        m_inMemory = false;
-    } else {
-        if (!Files::Replace(m_newFile->fileName(), m_path))
-            return false;
-        m_newFile->setAutoRemove(false);
-        m_newFile.reset();
-    }
-    // That connection knows the file by its former name, or by none, which would also name its journal. The file is
-    // opened again by its own name when it is next used, which a writer of many files never does.
+    // The file is opened again by its own name when it is next used, which a writer of many files never does.
+    return m_inMemory ? WriteFromMemory() : MoveNewFile();
+}
+
+bool StorageDatabase::WriteFromMemory()
+{
+    const QByteArrayView image = m_sqlite->ImageInPlace();
+    if (image.isEmpty() || !Files::WriteWholeUnsynced(m_path, image))
+        return false;
+    m_inMemory = false;
+    Spares().Give(std::move(m_sqlite));
+    return true;
+}
+
+bool StorageDatabase::MoveNewFile()
+{
+    if (!Files::Replace(m_newFile->fileName(), m_path))
+        return false;
+    m_newFile->setAutoRemove(false);
+    m_newFile.reset();
+    // That connection knows the file by its former name, which would also name its journal.
     m_sqlite.reset();
     return true;
 }

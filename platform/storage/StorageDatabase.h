@@ -61,10 +61,13 @@ private:
     bool Connect();
     /// Puts a new storage into its file, which takes the place of the one at its path.
     bool ReplaceTarget();
+    bool WriteFromMemory();
+    bool MoveNewFile();
     void FlushChanged();
     void Query(const char* sql, std::initializer_list<Sqlite::Value> parameters,
                const std::function<void(const Sqlite::Row&)>& onRow);
     bool Change(const char* sql, std::initializer_list<Sqlite::Value> parameters);
+    void StoreRowsInMemory();
     void SettleLaterInserts();
     /// The connection, once the rows that wait for it are stored; after a new file took its name, opened again
     /// by that name. Null when the file can no longer be opened.
@@ -73,8 +76,9 @@ private:
     QString m_path;
     std::unique_ptr<QTemporaryFile> m_newFile; ///< Where a storage created on disk lives until its first commit.
     std::unique_ptr<Sqlite> m_sqlite;
-    std::unique_ptr<InsertWorker> m_laterInserts; ///< After the connection, so that it ends first.
-    qint64 m_lastId = TopId;                      ///< The highest id that a new file has given so far.
+    std::unique_ptr<InsertWorker> m_laterInserts;  ///< After the connection, so that it ends first.
+    std::vector<InsertWorker::Row> m_rowsInMemory; ///< For a storage built in memory, the rows of its next statement.
+    qint64 m_lastId = TopId;                       ///< The highest id that a new file has given so far.
     std::vector<zuStream*> m_changed;
     int m_readLocks = 0;
     bool m_inMemory = false; ///< A created storage until its first commit, which writes its file.
