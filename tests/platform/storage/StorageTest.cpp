@@ -139,6 +139,20 @@ TEST_P(NewStorage, ElementsAddedAsNewKeepTheirPlaceAmongTheOthers)
     EXPECT_THAT(Names(*storage).last(), "more");
 }
 
+TEST_P(NewStorage, EachNewFileHoldsOnlyWhatWasPutInIt)
+{
+    for (const QString name : {"first", "second"}) {
+        const zuStoragePtr storage = Create();
+        for (int index = 0; index < 20; ++index)
+            ASSERT_TRUE(storage->AddNewStream(name + QString::number(index), name.toUtf8()));
+        ASSERT_TRUE(storage->Commit());
+    }
+    const QStringList names = Names(*zuStorage::Open(m_path));
+    ASSERT_EQ(names.size(), 20);
+    EXPECT_EQ(names.first(), "second0");
+    EXPECT_EQ(names.last(), "second19");
+}
+
 TEST_P(NewStorage, ANewElementWhoseNameIsTakenFailsTheCommit)
 {
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
