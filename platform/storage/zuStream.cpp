@@ -191,7 +191,14 @@ const QByteArray& zuStream::Content() const
 
 void zuStream::Truncate()
 {
-    m_content.resize(0);
+    // What was handed out keeps its bytes. The next record most likely needs as much room as the last.
+    if (m_content.isDetached()) {
+        m_content.resize(0);
+    } else {
+        const qsizetype capacity = m_content.capacity();
+        m_content = QByteArray();
+        m_content.reserve(capacity);
+    }
     m_position = 0;
     m_good = true;
 }
