@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
+#include <numeric>
 
 namespace {
 
@@ -19,9 +19,23 @@ QByteArray InsertStatement(size_t rows)
     return sql;
 }
 
+/// Names are mostly short and plain ASCII, which needs no conversion of its own.
+void AppendUtf8(QByteArray& utf8, const QString& text)
+{
+    if (std::ranges::any_of(text, [](QChar character) { return character.unicode() >= 0x80; })) {
+        utf8.append(text.toUtf8());
+        return;
+    }
+    const qsizetype start = utf8.size();
+    utf8.resize(start + text.size());
+    std::ranges::transform(text, utf8.begin() + start,
+                           [](QChar character) { return static_cast<char>(character.unicode()); });
+}
+
 } // namespace
 
-InsertWorker::InsertWorker(Sqlite& sqlite) : m_sqlite(sqlite)
+InsertWorker::InsertWorker(Sqlite& sqlite, std::function<void()> stored)
+    : m_sqlite(sqlite), m_onStored(std::move(stored))
 {
     m_thread.Add([this] { Work(); });
 }
@@ -71,12 +85,15 @@ void InsertWorker::Work()
         });
         if (m_ending)
             return;
-        std::vector<Row> rows = std::exchange(m_waiting, {});
+        // The two vectors take turns, so that neither grows again for each batch.
+        m_stored.swap(m_waiting);
         m_storing = true;
         lock.unlock();
         m_changed.notify_all();
-        const bool stored = Store(m_sqlite, rows);
-        rows.clear();
+        const bool stored = Store(m_sqlite, m_stored);
+        m_stored.clear();
+        if (stored && m_onStored)
+            m_onStored();
         lock.lock();
         m_storing = false;
         m_failed = m_failed || !stored;
@@ -89,13 +106,27 @@ bool InsertWorker::Store(Sqlite& sqlite, const std::vector<Row>& rows)
     // One statement for many rows saves most of what a statement for each row costs.
     static const std::array<std::pair<size_t, QByteArray>, 3> statements = {
         {{ManyRows, InsertStatement(ManyRows)}, {SomeRows, InsertStatement(SomeRows)}, {1, InsertStatement(1)}}};
-    std::vector<Sqlite::Value> values;
+    // The names in UTF-8, one after the other, where SQLite reads them without a copy of its own.
+    QByteArray names;
+    names.reserve(std::transform_reduce(rows.begin(), rows.end(), qsizetype{0}, std::plus(),
+                                        [](const Row& row) { return row.name.size(); }));
+    std::vector<qsizetype> nameEnds;
+    nameEnds.reserve(rows.size());
+    for (const Row& row : rows) {
+        AppendUtf8(names, row.name);
+        nameEnds.push_back(names.size());
+    }
+    std::vector<Sqlite::Borrowed> values;
     for (size_t first = 0; first < rows.size();) {
         const auto& [count, sql] = *std::ranges::find_if(
             statements, [&](const auto& statement) { return statement.first <= rows.size() - first; });
         values.clear();
-        for (const Row& row : std::span(rows).subspan(first, count))
-            values.insert(values.end(), {row.id, row.parent, row.kind, row.name, row.content});
+        for (size_t index = first; index < first + count; ++index) {
+            const Row& row = rows[index];
+            const qsizetype nameStart = index == 0 ? 0 : nameEnds[index - 1];
+            const Sqlite::Utf8 name{QByteArrayView(names).sliced(nameStart, nameEnds[index] - nameStart)};
+            values.insert(values.end(), {row.id, row.parent, row.kind, name, QByteArrayView(row.content)});
+        }
         if (!sqlite.Run(sql.constData(), values))
             return false;
         first += count;

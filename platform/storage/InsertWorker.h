@@ -5,6 +5,7 @@
 #include <platform/system/TaskThreads.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -20,7 +21,8 @@ public:
         QByteArray content;
     };
 
-    explicit InsertWorker(Sqlite& sqlite);
+    /// `stored` runs on the thread after each batch that it stored.
+    explicit InsertWorker(Sqlite& sqlite, std::function<void()> stored = {});
 
     /// Drops the rows that are still waiting.
     ~InsertWorker();
@@ -41,9 +43,11 @@ private:
     void Work();
 
     Sqlite& m_sqlite;
+    const std::function<void()> m_onStored;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<Row> m_waiting;
+    std::vector<Row> m_stored; ///< The rows being stored, by the thread alone.
     bool m_storing = false;
     bool m_settling = false; ///< The writer waits for the last rows, however few.
     bool m_failed = false;
