@@ -96,26 +96,39 @@ constexpr Keyword KeywordList[] = {
     {"BITS", Bits},
 };
 
-/// The keywords by their first character, which tells most labels from them at one look.
+constexpr size_t LongestKeyword =
+    std::ranges::max(KeywordList, {}, [](const Keyword& k) { return k.text.size(); }).text.size();
+
+/// The keywords by their length and their first and last characters, which tell nearly every label from them at one
+/// look and leave at most a few to compare.
 class KeywordTable {
 public:
     KeywordTable()
     {
         for (const Keyword& keyword : KeywordList)
-            m_byFirst[static_cast<unsigned char>(keyword.text.front())].push_back(keyword);
+            m_buckets[Bucket(keyword.text)].push_back(keyword);
     }
 
     const Keyword* Find(std::string_view word) const
     {
-        if (word.empty())
+        if (word.empty() || word.size() > LongestKeyword)
             return nullptr;
-        const std::vector<Keyword>& candidates = m_byFirst[static_cast<unsigned char>(word.front())];
+        const std::vector<Keyword>& candidates = m_buckets[Bucket(word)];
         const auto found = std::ranges::find(candidates, word, &Keyword::text);
         return found == candidates.end() ? nullptr : &*found;
     }
 
 private:
-    std::array<std::vector<Keyword>, 256> m_byFirst;
+    static constexpr size_t BucketCount = 256;
+
+    static size_t Bucket(std::string_view word)
+    {
+        const auto first = static_cast<unsigned char>(word.front());
+        const auto last = static_cast<unsigned char>(word.back());
+        return (first * 7 + last * 3 + word.size() * 11) % BucketCount;
+    }
+
+    std::array<std::vector<Keyword>, BucketCount> m_buckets;
 };
 
 const KeywordTable Keywords;
@@ -151,10 +164,18 @@ bool IsHexLiteral(std::string_view word)
            ConsistsOf(word.substr(1, word.size() - 3), "0123456789abcdefABCDEF");
 }
 
+bool IsDigitOrQuote(char c)
+{
+    return (c >= '0' && c <= '9') || c == '\'';
+}
+
+/// Of a word that is not empty.
 bool IsNumber(std::string_view word)
 {
-    return ConsistsOf(word.substr(0, 1), "0123456789+-'") &&
-           (ConsistsOf(word.substr(1), "0123456789'") || IsHexLiteral(word));
+    const char first = word.front();
+    if (!IsDigitOrQuote(first) && first != '+' && first != '-')
+        return false;
+    return std::ranges::all_of(word.substr(1), IsDigitOrQuote) || IsHexLiteral(word);
 }
 
 Token Classify(std::string_view word)
@@ -221,17 +242,24 @@ std::string_view Tokenizer::Ahead()
 
 void Tokenizer::SkipBlanksAndComments()
 {
-    while (!AtEnd()) {
-        const char c = m_text[m_position];
+    // In locals, which the compiler may keep in registers: it cannot tell the members from the text.
+    size_t position = m_position;
+    int line = m_line;
+    while (position < m_text.size()) {
+        const char c = m_text[position];
         if (ClassOf(c) == CharClass::Blank) {
-            m_line += c == '\n';
-            ++m_position;
-        } else if (c == '-' && m_text.substr(m_position).starts_with("--")) {
+            line += c == '\n';
+            ++position;
+        } else if (c == '-' && position + 1 < m_text.size() && m_text[position + 1] == '-') {
+            m_position = position;
             SkipComment();
+            position = m_position;
         } else {
             break;
         }
     }
+    m_position = position;
+    m_line = line;
 }
 
 /// A comment ends at the next "--" on its line, or with the line.
@@ -275,8 +303,8 @@ std::string_view Tokenizer::ReadWord()
         length = 3;
     } else if (first != CharClass::Punctuation) {
         // A word that begins with a colon may hold more of them.
-        while (length < rest.size() && (ClassOf(rest[length]) == CharClass::Word || ClassOf(rest[length]) == first))
-            ++length;
+        const auto inWord = [first](char c) { return ClassOf(c) == CharClass::Word || ClassOf(c) == first; };
+        length = std::find_if_not(rest.begin() + 1, rest.end(), inWord) - rest.begin();
     }
     m_position += length;
     return rest.substr(0, length);
