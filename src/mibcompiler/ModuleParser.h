@@ -28,6 +28,9 @@ public:
     /// The definitions of any further modules in the text count as the first one's.
     std::optional<MibModule> Parse(const Progress& progress = {});
 
+    /// The number of lines of the text, once Parse() has given a module.
+    int Lines() const { return m_tokenizer.Lines(); }
+
 private:
     /// Abandons the definition being read where a fault is met, once the reason is logged; the module goes on at the
     /// start of the next definition.

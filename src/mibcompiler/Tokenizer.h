@@ -26,6 +26,9 @@ public:
 
     int Line() const { return m_line; }
 
+    /// The number of lines of the text, once it has been read to its end; a last line without its line break counts.
+    int Lines() const { return m_line - static_cast<int>(m_text.ends_with('\n')); }
+
 private:
     bool AtEnd() const { return m_position == m_text.size(); }
     void SkipBlanksAndComments();
