@@ -178,7 +178,8 @@ bool IsNumber(std::string_view word)
     return std::ranges::all_of(word.substr(1), IsDigitOrQuote) || IsHexLiteral(word);
 }
 
-Token Classify(std::string_view word)
+/// Inline, for it runs for nearly every token.
+inline Token Classify(std::string_view word)
 {
     if (const Keyword* keyword = Keywords.Find(word))
         return {keyword->code, keyword->text};
@@ -196,17 +197,22 @@ Token Tokenizer::GetToken(Join join)
             return ParseQuotedString();
 
         const std::string_view word = ReadWord();
-        if (word.size() < TokenLengthLimit) {
-            const Token token = Classify(word);
-            return token.Is(FirstOfTwoWords) && join == Join::Words ? JoinNextWord(word) : token;
+        if (word.size() >= TokenLengthLimit) {
+            SkipTooLong(word);
+            continue;
         }
-        const QString start = Token{Label, word.substr(0, TokenLengthLimit - 1)}.Text();
-        m_log.AddListLineError(
-            QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)),
-            m_line);
-        SkipRestOfLine();
+        const Token token = Classify(word);
+        return token.Is(FirstOfTwoWords) && join == Join::Words ? JoinNextWord(word) : token;
     }
     return {};
+}
+
+void Tokenizer::SkipTooLong(std::string_view word)
+{
+    const QString start = Token{Label, word.substr(0, TokenLengthLimit - 1)}.Text();
+    m_log.AddListLineError(
+        QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)), m_line);
+    SkipRestOfLine();
 }
 
 bool Tokenizer::CheckObjectIdentifier()
@@ -242,33 +248,35 @@ std::string_view Tokenizer::Ahead()
 
 void Tokenizer::SkipBlanksAndComments()
 {
-    // In locals, which the compiler may keep in registers: it cannot tell the members from the text.
-    size_t position = m_position;
+    // Through locals, which stay in registers: the compiler cannot tell the members from the characters of the text.
+    const char* const start = m_text.data();
+    const char* const end = start + m_text.size();
+    const char* at = start + m_position;
     int line = m_line;
-    while (position < m_text.size()) {
-        const char c = m_text[position];
-        if (ClassOf(c) == CharClass::Blank) {
+    while (at != end) {
+        const char c = *at;
+        if (c == ' ') { // That of indents, by far the most common.
+            ++at;
+        } else if (ClassOf(c) == CharClass::Blank) {
             line += c == '\n';
-            ++position;
-        } else if (c == '-' && position + 1 < m_text.size() && m_text[position + 1] == '-') {
-            m_position = position;
-            SkipComment();
-            position = m_position;
+            ++at;
+        } else if (c == '-' && end - at > 1 && at[1] == '-') {
+            at = start + CommentEnd(at - start);
         } else {
             break;
         }
     }
-    m_position = position;
+    m_position = at - start;
     m_line = line;
 }
 
 /// A comment ends at the next "--" on its line, or with the line.
-void Tokenizer::SkipComment()
+size_t Tokenizer::CommentEnd(size_t dashes) const
 {
-    const size_t start = m_position + 2;
+    const size_t start = dashes + 2;
     const size_t lineEnd = std::min(m_text.find('\n', start), m_text.size());
     const size_t close = m_text.substr(0, lineEnd).find("--", start);
-    m_position = close == std::string_view::npos ? lineEnd : close + 2;
+    return close == std::string_view::npos ? lineEnd : close + 2;
 }
 
 void Tokenizer::SkipRestOfLine()

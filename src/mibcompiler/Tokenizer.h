@@ -32,8 +32,9 @@ public:
 private:
     bool AtEnd() const { return m_position == m_text.size(); }
     void SkipBlanksAndComments();
-    void SkipComment();
+    size_t CommentEnd(size_t dashes) const;
     void SkipRestOfLine();
+    void SkipTooLong(std::string_view word);
     Token ParseQuotedString();
     std::string_view ReadWord();
     Token JoinNextWord(std::string_view first);
