@@ -324,7 +324,7 @@ void CMibCompiler::CompileSources()
                     return std::nullopt;
                 ParsedAhead parsed{{}, TypeCatalog(&m_types)};
                 parsed.parsed =
-                    ParseSource(source.path, parsed.types, [&](int, int) { return !abandoned && !m_cancel; });
+                    ParseSource(source.path, parsed.types, {[&](int, int) { return !abandoned && !m_cancel; }});
                 return parsed;
             });
         ForEachSource(CompileStep::Compiling, [&](const Source& source, size_t index) {
@@ -340,10 +340,11 @@ CMibCompiler::Attempt<CMibCompiler::ParsedSource> CMibCompiler::ParseSource(cons
     Attempt<ParsedSource> parsed;
     parsed.failure = Caught([&] {
         const QByteArray text = ReadSource(path).value_or(QByteArray());
-        const int lines = static_cast<int>(std::ranges::count(text, '\n')) + !text.endsWith('\n');
-        parsed.result.lines = lines;
-        const auto shown = [&](int line) { return progress(line, lines); };
-        parsed.result.module = ModuleParser(ViewOf(text), types, parsed.result.log, path).Parse(shown);
+        const int lines = progress.showsLines ? static_cast<int>(text.count('\n')) + !text.endsWith('\n') : 0;
+        ModuleParser parser(ViewOf(text), types, parsed.result.log, path);
+        parsed.result.module = parser.Parse([&](int line) { return progress.goesOn(line, lines); });
+        // What the parser counted on its way, which read the whole text if it gave a module.
+        parsed.result.lines = parser.Lines();
     });
     return parsed;
 }
@@ -368,10 +369,11 @@ CMibCompiler::TakeParsedAhead(std::optional<ParsedAhead> ahead, const Source& so
 
 CMibCompiler::ParseProgress CMibCompiler::ShownProgress()
 {
-    return [this](int line, int lines) {
-        m_observer.OnDetailProgress(line, lines);
-        return !m_cancel;
-    };
+    return {[this](int line, int lines) {
+                m_observer.OnDetailProgress(line, lines);
+                return !m_cancel;
+            },
+            true};
 }
 
 void CMibCompiler::CompileSource(const Source& source, const std::function<Attempt<ParsedSource>()>& parse)

@@ -82,8 +82,12 @@ private:
         TypeCatalog types;
     };
 
-    /// Whether to go on, given a line of the source and its number of lines.
-    using ParseProgress = std::function<bool(int line, int lines)>;
+    /// What a parse tells as it goes. The number of lines of the source is counted before the parse only for a
+    /// progress that shows it; else it is 0.
+    struct ParseProgress {
+        std::function<bool(int line, int lines)> goesOn; ///< Whether to go on, given a line of the source.
+        bool showsLines = false;
+    };
 
     bool Stopped() const { return m_cancel || (m_bFailed && m_settings.breakOnError); }
     void ForEachSource(CompileStep step, const std::function<void(Source&, size_t index)>& process);

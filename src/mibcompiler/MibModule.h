@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 /// A label as a module uses it.
@@ -61,5 +62,16 @@ struct MibModule {
 /// Module names are compared without regard to case; tables hold them in this form.
 inline QString ModuleKey(const QString& name)
 {
-    return name.toLower();
+    // Nearly every name is ASCII, whose case needs no tables; a name already in lower case is shared as it is.
+    if (!QtPrivate::isAscii(name))
+        return name.toLower();
+    const auto isUpper = [](QChar c) { return c >= u'A' && c <= u'Z'; };
+    if (std::ranges::none_of(name, isUpper))
+        return name;
+    QString key = name;
+    for (QChar& c : key) {
+        if (isUpper(c))
+            c = QChar(c.unicode() - u'A' + u'a');
+    }
+    return key;
 }

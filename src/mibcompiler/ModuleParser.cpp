@@ -450,7 +450,11 @@ void ModuleParser::BadToken(const QString& problem)
 /// The text of a label, sharing its memory with the same label read before.
 QString ModuleParser::Shared(const Token& label)
 {
-    return *m_labels.insert(label.Text());
+    // Looked up by the text as it stands in the source, which needs no QString until a label is new.
+    const auto [shared, isNew] = m_labels.try_emplace(label.Is(QuotedString) ? std::string_view() : label.source);
+    if (isNew)
+        shared->second = label.Text();
+    return shared->second;
 }
 
 SymbolRef ModuleParser::Refer(const QString& label) const

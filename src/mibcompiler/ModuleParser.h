@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <span>
+#include <unordered_map>
 
 /// Reads the text of one MIB source. An object serves for one of its three readings.
 class ModuleParser {
@@ -27,6 +28,9 @@ public:
     /// The whole module, whose types also go into the catalog. On failure the log says why.
     /// The definitions of any further modules in the text count as the first one's.
     std::optional<MibModule> Parse(const Progress& progress = {});
+
+    /// The number of lines of the text, once Parse() has given a module.
+    int Lines() const { return m_tokenizer.Lines(); }
 
 private:
     /// Abandons the definition being read where a fault is met, once the reason is logged; the module goes on at the
@@ -150,7 +154,8 @@ private:
     int m_previousLine = 1; ///< That of the token consumed last.
     MibModule m_module;
     QSet<QString> m_conventionNames;
-    QSet<QString> m_labels; ///< Those read so far: a module names its parents and types again and again.
+    /// Those read so far, by their text in the source: a module names its parents and types again and again.
+    std::unordered_map<std::string_view, QString> m_labels;
     QSet<QString> m_importKeys;
     QHash<QString, QString> m_importedFrom; ///< The module of each imported label.
     bool m_insideModule = false;

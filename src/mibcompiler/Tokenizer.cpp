@@ -96,26 +96,39 @@ constexpr Keyword KeywordList[] = {
     {"BITS", Bits},
 };
 
-/// The keywords by their first character, which tells most labels from them at one look.
+constexpr size_t LongestKeyword =
+    std::ranges::max(KeywordList, {}, [](const Keyword& k) { return k.text.size(); }).text.size();
+
+/// The keywords by their length and their first and last characters, which tell nearly every label from them at one
+/// look and leave at most a few to compare.
 class KeywordTable {
 public:
     KeywordTable()
     {
         for (const Keyword& keyword : KeywordList)
-            m_byFirst[static_cast<unsigned char>(keyword.text.front())].push_back(keyword);
+            m_buckets[Bucket(keyword.text)].push_back(keyword);
     }
 
     const Keyword* Find(std::string_view word) const
     {
-        if (word.empty())
+        if (word.empty() || word.size() > LongestKeyword)
             return nullptr;
-        const std::vector<Keyword>& candidates = m_byFirst[static_cast<unsigned char>(word.front())];
+        const std::vector<Keyword>& candidates = m_buckets[Bucket(word)];
         const auto found = std::ranges::find(candidates, word, &Keyword::text);
         return found == candidates.end() ? nullptr : &*found;
     }
 
 private:
-    std::array<std::vector<Keyword>, 256> m_byFirst;
+    static constexpr size_t BucketCount = 256;
+
+    static size_t Bucket(std::string_view word)
+    {
+        const auto first = static_cast<unsigned char>(word.front());
+        const auto last = static_cast<unsigned char>(word.back());
+        return (first * 7 + last * 3 + word.size() * 11) % BucketCount;
+    }
+
+    std::array<std::vector<Keyword>, BucketCount> m_buckets;
 };
 
 const KeywordTable Keywords;
@@ -151,13 +164,22 @@ bool IsHexLiteral(std::string_view word)
            ConsistsOf(word.substr(1, word.size() - 3), "0123456789abcdefABCDEF");
 }
 
-bool IsNumber(std::string_view word)
+bool IsDigitOrQuote(char c)
 {
-    return ConsistsOf(word.substr(0, 1), "0123456789+-'") &&
-           (ConsistsOf(word.substr(1), "0123456789'") || IsHexLiteral(word));
+    return (c >= '0' && c <= '9') || c == '\'';
 }
 
-Token Classify(std::string_view word)
+/// Of a word that is not empty.
+bool IsNumber(std::string_view word)
+{
+    const char first = word.front();
+    if (!IsDigitOrQuote(first) && first != '+' && first != '-')
+        return false;
+    return std::ranges::all_of(word.substr(1), IsDigitOrQuote) || IsHexLiteral(word);
+}
+
+/// Inline, for it runs for nearly every token.
+inline Token Classify(std::string_view word)
 {
     if (const Keyword* keyword = Keywords.Find(word))
         return {keyword->code, keyword->text};
@@ -175,17 +197,22 @@ Token Tokenizer::GetToken(Join join)
             return ParseQuotedString();
 
         const std::string_view word = ReadWord();
-        if (word.size() < TokenLengthLimit) {
-            const Token token = Classify(word);
-            return token.Is(FirstOfTwoWords) && join == Join::Words ? JoinNextWord(word) : token;
+        if (word.size() >= TokenLengthLimit) {
+            SkipTooLong(word);
+            continue;
         }
-        const QString start = Token{Label, word.substr(0, TokenLengthLimit - 1)}.Text();
-        m_log.AddListLineError(
-            QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)),
-            m_line);
-        SkipRestOfLine();
+        const Token token = Classify(word);
+        return token.Is(FirstOfTwoWords) && join == Join::Words ? JoinNextWord(word) : token;
     }
     return {};
+}
+
+void Tokenizer::SkipTooLong(std::string_view word)
+{
+    const QString start = Token{Label, word.substr(0, TokenLengthLimit - 1)}.Text();
+    m_log.AddListLineError(
+        QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)), m_line);
+    SkipRestOfLine();
 }
 
 bool Tokenizer::CheckObjectIdentifier()
@@ -221,26 +248,35 @@ std::string_view Tokenizer::Ahead()
 
 void Tokenizer::SkipBlanksAndComments()
 {
-    while (!AtEnd()) {
-        const char c = m_text[m_position];
-        if (ClassOf(c) == CharClass::Blank) {
-            m_line += c == '\n';
-            ++m_position;
-        } else if (c == '-' && m_text.substr(m_position).starts_with("--")) {
-            SkipComment();
+    // Through locals, which stay in registers: the compiler cannot tell the members from the characters of the text.
+    const char* const start = m_text.data();
+    const char* const end = start + m_text.size();
+    const char* at = start + m_position;
+    int line = m_line;
+    while (at != end) {
+        const char c = *at;
+        if (c == ' ') { // That of indents, by far the most common.
+            ++at;
+        } else if (ClassOf(c) == CharClass::Blank) {
+            line += c == '\n';
+            ++at;
+        } else if (c == '-' && end - at > 1 && at[1] == '-') {
+            at = start + CommentEnd(at - start);
         } else {
             break;
         }
     }
+    m_position = at - start;
+    m_line = line;
 }
 
 /// A comment ends at the next "--" on its line, or with the line.
-void Tokenizer::SkipComment()
+size_t Tokenizer::CommentEnd(size_t dashes) const
 {
-    const size_t start = m_position + 2;
+    const size_t start = dashes + 2;
     const size_t lineEnd = std::min(m_text.find('\n', start), m_text.size());
     const size_t close = m_text.substr(0, lineEnd).find("--", start);
-    m_position = close == std::string_view::npos ? lineEnd : close + 2;
+    return close == std::string_view::npos ? lineEnd : close + 2;
 }
 
 void Tokenizer::SkipRestOfLine()
@@ -275,8 +311,8 @@ std::string_view Tokenizer::ReadWord()
         length = 3;
     } else if (first != CharClass::Punctuation) {
         // A word that begins with a colon may hold more of them.
-        while (length < rest.size() && (ClassOf(rest[length]) == CharClass::Word || ClassOf(rest[length]) == first))
-            ++length;
+        const auto inWord = [first](char c) { return ClassOf(c) == CharClass::Word || ClassOf(c) == first; };
+        length = std::find_if_not(rest.begin() + 1, rest.end(), inWord) - rest.begin();
     }
     m_position += length;
     return rest.substr(0, length);

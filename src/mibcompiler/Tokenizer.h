@@ -26,11 +26,15 @@ public:
 
     int Line() const { return m_line; }
 
+    /// The number of lines of the text, once it has been read to its end; a last line without its line break counts.
+    int Lines() const { return m_line - static_cast<int>(m_text.ends_with('\n')); }
+
 private:
     bool AtEnd() const { return m_position == m_text.size(); }
     void SkipBlanksAndComments();
-    void SkipComment();
+    size_t CommentEnd(size_t dashes) const;
     void SkipRestOfLine();
+    void SkipTooLong(std::string_view word);
     Token ParseQuotedString();
     std::string_view ReadWord();
     Token JoinNextWord(std::string_view first);

@@ -57,9 +57,12 @@ protected:
     QStringList log;
     QMap<QString, CMibNode> objects; ///< By OID, the first of its names.
     QMap<QString, QStringList> names;
-    QMap<QString, CTrapNode> traps; ///< By name.
+    QMap<QString, CTrapNode> traps;             ///< By name.
+    std::vector<std::pair<int, int>> compiling; ///< The lines read of each source while compiling, and its lines.
 
 private:
+    CompileStep step = CompileStep::Initializing;
+
     void Collect(const LTreeNode& parent, const QString& prefix)
     {
         for (const auto& child : parent.m_children) {
@@ -74,7 +77,17 @@ private:
         }
     }
 
-    void OnStep(CompileStep step) override { cancel = cancel || step == cancelAt; }
+    void OnStep(CompileStep step) override
+    {
+        cancel = cancel || step == cancelAt;
+        this->step = step;
+    }
+
+    void OnDetailProgress(int done, int total) override
+    {
+        if (step == CompileStep::Compiling && total > 0)
+            compiling.push_back({done, total});
+    }
 
     bool AskToStopForImports(const MissingImportsQuestion& missing) override
     {
@@ -273,6 +286,28 @@ TEST_F(Compiler, ReadsEachSourceWithTheTypesThatTheSourcesBeforeItAdded)
         const bool undecoded = log.join('\n').contains(QString("undecoded LABEL \"%1\"").arg(user));
         EXPECT_EQ(undecoded, !decoded) << qPrintable(sources.join(' ') + '\n' + log.join('\n'));
     }
+}
+
+TEST_F(Compiler, ShowsEachSourceReadToItsLastLine)
+{
+    const QString enterprises = "IMPORTS enterprises FROM SNMPv2-SMI;\n";
+    const QString rows = WriteSource("ROWS", enterprises + Object("rowTable", "SEQUENCE OF Row", "enterprises 1"));
+    // Read again in its turn, with its progress shown, for it uses a type that the source before it adds.
+    const QString rowUser =
+        WriteSource("ROW-USER", enterprises + "-- a comment\n\n" + Object("rowUser", "Row", "enterprises 2"));
+    const QString unended = ScratchPath("UNENDED.mib");
+    WriteFile(unended, "UNENDED DEFINITIONS ::= BEGIN\nx OBJECT IDENTIFIER ::= { enterprises 3 }\n\"a\nb\"\nEND");
+
+    Compile({rows, rowUser, unended});
+    const auto lines = [](const QString& path) {
+        const QByteArray text = ReadFile(path);
+        return static_cast<int>(text.count('\n')) + !text.endsWith('\n');
+    };
+    for (const QString& path : {rows, rowUser, unended}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THAT(compiling, Contains(std::pair(lines(path), lines(path))));
+    }
+    EXPECT_THAT(compiling, Contains(testing::Pair(testing::Lt(lines(rowUser)), lines(rowUser))));
 }
 
 TEST(TreeBuilder, LetsEachModuleGoOnceTheTreeHasItsObjects)

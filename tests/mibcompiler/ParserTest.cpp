@@ -56,6 +56,38 @@ TEST(Tokenizer, GivesAQuotedStringAsTextOrAsALongText)
     }
 }
 
+TEST(Tokenizer, JoinsTheLinesAndBlanksOfAQuotedStringAndCutsItToLength)
+{
+    const std::string full(4093, 'x');
+    const struct {
+        const char* name;
+        std::string source;
+        QString text;
+    } cases[] = {
+        {"lines and indents", "\n    one  two\r\n\t   three", "one two three"},
+        {"a blank at the end", "text \n", "text "},
+        {"tabs", "a\tb\t\t c", "a\tb\tc"},
+        {"doubled quotes", R"(say ""hi"" now "")", R"(say "hi" now ")"},
+        {"UTF-8",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e  \xC3\xBC"
+         "ber",
+         "Größe über"},
+        {"Latin-1", "caf\xE9\tau\n lait", "café\tau lait"},
+        {"a run past the limit", std::string(4090, 'x') + " abcdef", QString(4090, 'x') + " ab"},
+        {"a blank at the limit", std::string(4092, 'x') + " y", QString(4092, 'x') + " "},
+        {"blanks before the limit", std::string(4091, 'x') + "   \n  yz", QString(4091, 'x') + " y"},
+        {"a character cut at the limit", std::string(4092, 'x') + "\xC3\xA9", QString(4092, 'x') + "\u00C3"},
+        {"as long as the limit", full + "\n", QString::fromLatin1(full)},
+    };
+    for (const auto& [name, source, text] : cases) {
+        SCOPED_TRACE(name);
+        const Token token{TokenCode::QuotedString, source};
+        EXPECT_EQ(token.QuotedText(), text);
+        EXPECT_EQ(token.QuotedLongText().ToString(), text);
+    }
+}
+
 TEST(Tokenizer, SkipsABlockButNotWhatItsStringsAndCommentsHold)
 {
     const struct {
@@ -104,6 +136,30 @@ TEST(Tokenizer, ReadsADoubledQuoteInAStringAsOneQuote)
             EXPECT_EQ(token.QuotedLongText().ToString(), quoted);
         }
         EXPECT_EQ(tokenizer.GetToken().Text(), "next");
+    }
+}
+
+TEST(ModuleParser, CountsTheLinesOfTheTextThatItReads)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        int lines;
+    } cases[] = {
+        {"a line break at the end", "M DEFINITIONS ::= BEGIN\nEND\n", 2},
+        {"none at the end", "M DEFINITIONS ::= BEGIN\nEND", 2},
+        {"empty lines at the end", "M DEFINITIONS ::= BEGIN\nEND\n\n\n", 4},
+        {"a comment at the end", "M DEFINITIONS ::= BEGIN\nEND -- last\n-- one", 3},
+        {"a string over lines", "M DEFINITIONS ::= BEGIN\nx MACRO ::= BEGIN \"a\n\nb\" END\nEND\n", 5},
+        {"a token too long", "M DEFINITIONS ::= BEGIN\n" + std::string(300, 'w') + " \"a\n\nEND\n", 4},
+    };
+    for (const auto& [name, text, lines] : cases) {
+        SCOPED_TRACE(name);
+        TypeCatalog types;
+        CompileLog log;
+        ModuleParser parser(text, types, log);
+        ASSERT_TRUE(parser.Parse());
+        EXPECT_EQ(parser.Lines(), lines);
     }
 }
 

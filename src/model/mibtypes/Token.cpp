@@ -1,7 +1,9 @@
 #include "model/mibtypes/Token.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -15,30 +17,78 @@ QString Decode(QByteArrayView bytes)
     return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
-/// Hands over the text of a quoted string, its lines and runs of blanks joined by single blanks, each doubled quote
-/// as one and cut to length, and whether it is all ASCII, which needs no decoding.
-template <typename Take>
-auto TakeQuoted(std::string_view source, Take take)
+/// How a character of a quoted string is taken: most are copied as they stand, a blank is kept when it follows
+/// what is not one, and the rest have rules of their own.
+enum class QuotedClass : quint8 { Plain, Space, Special };
+
+constexpr auto QuotedClasses = [] {
+    std::array<QuotedClass, 256> classes{};
+    classes[' '] = QuotedClass::Space;
+    for (const unsigned char c : std::string_view("\t\n\r\""))
+        classes[c] = QuotedClass::Special;
+    return classes;
+}();
+
+QuotedClass QuotedClassOf(char c)
 {
-    char text[MaxQuotedLength];
+    return QuotedClasses[static_cast<unsigned char>(c)];
+}
+
+/// The length of the run at the start of `rest` that is copied as it stands: characters of their own, with single
+/// spaces between them. `rest` starts with such a character.
+size_t PlainRun(std::string_view rest)
+{
+    size_t length = 1;
+    while (length < rest.size()) {
+        if (QuotedClassOf(rest[length]) == QuotedClass::Plain)
+            ++length;
+        else if (QuotedClassOf(rest[length]) == QuotedClass::Space && length + 1 < rest.size() &&
+                 QuotedClassOf(rest[length + 1]) == QuotedClass::Plain)
+            length += 2;
+        else
+            break;
+    }
+    return length;
+}
+
+/// Writes the text of a quoted string to `text`, which holds MaxQuotedLength characters, and gives its length: its
+/// lines and runs of blanks joined by single blanks, each doubled quote as one, and cut to length. Runs of plain text
+/// are copied whole; the blanks, line ends and quotes between them are taken one at a time.
+size_t TakeQuoted(std::string_view source, char* text)
+{
     size_t length = 0;
     char previous = ' ';
-    unsigned char all = 0;
     bool quoteTaken = false; ///< The first of a doubled quote: the quotes of a string's text come in pairs.
-    for (char c : source) {
-        all |= static_cast<unsigned char>(c);
+    for (size_t at = 0; at < source.size() && length < MaxQuotedLength;) {
+        const char c = source[at];
+        if (QuotedClassOf(c) == QuotedClass::Plain) {
+            const size_t run = std::min(PlainRun(source.substr(at)), MaxQuotedLength - length);
+            std::memcpy(text + length, source.data() + at, run);
+            length += run;
+            at += run;
+            previous = text[length - 1];
+            continue;
+        }
+        ++at;
         if (c == '\r' || (c == '"' && std::exchange(quoteTaken, !quoteTaken)))
             continue;
         const bool isBlank = c == ' ' || c == '\t';
         const bool dropped = (isBlank && (previous == ' ' || previous == '\t')) || (c == '\n' && previous == ' ');
         previous = c == '\n' ? ' ' : c;
-        if (dropped)
-            continue;
-        text[length++] = previous;
-        if (length == MaxQuotedLength)
-            break;
+        if (!dropped)
+            text[length++] = previous;
     }
-    return take(QByteArrayView(text, static_cast<qsizetype>(length)), all < 0x80);
+    return length;
+}
+
+/// Hands the text of a quoted string over, with whether it is all ASCII, which needs no decoding. What was left out
+/// of it is ASCII in any case.
+template <typename Take>
+auto TakeQuoted(std::string_view source, Take take)
+{
+    char text[MaxQuotedLength];
+    const auto length = static_cast<qsizetype>(TakeQuoted(source, text));
+    return take(QByteArrayView(text, length), QtPrivate::isAscii(QLatin1StringView(text, length)));
 }
 
 } // namespace
