@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <mutex>
+#include <ranges>
 
 namespace {
 
@@ -283,15 +284,22 @@ void StorageDatabase::FlushChanged()
 void StorageDatabase::StoreRowsInMemory()
 {
     static const QByteArray severalRows = InsertNewElements();
-    const bool several = m_rowsInMemory.size() == RowsPerStatement;
-    std::vector<Sqlite::Value> values;
-    for (const InsertWorker::Row& row : std::exchange(m_rowsInMemory, {})) {
-        values.insert(values.end(), {row.id, row.parent, row.kind, row.name, row.content});
-        if (!several && !m_sqlite->Run(InsertNewElement, std::exchange(values, {})))
-            m_failed = true;
+    const std::vector<InsertWorker::Row> rows = std::exchange(m_rowsInMemory, {});
+    std::vector<QByteArray> names; ///< In UTF-8, where SQLite reads them until their statement has run.
+    names.reserve(rows.size());
+    std::vector<Sqlite::Borrowed> values;
+    for (const InsertWorker::Row& row : rows) {
+        names.push_back(row.name.toUtf8());
+        values.insert(values.end(), {row.id, row.parent, row.kind, Sqlite::Utf8{names.back()}, row.content});
     }
-    if (several && !m_sqlite->Run(severalRows.constData(), values))
-        m_failed = true;
+    constexpr size_t ValuesPerRow = 5;
+    const bool stored =
+        rows.size() == RowsPerStatement
+            ? m_sqlite->Run(severalRows.constData(), values)
+            : std::ranges::all_of(std::views::iota(size_t{0}, rows.size()), [&](size_t row) {
+                  return m_sqlite->Run(InsertNewElement, std::span(values).subspan(row * ValuesPerRow, ValuesPerRow));
+              });
+    m_failed = m_failed || !stored;
 }
 
 void StorageDatabase::SettleLaterInserts()
