@@ -2,6 +2,7 @@
 
 #include "storage/StorageDatabase.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -248,15 +249,23 @@ qint64 zuStream::Read(void* buffer, qint64 count)
     return count;
 }
 
-qint64 zuStream::Write(const void* buffer, qint64 count)
+char* zuStream::Extend(qint64 count)
 {
     if (count <= 0 || !BeginChange())
-        return 0;
+        return nullptr;
     // Records are written a few bytes at a time, at the end, where growing the content costs less than an insertion.
     if (count > Remaining())
         m_content.resize(m_position + count);
-    std::memcpy(m_content.data() + m_position, buffer, count);
     m_position += count;
+    return m_content.data() + m_position - count;
+}
+
+qint64 zuStream::Write(const void* buffer, qint64 count)
+{
+    char* bytes = Extend(count);
+    if (!bytes)
+        return 0;
+    std::memcpy(bytes, buffer, count);
     return count;
 }
 
@@ -273,9 +282,16 @@ QByteArray zuStream::ReadBytes(qint64 count)
 
 zuStream& zuStream::operator<<(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    *this << static_cast<quint32>(utf8.size());
-    WriteBytes(utf8);
+    // Names are ASCII, and go into the stream as they are read rather than through a UTF-8 copy of their own.
+    if (!std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; })) {
+        const QByteArray utf8 = text.toUtf8();
+        *this << static_cast<quint32>(utf8.size());
+        WriteBytes(utf8);
+        return *this;
+    }
+    *this << static_cast<quint32>(text.size());
+    if (char* bytes = Extend(text.size()))
+        std::ranges::transform(text, bytes, [](QChar character) { return static_cast<char>(character.unicode()); });
     return *this;
 }
 

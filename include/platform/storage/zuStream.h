@@ -134,6 +134,8 @@ private:
     zuStreamPtr Child(StorageElement element) const;
     std::optional<qint64> AddNew(const QString& name, ElementKind kind, const QByteArray& content);
     bool CopyChild(const zuStream& source);
+    /// Room for `count` bytes at the position, which moves past them; null when the stream cannot be changed.
+    char* Extend(qint64 count);
     void ReplaceContent(QByteArray content);
     bool BeginChange();
     void Flush();

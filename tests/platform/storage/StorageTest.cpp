@@ -178,9 +178,21 @@ TEST(MemoryStream, OverwritesExtendsAndStartsAgainWithoutTouchingWhatWasHandedOu
     const QByteArray first = record.Detach();
     EXPECT_EQ(first, "abXYe123");
 
+    // A text is its length and its UTF-8, at the end as over the middle.
+    const auto stored = [](const QByteArray& utf8) {
+        const auto size = static_cast<quint32>(utf8.size());
+        return QByteArray(reinterpret_cast<const char*>(&size), sizeof size) + utf8;
+    };
+    for (const QString& text : {QString("plain"), QString("Zürich"), QString("x") + QChar(0xD800), QString()}) {
+        record.Clear();
+        record << text;
+        EXPECT_EQ(record.Detach(), stored(text.toUtf8()));
+    }
     record.Clear();
-    record << QString("n");
-    EXPECT_EQ(record.Detach(), QByteArray("\1\0\0\0n", 5));
+    record.WriteBytes("0123456789");
+    record.Seek(2);
+    record << QString("ab");
+    EXPECT_EQ(record.Detach(), "01" + stored("ab") + "89");
     EXPECT_EQ(first, "abXYe123");
 }
 
