@@ -23,7 +23,10 @@ std::shared_ptr<CMibTextStore> CMibTextStore::Create(const QString& folder)
     return {store, [hold = QExplicitlySharedDataPointer(store)](CMibTextStore*) mutable { hold.reset(); }};
 }
 
-CMibTextStore::CMibTextStore(int file) : m_file(file), m_number(++LastNumber) {}
+CMibTextStore::CMibTextStore(int file) : m_file(file), m_number(++LastNumber)
+{
+    m_buffer.reserve(BufferSize);
+}
 
 CMibTextStore::~CMibTextStore()
 {
@@ -55,7 +58,8 @@ bool CMibTextStore::Flush()
     if (m_failed)
         return false;
     m_written += m_buffer.size();
-    m_buffer.clear();
+    // Keeps its memory: a buffer that grew again for each block would cost more than the texts' own copies.
+    m_buffer.resize(0);
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
+#include <numeric>
 
 namespace {
 
@@ -11,17 +11,39 @@ constexpr size_t MaxWaitingRows = 2048;
 constexpr size_t ManyRows = 128;
 constexpr size_t SomeRows = 16;
 
+/// SQLite gives each row the id after the highest so far, which is the one that the row has: were it stated, SQLite
+/// would first look for a row of that id.
 QByteArray InsertStatement(size_t rows)
 {
-    QByteArray sql = "INSERT INTO element(id, parent, kind, name, content) VALUES(?, ?, ?, ?, ?)";
+    QByteArray sql = "INSERT INTO element(parent, kind, name, content) VALUES(?, ?, ?, ?)";
     for (size_t row = 1; row < rows; ++row)
-        sql += ", (?, ?, ?, ?, ?)";
+        sql += ", (?, ?, ?, ?)";
     return sql;
+}
+
+bool FollowOneAnother(const std::vector<InsertWorker::Row>& rows)
+{
+    return std::ranges::adjacent_find(rows, [](const auto& row, const auto& next) { return next.id != row.id + 1; }) ==
+           rows.end();
+}
+
+/// Names are mostly short and plain ASCII, which needs no conversion of its own.
+void AppendUtf8(QByteArray& utf8, const QString& text)
+{
+    if (std::ranges::any_of(text, [](QChar character) { return character.unicode() >= 0x80; })) {
+        utf8.append(text.toUtf8());
+        return;
+    }
+    const qsizetype start = utf8.size();
+    utf8.resize(start + text.size());
+    std::ranges::transform(text, utf8.begin() + start,
+                           [](QChar character) { return static_cast<char>(character.unicode()); });
 }
 
 } // namespace
 
-InsertWorker::InsertWorker(Sqlite& sqlite) : m_sqlite(sqlite)
+InsertWorker::InsertWorker(Sqlite& sqlite, std::function<void()> stored)
+    : m_sqlite(sqlite), m_onStored(std::move(stored))
 {
     m_thread.Add([this] { Work(); });
 }
@@ -39,6 +61,7 @@ InsertWorker::~InsertWorker()
 void InsertWorker::Add(Row row)
 {
     bool enough = false;
+    std::vector<Row> spent;
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_failed || m_waiting.size() < MaxWaitingRows; });
@@ -46,10 +69,13 @@ void InsertWorker::Add(Row row)
         if (!m_failed)
             m_waiting.push_back(std::move(row));
         enough = m_waiting.size() >= ManyRows;
+        spent.swap(m_spent);
     }
     // Woken for each row, the thread would store them one at a time.
     if (enough)
         m_changed.notify_all();
+    if (!spent.empty() && m_onStored)
+        m_onStored();
 }
 
 bool InsertWorker::Settle()
@@ -71,13 +97,16 @@ void InsertWorker::Work()
         });
         if (m_ending)
             return;
-        std::vector<Row> rows = std::exchange(m_waiting, {});
+        m_stored.swap(m_waiting);
         m_storing = true;
         lock.unlock();
         m_changed.notify_all();
-        const bool stored = Store(m_sqlite, rows);
-        rows.clear();
+        const bool stored = Store(m_sqlite, m_stored);
         lock.lock();
+        // The writer mostly waits for this thread, so it frees the rows and does what follows a batch.
+        if (m_spent.empty())
+            m_spent.swap(m_stored);
+        m_stored.clear();
         m_storing = false;
         m_failed = m_failed || !stored;
         m_changed.notify_all();
@@ -89,14 +118,31 @@ bool InsertWorker::Store(Sqlite& sqlite, const std::vector<Row>& rows)
     // One statement for many rows saves most of what a statement for each row costs.
     static const std::array<std::pair<size_t, QByteArray>, 3> statements = {
         {{ManyRows, InsertStatement(ManyRows)}, {SomeRows, InsertStatement(SomeRows)}, {1, InsertStatement(1)}}};
-    std::vector<Sqlite::Value> values;
+    // The names in UTF-8, one after the other, where SQLite reads them without a copy of its own.
+    QByteArray names;
+    names.reserve(std::transform_reduce(rows.begin(), rows.end(), qsizetype{0}, std::plus(),
+                                        [](const Row& row) { return row.name.size(); }));
+    std::vector<qsizetype> nameEnds;
+    nameEnds.reserve(rows.size());
+    for (const Row& row : rows) {
+        AppendUtf8(names, row.name);
+        nameEnds.push_back(names.size());
+    }
+    if (!FollowOneAnother(rows))
+        return false;
+    std::vector<Sqlite::Borrowed> values;
     for (size_t first = 0; first < rows.size();) {
         const auto& [count, sql] = *std::ranges::find_if(
             statements, [&](const auto& statement) { return statement.first <= rows.size() - first; });
         values.clear();
-        for (const Row& row : std::span(rows).subspan(first, count))
-            values.insert(values.end(), {row.id, row.parent, row.kind, row.name, row.content});
-        if (!sqlite.Run(sql.constData(), values))
+        for (size_t index = first; index < first + count; ++index) {
+            const Row& row = rows[index];
+            const qsizetype nameStart = index == 0 ? 0 : nameEnds[index - 1];
+            const Sqlite::Utf8 name{QByteArrayView(names).sliced(nameStart, nameEnds[index] - nameStart)};
+            values.insert(values.end(), {row.parent, row.kind, name, QByteArrayView(row.content)});
+        }
+        // Rows that did not get their own ids would stand in the wrong places.
+        if (!sqlite.Run(sql.constData(), values) || sqlite.LastInsertedId() != rows[first + count - 1].id)
             return false;
         first += count;
     }

@@ -5,6 +5,7 @@
 #include <platform/system/TaskThreads.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -20,7 +21,8 @@ public:
         QByteArray content;
     };
 
-    explicit InsertWorker(Sqlite& sqlite);
+    /// `stored` runs on the writer's thread in Add() after the thread has stored more rows, while it goes on.
+    explicit InsertWorker(Sqlite& sqlite, std::function<void()> stored = {});
 
     /// Drops the rows that are still waiting.
     ~InsertWorker();
@@ -34,16 +36,20 @@ public:
     /// Waits until every row so far is stored or one has failed; false from then on when one has.
     bool Settle();
 
-    /// Stores the rows on the caller's thread, many in each statement.
+    /// Stores the rows on the caller's thread, many in each statement. Their ids follow one another from the one after
+    /// the highest that the storage has ever held; rows that do not, fail.
     static bool Store(Sqlite& sqlite, const std::vector<Row>& rows);
 
 private:
     void Work();
 
     Sqlite& m_sqlite;
+    const std::function<void()> m_onStored;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<Row> m_waiting;
+    std::vector<Row> m_stored; ///< The rows being stored, by the thread alone.
+    std::vector<Row> m_spent;  ///< Rows stored, which the writer frees when it adds the next.
     bool m_storing = false;
     bool m_settling = false; ///< The writer waits for the last rows, however few.
     bool m_failed = false;

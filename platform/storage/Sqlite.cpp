@@ -26,15 +26,32 @@ int Bind(sqlite3_stmt* statement, int index, const QString& text)
     return sqlite3_bind_text64(statement, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-int Bind(sqlite3_stmt* statement, int index, const QByteArray& bytes)
+/// SQLite takes a null pointer for NULL, where an empty value is meant.
+const char* NotNull(QByteArrayView bytes)
 {
-    return sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(), SQLITE_STATIC);
+    return bytes.data() ? bytes.data() : "";
 }
 
-bool BindAll(sqlite3_stmt* statement, std::span<const Sqlite::Value> parameters)
+int Bind(sqlite3_stmt* statement, int index, QByteArrayView bytes)
+{
+    return sqlite3_bind_blob64(statement, index, NotNull(bytes), bytes.size(), SQLITE_STATIC);
+}
+
+int Bind(sqlite3_stmt* statement, int index, const QByteArray& bytes)
+{
+    return Bind(statement, index, QByteArrayView(bytes));
+}
+
+int Bind(sqlite3_stmt* statement, int index, Sqlite::Utf8 text)
+{
+    return sqlite3_bind_text64(statement, index, NotNull(text.bytes), text.bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+template <typename Parameter>
+bool BindAll(sqlite3_stmt* statement, std::span<const Parameter> parameters)
 {
     int index = 0;
-    for (const Sqlite::Value& parameter : parameters) {
+    for (const Parameter& parameter : parameters) {
         if (std::visit([&](const auto& value) { return Bind(statement, ++index, value); }, parameter) != SQLITE_OK)
             return false;
     }
@@ -186,7 +203,7 @@ sqlite3_stmt* Sqlite::Prepared(const char* sql)
 bool Sqlite::Run(const char* sql, std::initializer_list<Value> parameters, const std::function<void(const Row&)>& onRow)
 {
     sqlite3_stmt* statement = Prepared(sql);
-    if (!statement || !BindAll(statement, {parameters.begin(), parameters.size()}))
+    if (!statement || !BindAll(statement, std::span(parameters.begin(), parameters.size())))
         return false;
 
     int result = SQLITE_OK;
@@ -198,7 +215,7 @@ bool Sqlite::Run(const char* sql, std::initializer_list<Value> parameters, const
     return Succeeded(result, SQLITE_DONE);
 }
 
-bool Sqlite::Run(const char* sql, std::span<const Value> parameters)
+bool Sqlite::Run(const char* sql, std::span<const Borrowed> parameters)
 {
     sqlite3_stmt* statement = Prepared(sql);
     if (!statement || !BindAll(statement, parameters))

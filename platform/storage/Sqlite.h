@@ -18,6 +18,13 @@ class Sqlite {
 public:
     using Value = std::variant<qint64, QString, QByteArray>;
 
+    /// A text already in UTF-8.
+    struct Utf8 {
+        QByteArrayView bytes;
+    };
+    /// A value that is bound as it lies in the caller's memory, which must hold it until the statement has run.
+    using Borrowed = std::variant<qint64, Utf8, QByteArrayView>;
+
     class Row {
     public:
         explicit Row(sqlite3_stmt* statement) : m_statement(statement) {}
@@ -51,8 +58,8 @@ public:
     bool Run(const char* sql, std::initializer_list<Value> parameters = {},
              const std::function<void(const Row&)>& onRow = {});
 
-    /// The same with parameters whose number only the caller knows.
-    bool Run(const char* sql, std::span<const Value> parameters);
+    /// The same for a statement that gives no rows, with parameters whose number only the caller knows.
+    bool Run(const char* sql, std::span<const Borrowed> parameters);
 
     /// Whether the file carries this application id.
     bool BelongsTo(qint32 applicationId);

@@ -28,32 +28,44 @@ int CountDescendants(const LTreeNode& node)
     return count;
 }
 
+/// What `write` puts into a record, or nothing when that fails.
+template <typename Write>
+std::optional<QByteArray> MakeRecord(const Write& write)
+{
+    zuStream2 record;
+    write(record);
+    return record.Good() ? std::optional(record.Detach()) : std::nullopt;
+}
+
+/// Adds a stream to a new folder with what `write` puts into it; false when that fails.
+template <typename Write>
+bool AddRecord(zuStream& folder, const QString& name, const Write& write)
+{
+    const std::optional<QByteArray> record = MakeRecord(write);
+    return record && folder.AddNewStream(name, *record);
+}
+
 bool SaveTCs(zuStream& file, const CTextualConventionArray& conventions)
 {
-    const zuStreamPtr storage = file.CreateFolder(ConventionsStorageName);
+    const zuStreamPtr storage = file.AddNewFolder(ConventionsStorageName);
     if (!storage)
         return false;
     int number = 0;
     for (const CTextualConvention& convention : conventions) {
-        if (convention.m_builtIn)
-            continue;
-        const zuStreamPtr stream = storage->CreateStream(QString::number(number++));
-        if (!stream)
+        if (!convention.m_builtIn &&
+            !AddRecord(*storage, QString::number(number++), [&](zuStream& stream) { convention.Save(stream); }))
             return false;
-        convention.Save(*stream);
     }
     return true;
 }
 
 bool SaveMibModules(zuStream& file, const QStringList& names)
 {
-    const zuStreamPtr stream = file.CreateStream(ModulesStreamName);
-    if (!stream)
-        return false;
-    *stream << static_cast<qint32>(names.size());
-    for (const QString& name : names)
-        *stream << name;
-    return true;
+    return AddRecord(file, ModulesStreamName, [&](zuStream& stream) {
+        stream << static_cast<qint32>(names.size());
+        for (const QString& name : names)
+            stream << name;
+    });
 }
 
 /// A storage that is being written. Creating a name twice would drop the first storage with all that it holds, so
@@ -87,15 +99,12 @@ void CollectNodes(const LTreeNode& node, std::vector<const LTreeNode*>& nodes)
 /// The record of a trap, or of an object that is just its place in the tree. The others depend on where they go.
 std::optional<QByteArray> MakeRecord(const LTreeNode& node)
 {
-    zuStream2 record;
-    if (const auto* trap = node.Data<CTrapNode>())
-        trap->Save(record);
-    else if (const auto* object = node.Data<CMibNode>(); object && object->m_oid.isEmpty())
-        object->Save(record);
-    else
-        return std::nullopt;
     // A record that fails is made again in its turn, which then fails the save.
-    return record.Good() ? std::optional(record.Detach()) : std::nullopt;
+    if (const auto* trap = node.Data<CTrapNode>())
+        return MakeRecord([&](zuStream& record) { trap->Save(record); });
+    if (const auto* object = node.Data<CMibNode>(); object && object->m_oid.isEmpty())
+        return MakeRecord([&](zuStream& record) { object->Save(record); });
+    return std::nullopt;
 }
 
 /// Makes the records of a tree's nodes on a few threads, a batch of nodes at a time and a few batches ahead of the
@@ -278,13 +287,8 @@ private:
         if (branch)
             return branch->storage ? branch.get() : nullptr;
 
-        if (!record) {
-            zuStream2 made;
-            write(made);
-            if (!made.Good())
-                return nullptr;
-            record = made.Detach();
-        }
+        if (!record && !(record = MakeRecord(write)))
+            return nullptr;
         // Only a named folder could take the name of its parent's record; numbers are new to the parent.
         const bool isRecordName = name == MibRecordStreamName || name == TrapRecordStreamName;
         zuStreamPtr storage = isRecordName ? parent.storage->CreateFolder(name) : parent.storage->AddNewFolder(name);
@@ -368,11 +372,10 @@ private:
 
 bool SaveRoot(const LTreeNode& root, zuStream& file, const SaveControl& control, TreeWriter::Written written)
 {
-    Branch tree{file.CreateFolder(MibTreeStorageName), {}};
-    const zuStreamPtr title = tree.storage ? tree.storage->CreateStream(MibRecordStreamName) : nullptr;
-    if (!title)
+    Branch tree{file.AddNewFolder(MibTreeStorageName), {}};
+    if (!tree.storage ||
+        !AddRecord(*tree.storage, MibRecordStreamName, [&](zuStream& stream) { stream << root.m_name; }))
         return false;
-    *title << root.m_name;
 
     const auto* data = root.Data<CRootNode>();
     if (data && !(SaveTCs(file, data->m_conventions) && SaveMibModules(file, data->m_modules)))
