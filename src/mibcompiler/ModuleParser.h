@@ -153,6 +153,7 @@ private:
     Token m_consumed;       ///< The token consumed last.
     int m_previousLine = 1; ///< That of the token consumed last.
     MibModule m_module;
+    QString m_moduleKey; ///< That of the module's name, for type look-ups.
     QSet<QString> m_conventionNames;
     /// Those read so far, by their text in the source: a module names its parents and types again and again.
     std::unordered_map<std::string_view, QString> m_labels;

@@ -33,7 +33,7 @@ void ModuleParser::ParseAsnType(const QString& label)
 /// Passes over a SEQUENCE, or the name of one, if that is what comes next.
 bool ModuleParser::SkipSequenceType(const QString& label)
 {
-    const auto named = m_types.Find(m_module.name, Refer(m_token.Text()), m_token.code);
+    const auto named = m_types.Find(m_moduleKey, Refer(m_token.Text()), m_token.code);
     if ((named ? named->code : m_token.code) != Sequence)
         return false;
 
@@ -81,7 +81,7 @@ bool ModuleParser::IsUnknownType(const TypeAssignment& assignment) const
     const auto code = static_cast<TokenCode>(assignment.convention.m_typeToken);
     if (code != Label)
         return false;
-    const auto named = m_types.Find(m_module.name, {assignment.convention.m_syntax, assignment.syntaxModule}, code);
+    const auto named = m_types.Find(m_moduleKey, {assignment.convention.m_syntax, assignment.syntaxModule}, code);
     return !named || named->code == Label;
 }
 
