@@ -1,5 +1,7 @@
 #include "storage/Sqlite.h"
 
+#include "storage/WriteBehindVfs.h"
+
 #include <platform/system/Files.h>
 
 #include <QFileInfo>
@@ -92,6 +94,16 @@ QByteArray Sqlite::Row::Bytes(int column) const
 
 std::unique_ptr<Sqlite> Sqlite::Open(const QString& path)
 {
+    return Open(path, nullptr);
+}
+
+std::unique_ptr<Sqlite> Sqlite::OpenNew(const QString& path)
+{
+    return Open(path, WriteBehindVfs());
+}
+
+std::unique_ptr<Sqlite> Sqlite::Open(const QString& path, const char* vfs)
+{
     const QFileInfo file(path);
     if (!file.isFile())
         return nullptr;
@@ -100,7 +112,7 @@ std::unique_ptr<Sqlite> Sqlite::Open(const QString& path)
     // Readers ask for write access too: only then can they undo what a killed writer left half done.
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(qUtf8Printable(file.absoluteFilePath()), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, vfs);
     return Configured(result, connection);
 }
 

@@ -41,6 +41,9 @@ public:
     /// Null when the file is missing. A write-protected file is opened for reading.
     static std::unique_ptr<Sqlite> Open(const QString& path);
 
+    /// Open() for a new file that nobody else opens before it is complete: its pages are written on another thread.
+    static std::unique_ptr<Sqlite> OpenNew(const QString& path);
+
     /// A database in memory that starts as a copy of `image`, the bytes of a database file, or empty without one.
     static std::unique_ptr<Sqlite> OpenInMemory(const QByteArray& image = {});
 
@@ -79,6 +82,7 @@ public:
 
 private:
     explicit Sqlite(sqlite3* connection) : m_connection(connection) {}
+    static std::unique_ptr<Sqlite> Open(const QString& path, const char* vfs);
     /// Null unless the connection opened.
     static std::unique_ptr<Sqlite> Configured(int openResult, sqlite3* connection);
     sqlite3_stmt* Prepared(const char* sql);

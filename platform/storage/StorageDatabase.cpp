@@ -139,7 +139,7 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Du
     database->m_newFile = Files::NewFileBeside(database->m_path);
     if (!database->m_newFile)
         return nullptr;
-    database->m_sqlite = Sqlite::Open(database->m_newFile->fileName());
+    database->m_sqlite = Sqlite::OpenNew(database->m_newFile->fileName());
     // A file that nobody sees before it is complete needs no journal on disk.
     const QByteArray script = "PRAGMA journal_mode = MEMORY; BEGIN; " + CreateScript();
     return database->m_sqlite && database->m_sqlite->RunScript(script) ? database : nullptr;

@@ -192,7 +192,8 @@ void CMibCompiler::ReadHeader(Source& source)
     if (!text)
         return;
     CompileLog unheard;
-    TypeCatalog unused;
+    // The header looks no type up, so an empty catalog serves, without the built-in conventions of a full one.
+    TypeCatalog unused(nullptr);
     source.header = ModuleParser(ViewOf(*text), unused, unheard).ParseHeader();
 }
 

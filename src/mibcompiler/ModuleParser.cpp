@@ -45,6 +45,7 @@ ModuleParser::ModuleParser(std::string_view text, TypeCatalog& types, CompileLog
 {
     if (!m_token.Is(End))
         m_module.name = m_token.Text();
+    m_moduleKey = ModuleKey(m_module.name);
 }
 
 MibModule ModuleParser::ParseHeader()

@@ -55,11 +55,6 @@ private:
     /// Whether a single number is an OID value.
     enum class TopLevel { Allowed, Refused };
 
-    struct Enumeration {
-        CMibEnumArray values;
-        QStringList texts;
-    };
-
     // Tokens, in ModuleParser.cpp. m_token is the next one, not yet consumed.
     Token Take(Tokenizer::Join join = Tokenizer::Join::Words);
     bool Accept(TokenCode code);
@@ -120,8 +115,8 @@ private:
     bool IsUnknownType(const TypeAssignment& assignment) const;
     void ParseTypeConstraints(CTextualConvention& convention);
     void SkipUnknownTypeConstraint(const QString& syntax);
-    Enumeration ParseEnumeration();
-    QString ParseRange();
+    CMibEnumArray ParseEnumeration(QStringList* texts = nullptr);
+    void ParseRange(QString* text = nullptr);
 
     // In ModuleParserObjectType.cpp.
     ObjectDefinition ParseObjectType(const QString& label);
@@ -153,6 +148,7 @@ private:
     Token m_consumed;       ///< The token consumed last.
     int m_previousLine = 1; ///< That of the token consumed last.
     MibModule m_module;
+    QString m_moduleKey; ///< That of the module's name, for type look-ups.
     QSet<QString> m_conventionNames;
     /// Those read so far, by their text in the source: a module names its parents and types again and again.
     std::unordered_map<std::string_view, QString> m_labels;

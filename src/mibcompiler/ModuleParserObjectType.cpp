@@ -33,7 +33,7 @@ QString ModuleParser::ParseSyntaxWord(ObjectDefinition& object)
     const Token word = Take();
     const QString text = Shared(word);
     const SymbolRef name = Refer(text);
-    const auto named = m_types.Find(m_module.name, name, word.code);
+    const auto named = m_types.Find(m_moduleKey, name, word.code);
     object.type = named ? named->code : word.code;
     if (named && object.type != Sequence)
         object.convention = name.label;
@@ -69,7 +69,7 @@ void ModuleParser::ParseSyntaxConstraints(ObjectDefinition& object, const QStrin
     case BitString:
     case Bits:
         if (m_token.Is(LeftBrace)) {
-            object.enums = ParseEnumeration().values;
+            object.enums = ParseEnumeration();
             break;
         }
         [[fallthrough]];

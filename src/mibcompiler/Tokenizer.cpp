@@ -178,7 +178,9 @@ bool IsNumber(std::string_view word)
     return std::ranges::all_of(word.substr(1), IsDigitOrQuote) || IsHexLiteral(word);
 }
 
-/// Inline, for it runs for nearly every token.
+// The scanning below is inline, for it runs for nearly every character, and works on the text and locals: the
+// compiler cannot tell members from the characters of the text, and would write them back at every step.
+
 inline Token Classify(std::string_view word)
 {
     if (const Keyword* keyword = Keywords.Find(word))
@@ -186,9 +188,66 @@ inline Token Classify(std::string_view word)
     return {IsNumber(word) ? Number : Label, word};
 }
 
+/// A comment ends at the next "--" on its line, or with the line.
+size_t CommentEnd(std::string_view text, size_t dashes)
+{
+    const size_t start = dashes + 2;
+    const size_t lineEnd = std::min(text.find('\n', start), text.size());
+    const size_t close = text.substr(0, lineEnd).find("--", start);
+    return close == std::string_view::npos ? lineEnd : close + 2;
+}
+
+/// Where the blanks and comments from `at` on end. `line` counts the line breaks among them.
+inline size_t BlanksEnd(std::string_view text, size_t at, int& line)
+{
+    int lines = line;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == ' ') { // That of indents, by far the most common.
+            ++at;
+        } else if (ClassOf(c) == CharClass::Blank) {
+            lines += c == '\n';
+            ++at;
+        } else if (c == '-' && at + 1 < text.size() && text[at + 1] == '-') {
+            at = CommentEnd(text, at);
+        } else {
+            break;
+        }
+    }
+    line = lines;
+    return at;
+}
+
+/// The length of the word that starts `rest`, which holds a character that starts one.
+inline size_t WordLength(std::string_view rest)
+{
+    if (rest.starts_with("::="))
+        return 3;
+    const CharClass first = ClassOf(rest.front());
+    if (first == CharClass::Punctuation)
+        return 1;
+    // A word that begins with a colon may hold more of them.
+    size_t length = 1;
+    while (length < rest.size() && (ClassOf(rest[length]) == CharClass::Word || ClassOf(rest[length]) == first))
+        ++length;
+    return length;
+}
+
 } // namespace
 
 Tokenizer::Tokenizer(std::string_view text, CompileLog& log) : m_text(text), m_log(log) {}
+
+inline void Tokenizer::SkipBlanksAndComments()
+{
+    m_position = BlanksEnd(m_text, m_position, m_line);
+}
+
+inline std::string_view Tokenizer::ReadWord()
+{
+    const std::string_view word = m_text.substr(m_position, WordLength(m_text.substr(m_position)));
+    m_position += word.size();
+    return word;
+}
 
 Token Tokenizer::GetToken(Join join)
 {
@@ -246,39 +305,6 @@ std::string_view Tokenizer::Ahead()
     return ahead;
 }
 
-void Tokenizer::SkipBlanksAndComments()
-{
-    // Through locals, which stay in registers: the compiler cannot tell the members from the characters of the text.
-    const char* const start = m_text.data();
-    const char* const end = start + m_text.size();
-    const char* at = start + m_position;
-    int line = m_line;
-    while (at != end) {
-        const char c = *at;
-        if (c == ' ') { // That of indents, by far the most common.
-            ++at;
-        } else if (ClassOf(c) == CharClass::Blank) {
-            line += c == '\n';
-            ++at;
-        } else if (c == '-' && end - at > 1 && at[1] == '-') {
-            at = start + CommentEnd(at - start);
-        } else {
-            break;
-        }
-    }
-    m_position = at - start;
-    m_line = line;
-}
-
-/// A comment ends at the next "--" on its line, or with the line.
-size_t Tokenizer::CommentEnd(size_t dashes) const
-{
-    const size_t start = dashes + 2;
-    const size_t lineEnd = std::min(m_text.find('\n', start), m_text.size());
-    const size_t close = m_text.substr(0, lineEnd).find("--", start);
-    return close == std::string_view::npos ? lineEnd : close + 2;
-}
-
 void Tokenizer::SkipRestOfLine()
 {
     m_position = std::min(m_text.find('\n', m_position), m_text.size());
@@ -300,22 +326,6 @@ Token Tokenizer::ParseQuotedString()
     }
     m_position = end + 1;
     return {QuotedString, content};
-}
-
-std::string_view Tokenizer::ReadWord()
-{
-    const std::string_view rest = m_text.substr(m_position);
-    const CharClass first = ClassOf(rest.front());
-    size_t length = 1;
-    if (rest.starts_with("::=")) {
-        length = 3;
-    } else if (first != CharClass::Punctuation) {
-        // A word that begins with a colon may hold more of them.
-        const auto inWord = [first](char c) { return ClassOf(c) == CharClass::Word || ClassOf(c) == first; };
-        length = std::find_if_not(rest.begin() + 1, rest.end(), inWord) - rest.begin();
-    }
-    m_position += length;
-    return rest.substr(0, length);
 }
 
 Token Tokenizer::JoinNextWord(std::string_view first)

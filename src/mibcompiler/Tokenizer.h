@@ -32,7 +32,6 @@ public:
 private:
     bool AtEnd() const { return m_position == m_text.size(); }
     void SkipBlanksAndComments();
-    size_t CommentEnd(size_t dashes) const;
     void SkipRestOfLine();
     void SkipTooLong(std::string_view word);
     Token ParseQuotedString();

@@ -65,7 +65,8 @@ void TypeCatalog::AddSequence(const QString& module, const QString& name)
 TokenCode TypeCatalog::BaseTypeOf(const TypeAssignment& assignment) const
 {
     const auto code = static_cast<TokenCode>(assignment.convention.m_typeToken);
-    const auto named = Find(assignment.module, {assignment.convention.m_syntax, assignment.syntaxModule}, code);
+    const auto named =
+        Find(ModuleKey(assignment.module), {assignment.convention.m_syntax, assignment.syntaxModule}, code);
     return named && !(assignment.isMacro && named->hasEnums) ? named->code : code;
 }
 
@@ -92,9 +93,10 @@ void TypeCatalog::ResolveAll(std::vector<TypeAssignment> assignments)
     }
 }
 
-std::optional<TypeCatalog::Type> TypeCatalog::Find(const QString& module, const SymbolRef& word, TokenCode code) const
+std::optional<TypeCatalog::Type> TypeCatalog::Find(const QString& moduleKey, const SymbolRef& word,
+                                                   TokenCode code) const
 {
-    const Lookup lookup{word.label, ModuleKey(module), ModuleKey(word.module), code == TokenCode::Label};
+    const Lookup lookup{word.label, moduleKey, ModuleKey(word.module), code == TokenCode::Label};
     const Type* type = FindInModule(BuiltInKey(), word.label);
     if (!type)
         type = FindInModule(lookup.module, word.label);

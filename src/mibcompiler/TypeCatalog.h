@@ -49,9 +49,9 @@ public:
     /// Adds those that can be resolved, in whatever order they depend on each other.
     void ResolveAll(std::vector<TypeAssignment> assignments);
 
-    /// What a word means in a module; `code` is the word's token code. No module redefines a keyword for those
-    /// that do not ask for it.
-    std::optional<Type> Find(const QString& module, const SymbolRef& word, TokenCode code) const;
+    /// What a word means in the module of that key; `code` is the word's token code. No module redefines a keyword
+    /// for those that do not ask for it.
+    std::optional<Type> Find(const QString& moduleKey, const SymbolRef& word, TokenCode code) const;
 
     /// One convention for each name, the built-in ones first; of a layer, those that are new to its base.
     const CTextualConventionArray& Conventions() const { return m_conventions; }

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int TrapNumberDigits = 3;
+constexpr qsizetype RecordBytes = 256;
 
 /// Making the records is most of what the writer does itself, so a few threads make most of them ahead of it.
 constexpr unsigned RecordThreads = 3;
@@ -32,7 +33,10 @@ int CountDescendants(const LTreeNode& node)
 template <typename Write>
 std::optional<QByteArray> MakeRecord(const Write& write)
 {
-    zuStream2 record;
+    // Room for most records, which then do not grow field by field.
+    QByteArray bytes;
+    bytes.reserve(RecordBytes);
+    zuStream2 record(std::move(bytes));
     write(record);
     return record.Good() ? std::optional(record.Detach()) : std::nullopt;
 }

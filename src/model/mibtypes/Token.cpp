@@ -69,6 +69,15 @@ size_t TakeQuoted(std::string_view source, char* text)
             previous = text[length - 1];
             continue;
         }
+        if (previous == ' ') {
+            // Spaces and line breaks after a space are dropped, as the indents of the lines of a text are.
+            const auto dropped = [](char d) { return d == ' ' || d == '\n' || d == '\r'; };
+            const size_t kept = std::find_if_not(source.begin() + at, source.end(), dropped) - source.begin();
+            if (kept != at) {
+                at = kept;
+                continue;
+            }
+        }
         ++at;
         if (c == '\r' || (c == '"' && std::exchange(quoteTaken, !quoteTaken)))
             continue;

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -258,6 +259,58 @@ TEST_P(NewStorage, AFullDiskIsReportedAndKeepsTheOldContent)
     EXPECT_FALSE(changed);
     EXPECT_EQ(ReadText(m_path), "old");
     EXPECT_THAT(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Store.DAT"));
+}
+
+namespace {
+
+/// Many times what SQLite keeps of a file in memory, so that much of it is written before the commit.
+constexpr int LargeCount = 3000;
+
+QByteArray LargeContent(int index)
+{
+    return QByteArray::number(index).leftJustified(4000, '.');
+}
+
+bool AddLarge(zuStream& storage)
+{
+    for (int index = 0; index < LargeCount; ++index) {
+        if (!storage.AddNewStream(QString::number(index), LargeContent(index)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_P(NewStorage, ALargeNewFileReadsWhatItHoldsBeforeAndAfterItsCommit)
+{
+    const zuStoragePtr storage = Create();
+    ASSERT_TRUE(AddLarge(*storage));
+    for (int index = 0; index < LargeCount; ++index)
+        ASSERT_EQ(storage->OpenStream(QString::number(index))->ReadBytes(4000), LargeContent(index)) << index;
+    ASSERT_TRUE(storage->Commit());
+
+    const zuStoragePtr read = zuStorage::Open(m_path);
+    for (int index = 0; index < LargeCount; index += 7)
+        ASSERT_EQ(read->OpenStream(QString::number(index))->ReadBytes(4000), LargeContent(index)) << index;
+    EXPECT_FALSE(read->IsDamaged());
+}
+
+TEST_P(NewStorage, ADiskThatFillsWhileALargeFileIsWrittenFailsItsCommit)
+{
+    ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
+    bool committed = true;
+    QString reason;
+    {
+        const FileSizeLimit full(1'000'000);
+        const zuStoragePtr storage = Create();
+        AddLarge(*storage);
+        committed = storage->Commit();
+        reason = Files::WriteError(m_path);
+    }
+    EXPECT_FALSE(committed);
+    EXPECT_THAT(reason.toStdString(), testing::HasSubstr(std::strerror(EFBIG)));
+    EXPECT_EQ(ReadText(m_path), "old");
 }
 
 TEST_P(NewStorage, AKilledWriterLeavesTheOldOrTheNewContent)
