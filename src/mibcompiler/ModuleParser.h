@@ -55,11 +55,6 @@ private:
     /// Whether a single number is an OID value.
     enum class TopLevel { Allowed, Refused };
 
-    struct Enumeration {
-        CMibEnumArray values;
-        QStringList texts;
-    };
-
     // Tokens, in ModuleParser.cpp. m_token is the next one, not yet consumed.
     Token Take(Tokenizer::Join join = Tokenizer::Join::Words);
     bool Accept(TokenCode code);
@@ -120,8 +115,8 @@ private:
     bool IsUnknownType(const TypeAssignment& assignment) const;
     void ParseTypeConstraints(CTextualConvention& convention);
     void SkipUnknownTypeConstraint(const QString& syntax);
-    Enumeration ParseEnumeration();
-    QString ParseRange();
+    CMibEnumArray ParseEnumeration(QStringList* texts = nullptr);
+    void ParseRange(QString* text = nullptr);
 
     // In ModuleParserObjectType.cpp.
     ObjectDefinition ParseObjectType(const QString& label);

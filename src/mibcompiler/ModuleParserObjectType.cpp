@@ -69,7 +69,7 @@ void ModuleParser::ParseSyntaxConstraints(ObjectDefinition& object, const QStrin
     case BitString:
     case Bits:
         if (m_token.Is(LeftBrace)) {
-            object.enums = ParseEnumeration().values;
+            object.enums = ParseEnumeration();
             break;
         }
         [[fallthrough]];

@@ -97,18 +97,18 @@ void ModuleParser::SkipUnknownTypeConstraint(const QString& syntax)
 void ModuleParser::ParseTypeConstraints(CTextualConvention& convention)
 {
     if (m_token.Is(LeftParenthesis)) {
-        convention.m_constraints = ParseRange();
+        ParseRange(&convention.m_constraints);
     } else if (m_token.Is(LeftBrace)) {
-        Enumeration enumeration = ParseEnumeration();
-        convention.m_constraints = enumeration.texts.join(",\r\n");
-        convention.m_enums = std::move(enumeration.values);
+        QStringList texts;
+        convention.m_enums = ParseEnumeration(&texts);
+        convention.m_constraints = texts.join(",\r\n");
     }
 }
 
-/// Any word can name a value, "current" and "OBJECT" too.
-ModuleParser::Enumeration ModuleParser::ParseEnumeration()
+/// Any word can name a value, "current" and "OBJECT" too. Each value as it is written goes to `texts`, if given.
+CMibEnumArray ModuleParser::ParseEnumeration(QStringList* texts)
 {
-    Enumeration enumeration;
+    CMibEnumArray values;
     while (!Accept(RightBrace)) {
         if (m_token.Is(EndOfFile))
             BadToken(": expected '}'");
@@ -121,23 +121,24 @@ ModuleParser::Enumeration ModuleParser::ParseEnumeration()
         if (!m_token.Is(RightParenthesis))
             BadToken(": expected ')'");
         const QString label = name.Text();
-        enumeration.values.emplace_back(label, static_cast<qint32>(number.Value()));
-        enumeration.texts << label + '(' + number.Text() + ')';
+        values.emplace_back(label, static_cast<qint32>(number.Value()));
+        if (texts)
+            *texts << label + '(' + number.Text() + ')';
     }
-    return enumeration;
+    return values;
 }
 
-/// Reads until the parentheses balance or the text ends, and gives what it read.
-QString ModuleParser::ParseRange()
+/// Reads until the parentheses balance or the text ends, and adds what it read to `text`, if given.
+void ModuleParser::ParseRange(QString* text)
 {
-    QString text;
     int depth = 0;
     do {
         const Token token = Take();
         depth += token.Is(LeftParenthesis) - token.Is(RightParenthesis);
-        text += token.Text();
+        if (!text)
+            continue;
+        *text += token.Text();
         if (!token.Is(LeftParenthesis, RightParenthesis))
-            text += ' ';
+            *text += ' ';
     } while (depth > 0 && !m_token.Is(EndOfFile));
-    return text;
 }
