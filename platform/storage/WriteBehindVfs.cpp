@@ -16,7 +16,7 @@
 namespace {
 
 /// Writes wait while this much waits for the thread besides what it is writing, so that it holds little memory.
-constexpr qsizetype MaxWaitingBytes = qsizetype{4} << 20;
+constexpr qsizetype MaxWaitingBytes = qsizetype{1} << 20;
 constexpr qsizetype WriteBackBytes = qsizetype{1} << 20;
 
 /// Writes a file's pages in the order in which they came, through a handle of its own, which it closes.
