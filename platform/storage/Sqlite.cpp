@@ -122,16 +122,18 @@ std::unique_ptr<Sqlite> Sqlite::OpenInMemory(const QByteArray& image)
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<Sqlite> database = Configured(result, connection);
-    if (!database || image.isEmpty())
-        return database;
+    return !database || image.isEmpty() || database->Restore(image) ? std::move(database) : nullptr;
+}
+
+bool Sqlite::Restore(const QByteArray& image)
+{
     // The connection takes the copy over, and lets it grow.
     auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
     if (!bytes)
-        return nullptr;
+        return false;
     std::memcpy(bytes, image.constData(), image.size());
-    const int copied = sqlite3_deserialize(connection, "main", bytes, image.size(), image.size(),
-                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
-    return copied == SQLITE_OK ? std::move(database) : nullptr;
+    return sqlite3_deserialize(m_connection, "main", bytes, image.size(), image.size(),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) == SQLITE_OK;
 }
 
 std::optional<QByteArray> Sqlite::Image() const
@@ -143,6 +145,13 @@ std::optional<QByteArray> Sqlite::Image() const
     QByteArray image(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
     sqlite3_free(bytes);
     return image;
+}
+
+QByteArrayView Sqlite::ImageInPlace() const
+{
+    sqlite3_int64 size = 0;
+    const unsigned char* bytes = sqlite3_serialize(m_connection, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    return bytes ? QByteArrayView(bytes, static_cast<qsizetype>(size)) : QByteArrayView();
 }
 
 std::unique_ptr<Sqlite> Sqlite::Configured(int openResult, sqlite3* connection)

@@ -47,8 +47,16 @@ public:
     /// A database in memory that starts as a copy of `image`, the bytes of a database file, or empty without one.
     static std::unique_ptr<Sqlite> OpenInMemory(const QByteArray& image = {});
 
+    /// Makes the database a copy of `image`, the bytes of a database file; false when that fails, which leaves the
+    /// connection unusable. Not while a transaction is open.
+    bool Restore(const QByteArray& image);
+
     /// The bytes of the database as its file would hold them; nothing when they cannot be had.
     std::optional<QByteArray> Image() const;
+
+    /// The same without a copy, for a database opened from an image: valid until the database changes or closes.
+    /// Empty for any other database.
+    QByteArrayView ImageInPlace() const;
 
     Sqlite(const Sqlite&) = delete;
     Sqlite& operator=(const Sqlite&) = delete;

@@ -4,19 +4,31 @@
 
 #include <QFileInfo>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <mutex>
+#include <ranges>
 
 namespace {
 
 constexpr qint32 ApplicationId = 0x7A755374; // "zuSt"
 constexpr qint64 ShortContentBytes = 4096;
-constexpr size_t RowsInMemoryBatch = 1024;
 
 constexpr auto CreateElements = "CREATE TABLE element(id INTEGER PRIMARY KEY AUTOINCREMENT, parent INTEGER NOT NULL, "
                                 "kind INTEGER NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, "
                                 "UNIQUE(parent, name))";
+
+/// New rows in memory go in a few at a time: each statement costs about as much as a few rows, and one for more rows
+/// takes longer to prepare than it saves in a file of a hundred. A failed row fails the commit, which drops the whole
+/// transaction, so that no statement needs to undo its own rows.
+constexpr size_t RowsPerStatement = 8;
+constexpr auto InsertNewElement = "INSERT OR FAIL INTO element(id, parent, kind, name, content) VALUES(?, ?, ?, ?, ?)";
+
+QByteArray InsertNewElements()
+{
+    QByteArray sql = InsertNewElement;
+    for (size_t row = 1; row < RowsPerStatement; ++row)
+        sql += ", (?, ?, ?, ?, ?)";
+    return sql;
+}
 
 StorageElement ToElement(const Sqlite::Row& row)
 {
@@ -50,6 +62,46 @@ const QByteArray& EmptyImage()
     return image;
 }
 
+/// Connections to databases in memory that hold an empty storage, kept for the next new file: opening one costs more
+/// than storing the rows of a small file. A few suffice for the writers of many files at once.
+class SpareConnections {
+public:
+    static constexpr size_t MaxSpare = 8;
+
+    std::unique_ptr<Sqlite> Take()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (!m_spare.empty()) {
+                std::unique_ptr<Sqlite> sqlite = std::move(m_spare.back());
+                m_spare.pop_back();
+                return sqlite;
+            }
+        }
+        return Sqlite::OpenInMemory(EmptyImage());
+    }
+
+    /// Emptied first, so that a spare holds no file's rows.
+    void Give(std::unique_ptr<Sqlite> sqlite)
+    {
+        if (sqlite->InTransaction() || !sqlite->Restore(EmptyImage()))
+            return;
+        const std::scoped_lock lock(m_mutex);
+        if (m_spare.size() < MaxSpare)
+            m_spare.push_back(std::move(sqlite));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<Sqlite>> m_spare;
+};
+
+SpareConnections& Spares()
+{
+    static SpareConnections spares;
+    return spares;
+}
+
 /// By its permission, so that the answer is the same for the superuser.
 bool IsWriteProtected(const QString& path)
 {
@@ -69,23 +121,23 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Open(const QString& path, Stor
     return database->Connect() ? database : nullptr;
 }
 
-std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Files::Sweep sweep, Durability durability)
+std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Durability durability)
 {
     auto database = std::make_shared<StorageDatabase>();
     database->m_path = path;
     database->m_writable = true;
     if (IsWriteProtected(database->m_path))
         return nullptr;
-    database->m_newFile = Files::NewFileBeside(database->m_path, sweep);
-    if (!database->m_newFile)
-        return nullptr;
 
     database->m_writing = true;
     if (durability == Durability::Unsynced) {
-        database->m_sqlite = Sqlite::OpenInMemory(EmptyImage());
+        database->m_sqlite = Spares().Take();
         database->m_inMemory = true;
         return database->m_sqlite && database->m_sqlite->RunScript("BEGIN") ? database : nullptr;
     }
+    database->m_newFile = Files::NewFileBeside(database->m_path);
+    if (!database->m_newFile)
+        return nullptr;
     database->m_sqlite = Sqlite::OpenNew(database->m_newFile->fileName());
     // A file that nobody sees before it is complete needs no journal on disk.
     const QByteArray script = "PRAGMA journal_mode = MEMORY; BEGIN; " + CreateScript();
@@ -188,24 +240,21 @@ std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind
                                                  const QByteArray& content)
 {
     // Only in a new file does nobody else give out ids.
-    if (!m_newFile || !m_writing || m_failed)
+    if (!(m_newFile || m_inMemory) || !m_writing || m_failed)
         return Insert(parent, kind, name, content);
-    InsertWorker::Row row{++m_lastId, parent, static_cast<qint64>(kind), name, content};
+    const qint64 id = ++m_lastId;
+    InsertWorker::Row row{id, parent, static_cast<qint64>(kind), name, content};
     // In memory, storing takes less than handing the rows to another thread would.
     if (m_inMemory) {
         m_rowsInMemory.push_back(std::move(row));
-        if (m_rowsInMemory.size() == RowsInMemoryBatch)
-            SettleLaterInserts();
-        return m_lastId;
+        if (m_rowsInMemory.size() == RowsPerStatement)
+            StoreRowsInMemory();
+        return id;
     }
     if (!m_laterInserts)
-        m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite, [handle = m_newFile->handle()] {
-            // What SQLite could not keep in its cache is already in the file. The system starts to write it to the
-            // disk now, rather than all at once when the commit waits for it.
-            sync_file_range(handle, 0, 0, SYNC_FILE_RANGE_WRITE);
-        });
+        m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite);
     m_laterInserts->Add(std::move(row));
-    return m_lastId;
+    return id;
 }
 
 bool StorageDatabase::SetContent(qint64 id, const QByteArray& content)
@@ -227,12 +276,33 @@ void StorageDatabase::FlushChanged()
         m_changed.back()->Flush();
 }
 
+void StorageDatabase::StoreRowsInMemory()
+{
+    static const QByteArray severalRows = InsertNewElements();
+    const std::vector<InsertWorker::Row> rows = std::exchange(m_rowsInMemory, {});
+    std::vector<QByteArray> names; ///< In UTF-8, where SQLite reads them until their statement has run.
+    names.reserve(rows.size());
+    std::vector<Sqlite::Borrowed> values;
+    for (const InsertWorker::Row& row : rows) {
+        names.push_back(row.name.toUtf8());
+        values.insert(values.end(), {row.id, row.parent, row.kind, Sqlite::Utf8{names.back()}, row.content});
+    }
+    constexpr size_t ValuesPerRow = 5;
+    const bool stored =
+        rows.size() == RowsPerStatement
+            ? m_sqlite->Run(severalRows.constData(), values)
+            : std::ranges::all_of(std::views::iota(size_t{0}, rows.size()), [&](size_t row) {
+                  return m_sqlite->Run(InsertNewElement, std::span(values).subspan(row * ValuesPerRow, ValuesPerRow));
+              });
+    m_failed = m_failed || !stored;
+}
+
 void StorageDatabase::SettleLaterInserts()
 {
     if (m_laterInserts && !m_laterInserts->Settle())
         m_failed = true;
-    if (!m_rowsInMemory.empty() && !InsertWorker::Store(*m_sqlite, std::exchange(m_rowsInMemory, {})))
-        m_failed = true;
+    if (!m_rowsInMemory.empty())
+        StoreRowsInMemory();
 }
 
 Sqlite* StorageDatabase::Connection()
@@ -249,30 +319,11 @@ bool StorageDatabase::Commit()
     SettleLaterInserts();
     m_laterInserts.reset();
     if (m_writing && !m_failed)
-        m_failed = !m_sqlite->Run("COMMIT") || (m_newFile && !(WriteImage() && ReplaceTarget()));
+        m_failed = !m_sqlite->Run("COMMIT") || ((m_newFile || m_inMemory) && !ReplaceTarget());
     if (m_failed && m_sqlite && m_sqlite->InTransaction())
         m_sqlite->Run("ROLLBACK");
     m_writing = false;
     return !m_failed;
-}
-
-bool StorageDatabase::WriteImage()
-{
-    if (!m_inMemory)
-        return true;
-    const std::optional<QByteArray> image = m_sqlite->Image();
-    if (!image)
-        return false;
-    for (qsizetype done = 0; done < image->size();) {
-        const ssize_t count = write(m_newFile->handle(), image->constData() + done, image->size() - done);
-        if (count > 0) {
-            done += count;
-        } else if (count == 0 || errno != EINTR) {
-            Files::NoteWriteError(m_path, count == 0 ? ENOSPC : errno);
-            return false;
-        }
-    }
-    return true;
 }
 
 bool StorageDatabase::ReplaceTarget()
@@ -283,13 +334,27 @@ bool StorageDatabase::ReplaceTarget()
         Open(m_path, StorageMode::Read);
         QFile::remove(journal);
     }
+    // The file is opened again by its own name when it is next used, which a writer of many files never does.
+    return m_inMemory ? WriteFromMemory() : MoveNewFile();
+}
+
+bool StorageDatabase::WriteFromMemory()
+{
+    const QByteArrayView image = m_sqlite->ImageInPlace();
+    if (image.isEmpty() || !Files::WriteWholeUnsynced(m_path, image))
+        return false;
+    m_inMemory = false;
+    Spares().Give(std::move(m_sqlite));
+    return true;
+}
+
+bool StorageDatabase::MoveNewFile()
+{
     if (!Files::Replace(m_newFile->fileName(), m_path))
         return false;
     m_newFile->setAutoRemove(false);
     m_newFile.reset();
-    m_inMemory = false;
-    // That connection knows the file by its former name, which would also name its journal. The file is opened
-    // again by its own name when it is next used, which a writer of many files never does.
+    // That connection knows the file by its former name, which would also name its journal.
     m_sqlite.reset();
     return true;
 }

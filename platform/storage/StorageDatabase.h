@@ -28,8 +28,9 @@ public:
     /// to the system in one write when it is committed.
     enum class Durability { Synced, Unsynced };
 
-    /// At a path spelled as on disk.
-    static std::shared_ptr<StorageDatabase> Create(const QString& path, Files::Sweep sweep, Durability durability);
+    /// At a path spelled as on disk. One that waits for the disk is built in a new file beside it, after what killed
+    /// writers left there is removed; the other is only for a folder where its writer did that.
+    static std::shared_ptr<StorageDatabase> Create(const QString& path, Durability durability);
 
     std::optional<StorageElement> Find(qint64 parent, const QString& name);
     std::vector<StorageElement> Children(qint64 parent);
@@ -58,27 +59,29 @@ public:
 
 private:
     bool Connect();
-    /// Puts a storage built in memory into its new file.
-    bool WriteImage();
+    /// Puts a new storage into its file, which takes the place of the one at its path.
     bool ReplaceTarget();
+    bool WriteFromMemory();
+    bool MoveNewFile();
     void FlushChanged();
     void Query(const char* sql, std::initializer_list<Sqlite::Value> parameters,
                const std::function<void(const Sqlite::Row&)>& onRow);
     bool Change(const char* sql, std::initializer_list<Sqlite::Value> parameters);
+    void StoreRowsInMemory();
     void SettleLaterInserts();
     /// The connection, once the rows that wait for it are stored; after a new file took its name, opened again
     /// by that name. Null when the file can no longer be opened.
     Sqlite* Connection();
 
     QString m_path;
-    std::unique_ptr<QTemporaryFile> m_newFile; ///< Where a created storage lives until its first commit.
+    std::unique_ptr<QTemporaryFile> m_newFile; ///< Where a storage created on disk lives until its first commit.
     std::unique_ptr<Sqlite> m_sqlite;
     std::unique_ptr<InsertWorker> m_laterInserts;  ///< After the connection, so that it ends first.
-    std::vector<InsertWorker::Row> m_rowsInMemory; ///< For a storage built in memory, rows stored a batch at a time.
+    std::vector<InsertWorker::Row> m_rowsInMemory; ///< For a storage built in memory, the rows of its next statement.
     qint64 m_lastId = TopId;                       ///< The highest id that a new file has given so far.
     std::vector<zuStream*> m_changed;
     int m_readLocks = 0;
-    bool m_inMemory = false; ///< Until its first commit, which writes it to m_newFile.
+    bool m_inMemory = false; ///< A created storage until its first commit, which writes its file.
     bool m_writable = false;
     bool m_writing = false;
     bool m_failed = false;

@@ -19,13 +19,12 @@ zuStoragePtr zuStorage::Open(const QString& path, StorageMode mode)
 
 zuStoragePtr zuStorage::Create(const QString& path)
 {
-    return TopOf(
-        StorageDatabase::Create(Files::Resolve(path), Files::Sweep::First, StorageDatabase::Durability::Synced));
+    return TopOf(StorageDatabase::Create(Files::Resolve(path), StorageDatabase::Durability::Synced));
 }
 
 zuStoragePtr zuStorage::CreateInSweptFolder(const QString& path)
 {
-    return TopOf(StorageDatabase::Create(path, Files::Sweep::DoneByCaller, StorageDatabase::Durability::Unsynced));
+    return TopOf(StorageDatabase::Create(path, StorageDatabase::Durability::Unsynced));
 }
 
 bool zuStorage::Commit()

@@ -2,6 +2,7 @@
 
 #include "storage/StorageDatabase.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -189,6 +190,20 @@ const QByteArray& zuStream::Content() const
     return m_content;
 }
 
+void zuStream::Truncate()
+{
+    // What was handed out keeps its bytes. The next record most likely needs as much room as the last.
+    if (m_content.isDetached()) {
+        m_content.resize(0);
+    } else {
+        const qsizetype capacity = m_content.capacity();
+        m_content = QByteArray();
+        m_content.reserve(capacity);
+    }
+    m_position = 0;
+    m_good = true;
+}
+
 void zuStream::ReplaceContent(QByteArray content)
 {
     if (BeginChange())
@@ -234,16 +249,23 @@ qint64 zuStream::Read(void* buffer, qint64 count)
     return count;
 }
 
-qint64 zuStream::Write(const void* buffer, qint64 count)
+char* zuStream::Extend(qint64 count)
 {
     if (count <= 0 || !BeginChange())
-        return 0;
-    const QByteArrayView bytes(static_cast<const char*>(buffer), count);
-    if (AtEnd())
-        m_content.append(bytes);
-    else
-        m_content.replace(m_position, std::min(count, Remaining()), bytes);
+        return nullptr;
+    // Records are written a few bytes at a time, at the end, where growing the content costs less than an insertion.
+    if (count > Remaining())
+        m_content.resize(m_position + count);
     m_position += count;
+    return m_content.data() + m_position - count;
+}
+
+qint64 zuStream::Write(const void* buffer, qint64 count)
+{
+    char* bytes = Extend(count);
+    if (!bytes)
+        return 0;
+    std::memcpy(bytes, buffer, count);
     return count;
 }
 
@@ -260,9 +282,16 @@ QByteArray zuStream::ReadBytes(qint64 count)
 
 zuStream& zuStream::operator<<(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    *this << static_cast<quint32>(utf8.size());
-    WriteBytes(utf8);
+    // Names are ASCII, and go into the stream as they are read rather than through a UTF-8 copy of their own.
+    if (!std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; })) {
+        const QByteArray utf8 = text.toUtf8();
+        *this << static_cast<quint32>(utf8.size());
+        WriteBytes(utf8);
+        return *this;
+    }
+    *this << static_cast<quint32>(text.size());
+    if (char* bytes = Extend(text.size()))
+        std::ranges::transform(text, bytes, [](QChar character) { return static_cast<char>(character.unicode()); });
     return *this;
 }
 

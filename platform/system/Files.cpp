@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
@@ -75,6 +76,22 @@ bool SystemRename(const QByteArray& source, const QByteArray& target, Existing e
         }
     }
     return std::rename(source, target) == 0;
+}
+
+/// All of `content`, however many calls the system takes for it.
+bool WriteAll(int descriptor, QByteArrayView content)
+{
+    for (qsizetype done = 0; done < content.size();) {
+        const ssize_t count = write(descriptor, content.data() + done, content.size() - done);
+        if (count > 0) {
+            done += count;
+        } else if (count == 0 || errno != EINTR) {
+            if (count == 0)
+                errno = ENOSPC;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Move(const QString& from, const QString& to, Existing existing)
@@ -176,11 +193,10 @@ void Files::RemoveStaleNewFiles(const QString& folder)
         RemoveIfStale(folder + '/' + name);
 }
 
-std::unique_ptr<QTemporaryFile> Files::NewFileBeside(const QString& target, Sweep sweep)
+std::unique_ptr<QTemporaryFile> Files::NewFileBeside(const QString& target)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    if (sweep == Sweep::First)
-        RemoveStaleNewFiles(folder);
+    RemoveStaleNewFiles(folder);
     auto file = std::make_unique<QTemporaryFile>(folder + '/' + NewFilePrefix + NewFileTemplate);
     if (!file->open() || flock(file->handle(), LOCK_EX | LOCK_NB) != 0)
         return nullptr;
@@ -190,6 +206,25 @@ std::unique_ptr<QTemporaryFile> Files::NewFileBeside(const QString& target, Swee
 bool Files::WriteWhole(const QString& path, const QByteArray& content, Existing existing)
 {
     return WriteBeside(path, existing, [&content](QFile& file) { return file.write(content) == content.size(); });
+}
+
+bool Files::WriteWholeUnsynced(const QString& path, QByteArrayView content)
+{
+    // The same name and lock as NewFileBeside() gives, without the work that a file which outlives this call needs.
+    const qsizetype nameStart = path.lastIndexOf('/') + 1;
+    QByteArray name = QFile::encodeName(path.first(nameStart) + NewFilePrefix + NewFileTemplate);
+    const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+    if (descriptor < 0) {
+        NoteWriteError(path, errno);
+        return false;
+    }
+    const auto closer = qScopeGuard([descriptor] { close(descriptor); });
+    if (!Step(path, [&] { return flock(descriptor, LOCK_EX | LOCK_NB) == 0 && WriteAll(descriptor, content); }) ||
+        !Move(QFile::decodeName(name), path, Existing::Replace)) {
+        unlink(name);
+        return false;
+    }
+    return true;
 }
 
 bool Files::WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write, Existing existing)

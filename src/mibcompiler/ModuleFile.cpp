@@ -123,8 +123,9 @@ bool SaveFolder(zuStream& file, const QString& name, const QString& prefix, cons
     const zuStreamPtr folder = file.AddNewFolder(name);
     if (!folder)
         return false;
+    zuStream2 record;
     for (size_t index = 0; index < records.size(); ++index) {
-        zuStream2 record;
+        record.Clear();
         Save(record, records[index]);
         if (!record.Good() || !folder->AddNewStream(prefix + QString::number(index), record.Detach()))
             return false;
@@ -146,12 +147,13 @@ void LoadFolder(const zuStream& file, const QString& name, std::vector<Record>& 
     }
 }
 
-zuStreamPtr CreateVersioned(zuStream& file, const QString& name)
+template <typename Write>
+bool AddVersioned(zuStream& file, const QString& name, const Write& write)
 {
-    zuStreamPtr stream = file.CreateStream(name);
-    if (stream)
-        *stream << Version;
-    return stream;
+    zuStream2 stream;
+    stream << Version;
+    write(stream);
+    return stream.Good() && file.AddNewStream(name, stream.Detach());
 }
 
 zuStreamPtr OpenVersioned(const zuStream& file, const QString& name)
@@ -165,14 +167,9 @@ zuStreamPtr OpenVersioned(const zuStream& file, const QString& name)
 bool CreateMimModule(const QString& path, const MibModule& module)
 {
     const zuStoragePtr file = zuStorage::CreateInSweptFolder(path);
-    const zuStreamPtr name = file ? CreateVersioned(*file, NameStream) : nullptr;
-    const zuStreamPtr imports = name ? CreateVersioned(*file, ImportsStream) : nullptr;
-    if (!imports)
-        return false;
-
-    *name << module.name;
-    SaveList(*imports, module.imports);
-    return SaveFolder(*file, ConventionsFolder, "TC", module.conventions) &&
+    return file && AddVersioned(*file, NameStream, [&](zuStream& stream) { stream << module.name; }) &&
+           AddVersioned(*file, ImportsStream, [&](zuStream& stream) { SaveList(stream, module.imports); }) &&
+           SaveFolder(*file, ConventionsFolder, "TC", module.conventions) &&
            SaveFolder(*file, TrapsFolder, "trap", module.traps) &&
            SaveFolder(*file, ObjectsFolder, "node", module.objects) && file->Commit();
 }

@@ -124,6 +124,7 @@ protected:
     explicit zuStream(QByteArray content);
 
     const QByteArray& Content() const;
+    void Truncate();
 
 private:
     friend class StorageDatabase;
@@ -133,6 +134,8 @@ private:
     zuStreamPtr Child(StorageElement element) const;
     std::optional<qint64> AddNew(const QString& name, ElementKind kind, const QByteArray& content);
     bool CopyChild(const zuStream& source);
+    /// Room for `count` bytes at the position, which moves past them; null when the stream cannot be changed.
+    char* Extend(qint64 count);
     void ReplaceContent(QByteArray content);
     bool BeginChange();
     void Flush();
@@ -156,4 +159,7 @@ public:
 
     /// All that the stream holds.
     QByteArray Detach() const { return Content(); }
+
+    /// Empties the stream for the next record, keeping its memory unless what it held is still shared.
+    void Clear() { Truncate(); }
 };

@@ -41,18 +41,20 @@ bool CreateFolderPath(const QString& path);
 /// Removes what writers that were killed left in a folder.
 void RemoveStaleNewFiles(const QString& folder);
 
-/// Whether NewFileBeside() first calls RemoveStaleNewFiles(). Reading a folder costs as much as the files in it, so
-/// a writer of many files in one folder calls it once itself.
-enum class Sweep { First, DoneByCaller };
-
 /// An open, owner-only file beside `target`, into which a whole new version of it is written before it is renamed
-/// over it. It stays locked while it is open.
-std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target, Sweep sweep = Sweep::First);
+/// over it. It stays locked while it is open. What killed writers left beside it is removed first.
+std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target);
 
 /// Writes an owner-only file beside `path` and renames it over it.
 [[nodiscard]] bool WriteWhole(const QString& path, const QByteArray& content, Existing existing = Existing::Replace);
 
-/// The same for content written piece by piece: when `write` returns false, the file beside is removed and `path`
+/// WriteWhole() for a writer of many files in one folder, which has removed what killed writers left there and spells
+/// `path` as on disk: the folder is not read again for each file. It does not wait for the disk either, so it suits
+/// files that can be made again: a reader still finds the file whole or not at all, but after a crash of the system
+/// it may be missing or unreadable.
+[[nodiscard]] bool WriteWholeUnsynced(const QString& path, QByteArrayView content);
+
+/// WriteWhole() for content written piece by piece: when `write` returns false, the file beside is removed and `path`
 /// stays as it was.
 [[nodiscard]] bool WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write,
                                       Existing existing = Existing::Replace);

@@ -140,6 +140,20 @@ TEST_P(NewStorage, ElementsAddedAsNewKeepTheirPlaceAmongTheOthers)
     EXPECT_THAT(Names(*storage).last(), "more");
 }
 
+TEST_P(NewStorage, EachNewFileHoldsOnlyWhatWasPutInIt)
+{
+    for (const QString name : {"first", "second"}) {
+        const zuStoragePtr storage = Create();
+        for (int index = 0; index < 20; ++index)
+            ASSERT_TRUE(storage->AddNewStream(name + QString::number(index), name.toUtf8()));
+        ASSERT_TRUE(storage->Commit());
+    }
+    const QStringList names = Names(*zuStorage::Open(m_path));
+    ASSERT_EQ(names.size(), 20);
+    EXPECT_EQ(names.first(), "second0");
+    EXPECT_EQ(names.last(), "second19");
+}
+
 TEST_P(NewStorage, ANewElementWhoseNameIsTakenFailsTheCommit)
 {
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
@@ -151,6 +165,36 @@ TEST_P(NewStorage, ANewElementWhoseNameIsTakenFailsTheCommit)
         storage->AddNewFolder(QString::number(index));
     EXPECT_FALSE(storage->Commit());
     EXPECT_EQ(ReadText(m_path), "old");
+}
+
+TEST(MemoryStream, OverwritesExtendsAndStartsAgainWithoutTouchingWhatWasHandedOut)
+{
+    zuStream2 record;
+    record.WriteBytes("abcdef");
+    record.Seek(2);
+    record.WriteBytes("XY");
+    EXPECT_EQ(record.Detach(), "abXYef");
+    record.Seek(5);
+    record.WriteBytes("123");
+    const QByteArray first = record.Detach();
+    EXPECT_EQ(first, "abXYe123");
+
+    // A text is its length and its UTF-8, at the end as over the middle.
+    const auto stored = [](const QByteArray& utf8) {
+        const auto size = static_cast<quint32>(utf8.size());
+        return QByteArray(reinterpret_cast<const char*>(&size), sizeof size) + utf8;
+    };
+    for (const QString& text : {QString("plain"), QString("Zürich"), QString("x") + QChar(0xD800), QString()}) {
+        record.Clear();
+        record << text;
+        EXPECT_EQ(record.Detach(), stored(text.toUtf8()));
+    }
+    record.Clear();
+    record.WriteBytes("0123456789");
+    record.Seek(2);
+    record << QString("ab");
+    EXPECT_EQ(record.Detach(), "01" + stored("ab") + "89");
+    EXPECT_EQ(first, "abXYe123");
 }
 
 TEST_F(Storage, AppendsToALongStreamAndMergesFolders)
@@ -214,6 +258,7 @@ TEST_P(NewStorage, AFullDiskIsReportedAndKeepsTheOldContent)
     EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(changed);
     EXPECT_EQ(ReadText(m_path), "old");
+    EXPECT_THAT(QDir(ScratchPath()).entryList(QDir::Files | QDir::Hidden), ElementsAre("Store.DAT"));
 }
 
 namespace {
