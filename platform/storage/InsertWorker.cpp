@@ -42,8 +42,7 @@ void AppendUtf8(QByteArray& utf8, const QString& text)
 
 } // namespace
 
-InsertWorker::InsertWorker(Sqlite& sqlite, std::function<void()> stored)
-    : m_sqlite(sqlite), m_onStored(std::move(stored))
+InsertWorker::InsertWorker(Sqlite& sqlite) : m_sqlite(sqlite)
 {
     m_thread.Add([this] { Work(); });
 }
@@ -61,7 +60,6 @@ InsertWorker::~InsertWorker()
 void InsertWorker::Add(Row row)
 {
     bool enough = false;
-    std::vector<Row> spent;
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_failed || m_waiting.size() < MaxWaitingRows; });
@@ -69,13 +67,10 @@ void InsertWorker::Add(Row row)
         if (!m_failed)
             m_waiting.push_back(std::move(row));
         enough = m_waiting.size() >= ManyRows;
-        spent.swap(m_spent);
     }
     // Woken for each row, the thread would store them one at a time.
     if (enough)
         m_changed.notify_all();
-    if (!spent.empty() && m_onStored)
-        m_onStored();
 }
 
 bool InsertWorker::Settle()
@@ -97,16 +92,14 @@ void InsertWorker::Work()
         });
         if (m_ending)
             return;
+        // The two vectors take turns, so that neither grows again for each batch.
         m_stored.swap(m_waiting);
         m_storing = true;
         lock.unlock();
         m_changed.notify_all();
         const bool stored = Store(m_sqlite, m_stored);
-        lock.lock();
-        // The writer mostly waits for this thread, so it frees the rows and does what follows a batch.
-        if (m_spent.empty())
-            m_spent.swap(m_stored);
         m_stored.clear();
+        lock.lock();
         m_storing = false;
         m_failed = m_failed || !stored;
         m_changed.notify_all();

@@ -5,7 +5,6 @@
 #include <platform/system/TaskThreads.h>
 
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -21,8 +20,7 @@ public:
         QByteArray content;
     };
 
-    /// `stored` runs on the writer's thread in Add() after the thread has stored more rows, while it goes on.
-    explicit InsertWorker(Sqlite& sqlite, std::function<void()> stored = {});
+    explicit InsertWorker(Sqlite& sqlite);
 
     /// Drops the rows that are still waiting.
     ~InsertWorker();
@@ -44,12 +42,10 @@ private:
     void Work();
 
     Sqlite& m_sqlite;
-    const std::function<void()> m_onStored;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::vector<Row> m_waiting;
     std::vector<Row> m_stored; ///< The rows being stored, by the thread alone.
-    std::vector<Row> m_spent;  ///< Rows stored, which the writer frees when it adds the next.
     bool m_storing = false;
     bool m_settling = false; ///< The writer waits for the last rows, however few.
     bool m_failed = false;

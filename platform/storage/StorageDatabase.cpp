@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <mutex>
 #include <ranges>
 
@@ -253,11 +252,7 @@ std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind
         return id;
     }
     if (!m_laterInserts)
-        m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite, [handle = m_newFile->handle()] {
-            // What SQLite could not keep in its cache is already in the file. The system starts to write it to the
-            // disk now, rather than all at once when the commit waits for it.
-            sync_file_range(handle, 0, 0, SYNC_FILE_RANGE_WRITE);
-        });
+        m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite);
     m_laterInserts->Add(std::move(row));
     return id;
 }

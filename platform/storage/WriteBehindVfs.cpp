@@ -16,7 +16,8 @@
 namespace {
 
 /// Writes wait while this much waits for the thread besides what it is writing, so that it holds little memory.
-constexpr qsizetype MaxWaitingBytes = qsizetype{4} << 20;
+constexpr qsizetype MaxWaitingBytes = qsizetype{1} << 20;
+constexpr qsizetype WriteBackBytes = qsizetype{1} << 20;
 
 /// Writes a file's pages in the order in which they came, through a handle of its own, which it closes.
 class PageWriter {
@@ -95,11 +96,23 @@ private:
             m_changed.notify_all();
             for (auto page = pages.begin(); error == 0 && page != pages.end(); ++page)
                 error = WriteWhole(*page);
+            StartWriteBack(pages);
             pages.clear();
             lock.lock();
             m_writing = false;
             m_error = error;
             m_changed.notify_all();
+        }
+    }
+
+    /// The system starts to write the file to the disk every few pages, rather than all of it when the sync waits.
+    void StartWriteBack(const std::deque<Page>& pages)
+    {
+        for (const Page& page : pages)
+            m_notWrittenBack += page.bytes.size();
+        if (m_notWrittenBack >= WriteBackBytes) {
+            sync_file_range(m_handle, 0, 0, SYNC_FILE_RANGE_WRITE);
+            m_notWrittenBack = 0;
         }
     }
 
@@ -122,7 +135,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Page> m_waiting;
-    qsizetype m_waitingBytes = 0; ///< Of m_waiting.
+    qsizetype m_waitingBytes = 0;   ///< Of m_waiting.
+    qsizetype m_notWrittenBack = 0; ///< By the thread alone.
     bool m_writing = false;
     int m_error = 0; ///< The reason why a write failed.
     bool m_ending = false;

@@ -203,9 +203,7 @@ inline size_t BlanksEnd(std::string_view text, size_t at, int& line)
     int lines = line;
     while (at < text.size()) {
         const char c = text[at];
-        if (c == ' ') { // That of indents, by far the most common.
-            ++at;
-        } else if (ClassOf(c) == CharClass::Blank) {
+        if (ClassOf(c) == CharClass::Blank) {
             lines += c == '\n';
             ++at;
         } else if (c == '-' && at + 1 < text.size() && text[at + 1] == '-') {
