@@ -4,8 +4,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <mutex>
-#include <ranges>
+#include <span>
 
 namespace {
 
@@ -288,12 +289,13 @@ void StorageDatabase::StoreRowsInMemory()
         values.insert(values.end(), {row.id, row.parent, row.kind, Sqlite::Utf8{names.back()}, row.content});
     }
     constexpr size_t ValuesPerRow = 5;
-    const bool stored =
-        rows.size() == RowsPerStatement
-            ? m_sqlite->Run(severalRows.constData(), values)
-            : std::ranges::all_of(std::views::iota(size_t{0}, rows.size()), [&](size_t row) {
-                  return m_sqlite->Run(InsertNewElement, std::span(values).subspan(row * ValuesPerRow, ValuesPerRow));
-              });
+    bool stored = true;
+    if (rows.size() == RowsPerStatement) {
+        stored = m_sqlite->Run(severalRows.constData(), values);
+    } else {
+        for (size_t row = 0; stored && row < rows.size(); ++row)
+            stored = m_sqlite->Run(InsertNewElement, std::span(values).subspan(row * ValuesPerRow, ValuesPerRow));
+    }
     m_failed = m_failed || !stored;
 }
 
