@@ -1,5 +1,7 @@
 #include <platform/mibmodel/MibTextStore.h>
 
+#include <platform/system/Files.h>
+
 #include <QFile>
 
 #include <atomic>
@@ -48,13 +50,7 @@ std::optional<qint64> CMibTextStore::Append(QByteArrayView bytes)
 /// A text lies wholly in the file or wholly in the buffer. A buffer that could not be written stays.
 bool CMibTextStore::Flush()
 {
-    for (qsizetype done = 0; !m_failed && done < m_buffer.size();) {
-        const ssize_t count = pwrite(m_file, m_buffer.constData() + done, m_buffer.size() - done, m_written + done);
-        if (count > 0)
-            done += count;
-        else if (count == 0 || errno != EINTR)
-            m_failed = true;
-    }
+    m_failed = m_failed || Files::WriteAt(m_file, m_buffer, m_written) != 0;
     if (m_failed)
         return false;
     m_written += m_buffer.size();

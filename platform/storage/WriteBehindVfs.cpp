@@ -1,5 +1,7 @@
 #include "storage/WriteBehindVfs.h"
 
+#include <platform/system/Files.h>
+
 #include <QByteArray>
 
 #include <sqlite3.h>
@@ -95,7 +97,7 @@ private:
             lock.unlock();
             m_changed.notify_all();
             for (auto page = pages.begin(); error == 0 && page != pages.end(); ++page)
-                error = WriteWhole(*page);
+                error = Files::WriteAt(m_handle, page->bytes, page->offset);
             StartWriteBack(pages);
             pages.clear();
             lock.lock();
@@ -114,21 +116,6 @@ private:
             sync_file_range(m_handle, 0, 0, SYNC_FILE_RANGE_WRITE);
             m_notWrittenBack = 0;
         }
-    }
-
-    int WriteWhole(const Page& page) const
-    {
-        for (qsizetype done = 0; done < page.bytes.size();) {
-            const ssize_t count =
-                pwrite(m_handle, page.bytes.constData() + done, page.bytes.size() - done, page.offset + done);
-            if (count > 0)
-                done += count;
-            else if (count == 0)
-                return ENOSPC;
-            else if (errno != EINTR)
-                return errno;
-        }
-        return 0;
     }
 
     const int m_handle;

@@ -227,6 +227,20 @@ bool Files::WriteWholeUnsynced(const QString& path, QByteArrayView content)
     return true;
 }
 
+int Files::WriteAt(int descriptor, QByteArrayView bytes, qint64 offset)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t count = pwrite(descriptor, bytes.data() + done, bytes.size() - done, offset + done);
+        if (count > 0)
+            done += count;
+        else if (count == 0)
+            return ENOSPC;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 bool Files::WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write, Existing existing)
 {
     return WriteBeside(path, existing, write);

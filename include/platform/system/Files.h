@@ -54,6 +54,10 @@ std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target);
 /// it may be missing or unreadable.
 [[nodiscard]] bool WriteWholeUnsynced(const QString& path, QByteArrayView content);
 
+/// Writes all of `bytes` into an open file at `offset`, going on after an interrupted or partial write. 0 once done,
+/// else the system's reason, ENOSPC when the system wrote nothing.
+int WriteAt(int descriptor, QByteArrayView bytes, qint64 offset);
+
 /// WriteWhole() for content written piece by piece: when `write` returns false, the file beside is removed and `path`
 /// stays as it was.
 [[nodiscard]] bool WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write,
