@@ -17,6 +17,11 @@ public:
 
     Token GetToken(Join join = Join::Words);
 
+    /// For a reader that looks only for type assignments, imports and macros: passes over the tokens after `current`,
+    /// the one read last, that cannot start one of them, without looking them up, and gives the first that may;
+    /// `current` itself when it may. The lines are counted as GetToken() counts them.
+    Token SkipToAssignment(const Token& current);
+
     /// Passes over a block in braces; braces in its strings and comments do not count. False when none starts here or
     /// it never ends.
     bool CheckObjectIdentifier();
