@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 using enum TokenCode;
 
@@ -306,7 +307,7 @@ struct Mark {
 
 /// A token as the skim sees it: whether it may name a type, start a value, and the like.
 struct Skimmed {
-    enum Kind : quint8 { Word, Brace, Assign, Macro, Imports, Other, End };
+    enum Kind : quint8 { Word, Brace, Close, Assign, Macro, Imports, Other, TooLong, End };
 
     Kind kind;
     Mark end;
@@ -330,6 +331,7 @@ struct Skimmed {
     case '{':
         return {Skimmed::Brace, {at, line}, {}};
     case '}':
+        return {Skimmed::Close, {at, line}, {}};
     case '(':
     case ')':
     case ',':
@@ -350,25 +352,23 @@ struct Skimmed {
 }
 
 /// The token after `from`, cut as GetToken() cuts it, joins and all, but not looked up. The end of the text and a
-/// quoted string that never closes are an end alike.
+/// quoted string that never closes are an end alike. A word too long for a token ends before the line break.
 [[gnu::always_inline]] inline Skimmed SkimToken(std::string_view text, Mark from)
 {
     auto [at, line] = from;
-    for (;;) {
-        at = BlanksEnd(text, at, line);
-        if (at == text.size())
+    at = BlanksEnd(text, at, line);
+    if (at == text.size())
+        return {Skimmed::End, {at, line}, {}};
+    if (ClassOf(text[at]) == CharClass::Quote) {
+        const size_t close = QuoteEnd(text, at);
+        if (close == std::string_view::npos)
             return {Skimmed::End, {at, line}, {}};
-        if (ClassOf(text[at]) == CharClass::Quote) {
-            const size_t close = QuoteEnd(text, at);
-            if (close == std::string_view::npos)
-                return {Skimmed::End, {at, line}, {}};
-            return {Skimmed::Other, {close + 1, line + LineBreaks(text.substr(at, close - at))}, {}};
-        }
-        const std::string_view word = text.substr(at, WordLength(text.substr(at)));
-        if (word.size() < TokenLengthLimit)
-            return SkimWord(text, word, at + word.size(), line);
-        at = LineEnd(text, at);
+        return {Skimmed::Other, {close + 1, line + LineBreaks(text.substr(at, close - at))}, {}};
     }
+    const std::string_view word = text.substr(at, WordLength(text.substr(at)));
+    if (word.size() >= TokenLengthLimit)
+        return {Skimmed::TooLong, {LineEnd(text, at), line}, word};
+    return SkimWord(text, word, at + word.size(), line);
 }
 
 Skimmed::Kind KindOf(const Token& token)
@@ -382,10 +382,11 @@ Skimmed::Kind KindOf(const Token& token)
         return Skimmed::Assign;
     case LeftBrace:
         return Skimmed::Brace;
+    case RightBrace:
+        return Skimmed::Close;
     case EndOfFile:
         return Skimmed::End;
     case QuotedString:
-    case RightBrace:
     case LeftParenthesis:
     case RightParenthesis:
     case Comma:
@@ -433,7 +434,8 @@ Token Tokenizer::GetToken(Join join)
 
 /// Of the tokens from `current` on, each is one that the reader takes and drops, unless it is IMPORTS, or the one
 /// before MACRO, or a word before "::=" and what is not a value. "::=" and a value after a word also go: they name no
-/// type. The one left is read again where it starts, so that it comes out as GetToken() gives it.
+/// type. The one left is read again where it starts, so that it comes out as GetToken() gives it. A word too long for
+/// a token is left to GetToken(), which logs it.
 Token Tokenizer::SkipToAssignment(const Token& current)
 {
     std::optional<Mark> start; ///< Of the token in question, unless it is `current`.
@@ -449,15 +451,16 @@ Token Tokenizer::SkipToAssignment(const Token& current)
         if (token.kind == Skimmed::Imports)
             return readAgain();
         const Skimmed next = SkimToken(m_text, token.end);
-        if (next.kind == Skimmed::Macro)
+        if (next.kind == Skimmed::Macro || next.kind == Skimmed::TooLong)
             return readAgain();
         if (next.kind == Skimmed::Assign) {
-            if (const Skimmed value = SkimToken(m_text, next.end); value.IsValue()) {
+            const Skimmed value = SkimToken(m_text, next.end);
+            if (value.IsValue()) {
                 start = next.end;
                 token = value;
                 continue;
             }
-            if (token.MayName())
+            if (token.MayName() || value.kind == Skimmed::TooLong)
                 return readAgain();
         }
         if (next.kind == Skimmed::End) {
@@ -470,12 +473,48 @@ Token Tokenizer::SkipToAssignment(const Token& current)
     }
 }
 
+bool Tokenizer::SkipToClosingBrace(int depth)
+{
+    std::optional<Mark> lastStart; ///< Of the token passed over last.
+    std::vector<Skimmed> tooLong;  ///< Logged once a token follows: the reader reads the end of the text again.
+    for (Mark at{m_position, m_line};;) {
+        const Skimmed token = SkimToken(m_text, at);
+        if (token.kind == Skimmed::TooLong) {
+            tooLong.push_back(token);
+            at = token.end;
+            continue;
+        }
+        if (token.kind == Skimmed::End) {
+            if (lastStart) {
+                m_position = lastStart->position;
+                m_line = lastStart->line;
+            }
+            return false;
+        }
+        for (const Skimmed& word : std::exchange(tooLong, {}))
+            LogTooLong(word.word, word.end.line);
+        depth += token.kind == Skimmed::Brace;
+        if (token.kind == Skimmed::Close && --depth <= 0) {
+            m_position = token.end.position;
+            m_line = token.end.line;
+            return true;
+        }
+        lastStart = at;
+        at = token.end;
+    }
+}
+
 void Tokenizer::SkipTooLong(std::string_view word)
+{
+    LogTooLong(word, m_line);
+    SkipRestOfLine();
+}
+
+void Tokenizer::LogTooLong(std::string_view word, int line)
 {
     const QString start = Token{Label, word.substr(0, TokenLengthLimit - 1)}.Text();
     m_log.AddListLineError(
-        QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)), m_line);
-    SkipRestOfLine();
+        QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)), line);
 }
 
 bool Tokenizer::CheckObjectIdentifier()

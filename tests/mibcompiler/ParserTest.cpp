@@ -341,6 +341,19 @@ TEST(ModuleParser, SaysWhyItCannotReadADefinitionAndGoesOnAfterIt)
     }
 }
 
+TEST(ModuleParser, PassesOverTheBodyOfASequenceWhateverItHolds)
+{
+    const auto [module, log] =
+        Parse("Row ::= SEQUENCE { a INTEGER { up(1) }, b \"}\" -- } --\n c OCTET\n STRING (SIZE(1)), d " +
+              QString(300, 'w') + " }\n e Counter32 }\n" + Object("after", "Row", "iso 9"));
+
+    ASSERT_TRUE(module) << qPrintable(log.join('\n'));
+    ASSERT_EQ(module->objects.size(), 1);
+    EXPECT_EQ(module->objects[0].label, "after");
+    EXPECT_EQ(module->objects[0].type, TokenCode::Sequence);
+    EXPECT_THAT(log, ElementsAre("Compiler error: token too long (" + QString(255, 'w') + "...): >256 on line 4"));
+}
+
 TEST(ModuleParser, RefusesAModuleOnlyWhenNothingAfterTheFaultCanBeRead)
 {
     const QString start = "M DEFINITIONS ::= BEGIN\n";
@@ -363,6 +376,11 @@ TEST(ModuleParser, RefusesAModuleOnlyWhenNothingAfterTheFaultCanBeRead)
          start + "Row ::= SEQUENCE { a DisplayString, b \"x\"\n",
          {"Bad token (\"x\"): expected '}' on or after line 2 on line 3",
           "Bad parse of ASN type definition on line 3"}},
+        {"a sequence that runs to the end past words too long for a token",
+         start + "Row ::= SEQUENCE { a " + QString(300, 'w') + " }\n b x\n" + QString(300, 'v') + " \"\n",
+         {"Compiler error: token too long (" + QString(255, 'w') + "...): >256 on line 2",
+          "Compiler error: token too long (" + QString(255, 'v') + "...): >256 on line 4",
+          "Bad token (x): expected '}' on or after line 2 on line 5", "Bad parse of ASN type definition on line 5"}},
         {"a fault and no END after it",
          start + fine + "x OBJECT IDENTIFIER ::= { a }\n",
          {"Missing end of OID on line 3", "Bad parse of OID on line 3"}},
