@@ -88,6 +88,39 @@ TEST(Tokenizer, JoinsTheLinesAndBlanksOfAQuotedStringAndCutsItToLength)
     }
 }
 
+/// The text is read several characters at a time: every break must count wherever it falls among them.
+TEST(Tokenizer, JoinsTheBlanksOfAQuotedStringWhereverTheyFall)
+{
+    const struct {
+        std::string_view between;
+        QString text;
+    } cases[] = {
+        {"  ", " "},
+        {" \n   ", " "},
+        {"\r\n", " "},
+        {"\t", "\t"},
+        {" \t", " "},
+        {"\"\"", "\""},
+        {" !", " !"},
+        {"!", "!"},
+        {"\x01", "\x01"},
+        {" ", " "},
+        {" \xC3\xA9", " \u00E9"},
+        {"\xC3\xA9 ", "\u00E9 "},
+    };
+    for (const auto& [between, text] : cases) {
+        for (const std::string_view after : {"yz", "", "y w  v"}) {
+            const QString afterText = after == "y w  v" ? "y w v" : QString::fromLatin1(after);
+            for (int before = 1; before <= 19; ++before) {
+                const std::string source = std::string(before, 'x') + std::string(between) + std::string(after);
+                SCOPED_TRACE(source);
+                const Token token{TokenCode::QuotedString, source};
+                EXPECT_EQ(token.QuotedText(), QString(before, 'x') + text + afterText);
+            }
+        }
+    }
+}
+
 TEST(Tokenizer, SkipsABlockButNotWhatItsStringsAndCommentsHold)
 {
     const struct {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -34,11 +35,54 @@ QuotedClass QuotedClassOf(char c)
     return QuotedClasses[static_cast<unsigned char>(c)];
 }
 
+// Eight characters of a quoted string are looked at as one word; these pick its bytes' bits.
+constexpr quint64 EachByte = 0x0101010101010101;
+constexpr quint64 HighBits = EachByte * 0x80;
+constexpr quint64 LowBits = ~HighBits;
+
+/// Each byte of `word` whose value is `c` gets its high bit set, and every other byte none.
+constexpr quint64 BytesEqual(quint64 word, char c)
+{
+    const quint64 x = word ^ (EachByte * static_cast<unsigned char>(c));
+    return ~(((x & LowBits) + LowBits) | x | LowBits);
+}
+
+/// Each byte of `word` below the first character that is always plain, '#', gets its high bit set: the blanks, line
+/// ends and quotes, along with the rare control characters and '!', which are plain as well.
+constexpr quint64 BytesBelowHash(quint64 word)
+{
+    // Adding 0x80 - '#' to the low seven bits carries into the high one from '#' on, and never into the next byte.
+    return ~(((word & LowBits) + EachByte * (0x80 - '#')) | word) & HighBits;
+}
+
+/// Where a plain run may end, eight characters at a time: the first character of `rest` from `start` on that is not
+/// plain at a glance, a single space before what is plain for sure being taken as plain, or else the first of those
+/// that are left when fewer than nine are.
+size_t RunMayStop(std::string_view rest, size_t start)
+{
+    constexpr size_t width = sizeof(quint64);
+    size_t at = start;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + width < rest.size(); at += width) {
+            quint64 word = 0;
+            std::memcpy(&word, rest.data() + at, width);
+            const quint64 low = BytesBelowHash(word);
+            // Of each byte, whether the one after it is plain for sure; that of the last is the next word's first.
+            const bool lastIsFollowed = static_cast<unsigned char>(rest[at + width]) >= '#';
+            const quint64 followed = (~low & HighBits) >> 8 | quint64{lastIsFollowed} << 63;
+            const quint64 stops = low & ~(BytesEqual(word, ' ') & followed);
+            if (stops != 0)
+                return at + std::countr_zero(stops) / 8;
+        }
+    }
+    return at;
+}
+
 /// The length of the run at the start of `rest` that is copied as it stands: characters of their own, with single
 /// spaces between them. `rest` starts with such a character.
 size_t PlainRun(std::string_view rest)
 {
-    size_t length = 1;
+    size_t length = RunMayStop(rest, 1);
     while (length < rest.size()) {
         if (QuotedClassOf(rest[length]) == QuotedClass::Plain)
             ++length;
@@ -116,7 +160,7 @@ QString Token::QuotedText() const
 CMibText Token::QuotedLongText() const
 {
     return TakeQuoted(source, [](QByteArrayView bytes, bool ascii) {
-        return ascii ? CMibText::FromUtf8(bytes.toByteArray()) : CMibText(Decode(bytes));
+        return ascii ? CMibText::FromValidUtf8(bytes.toByteArray()) : CMibText(Decode(bytes));
     });
 }
 
