@@ -262,6 +262,41 @@ TEST(ModuleParser, ALabelReadAgainSharesTheFirstOnesText)
     EXPECT_EQ(objects[2].convention.constData(), objects[1].convention.constData());
 }
 
+/// A module names the same syntaxes again and again, and each time they mean what the types and imports known by then
+/// say.
+TEST(ModuleParser, ReadsASyntaxByTheTypesAndImportsKnownWhereItStands)
+{
+    TypeCatalog types;
+    for (const auto& [from, code] : {std::pair{"X-MIB", TokenCode::Integer}, {"Y-MIB", TokenCode::OctetString}}) {
+        CTextualConvention shared;
+        shared.m_name = "Shared";
+        shared.m_typeToken = static_cast<qint32>(code);
+        types.AddConvention(from, shared);
+    }
+    const QString first = Object("before", "Later", "iso 1") + Object("entryBefore", "LaterEntry", "iso 2") +
+                          "Later ::= INTEGER\n" + Object("table", "SEQUENCE OF LaterEntry", "iso 3") +
+                          Object("after", "Later", "iso 4") + Object("entryAfter", "LaterEntry", "iso 5") +
+                          Object("anyShared", "Shared", "iso 6");
+    const QString second = "IMPORTS Shared FROM Y-MIB;\n" + Object("imported", "Shared", "iso 7");
+    const std::string text =
+        ("M DEFINITIONS ::= BEGIN\n" + first + "END\nN DEFINITIONS ::= BEGIN\n" + second + "END").toStdString();
+    CompileLog log;
+    const std::optional<MibModule> module = ModuleParser(text, types, log, "M.mib").Parse();
+
+    ASSERT_TRUE(module) << qPrintable(log.Lines().join('\n'));
+    QStringList read;
+    for (const ObjectDefinition& object : module->objects)
+        read << QString("%1 %2 %3").arg(object.label).arg(static_cast<int>(object.type)).arg(object.convention);
+    using enum TokenCode;
+    const auto expected = [](const char* label, TokenCode type, const char* convention = "") {
+        return QString("%1 %2 %3").arg(label).arg(static_cast<int>(type)).arg(convention);
+    };
+    EXPECT_THAT(read,
+                ElementsAre(expected("before", Label), expected("entryBefore", Label), expected("table", Of),
+                            expected("after", Integer, "Later"), expected("entryAfter", Sequence),
+                            expected("anyShared", Integer, "Shared"), expected("imported", OctetString, "Shared")));
+}
+
 TEST(ModuleParser, SaysWhyItCannotReadADefinitionAndGoesOnAfterIt)
 {
     const QString objectType = "Bad parse of object type";
