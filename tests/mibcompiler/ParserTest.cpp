@@ -111,7 +111,7 @@ TEST(Tokenizer, JoinsTheBlanksOfAQuotedStringWhereverTheyFall)
     for (const auto& [between, text] : cases) {
         for (const std::string_view after : {"yz", "", "y w  v"}) {
             const QString afterText = after == "y w  v" ? "y w v" : QString::fromLatin1(after);
-            for (int before = 1; before <= 19; ++before) {
+            for (int before = 1; before <= 40; ++before) {
                 const std::string source = std::string(before, 'x') + std::string(between) + std::string(after);
                 SCOPED_TRACE(source);
                 const Token token{TokenCode::QuotedString, source};

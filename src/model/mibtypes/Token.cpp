@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <experimental/simd>
 #include <string>
 #include <utility>
 
 namespace {
+
+namespace stdx = std::experimental;
 
 constexpr size_t MaxQuotedLength = 4093;
 
@@ -35,45 +37,23 @@ QuotedClass QuotedClassOf(char c)
     return QuotedClasses[static_cast<unsigned char>(c)];
 }
 
-// Eight characters of a quoted string are looked at as one word; these pick its bytes' bits.
-constexpr quint64 EachByte = 0x0101010101010101;
-constexpr quint64 HighBits = EachByte * 0x80;
-constexpr quint64 LowBits = ~HighBits;
-
-/// Each byte of `word` whose value is `c` gets its high bit set, and every other byte none.
-constexpr quint64 BytesEqual(quint64 word, char c)
-{
-    const quint64 x = word ^ (EachByte * static_cast<unsigned char>(c));
-    return ~(((x & LowBits) + LowBits) | x | LowBits);
-}
-
-/// Each byte of `word` below the first character that is always plain, '#', gets its high bit set: the blanks, line
-/// ends and quotes, along with the rare control characters and '!', which are plain as well.
-constexpr quint64 BytesBelowHash(quint64 word)
-{
-    // Adding 0x80 - '#' to the low seven bits carries into the high one from '#' on, and never into the next byte.
-    return ~(((word & LowBits) + EachByte * (0x80 - '#')) | word) & HighBits;
-}
-
-/// Where a plain run may end, eight characters at a time: the first character of `rest` from `start` on that is not
-/// plain at a glance, a single space before what is plain for sure being taken as plain, or else the first of those
-/// that are left when fewer than nine are.
+/// Where a plain run may end, looked for a vector of characters at a time: the first character of `rest` from `start`
+/// on that is not plain at a glance, a single space before what is plain for sure being taken as plain; or else the
+/// first of those that are left when too few are to fill a vector and give the character after it.
 size_t RunMayStop(std::string_view rest, size_t start)
 {
-    constexpr size_t width = sizeof(quint64);
+    using Chars = stdx::native_simd<unsigned char>;
+    // Below it are the blanks, line ends and quotes, and the rare control characters and '!', which are plain.
+    constexpr unsigned char firstPlain = '#';
+    constexpr unsigned char space = ' ';
+    const auto* text = reinterpret_cast<const unsigned char*>(rest.data());
     size_t at = start;
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; at + width < rest.size(); at += width) {
-            quint64 word = 0;
-            std::memcpy(&word, rest.data() + at, width);
-            const quint64 low = BytesBelowHash(word);
-            // Of each byte, whether the one after it is plain for sure; that of the last is the next word's first.
-            const bool lastIsFollowed = static_cast<unsigned char>(rest[at + width]) >= '#';
-            const quint64 followed = (~low & HighBits) >> 8 | quint64{lastIsFollowed} << 63;
-            const quint64 stops = low & ~(BytesEqual(word, ' ') & followed);
-            if (stops != 0)
-                return at + std::countr_zero(stops) / 8;
-        }
+    for (; at + Chars::size() < rest.size(); at += Chars::size()) {
+        const Chars here(text + at, stdx::element_aligned);
+        const Chars next(text + at + 1, stdx::element_aligned);
+        const auto stops = here < firstPlain && !(here == space && next >= firstPlain);
+        if (stdx::any_of(stops))
+            return at + stdx::find_first_set(stops);
     }
     return at;
 }
