@@ -47,6 +47,29 @@ TEST(Tokenizer, CutsJoinsAndCountsLines)
                 ElementsAre("Compiler error: token too long (" + QString(255, 'w') + "...): >256 on line 4"));
 }
 
+TEST(Tokenizer, GivesTheValueOfANumberDecimalOrHexadecimal)
+{
+    const struct {
+        std::string_view source;
+        qint64 value;
+    } cases[] = {
+        {"10", 10},
+        {"-5", -5},
+        {"+7", 7},
+        {"007", 7},
+        {"5'", 5},
+        {"-", 0},
+        {"+", 0},
+        {"''", 0},
+        {"99999999999999999999", std::numeric_limits<qint64>::max()},
+        {"-99999999999999999999", std::numeric_limits<qint64>::min()},
+        {"'0A'H", 10},
+        {"'1FFFFFFFF'H", 0xFFFFFFFF},
+    };
+    for (const auto& [source, value] : cases)
+        EXPECT_EQ((Token{TokenCode::Number, source}.Value()), value) << source;
+}
+
 TEST(Tokenizer, GivesAQuotedStringAsTextOrAsALongText)
 {
     for (const std::string_view source : {"one  two\r\n   three", "Größe", "caf\xE9\tau\n lait", ""}) {

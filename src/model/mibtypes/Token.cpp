@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <experimental/simd>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -124,6 +126,16 @@ auto TakeQuoted(std::string_view source, Take take)
     return take(QByteArrayView(text, length), QtPrivate::isAscii(QLatin1StringView(text, length)));
 }
 
+/// Of a number as the tokenizer takes it: a sign or a digit, then digits, up to the first quote if there is one.
+qint64 DecimalValue(std::string_view number)
+{
+    const std::string_view digits = number.substr(number.starts_with('+'));
+    qint64 value = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc::result_out_of_range)
+        return digits.starts_with('-') ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return value;
+}
+
 } // namespace
 
 QString Token::Text() const
@@ -147,7 +159,7 @@ CMibText Token::QuotedLongText() const
 qint64 Token::Value() const
 {
     if (!source.starts_with('\'') || source.ends_with('\''))
-        return std::strtoll(std::string(source).c_str(), nullptr, 10);
+        return DecimalValue(source);
 
     constexpr size_t digitsThatCount = 8;
     const std::string_view digits = source.substr(1, source.find('\'', 1) - 1);
