@@ -130,6 +130,8 @@ TEST(Tokenizer, JoinsTheBlanksOfAQuotedStringWhereverTheyFall)
         {" ", " "},
         {" \xC3\xA9", " \u00E9"},
         {"\xC3\xA9 ", "\u00E9 "},
+        {" \n                    \r\n                    ", " "},
+        {"\n                  \t                  ", " "},
     };
     for (const auto& [between, text] : cases) {
         for (const std::string_view after : {"yz", "", "y w  v"}) {

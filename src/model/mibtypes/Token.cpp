@@ -39,25 +39,45 @@ QuotedClass QuotedClassOf(char c)
     return QuotedClasses[static_cast<unsigned char>(c)];
 }
 
-/// Where a plain run may end, looked for a vector of characters at a time: the first character of `rest` from `start`
-/// on that is not plain at a glance, a single space before what is plain for sure being taken as plain; or else the
-/// first of those that are left when too few are to fill a vector and give the character after it.
-size_t RunMayStop(std::string_view rest, size_t start)
+using Chars = stdx::native_simd<unsigned char>;
+
+/// Where `stops` first holds for a character of `text` from `start` on, looked for a vector of characters at a time:
+/// `stops` takes a vector and the one that starts a character after it, and gives a mask. Gives the first character
+/// of those left when they are too few to fill a vector and give the one after it, which the caller then takes one at
+/// a time.
+template <typename Stops>
+size_t FindVectorwise(std::string_view text, size_t start, Stops stops)
 {
-    using Chars = stdx::native_simd<unsigned char>;
-    // Below it are the blanks, line ends and quotes, and the rare control characters and '!', which are plain.
-    constexpr unsigned char firstPlain = '#';
-    constexpr unsigned char space = ' ';
-    const auto* text = reinterpret_cast<const unsigned char*>(rest.data());
+    const auto* chars = reinterpret_cast<const unsigned char*>(text.data());
     size_t at = start;
-    for (; at + Chars::size() < rest.size(); at += Chars::size()) {
-        const Chars here(text + at, stdx::element_aligned);
-        const Chars next(text + at + 1, stdx::element_aligned);
-        const auto stops = here < firstPlain && !(here == space && next >= firstPlain);
-        if (stdx::any_of(stops))
-            return at + stdx::find_first_set(stops);
+    for (; at + Chars::size() < text.size(); at += Chars::size()) {
+        const auto found =
+            stops(Chars(chars + at, stdx::element_aligned), Chars(chars + at + 1, stdx::element_aligned));
+        if (stdx::any_of(found))
+            return at + stdx::find_first_set(found);
     }
     return at;
+}
+
+/// Where a plain run may end: the first character from `start` on that is not plain at a glance, a single space before
+/// what is plain for sure being taken as plain.
+size_t RunMayStop(std::string_view rest, size_t start)
+{
+    return FindVectorwise(rest, start, [](const Chars& here, const Chars& next) {
+        // Below it are the blanks, line ends and quotes, and the rare control characters and '!', which are plain.
+        static constexpr unsigned char firstPlain = '#';
+        static constexpr unsigned char space = ' ';
+        return here < firstPlain && !(here == space && next >= firstPlain);
+    });
+}
+
+/// Where the spaces and line breaks from `start` on may end, such as those of an indent.
+size_t DroppedMayEnd(std::string_view text, size_t start)
+{
+    return FindVectorwise(text, start, [](const Chars& here, const Chars&) {
+        static constexpr unsigned char space = ' ', lineFeed = '\n', carriageReturn = '\r';
+        return here != space && here != lineFeed && here != carriageReturn;
+    });
 }
 
 /// The length of the run at the start of `rest` that is copied as it stands: characters of their own, with single
@@ -98,7 +118,8 @@ size_t TakeQuoted(std::string_view source, char* text)
         if (previous == ' ') {
             // Spaces and line breaks after a space are dropped, as the indents of the lines of a text are.
             const auto dropped = [](char d) { return d == ' ' || d == '\n' || d == '\r'; };
-            const size_t kept = std::find_if_not(source.begin() + at, source.end(), dropped) - source.begin();
+            const size_t kept =
+                std::find_if_not(source.begin() + DroppedMayEnd(source, at), source.end(), dropped) - source.begin();
             if (kept != at) {
                 at = kept;
                 continue;
