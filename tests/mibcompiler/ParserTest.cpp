@@ -132,6 +132,7 @@ TEST(Tokenizer, JoinsTheBlanksOfAQuotedStringWhereverTheyFall)
         {"\xC3\xA9 ", "\u00E9 "},
         {" \n                    \r\n                    ", " "},
         {"\n                  \t                  ", " "},
+        {" \t\n                    ", "  "},
     };
     for (const auto& [between, text] : cases) {
         for (const std::string_view after : {"yz", "", "y w  v"}) {
