@@ -48,6 +48,15 @@ T FindEntry(const QByteArray& content, const QString& name, const T& fallback)
     return value ? *value : fallback;
 }
 
+/// Looks at every character rather than stopping at the first that is not ASCII: names are short and nearly all ASCII.
+bool IsAscii(QStringView text)
+{
+    char16_t seen = 0;
+    for (const QChar character : text)
+        seen |= character.unicode();
+    return seen < 0x80;
+}
+
 } // namespace
 
 zuStream::zuStream(QByteArray content) : m_content(std::move(content)) {}
@@ -181,6 +190,7 @@ void zuStream::SetEntry(const QString& name, const QString& value)
 
 const QByteArray& zuStream::Content() const
 {
+    CloseRoom();
     if (!m_loaded) {
         const std::optional<QByteArray> content = m_database->Content(m_id);
         m_content = content.value_or(QByteArray());
@@ -192,6 +202,7 @@ const QByteArray& zuStream::Content() const
 
 void zuStream::Truncate()
 {
+    CloseRoom();
     // What was handed out keeps its bytes. The next record most likely needs as much room as the last.
     if (m_content.isDetached()) {
         m_content.resize(0);
@@ -231,7 +242,7 @@ void zuStream::Flush()
     if (!std::exchange(m_changed, false))
         return;
     m_database->ForgetChanged(this);
-    if (!m_database->SetContent(m_id, m_content))
+    if (!m_database->SetContent(m_id, Content()))
         m_good = false;
 }
 
@@ -251,16 +262,39 @@ qint64 zuStream::Read(void* buffer, qint64 count)
 
 char* zuStream::Extend(qint64 count)
 {
-    if (count <= 0 || !BeginChange())
+    if (count <= 0)
         return nullptr;
-    // Records are written a few bytes at a time, at the end, where growing the content costs less than an insertion.
-    if (count > Remaining())
-        m_content.resize(m_position + count);
+    // Room is made only once the stream may be changed, and closes when it is flushed.
+    if (count > m_roomEnd - m_position) {
+        if (!BeginChange())
+            return nullptr;
+        MakeRoom(m_position + count);
+    }
     m_position += count;
-    return m_content.data() + m_position - count;
+    m_roomSize = std::max(m_roomSize, m_position);
+    return m_room + m_position - count;
 }
 
-qint64 zuStream::Write(const void* buffer, qint64 count)
+void zuStream::MakeRoom(qint64 end)
+{
+    const qint64 size = Content().size();
+    // Growing to the capacity costs nothing once it is there; beyond it the content grows by half again or more.
+    m_content.resize(std::max({end, size, m_content.capacity()}));
+    m_room = m_content.data();
+    m_roomEnd = m_content.size();
+    m_roomSize = size;
+}
+
+void zuStream::CloseRoom() const
+{
+    if (m_roomEnd == 0)
+        return;
+    m_content.resize(m_roomSize);
+    m_room = nullptr;
+    m_roomEnd = 0;
+}
+
+qint64 zuStream::WriteBeyondRoom(const void* buffer, qint64 count)
 {
     char* bytes = Extend(count);
     if (!bytes)
@@ -283,15 +317,18 @@ QByteArray zuStream::ReadBytes(qint64 count)
 zuStream& zuStream::operator<<(const QString& text)
 {
     // Names are ASCII, and go into the stream as they are read rather than through a UTF-8 copy of their own.
-    if (!std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; })) {
+    if (!IsAscii(text)) {
         const QByteArray utf8 = text.toUtf8();
         *this << static_cast<quint32>(utf8.size());
         WriteBytes(utf8);
         return *this;
     }
-    *this << static_cast<quint32>(text.size());
-    if (char* bytes = Extend(text.size()))
-        std::ranges::transform(text, bytes, [](QChar character) { return static_cast<char>(character.unicode()); });
+    const auto size = static_cast<quint32>(text.size());
+    if (char* bytes = Extend(sizeof size + text.size())) {
+        std::memcpy(bytes, &size, sizeof size);
+        std::ranges::transform(text, bytes + sizeof size,
+                               [](QChar character) { return static_cast<char>(character.unicode()); });
+    }
     return *this;
 }
 
