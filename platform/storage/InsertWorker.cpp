@@ -1,5 +1,7 @@
 #include "storage/InsertWorker.h"
 
+#include "storage/AsciiText.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -25,19 +27,6 @@ bool FollowOneAnother(const std::vector<InsertWorker::Row>& rows)
 {
     return std::ranges::adjacent_find(rows, [](const auto& row, const auto& next) { return next.id != row.id + 1; }) ==
            rows.end();
-}
-
-/// Names are mostly short and plain ASCII, which needs no conversion of its own.
-void AppendUtf8(QByteArray& utf8, const QString& text)
-{
-    if (std::ranges::any_of(text, [](QChar character) { return character.unicode() >= 0x80; })) {
-        utf8.append(text.toUtf8());
-        return;
-    }
-    const qsizetype start = utf8.size();
-    utf8.resize(start + text.size());
-    std::ranges::transform(text, utf8.begin() + start,
-                           [](QChar character) { return static_cast<char>(character.unicode()); });
 }
 
 } // namespace
@@ -118,7 +107,7 @@ bool InsertWorker::Store(Sqlite& sqlite, const std::vector<Row>& rows)
     std::vector<qsizetype> nameEnds;
     nameEnds.reserve(rows.size());
     for (const Row& row : rows) {
-        AppendUtf8(names, row.name);
+        AsciiText::AppendUtf8(names, row.name);
         nameEnds.push_back(names.size());
     }
     if (!FollowOneAnother(rows))

@@ -1,10 +1,13 @@
 #include "storage/StorageDatabase.h"
 
+#include "storage/AsciiText.h"
+
 #include <platform/system/Files.h>
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <span>
 
@@ -132,6 +135,7 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Du
 
     database->m_writing = true;
     if (durability == Durability::Unsynced) {
+        database->m_rowsInMemory.reserve(RowsPerStatement);
         database->m_sqlite = Spares().Take();
         database->m_inMemory = true;
         return database->m_sqlite && database->m_sqlite->RunScript("BEGIN") ? database : nullptr;
@@ -280,22 +284,32 @@ void StorageDatabase::FlushChanged()
 void StorageDatabase::StoreRowsInMemory()
 {
     static const QByteArray severalRows = InsertNewElements();
-    const std::vector<InsertWorker::Row> rows = std::exchange(m_rowsInMemory, {});
-    std::vector<QByteArray> names; ///< In UTF-8, where SQLite reads them until their statement has run.
-    names.reserve(rows.size());
-    std::vector<Sqlite::Borrowed> values;
-    for (const InsertWorker::Row& row : rows) {
-        names.push_back(row.name.toUtf8());
-        values.insert(values.end(), {row.id, row.parent, row.kind, Sqlite::Utf8{names.back()}, row.content});
+    // The names in UTF-8, one after the other, where SQLite reads them until their statement has run. The buffers
+    // serve every statement of the storage.
+    m_namesInMemory.resize(0);
+    std::array<qsizetype, RowsPerStatement + 1> nameStarts{};
+    for (size_t row = 0; row < m_rowsInMemory.size(); ++row) {
+        AsciiText::AppendUtf8(m_namesInMemory, m_rowsInMemory[row].name);
+        nameStarts[row + 1] = m_namesInMemory.size();
+    }
+    m_valuesInMemory.clear();
+    for (size_t index = 0; index < m_rowsInMemory.size(); ++index) {
+        const InsertWorker::Row& row = m_rowsInMemory[index];
+        const QByteArrayView name =
+            QByteArrayView(m_namesInMemory).sliced(nameStarts[index], nameStarts[index + 1] - nameStarts[index]);
+        m_valuesInMemory.insert(m_valuesInMemory.end(),
+                                {row.id, row.parent, row.kind, Sqlite::Utf8{name}, QByteArrayView(row.content)});
     }
     constexpr size_t ValuesPerRow = 5;
     bool stored = true;
-    if (rows.size() == RowsPerStatement) {
-        stored = m_sqlite->Run(severalRows.constData(), values);
+    if (m_rowsInMemory.size() == RowsPerStatement) {
+        stored = m_sqlite->Run(severalRows.constData(), m_valuesInMemory);
     } else {
-        for (size_t row = 0; stored && row < rows.size(); ++row)
-            stored = m_sqlite->Run(InsertNewElement, std::span(values).subspan(row * ValuesPerRow, ValuesPerRow));
+        for (size_t row = 0; stored && row < m_rowsInMemory.size(); ++row)
+            stored =
+                m_sqlite->Run(InsertNewElement, std::span(m_valuesInMemory).subspan(row * ValuesPerRow, ValuesPerRow));
     }
+    m_rowsInMemory.clear();
     m_failed = m_failed || !stored;
 }
 

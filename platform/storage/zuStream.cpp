@@ -1,5 +1,6 @@
 #include <platform/storage/zuStream.h>
 
+#include "storage/AsciiText.h"
 #include "storage/StorageDatabase.h"
 
 #include <algorithm>
@@ -46,15 +47,6 @@ T FindEntry(const QByteArray& content, const QString& name, const T& fallback)
     const auto entry = entries.find(name);
     const T* value = entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
     return value ? *value : fallback;
-}
-
-/// Looks at every character rather than stopping at the first that is not ASCII: names are short and nearly all ASCII.
-bool IsAscii(QStringView text)
-{
-    char16_t seen = 0;
-    for (const QChar character : text)
-        seen |= character.unicode();
-    return seen < 0x80;
 }
 
 } // namespace
@@ -317,7 +309,7 @@ QByteArray zuStream::ReadBytes(qint64 count)
 zuStream& zuStream::operator<<(const QString& text)
 {
     // Names are ASCII, and go into the stream as they are read rather than through a UTF-8 copy of their own.
-    if (!IsAscii(text)) {
+    if (!AsciiText::IsAscii(text)) {
         const QByteArray utf8 = text.toUtf8();
         *this << static_cast<quint32>(utf8.size());
         WriteBytes(utf8);
@@ -326,8 +318,7 @@ zuStream& zuStream::operator<<(const QString& text)
     const auto size = static_cast<quint32>(text.size());
     if (char* bytes = Extend(sizeof size + text.size())) {
         std::memcpy(bytes, &size, sizeof size);
-        std::ranges::transform(text, bytes + sizeof size,
-                               [](QChar character) { return static_cast<char>(character.unicode()); });
+        AsciiText::Copy(text, bytes + sizeof size);
     }
     return *this;
 }
