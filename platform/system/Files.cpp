@@ -94,6 +94,45 @@ bool WriteAll(int descriptor, QByteArrayView content)
     return true;
 }
 
+/// A file opened for reading, found whatever the letter case of its name; -1 when there is none. It does not wait for
+/// the writer of a pipe, which is no plain file and is not read.
+int OpenToRead(const QString& path)
+{
+    const QString native = Files::ToNative(path);
+    constexpr int Flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    const int descriptor = open(QFile::encodeName(native), Flags);
+    if (descriptor >= 0 || errno != ENOENT)
+        return descriptor;
+    const QString resolved = Files::Resolve(native);
+    return resolved == native ? -1 : open(QFile::encodeName(resolved), Flags);
+}
+
+/// The rest of an open file, which held `expected` bytes when it was looked at; nothing when it cannot be read or
+/// grows beyond `maxBytes`.
+std::optional<QByteArray> ReadToEnd(int descriptor, qint64 expected, qint64 maxBytes)
+{
+    // A byte more than expected: a read that stops short of it has met the end without a read of its own for that.
+    QByteArray content(expected + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        const ssize_t count = read(descriptor, content.data() + done, content.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        done += count;
+        if (count == 0 || (done >= expected && done < content.size()))
+            break;
+        if (done == content.size()) {
+            if (done > maxBytes)
+                return std::nullopt;
+            content.resize(std::min(2 * done, maxBytes + 1));
+        }
+    }
+    content.resize(done);
+    return content;
+}
+
 bool Move(const QString& from, const QString& to, Existing existing)
 {
     const bool moved = SystemRename(QFile::encodeName(from), QFile::encodeName(to), existing);
@@ -244,6 +283,18 @@ int Files::WriteAt(int descriptor, QByteArrayView bytes, qint64 offset)
 bool Files::WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write, Existing existing)
 {
     return WriteBeside(path, existing, write);
+}
+
+std::optional<QByteArray> Files::ReadWhole(const QString& path, qint64 maxBytes)
+{
+    const int descriptor = OpenToRead(path);
+    if (descriptor < 0)
+        return std::nullopt;
+    const auto closer = qScopeGuard([descriptor] { close(descriptor); });
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxBytes)
+        return std::nullopt;
+    return ReadToEnd(descriptor, status.st_size, maxBytes);
 }
 
 bool Files::IsPlainName(const QString& name)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFile;
 class QTemporaryFile;
@@ -62,6 +63,10 @@ int WriteAt(int descriptor, QByteArrayView bytes, qint64 offset);
 /// stays as it was.
 [[nodiscard]] bool WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write,
                                       Existing existing = Existing::Replace);
+
+/// The whole of a plain file of at most `maxBytes`, read with one open, one status and, as a rule, one read; nothing
+/// when it is missing, no plain file, longer or unreadable.
+std::optional<QByteArray> ReadWhole(const QString& path, qint64 maxBytes);
 
 /// Whether a name from outside can be joined to a folder without leaving it.
 bool IsPlainName(const QString& name);

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -221,6 +222,30 @@ TEST(Files, IgnoreLetterCaseAndNeverReplaceUnasked)
     EXPECT_EQ(ReadFile(ScratchPath("Types/Router.MIR")), "switch");
     EXPECT_THAT(QDir(ScratchPath("Types")).entryList(QDir::Files | QDir::Hidden),
                 ElementsAre("Router.MIR", "Switch.MIR"));
+}
+
+TEST(Files, ReadAPlainFileWholeUpToItsLimit)
+{
+    constexpr qint64 Limit = 100'000;
+    const QString folder = ScratchPath("Sources");
+    ASSERT_TRUE(Files::CreateFolderPath(folder + "/Folder"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "/Pipe"), 0600), 0);
+    const QByteArray large(Limit, 'x');
+    WriteFile(folder + "/Large", large);
+    WriteFile(folder + "/TooLarge", large + 'x');
+    WriteFile(folder + "/Empty", "");
+    WriteFile(folder + "/Mixed-Case.mib", "text");
+    const struct {
+        const char* name;
+        std::optional<QByteArray> content;
+    } cases[] = {
+        {"Large", large},          {"TooLarge", std::nullopt}, {"Empty", QByteArray()}, {"mixed-CASE.MIB", "text"},
+        {"Missing", std::nullopt}, {"Folder", std::nullopt},   {"Pipe", std::nullopt},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Files::ReadWhole(folder + '/' + name, Limit), content);
+    }
 }
 
 TEST(Files, AWholeWriteRemovesOnlyWhatKilledWritersLeftBesideIt)
