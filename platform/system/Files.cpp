@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 using Files::Existing;
@@ -20,6 +22,8 @@ using Files::Existing;
 namespace {
 
 constexpr qint64 CopyChunkBytes = 1 << 20;
+/// What one call of the system takes at most (IOV_MAX).
+constexpr size_t MaxBlocksPerWrite = 1024;
 
 // A new file is named by QTemporaryFile from this template, which no other program is likely to use, and is locked
 // at once.
@@ -268,16 +272,43 @@ bool Files::WriteWholeUnsynced(const QString& path, QByteArrayView content)
 
 int Files::WriteAt(int descriptor, QByteArrayView bytes, qint64 offset)
 {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t count = pwrite(descriptor, bytes.data() + done, bytes.size() - done, offset + done);
-        if (count > 0)
-            done += count;
-        else if (count == 0)
+    return WriteAt(descriptor, std::span(&bytes, 1), offset);
+}
+
+int Files::WriteAt(int descriptor, std::span<const QByteArrayView> blocks, qint64 offset)
+{
+    std::array<iovec, MaxBlocksPerWrite> vectors{};
+    // The first block that is not all written yet, and how much of it is.
+    size_t first = 0;
+    qsizetype firstDone = 0;
+    for (;;) {
+        while (first < blocks.size() && firstDone == blocks[first].size()) {
+            ++first;
+            firstDone = 0;
+        }
+        if (first == blocks.size())
+            return 0;
+        const size_t count = std::min(blocks.size() - first, vectors.size());
+        for (size_t index = 0; index < count; ++index) {
+            const QByteArrayView block = blocks[first + index].sliced(index == 0 ? firstDone : 0);
+            vectors[index] = {const_cast<char*>(block.data()), static_cast<size_t>(block.size())};
+        }
+        const ssize_t written = pwritev(descriptor, vectors.data(), static_cast<int>(count), offset);
+        if (written == 0)
             return ENOSPC;
-        else if (errno != EINTR)
+        if (written < 0 && errno != EINTR)
             return errno;
+        for (qsizetype left = std::max<ssize_t>(written, 0); left > 0;) {
+            const qsizetype taken = std::min(left, blocks[first].size() - firstDone);
+            left -= taken;
+            firstDone += taken;
+            if (firstDone == blocks[first].size()) {
+                ++first;
+                firstDone = 0;
+            }
+        }
+        offset += std::max<ssize_t>(written, 0);
     }
-    return 0;
 }
 
 bool Files::WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write, Existing existing)

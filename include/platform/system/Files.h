@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 class QFile;
 class QTemporaryFile;
@@ -58,6 +59,9 @@ std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target);
 /// Writes all of `bytes` into an open file at `offset`, going on after an interrupted or partial write. 0 once done,
 /// else the system's reason, ENOSPC when the system wrote nothing.
 int WriteAt(int descriptor, QByteArrayView bytes, qint64 offset);
+
+/// The same for blocks that follow one another in the file from `offset` on, written with as few calls as it takes.
+int WriteAt(int descriptor, std::span<const QByteArrayView> blocks, qint64 offset);
 
 /// WriteWhole() for content written piece by piece: when `write` returns false, the file beside is removed and `path`
 /// stays as it was.

@@ -248,6 +248,35 @@ TEST(Files, ReadAPlainFileWholeUpToItsLimit)
     }
 }
 
+TEST(Files, WriteBlocksAtAnOffsetUntilAllAreInTheFileOrItIsFull)
+{
+    const QString path = ScratchPath("blocks");
+    // More blocks than one call of the system takes, and an empty one among them.
+    std::vector<QByteArray> blocks(2000, "0123456789");
+    blocks[3].clear();
+    const std::vector<QByteArrayView> views(blocks.begin(), blocks.end());
+    QByteArray all;
+    for (const QByteArray& block : blocks)
+        all += block;
+    constexpr qint64 Offset = 5;
+    constexpr rlim_t Limit = 1000;
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "room");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        int error = 0;
+        {
+            const std::optional<FileSizeLimit> limit =
+                full ? std::optional<FileSizeLimit>(std::in_place, Limit) : std::nullopt;
+            error = Files::WriteAt(file.handle(), views, Offset);
+        }
+        file.close();
+        EXPECT_EQ(error, full ? EFBIG : 0);
+        const QByteArray expected = QByteArray(Offset, '\0') + all;
+        EXPECT_EQ(ReadFile(path), full ? expected.first(Limit) : expected);
+    }
+}
+
 TEST(Files, AWholeWriteRemovesOnlyWhatKilledWritersLeftBesideIt)
 {
     const QString folder = ScratchPath("Types");
