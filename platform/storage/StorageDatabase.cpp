@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <mutex>
 #include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,11 +109,15 @@ SpareConnections& Spares()
     return spares;
 }
 
-/// By its permission, so that the answer is the same for the superuser.
+/// By its permission, so that the answer is the same for the superuser. A missing file, which most new storages
+/// replace, costs one call of the system.
 bool IsWriteProtected(const QString& path)
 {
-    const QFileInfo file(path);
-    return file.exists() && !(file.isWritable() && file.permission(QFile::WriteOwner));
+    const QByteArray name = QFile::encodeName(path);
+    if (access(name, W_OK) != 0)
+        return errno != ENOENT && QFileInfo::exists(path);
+    struct stat status {};
+    return stat(name, &status) == 0 && (status.st_mode & S_IWUSR) == 0;
 }
 
 } // namespace
