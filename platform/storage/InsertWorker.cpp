@@ -13,16 +13,6 @@ constexpr size_t MaxWaitingRows = 2048;
 constexpr size_t ManyRows = 128;
 constexpr size_t SomeRows = 16;
 
-/// SQLite gives each row the id after the highest so far, which is the one that the row has: were it stated, SQLite
-/// would first look for a row of that id.
-QByteArray InsertStatement(size_t rows)
-{
-    QByteArray sql = "INSERT INTO element(parent, kind, name, content) VALUES(?, ?, ?, ?)";
-    for (size_t row = 1; row < rows; ++row)
-        sql += ", (?, ?, ?, ?)";
-    return sql;
-}
-
 bool FollowOneAnother(const std::vector<InsertWorker::Row>& rows)
 {
     return std::ranges::adjacent_find(rows, [](const auto& row, const auto& next) { return next.id != row.id + 1; }) ==
@@ -30,6 +20,14 @@ bool FollowOneAnother(const std::vector<InsertWorker::Row>& rows)
 }
 
 } // namespace
+
+QByteArray InsertWorker::Statement(const char* insert, size_t rows)
+{
+    QByteArray sql = QByteArray(insert) + " INTO element(parent, kind, name, content) VALUES(?, ?, ?, ?)";
+    for (size_t row = 1; row < rows; ++row)
+        sql += ", (?, ?, ?, ?)";
+    return sql;
+}
 
 InsertWorker::InsertWorker(Sqlite& sqlite) : m_sqlite(sqlite)
 {
@@ -98,8 +96,9 @@ void InsertWorker::Work()
 bool InsertWorker::Store(Sqlite& sqlite, const std::vector<Row>& rows)
 {
     // One statement for many rows saves most of what a statement for each row costs.
-    static const std::array<std::pair<size_t, QByteArray>, 3> statements = {
-        {{ManyRows, InsertStatement(ManyRows)}, {SomeRows, InsertStatement(SomeRows)}, {1, InsertStatement(1)}}};
+    static const std::array<std::pair<size_t, QByteArray>, 3> statements = {{{ManyRows, Statement("INSERT", ManyRows)},
+                                                                             {SomeRows, Statement("INSERT", SomeRows)},
+                                                                             {1, Statement("INSERT", 1)}}};
     // The names in UTF-8, one after the other, where SQLite reads them without a copy of its own.
     QByteArray names;
     names.reserve(std::transform_reduce(rows.begin(), rows.end(), qsizetype{0}, std::plus(),

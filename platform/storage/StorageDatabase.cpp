@@ -27,15 +27,7 @@ constexpr auto CreateElements = "CREATE TABLE element(id INTEGER PRIMARY KEY AUT
 /// takes longer to prepare than it saves in a file of a hundred. A failed row fails the commit, which drops the whole
 /// transaction, so that no statement needs to undo its own rows.
 constexpr size_t RowsPerStatement = 8;
-constexpr auto InsertNewElement = "INSERT OR FAIL INTO element(id, parent, kind, name, content) VALUES(?, ?, ?, ?, ?)";
-
-QByteArray InsertNewElements()
-{
-    QByteArray sql = InsertNewElement;
-    for (size_t row = 1; row < RowsPerStatement; ++row)
-        sql += ", (?, ?, ?, ?, ?)";
-    return sql;
-}
+constexpr auto InsertOrFail = "INSERT OR FAIL";
 
 StorageElement ToElement(const Sqlite::Row& row)
 {
@@ -290,7 +282,8 @@ void StorageDatabase::FlushChanged()
 
 void StorageDatabase::StoreRowsInMemory()
 {
-    static const QByteArray severalRows = InsertNewElements();
+    static const QByteArray oneRow = InsertWorker::Statement(InsertOrFail, 1);
+    static const QByteArray severalRows = InsertWorker::Statement(InsertOrFail, RowsPerStatement);
     // The names in UTF-8, one after the other, where SQLite reads them until their statement has run. The buffers
     // serve every statement of the storage.
     m_namesInMemory.resize(0);
@@ -305,17 +298,19 @@ void StorageDatabase::StoreRowsInMemory()
         const QByteArrayView name =
             QByteArrayView(m_namesInMemory).sliced(nameStarts[index], nameStarts[index + 1] - nameStarts[index]);
         m_valuesInMemory.insert(m_valuesInMemory.end(),
-                                {row.id, row.parent, row.kind, Sqlite::Utf8{name}, QByteArrayView(row.content)});
+                                {row.parent, row.kind, Sqlite::Utf8{name}, QByteArrayView(row.content)});
     }
-    constexpr size_t ValuesPerRow = 5;
+    constexpr size_t ValuesPerRow = 4;
     bool stored = true;
     if (m_rowsInMemory.size() == RowsPerStatement) {
         stored = m_sqlite->Run(severalRows.constData(), m_valuesInMemory);
     } else {
         for (size_t row = 0; stored && row < m_rowsInMemory.size(); ++row)
-            stored =
-                m_sqlite->Run(InsertNewElement, std::span(m_valuesInMemory).subspan(row * ValuesPerRow, ValuesPerRow));
+            stored = m_sqlite->Run(oneRow.constData(),
+                                   std::span(m_valuesInMemory).subspan(row * ValuesPerRow, ValuesPerRow));
     }
+    // SQLite gives the ids, which must be the rows' own.
+    stored = stored && m_sqlite->LastInsertedId() == m_rowsInMemory.back().id;
     m_rowsInMemory.clear();
     m_failed = m_failed || !stored;
 }
