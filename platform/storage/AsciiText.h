@@ -4,17 +4,27 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 
 /// Names are short and nearly always ASCII, whose UTF-8 is one byte per character and needs no conversion of its own.
 namespace AsciiText {
 
-/// Looks at every character rather than stopping at the first that is not ASCII, which costs less for short names.
+/// Looks at four characters at a time, and at all of them rather than stopping at the first that is not ASCII, which
+/// costs less for short names.
 inline bool IsAscii(QStringView text)
 {
-    char16_t seen = 0;
-    for (const QChar character : text)
-        seen |= character.unicode();
-    return seen < 0x80;
+    constexpr quint64 NotAscii = 0xFF80'FF80'FF80'FF80;
+    const char16_t* character = text.utf16();
+    const char16_t* const end = character + text.size();
+    quint64 seen = 0;
+    for (; end - character >= 4; character += 4) {
+        quint64 four = 0;
+        std::memcpy(&four, character, sizeof four);
+        seen |= four;
+    }
+    for (; character != end; ++character)
+        seen |= *character;
+    return (seen & NotAscii) == 0;
 }
 
 /// The characters of an ASCII `text` as bytes from `bytes` on.

@@ -252,16 +252,12 @@ qint64 zuStream::Read(void* buffer, qint64 count)
     return count;
 }
 
-char* zuStream::Extend(qint64 count)
+char* zuStream::ExtendBeyondRoom(qint64 count)
 {
-    if (count <= 0)
-        return nullptr;
     // Room is made only once the stream may be changed, and closes when it is flushed.
-    if (count > m_roomEnd - m_position) {
-        if (!BeginChange())
-            return nullptr;
-        MakeRoom(m_position + count);
-    }
+    if (count <= 0 || !BeginChange())
+        return nullptr;
+    MakeRoom(m_position + count);
     m_position += count;
     m_roomSize = std::max(m_roomSize, m_position);
     return m_room + m_position - count;
@@ -284,15 +280,6 @@ void zuStream::CloseRoom() const
     m_content.resize(m_roomSize);
     m_room = nullptr;
     m_roomEnd = 0;
-}
-
-qint64 zuStream::WriteBeyondRoom(const void* buffer, qint64 count)
-{
-    char* bytes = Extend(count);
-    if (!bytes)
-        return 0;
-    std::memcpy(bytes, buffer, count);
-    return count;
 }
 
 QByteArray zuStream::ReadBytes(qint64 count)

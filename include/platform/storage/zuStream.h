@@ -89,14 +89,11 @@ public:
 
     qint64 Write(const void* buffer, qint64 count)
     {
-        // Records are written a few bytes at a time: into room made ahead of them, with nothing but a copy.
-        if (count > 0 && count <= m_roomEnd - m_position) {
-            std::memcpy(m_room + m_position, buffer, count);
-            m_position += count;
-            m_roomSize = std::max(m_roomSize, m_position);
-            return count;
-        }
-        return WriteBeyondRoom(buffer, count);
+        char* bytes = Extend(count);
+        if (!bytes)
+            return 0;
+        std::memcpy(bytes, buffer, count);
+        return count;
     }
 
     /// Exactly `count` bytes, or a failure and none.
@@ -148,8 +145,16 @@ private:
     std::optional<qint64> AddNew(const QString& name, ElementKind kind, const QByteArray& content);
     bool CopyChild(const zuStream& source);
     /// Room for `count` bytes at the position, which moves past them; null when the stream cannot be changed.
-    char* Extend(qint64 count);
-    qint64 WriteBeyondRoom(const void* buffer, qint64 count);
+    char* Extend(qint64 count)
+    {
+        // Records are written a few bytes at a time: into room made ahead of them, with nothing but a copy.
+        if (count <= 0 || count > m_roomEnd - m_position)
+            return ExtendBeyondRoom(count);
+        m_position += count;
+        m_roomSize = std::max(m_roomSize, m_position);
+        return m_room + m_position - count;
+    }
+    char* ExtendBeyondRoom(qint64 count);
     /// Grows the content to at least `end` bytes, and past them to what its memory holds, for the writes to come.
     void MakeRoom(qint64 end);
     /// Gives the content its own size again, before anything but a write looks at it.

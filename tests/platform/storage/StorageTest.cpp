@@ -188,7 +188,9 @@ TEST(MemoryStream, OverwritesExtendsAndStartsAgainWithoutTouchingWhatWasHandedOu
         const auto size = static_cast<quint32>(utf8.size());
         return QByteArray(reinterpret_cast<const char*>(&size), sizeof size) + utf8;
     };
-    for (const QString& text : {QString("plain"), QString("Zürich"), QString("x") + QChar(0xD800), QString()}) {
+    for (const QString& text :
+         {QString("plain"), QString("Zürich"), QString("x") + QChar(0xD800), QString(),
+          QString("ASCII up to its last letters: é"), QString("ASCII but for one: \u0100 here")}) {
         record.Clear();
         record << text;
         EXPECT_EQ(record.Detach(), stored(text.toUtf8()));
