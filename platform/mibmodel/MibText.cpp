@@ -4,8 +4,13 @@
 
 CMibText CMibText::FromUtf8(QByteArray utf8)
 {
+    return FromValidUtf8(QByteArrayView(utf8).isValidUtf8() ? std::move(utf8) : QString::fromUtf8(utf8).toUtf8());
+}
+
+CMibText CMibText::FromValidUtf8(QByteArray utf8)
+{
     CMibText text;
-    text.m_text = QByteArrayView(utf8).isValidUtf8() ? std::move(utf8) : QString::fromUtf8(utf8).toUtf8();
+    text.m_text = std::move(utf8);
     return text;
 }
 

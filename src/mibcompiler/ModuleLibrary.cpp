@@ -64,13 +64,12 @@ void ModuleLibrary::Store(MibModule module)
     // A module stays until the tree is built; what its lists grew by in advance would stay with it.
     module.objects.shrink_to_fit();
     module.traps.shrink_to_fit();
-    // The file is written from a copy that still holds the texts, which share their bytes with the module until
-    // they are put aside, rather than from texts read back from the store.
-    auto written = std::make_unique<const MibModule>(module);
-    PutTextsAside(module, m_texts);
-    m_modules.insert(key, std::make_shared<const MibModule>(std::move(module)));
-    // The write lets go of the copy once it is written, however long its result then waits to be taken.
-    m_writes.push_back({key, path, m_writers.Add([path, written = std::move(written)]() mutable {
+    // The file is written from the module itself, whose texts are put aside once it is written. Until then the
+    // module is only read, here and by the writer.
+    auto stored = std::make_shared<MibModule>(std::move(module));
+    m_modules.insert(key, stored);
+    // The write lets go of the module once it is written, however long its result then waits to be taken.
+    m_writes.push_back({key, path, stored, m_writers.Add([path, written = Module(stored)]() mutable {
                             return CreateMimModule(path, *std::exchange(written, nullptr))
                                        ? std::nullopt
                                        : std::optional(Files::WriteError(path));
@@ -96,5 +95,7 @@ void ModuleLibrary::FinishOldestWrite()
     if (std::optional<QString> reason = write.failure.get()) {
         m_modules.remove(write.key);
         m_failed.push_back({write.path, std::move(*reason)});
+    } else if (const std::shared_ptr<MibModule> module = write.module.lock()) {
+        PutTextsAside(*module, m_texts);
     }
 }

@@ -43,6 +43,8 @@ private:
     struct Write {
         QString key;
         QString path;
+        /// What was written, while the library still holds it; its texts are put aside once the file is written.
+        std::weak_ptr<MibModule> module;
         /// Why the write failed, asked on the thread that wrote; nothing once it succeeded.
         std::future<std::optional<QString>> failure;
     };

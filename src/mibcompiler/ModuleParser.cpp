@@ -141,6 +141,8 @@ void ModuleParser::ParseMibHeader()
 
 void ModuleParser::ParseImports()
 {
+    // Where a label comes from is part of what it means as a syntax.
+    m_syntaxWords.clear();
     std::vector<Token> labels;
     while (!Accept(Semicolon)) {
         if (m_token.Is(EndOfFile))

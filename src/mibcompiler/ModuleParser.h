@@ -52,6 +52,15 @@ private:
     };
     using OidElements = std::vector<OidElement>;
 
+    /// What a word means as the syntax of an object, as it was looked up last.
+    struct SyntaxWord {
+        TokenCode code = TokenCode::EndOfFile; ///< Of the word.
+        quint64 generation = 0;                ///< Of the catalog when it was looked up.
+        QString text;                          ///< As it is written.
+        TokenCode type = TokenCode::EndOfFile; ///< That of the object.
+        QString convention;                    ///< Empty unless the word names one.
+    };
+
     /// Whether a single number is an OID value.
     enum class TopLevel { Allowed, Refused };
 
@@ -78,7 +87,7 @@ private:
 
     /// Runs a reader; when that fails, logs what was being read as well.
     template <typename Reader>
-    auto Reading(const char* failure, Reader read)
+    decltype(auto) Reading(const char* failure, Reader read)
     {
         try {
             return read();
@@ -101,7 +110,7 @@ private:
     void SkipMacroBody();
 
     // In ModuleParserOids.cpp.
-    OidElements GetOID();
+    const OidElements& GetOID();
     OidElement ParseOidElement();
     OidValue ToOidValue(std::span<const OidElement> elements) const;
     OidValue ToPlace(const OidElements& elements, const QString& label);
@@ -121,6 +130,7 @@ private:
     // In ModuleParserObjectType.cpp.
     ObjectDefinition ParseObjectType(const QString& label);
     QString ParseSyntaxWord(ObjectDefinition& object);
+    const SyntaxWord& LookUpSyntax(const Token& word);
     void ParseSyntaxConstraints(ObjectDefinition& object, const QString& syntax);
     void SkipSizeConstraint();
     void SkipConstraint();
@@ -152,6 +162,10 @@ private:
     QSet<QString> m_conventionNames;
     /// Those read so far, by their text in the source: a module names its parents and types again and again.
     std::unordered_map<std::string_view, QString> m_labels;
+    /// By their text in the source: a module gives the same few syntaxes again and again, which mean the same as long
+    /// as neither the catalog nor the imports change.
+    std::unordered_map<std::string_view, SyntaxWord> m_syntaxWords;
+    OidElements m_oidElements; ///< Of the OID value read last, in room that each value reuses.
     QSet<QString> m_importKeys;
     QHash<QString, QString> m_importedFrom; ///< The module of each imported label.
     bool m_insideModule = false;

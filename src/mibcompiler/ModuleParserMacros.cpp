@@ -82,7 +82,7 @@ OidValue ModuleParser::ParseEnterprise()
         return {Refer(Expect(Label, "a label for 'ENTERPRISE'").Text()), {}};
 
     try {
-        if (const OidElements elements = GetOID(); !elements.empty())
+        if (const OidElements& elements = GetOID(); !elements.empty())
             return ToOidValue(elements);
     } catch (const Failure&) {
         // What was expected is added below.

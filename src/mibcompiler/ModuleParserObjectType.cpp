@@ -30,14 +30,31 @@ ObjectDefinition ModuleParser::ParseObjectType(const QString& label)
 /// Gives the word as it is written.
 QString ModuleParser::ParseSyntaxWord(ObjectDefinition& object)
 {
-    const Token word = Take();
+    const SyntaxWord& word = LookUpSyntax(Take());
+    object.type = word.type;
+    object.convention = word.convention;
+    return word.text;
+}
+
+/// Looks the word up again only where what it means may have changed since.
+const ModuleParser::SyntaxWord& ModuleParser::LookUpSyntax(const Token& word)
+{
+    const quint64 generation = m_types.Generation();
+    const auto [known, isNew] = m_syntaxWords.try_emplace(word.source);
+    SyntaxWord& meaning = known->second;
+    if (!isNew && meaning.code == word.code && meaning.generation == generation)
+        return meaning;
+
     const QString text = Shared(word);
     const SymbolRef name = Refer(text);
     const auto named = m_types.Find(m_moduleKey, name, word.code);
-    object.type = named ? named->code : word.code;
-    if (named && object.type != Sequence)
-        object.convention = name.label;
-    return text;
+    const TokenCode type = named ? named->code : word.code;
+    meaning = {.code = word.code,
+               .generation = generation,
+               .text = text,
+               .type = type,
+               .convention = named && type != Sequence ? name.label : QString()};
+    return meaning;
 }
 
 void ModuleParser::ParseSyntaxConstraints(ObjectDefinition& object, const QString& syntax)

@@ -21,14 +21,15 @@ bool IsSubId(const Token& token)
 
 } // namespace
 
-/// The rest of a longer value stays in the input, where the next statement stumbles over it.
-ModuleParser::OidElements ModuleParser::GetOID()
+/// The rest of a longer value stays in the input, where the next statement stumbles over it. The elements last until
+/// the next value is read.
+const ModuleParser::OidElements& ModuleParser::GetOID()
 {
     Expect(LeftBrace, "'{'");
-    OidElements elements;
-    while (!Accept(RightBrace) && elements.size() < MaxOidElements)
-        elements.push_back(ParseOidElement());
-    return elements;
+    m_oidElements.clear();
+    while (!Accept(RightBrace) && m_oidElements.size() < MaxOidElements)
+        m_oidElements.push_back(ParseOidElement());
+    return m_oidElements;
 }
 
 ModuleParser::OidElement ModuleParser::ParseOidElement()
@@ -78,7 +79,7 @@ OidValue ModuleParser::ToPlace(const OidElements& elements, const QString& label
 
 OidValue ModuleParser::ParseObjectID(const QString& label, TopLevel topLevel)
 {
-    const OidElements elements = Reading("Bad OID format", [&] { return GetOID(); });
+    const OidElements& elements = Reading("Bad OID format", [&]() -> const OidElements& { return GetOID(); });
     if (elements.empty())
         FailBehind("Bad OID format");
     if (elements.size() == 1 && (topLevel == TopLevel::Refused || !elements.front().label.isEmpty()))
@@ -88,7 +89,7 @@ OidValue ModuleParser::ParseObjectID(const QString& label, TopLevel topLevel)
 
 OidValue ModuleParser::ParseMacroValue(const QString& label)
 {
-    const OidElements elements = Reading("No end to OID", [&] { return GetOID(); });
+    const OidElements& elements = Reading("No end to OID", [&]() -> const OidElements& { return GetOID(); });
     if (elements.size() < 2)
         FailBehind("No end to OID");
     return ToPlace(elements, label);

@@ -45,6 +45,8 @@ void TypeCatalog::AddConvention(const QString& module, const CTextualConvention&
         m_firstConventions.insert(convention.m_name, type);
         m_conventions.push_back(convention);
     }
+    if (newToModule || first)
+        ++m_generation;
     if (m_base && (newToModule || first))
         m_additions.push_back({module, convention.m_name, convention});
 }
@@ -58,6 +60,8 @@ void TypeCatalog::AddSequence(const QString& module, const QString& name)
     const bool first = !FindInAny(&TypeCatalog::m_sequences, name);
     if (first)
         m_sequences.insert(name, SequenceType);
+    if (newToModule || first)
+        ++m_generation;
     if (m_base && (newToModule || first))
         m_additions.push_back({module, name, std::nullopt});
 }

@@ -53,6 +53,10 @@ public:
     /// for those that do not ask for it.
     std::optional<Type> Find(const QString& moduleKey, const SymbolRef& word, TokenCode code) const;
 
+    /// Grows with each type that this catalog adds, so that what was looked up before can be told stale. Its base does
+    /// not change while it is used.
+    quint64 Generation() const { return m_generation; }
+
     /// One convention for each name, the built-in ones first; of a layer, those that are new to its base.
     const CTextualConventionArray& Conventions() const { return m_conventions; }
 
@@ -97,4 +101,5 @@ private:
     CTextualConventionArray m_conventions;
     std::vector<Addition> m_additions; ///< Of a layer.
     mutable QSet<Lookup> m_lookups;    ///< Of a layer.
+    quint64 m_generation = 0;
 };

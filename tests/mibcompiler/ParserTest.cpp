@@ -47,6 +47,29 @@ TEST(Tokenizer, CutsJoinsAndCountsLines)
                 ElementsAre("Compiler error: token too long (" + QString(255, 'w') + "...): >256 on line 4"));
 }
 
+TEST(Tokenizer, GivesTheValueOfANumberDecimalOrHexadecimal)
+{
+    const struct {
+        std::string_view source;
+        qint64 value;
+    } cases[] = {
+        {"10", 10},
+        {"-5", -5},
+        {"+7", 7},
+        {"007", 7},
+        {"5'", 5},
+        {"-", 0},
+        {"+", 0},
+        {"''", 0},
+        {"99999999999999999999", std::numeric_limits<qint64>::max()},
+        {"-99999999999999999999", std::numeric_limits<qint64>::min()},
+        {"'0A'H", 10},
+        {"'1FFFFFFFF'H", 0xFFFFFFFF},
+    };
+    for (const auto& [source, value] : cases)
+        EXPECT_EQ((Token{TokenCode::Number, source}.Value()), value) << source;
+}
+
 TEST(Tokenizer, GivesAQuotedStringAsTextOrAsALongText)
 {
     for (const std::string_view source : {"one  two\r\n   three", "Größe", "caf\xE9\tau\n lait", ""}) {
@@ -85,6 +108,42 @@ TEST(Tokenizer, JoinsTheLinesAndBlanksOfAQuotedStringAndCutsItToLength)
         const Token token{TokenCode::QuotedString, source};
         EXPECT_EQ(token.QuotedText(), text);
         EXPECT_EQ(token.QuotedLongText().ToString(), text);
+    }
+}
+
+/// The text is read several characters at a time: every break must count wherever it falls among them.
+TEST(Tokenizer, JoinsTheBlanksOfAQuotedStringWhereverTheyFall)
+{
+    const struct {
+        std::string_view between;
+        QString text;
+    } cases[] = {
+        {"  ", " "},
+        {" \n   ", " "},
+        {"\r\n", " "},
+        {"\t", "\t"},
+        {" \t", " "},
+        {"\"\"", "\""},
+        {" !", " !"},
+        {"!", "!"},
+        {"\x01", "\x01"},
+        {" ", " "},
+        {" \xC3\xA9", " \u00E9"},
+        {"\xC3\xA9 ", "\u00E9 "},
+        {" \n                    \r\n                    ", " "},
+        {"\n                  \t                  ", " "},
+        {" \t\n                    ", "  "},
+    };
+    for (const auto& [between, text] : cases) {
+        for (const std::string_view after : {"yz", "", "y w  v"}) {
+            const QString afterText = after == "y w  v" ? "y w v" : QString::fromLatin1(after);
+            for (int before = 1; before <= 40; ++before) {
+                const std::string source = std::string(before, 'x') + std::string(between) + std::string(after);
+                SCOPED_TRACE(source);
+                const Token token{TokenCode::QuotedString, source};
+                EXPECT_EQ(token.QuotedText(), QString(before, 'x') + text + afterText);
+            }
+        }
     }
 }
 
@@ -227,6 +286,41 @@ TEST(ModuleParser, ALabelReadAgainSharesTheFirstOnesText)
     EXPECT_EQ(objects[1].oid.parent.label.constData(), objects[0].label.constData());
     EXPECT_EQ(objects[2].oid.parent.label.constData(), objects[0].label.constData());
     EXPECT_EQ(objects[2].convention.constData(), objects[1].convention.constData());
+}
+
+/// A module names the same syntaxes again and again, and each time they mean what the types and imports known by then
+/// say.
+TEST(ModuleParser, ReadsASyntaxByTheTypesAndImportsKnownWhereItStands)
+{
+    TypeCatalog types;
+    for (const auto& [from, code] : {std::pair{"X-MIB", TokenCode::Integer}, {"Y-MIB", TokenCode::OctetString}}) {
+        CTextualConvention shared;
+        shared.m_name = "Shared";
+        shared.m_typeToken = static_cast<qint32>(code);
+        types.AddConvention(from, shared);
+    }
+    const QString first = Object("before", "Later", "iso 1") + Object("entryBefore", "LaterEntry", "iso 2") +
+                          "Later ::= INTEGER\n" + Object("table", "SEQUENCE OF LaterEntry", "iso 3") +
+                          Object("after", "Later", "iso 4") + Object("entryAfter", "LaterEntry", "iso 5") +
+                          Object("anyShared", "Shared", "iso 6");
+    const QString second = "IMPORTS Shared FROM Y-MIB;\n" + Object("imported", "Shared", "iso 7");
+    const std::string text =
+        ("M DEFINITIONS ::= BEGIN\n" + first + "END\nN DEFINITIONS ::= BEGIN\n" + second + "END").toStdString();
+    CompileLog log;
+    const std::optional<MibModule> module = ModuleParser(text, types, log, "M.mib").Parse();
+
+    ASSERT_TRUE(module) << qPrintable(log.Lines().join('\n'));
+    QStringList read;
+    for (const ObjectDefinition& object : module->objects)
+        read << QString("%1 %2 %3").arg(object.label).arg(static_cast<int>(object.type)).arg(object.convention);
+    using enum TokenCode;
+    const auto expected = [](const char* label, TokenCode type, const char* convention = "") {
+        return QString("%1 %2 %3").arg(label).arg(static_cast<int>(type)).arg(convention);
+    };
+    EXPECT_THAT(read,
+                ElementsAre(expected("before", Label), expected("entryBefore", Label), expected("table", Of),
+                            expected("after", Integer, "Later"), expected("entryAfter", Sequence),
+                            expected("anyShared", Integer, "Shared"), expected("imported", OctetString, "Shared")));
 }
 
 TEST(ModuleParser, SaysWhyItCannotReadADefinitionAndGoesOnAfterIt)

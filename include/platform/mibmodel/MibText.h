@@ -28,6 +28,9 @@ public:
     /// Bytes that are not UTF-8 are taken as a QString takes them.
     static CMibText FromUtf8(QByteArray utf8);
 
+    /// Bytes already known to be UTF-8, such as ASCII, are held as they are, without a check.
+    static CMibText FromValidUtf8(QByteArray utf8);
+
     bool IsEmpty() const { return Held() && Held()->isEmpty(); }
     void Clear() { m_text = QByteArray(); }
 
