@@ -1,5 +1,7 @@
 #include "storage/InsertWorker.h"
 
+#include "storage/AsciiText.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -11,36 +13,21 @@ constexpr size_t MaxWaitingRows = 2048;
 constexpr size_t ManyRows = 128;
 constexpr size_t SomeRows = 16;
 
-/// SQLite gives each row the id after the highest so far, which is the one that the row has: were it stated, SQLite
-/// would first look for a row of that id.
-QByteArray InsertStatement(size_t rows)
-{
-    QByteArray sql = "INSERT INTO element(parent, kind, name, content) VALUES(?, ?, ?, ?)";
-    for (size_t row = 1; row < rows; ++row)
-        sql += ", (?, ?, ?, ?)";
-    return sql;
-}
-
 bool FollowOneAnother(const std::vector<InsertWorker::Row>& rows)
 {
     return std::ranges::adjacent_find(rows, [](const auto& row, const auto& next) { return next.id != row.id + 1; }) ==
            rows.end();
 }
 
-/// Names are mostly short and plain ASCII, which needs no conversion of its own.
-void AppendUtf8(QByteArray& utf8, const QString& text)
-{
-    if (std::ranges::any_of(text, [](QChar character) { return character.unicode() >= 0x80; })) {
-        utf8.append(text.toUtf8());
-        return;
-    }
-    const qsizetype start = utf8.size();
-    utf8.resize(start + text.size());
-    std::ranges::transform(text, utf8.begin() + start,
-                           [](QChar character) { return static_cast<char>(character.unicode()); });
-}
-
 } // namespace
+
+QByteArray InsertWorker::Statement(const char* insert, size_t rows)
+{
+    QByteArray sql = QByteArray(insert) + " INTO element(parent, kind, name, content) VALUES(?, ?, ?, ?)";
+    for (size_t row = 1; row < rows; ++row)
+        sql += ", (?, ?, ?, ?)";
+    return sql;
+}
 
 InsertWorker::InsertWorker(Sqlite& sqlite) : m_sqlite(sqlite)
 {
@@ -109,8 +96,9 @@ void InsertWorker::Work()
 bool InsertWorker::Store(Sqlite& sqlite, const std::vector<Row>& rows)
 {
     // One statement for many rows saves most of what a statement for each row costs.
-    static const std::array<std::pair<size_t, QByteArray>, 3> statements = {
-        {{ManyRows, InsertStatement(ManyRows)}, {SomeRows, InsertStatement(SomeRows)}, {1, InsertStatement(1)}}};
+    static const std::array<std::pair<size_t, QByteArray>, 3> statements = {{{ManyRows, Statement("INSERT", ManyRows)},
+                                                                             {SomeRows, Statement("INSERT", SomeRows)},
+                                                                             {1, Statement("INSERT", 1)}}};
     // The names in UTF-8, one after the other, where SQLite reads them without a copy of its own.
     QByteArray names;
     names.reserve(std::transform_reduce(rows.begin(), rows.end(), qsizetype{0}, std::plus(),
@@ -118,7 +106,7 @@ bool InsertWorker::Store(Sqlite& sqlite, const std::vector<Row>& rows)
     std::vector<qsizetype> nameEnds;
     nameEnds.reserve(rows.size());
     for (const Row& row : rows) {
-        AppendUtf8(names, row.name);
+        AsciiText::AppendUtf8(names, row.name);
         nameEnds.push_back(names.size());
     }
     if (!FollowOneAnother(rows))

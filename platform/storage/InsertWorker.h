@@ -34,6 +34,11 @@ public:
     /// Waits until every row so far is stored or one has failed; false from then on when one has.
     bool Settle();
 
+    /// The statement `insert` ("INSERT" and a conflict clause) of `rows` new rows. SQLite gives each row the id after
+    /// the highest so far, which is the one that the row has: were it stated, SQLite would first look for a row of
+    /// that id.
+    static QByteArray Statement(const char* insert, size_t rows);
+
     /// Stores the rows on the caller's thread, many in each statement. Their ids follow one another from the one after
     /// the highest that the storage has ever held; rows that do not, fail.
     static bool Store(Sqlite& sqlite, const std::vector<Row>& rows);

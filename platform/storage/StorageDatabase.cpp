@@ -1,12 +1,18 @@
 #include "storage/StorageDatabase.h"
 
+#include "storage/AsciiText.h"
+
 #include <platform/system/Files.h>
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <mutex>
 #include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,15 +27,7 @@ constexpr auto CreateElements = "CREATE TABLE element(id INTEGER PRIMARY KEY AUT
 /// takes longer to prepare than it saves in a file of a hundred. A failed row fails the commit, which drops the whole
 /// transaction, so that no statement needs to undo its own rows.
 constexpr size_t RowsPerStatement = 8;
-constexpr auto InsertNewElement = "INSERT OR FAIL INTO element(id, parent, kind, name, content) VALUES(?, ?, ?, ?, ?)";
-
-QByteArray InsertNewElements()
-{
-    QByteArray sql = InsertNewElement;
-    for (size_t row = 1; row < RowsPerStatement; ++row)
-        sql += ", (?, ?, ?, ?, ?)";
-    return sql;
-}
+constexpr auto InsertOrFail = "INSERT OR FAIL";
 
 StorageElement ToElement(const Sqlite::Row& row)
 {
@@ -103,11 +101,15 @@ SpareConnections& Spares()
     return spares;
 }
 
-/// By its permission, so that the answer is the same for the superuser.
+/// By its permission, so that the answer is the same for the superuser. A missing file, which most new storages
+/// replace, costs one call of the system.
 bool IsWriteProtected(const QString& path)
 {
-    const QFileInfo file(path);
-    return file.exists() && !(file.isWritable() && file.permission(QFile::WriteOwner));
+    const QByteArray name = QFile::encodeName(path);
+    if (access(name, W_OK) != 0)
+        return errno != ENOENT && QFileInfo::exists(path);
+    struct stat status {};
+    return stat(name, &status) == 0 && (status.st_mode & S_IWUSR) == 0;
 }
 
 } // namespace
@@ -132,6 +134,7 @@ std::shared_ptr<StorageDatabase> StorageDatabase::Create(const QString& path, Du
 
     database->m_writing = true;
     if (durability == Durability::Unsynced) {
+        database->m_rowsInMemory.reserve(RowsPerStatement);
         database->m_sqlite = Spares().Take();
         database->m_inMemory = true;
         return database->m_sqlite && database->m_sqlite->RunScript("BEGIN") ? database : nullptr;
@@ -279,23 +282,36 @@ void StorageDatabase::FlushChanged()
 
 void StorageDatabase::StoreRowsInMemory()
 {
-    static const QByteArray severalRows = InsertNewElements();
-    const std::vector<InsertWorker::Row> rows = std::exchange(m_rowsInMemory, {});
-    std::vector<QByteArray> names; ///< In UTF-8, where SQLite reads them until their statement has run.
-    names.reserve(rows.size());
-    std::vector<Sqlite::Borrowed> values;
-    for (const InsertWorker::Row& row : rows) {
-        names.push_back(row.name.toUtf8());
-        values.insert(values.end(), {row.id, row.parent, row.kind, Sqlite::Utf8{names.back()}, row.content});
+    static const QByteArray oneRow = InsertWorker::Statement(InsertOrFail, 1);
+    static const QByteArray severalRows = InsertWorker::Statement(InsertOrFail, RowsPerStatement);
+    // The names in UTF-8, one after the other, where SQLite reads them until their statement has run. The buffers
+    // serve every statement of the storage.
+    m_namesInMemory.resize(0);
+    std::array<qsizetype, RowsPerStatement + 1> nameStarts{};
+    for (size_t row = 0; row < m_rowsInMemory.size(); ++row) {
+        AsciiText::AppendUtf8(m_namesInMemory, m_rowsInMemory[row].name);
+        nameStarts[row + 1] = m_namesInMemory.size();
     }
-    constexpr size_t ValuesPerRow = 5;
+    m_valuesInMemory.clear();
+    for (size_t index = 0; index < m_rowsInMemory.size(); ++index) {
+        const InsertWorker::Row& row = m_rowsInMemory[index];
+        const QByteArrayView name =
+            QByteArrayView(m_namesInMemory).sliced(nameStarts[index], nameStarts[index + 1] - nameStarts[index]);
+        m_valuesInMemory.insert(m_valuesInMemory.end(),
+                                {row.parent, row.kind, Sqlite::Utf8{name}, QByteArrayView(row.content)});
+    }
+    constexpr size_t ValuesPerRow = 4;
     bool stored = true;
-    if (rows.size() == RowsPerStatement) {
-        stored = m_sqlite->Run(severalRows.constData(), values);
+    if (m_rowsInMemory.size() == RowsPerStatement) {
+        stored = m_sqlite->Run(severalRows.constData(), m_valuesInMemory);
     } else {
-        for (size_t row = 0; stored && row < rows.size(); ++row)
-            stored = m_sqlite->Run(InsertNewElement, std::span(values).subspan(row * ValuesPerRow, ValuesPerRow));
+        for (size_t row = 0; stored && row < m_rowsInMemory.size(); ++row)
+            stored = m_sqlite->Run(oneRow.constData(),
+                                   std::span(m_valuesInMemory).subspan(row * ValuesPerRow, ValuesPerRow));
     }
+    // SQLite gives the ids, which must be the rows' own.
+    stored = stored && m_sqlite->LastInsertedId() == m_rowsInMemory.back().id;
+    m_rowsInMemory.clear();
     m_failed = m_failed || !stored;
 }
 

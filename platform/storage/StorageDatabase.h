@@ -78,7 +78,9 @@ private:
     std::unique_ptr<Sqlite> m_sqlite;
     std::unique_ptr<InsertWorker> m_laterInserts;  ///< After the connection, so that it ends first.
     std::vector<InsertWorker::Row> m_rowsInMemory; ///< For a storage built in memory, the rows of its next statement.
-    qint64 m_lastId = TopId;                       ///< The highest id that a new file has given so far.
+    QByteArray m_namesInMemory;                    ///< Their names, while the statement runs.
+    std::vector<Sqlite::Borrowed> m_valuesInMemory;
+    qint64 m_lastId = TopId; ///< The highest id that a new file has given so far.
     std::vector<zuStream*> m_changed;
     int m_readLocks = 0;
     bool m_inMemory = false; ///< A created storage until its first commit, which writes its file.

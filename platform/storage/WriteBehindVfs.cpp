@@ -8,20 +8,47 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <deque>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
 /// Writes wait while this much waits for the thread besides what it is writing, so that it holds little memory.
 constexpr qsizetype MaxWaitingBytes = qsizetype{1} << 20;
+/// The thread waits for this much, unless somebody waits for it: a few long writes cost the system much less than a
+/// write for each page.
+constexpr qsizetype WriteBatchBytes = MaxWaitingBytes / 2;
 constexpr qsizetype WriteBackBytes = qsizetype{1} << 20;
 
-/// Writes a file's pages in the order in which they came, through a handle of its own, which it closes.
+/// The pages that wait, by their offsets in the file.
+using Pages = std::map<sqlite3_int64, QByteArray>;
+
+/// Writes each run of pages that follow one another in the file with one call. 0, or the reason of the failure.
+int WriteInRuns(int handle, const Pages& pages)
+{
+    std::vector<QByteArrayView> run;
+    for (auto page = pages.begin(); page != pages.end();) {
+        const sqlite3_int64 start = page->first;
+        sqlite3_int64 end = start;
+        run.clear();
+        for (; page != pages.end() && page->first == end; ++page) {
+            run.emplace_back(page->second);
+            end += page->second.size();
+        }
+        if (const int error = Files::WriteAt(handle, run, start); error != 0)
+            return error;
+    }
+    return 0;
+}
+
+/// Writes a file's pages through a handle of its own, which it closes. The file ends up as if each had been written
+/// in its turn: pages that wait are written in the order of their offsets, which SQLite does not always keep, and a
+/// page written again replaces the one that waits.
 class PageWriter {
 public:
     explicit PageWriter(int handle) : m_handle(handle), m_thread([this] { Work(); }) {}
@@ -45,12 +72,18 @@ public:
     {
         std::unique_lock lock(m_mutex);
         m_changed.wait(lock, [this] { return m_error != 0 || m_waitingBytes < MaxWaitingBytes; });
+        // SQLite writes whole pages; any other write that meets one which waits is written after it.
+        if (OverlapsWaiting(offset, size))
+            WaitUntilWritten(lock);
         if (m_error != 0)
             return Failure();
-        m_waiting.push_back({offset, QByteArray(static_cast<const char*>(bytes), size)});
-        m_waitingBytes += size;
+        QByteArray& page = m_waiting[offset];
+        m_waitingBytes += size - page.size();
+        page = QByteArray(static_cast<const char*>(bytes), size);
+        const bool enough = m_waitingBytes >= WriteBatchBytes;
         lock.unlock();
-        m_changed.notify_all();
+        if (enough)
+            m_changed.notify_all();
         return SQLITE_OK;
     }
 
@@ -58,7 +91,7 @@ public:
     int Settle()
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_error != 0 || (m_waiting.empty() && !m_writing); });
+        WaitUntilWritten(lock);
         return m_error != 0 ? Failure() : SQLITE_OK;
     }
 
@@ -70,11 +103,6 @@ public:
     }
 
 private:
-    struct Page {
-        sqlite3_int64 offset;
-        QByteArray bytes;
-    };
-
     /// As SQLite's own file gives it, which also tells its connection the reason.
     int Failure() const
     {
@@ -82,23 +110,44 @@ private:
         return m_error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
     }
 
+    /// Whether a write meets a page that waits, other than one of the same place and size, which it replaces.
+    bool OverlapsWaiting(sqlite3_int64 offset, int size) const
+    {
+        const auto next = m_waiting.lower_bound(offset);
+        if (next != m_waiting.end() && next->first == offset)
+            return next->second.size() != size;
+        if (next != m_waiting.end() && next->first < offset + size)
+            return true;
+        return next != m_waiting.begin() && std::prev(next)->first + std::prev(next)->second.size() > offset;
+    }
+
+    void WaitUntilWritten(std::unique_lock<std::mutex>& lock)
+    {
+        m_settling = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_error != 0 || (m_waiting.empty() && !m_writing); });
+        m_settling = false;
+    }
+
     void Work()
     {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_changed.wait(lock, [this] { return m_ending || !m_waiting.empty(); });
+            m_changed.wait(lock, [this] {
+                return m_ending || (!m_waiting.empty() && (m_settling || m_waitingBytes >= WriteBatchBytes));
+            });
             if (m_ending)
                 return;
-            std::deque<Page> pages = std::exchange(m_waiting, {});
-            m_waitingBytes = 0;
+            Pages pages = std::exchange(m_waiting, {});
+            const qsizetype bytes = std::exchange(m_waitingBytes, 0);
             // After a failure the file is no use, and nothing more is written to it.
             int error = m_error;
             m_writing = true;
             lock.unlock();
             m_changed.notify_all();
-            for (auto page = pages.begin(); error == 0 && page != pages.end(); ++page)
-                error = Files::WriteAt(m_handle, page->bytes, page->offset);
-            StartWriteBack(pages);
+            if (error == 0)
+                error = WriteInRuns(m_handle, pages);
+            StartWriteBack(bytes);
             pages.clear();
             lock.lock();
             m_writing = false;
@@ -108,10 +157,9 @@ private:
     }
 
     /// The system starts to write the file to the disk every few pages, rather than all of it when the sync waits.
-    void StartWriteBack(const std::deque<Page>& pages)
+    void StartWriteBack(qsizetype written)
     {
-        for (const Page& page : pages)
-            m_notWrittenBack += page.bytes.size();
+        m_notWrittenBack += written;
         if (m_notWrittenBack >= WriteBackBytes) {
             sync_file_range(m_handle, 0, 0, SYNC_FILE_RANGE_WRITE);
             m_notWrittenBack = 0;
@@ -121,11 +169,12 @@ private:
     const int m_handle;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<Page> m_waiting;
+    Pages m_waiting;
     qsizetype m_waitingBytes = 0;   ///< Of m_waiting.
     qsizetype m_notWrittenBack = 0; ///< By the thread alone.
     bool m_writing = false;
-    int m_error = 0; ///< The reason why a write failed.
+    bool m_settling = false; ///< The connection waits for the last pages, however few.
+    int m_error = 0;         ///< The reason why a write failed.
     bool m_ending = false;
     /// A thread of its own rather than one of a pool: a process that forks has none of its parent's threads, and its
     /// files are written all the same. Last, so that it starts once the rest is there.

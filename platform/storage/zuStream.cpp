@@ -1,5 +1,6 @@
 #include <platform/storage/zuStream.h>
 
+#include "storage/AsciiText.h"
 #include "storage/StorageDatabase.h"
 
 #include <algorithm>
@@ -181,6 +182,7 @@ void zuStream::SetEntry(const QString& name, const QString& value)
 
 const QByteArray& zuStream::Content() const
 {
+    CloseRoom();
     if (!m_loaded) {
         const std::optional<QByteArray> content = m_database->Content(m_id);
         m_content = content.value_or(QByteArray());
@@ -192,6 +194,7 @@ const QByteArray& zuStream::Content() const
 
 void zuStream::Truncate()
 {
+    CloseRoom();
     // What was handed out keeps its bytes. The next record most likely needs as much room as the last.
     if (m_content.isDetached()) {
         m_content.resize(0);
@@ -231,7 +234,7 @@ void zuStream::Flush()
     if (!std::exchange(m_changed, false))
         return;
     m_database->ForgetChanged(this);
-    if (!m_database->SetContent(m_id, m_content))
+    if (!m_database->SetContent(m_id, Content()))
         m_good = false;
 }
 
@@ -249,24 +252,34 @@ qint64 zuStream::Read(void* buffer, qint64 count)
     return count;
 }
 
-char* zuStream::Extend(qint64 count)
+char* zuStream::ExtendBeyondRoom(qint64 count)
 {
+    // Room is made only once the stream may be changed, and closes when it is flushed.
     if (count <= 0 || !BeginChange())
         return nullptr;
-    // Records are written a few bytes at a time, at the end, where growing the content costs less than an insertion.
-    if (count > Remaining())
-        m_content.resize(m_position + count);
+    MakeRoom(m_position + count);
     m_position += count;
-    return m_content.data() + m_position - count;
+    m_roomSize = std::max(m_roomSize, m_position);
+    return m_room + m_position - count;
 }
 
-qint64 zuStream::Write(const void* buffer, qint64 count)
+void zuStream::MakeRoom(qint64 end)
 {
-    char* bytes = Extend(count);
-    if (!bytes)
-        return 0;
-    std::memcpy(bytes, buffer, count);
-    return count;
+    const qint64 size = Content().size();
+    // Growing to the capacity costs nothing once it is there; beyond it the content grows by half again or more.
+    m_content.resize(std::max({end, size, m_content.capacity()}));
+    m_room = m_content.data();
+    m_roomEnd = m_content.size();
+    m_roomSize = size;
+}
+
+void zuStream::CloseRoom() const
+{
+    if (m_roomEnd == 0)
+        return;
+    m_content.resize(m_roomSize);
+    m_room = nullptr;
+    m_roomEnd = 0;
 }
 
 QByteArray zuStream::ReadBytes(qint64 count)
@@ -283,15 +296,17 @@ QByteArray zuStream::ReadBytes(qint64 count)
 zuStream& zuStream::operator<<(const QString& text)
 {
     // Names are ASCII, and go into the stream as they are read rather than through a UTF-8 copy of their own.
-    if (!std::ranges::all_of(text, [](QChar character) { return character.unicode() < 0x80; })) {
+    if (!AsciiText::IsAscii(text)) {
         const QByteArray utf8 = text.toUtf8();
         *this << static_cast<quint32>(utf8.size());
         WriteBytes(utf8);
         return *this;
     }
-    *this << static_cast<quint32>(text.size());
-    if (char* bytes = Extend(text.size()))
-        std::ranges::transform(text, bytes, [](QChar character) { return static_cast<char>(character.unicode()); });
+    const auto size = static_cast<quint32>(text.size());
+    if (char* bytes = Extend(sizeof size + text.size())) {
+        std::memcpy(bytes, &size, sizeof size);
+        AsciiText::Copy(text, bytes + sizeof size);
+    }
     return *this;
 }
 

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QTemporaryFile>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 using Files::Existing;
@@ -20,6 +22,8 @@ using Files::Existing;
 namespace {
 
 constexpr qint64 CopyChunkBytes = 1 << 20;
+/// What one call of the system takes at most (IOV_MAX).
+constexpr size_t MaxBlocksPerWrite = 1024;
 
 // A new file is named by QTemporaryFile from this template, which no other program is likely to use, and is locked
 // at once.
@@ -92,6 +96,45 @@ bool WriteAll(int descriptor, QByteArrayView content)
         }
     }
     return true;
+}
+
+/// A file opened for reading, found whatever the letter case of its name; -1 when there is none. It does not wait for
+/// the writer of a pipe, which is no plain file and is not read.
+int OpenToRead(const QString& path)
+{
+    const QString native = Files::ToNative(path);
+    constexpr int Flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    const int descriptor = open(QFile::encodeName(native), Flags);
+    if (descriptor >= 0 || errno != ENOENT)
+        return descriptor;
+    const QString resolved = Files::Resolve(native);
+    return resolved == native ? -1 : open(QFile::encodeName(resolved), Flags);
+}
+
+/// The rest of an open file, which held `expected` bytes when it was looked at; nothing when it cannot be read or
+/// grows beyond `maxBytes`.
+std::optional<QByteArray> ReadToEnd(int descriptor, qint64 expected, qint64 maxBytes)
+{
+    // A byte more than expected: a read that stops short of it has met the end without a read of its own for that.
+    QByteArray content(expected + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        const ssize_t count = read(descriptor, content.data() + done, content.size() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        done += count;
+        if (count == 0 || (done >= expected && done < content.size()))
+            break;
+        if (done == content.size()) {
+            if (done > maxBytes)
+                return std::nullopt;
+            content.resize(std::min(2 * done, maxBytes + 1));
+        }
+    }
+    content.resize(done);
+    return content;
 }
 
 bool Move(const QString& from, const QString& to, Existing existing)
@@ -229,21 +272,60 @@ bool Files::WriteWholeUnsynced(const QString& path, QByteArrayView content)
 
 int Files::WriteAt(int descriptor, QByteArrayView bytes, qint64 offset)
 {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t count = pwrite(descriptor, bytes.data() + done, bytes.size() - done, offset + done);
-        if (count > 0)
-            done += count;
-        else if (count == 0)
+    return WriteAt(descriptor, std::span(&bytes, 1), offset);
+}
+
+int Files::WriteAt(int descriptor, std::span<const QByteArrayView> blocks, qint64 offset)
+{
+    std::array<iovec, MaxBlocksPerWrite> vectors{};
+    // The first block that is not all written yet, and how much of it is.
+    size_t first = 0;
+    qsizetype firstDone = 0;
+    for (;;) {
+        while (first < blocks.size() && firstDone == blocks[first].size()) {
+            ++first;
+            firstDone = 0;
+        }
+        if (first == blocks.size())
+            return 0;
+        const size_t count = std::min(blocks.size() - first, vectors.size());
+        for (size_t index = 0; index < count; ++index) {
+            const QByteArrayView block = blocks[first + index].sliced(index == 0 ? firstDone : 0);
+            vectors[index] = {const_cast<char*>(block.data()), static_cast<size_t>(block.size())};
+        }
+        const ssize_t written = pwritev(descriptor, vectors.data(), static_cast<int>(count), offset);
+        if (written == 0)
             return ENOSPC;
-        else if (errno != EINTR)
+        if (written < 0 && errno != EINTR)
             return errno;
+        for (qsizetype left = std::max<ssize_t>(written, 0); left > 0;) {
+            const qsizetype taken = std::min(left, blocks[first].size() - firstDone);
+            left -= taken;
+            firstDone += taken;
+            if (firstDone == blocks[first].size()) {
+                ++first;
+                firstDone = 0;
+            }
+        }
+        offset += std::max<ssize_t>(written, 0);
     }
-    return 0;
 }
 
 bool Files::WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write, Existing existing)
 {
     return WriteBeside(path, existing, write);
+}
+
+std::optional<QByteArray> Files::ReadWhole(const QString& path, qint64 maxBytes)
+{
+    const int descriptor = OpenToRead(path);
+    if (descriptor < 0)
+        return std::nullopt;
+    const auto closer = qScopeGuard([descriptor] { close(descriptor); });
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxBytes)
+        return std::nullopt;
+    return ReadToEnd(descriptor, status.st_size, maxBytes);
 }
 
 bool Files::IsPlainName(const QString& name)

@@ -27,14 +27,10 @@ const QString StandardModule = "RFC1213-MIB";
 
 std::optional<QByteArray> ReadSource(const QString& path)
 {
-    const QFileInfo info(Files::Resolve(path));
-    QFile file(info.filePath());
-    if (!info.isFile() || info.size() > MaxSourceSize || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray text = file.readAll();
+    std::optional<QByteArray> text = Files::ReadWhole(path, MaxSourceSize);
     // Where lines end in a carriage return alone, the first comment would never end.
-    if (!text.contains('\n'))
-        text.replace('\r', '\n');
+    if (text && !text->contains('\n'))
+        text->replace('\r', '\n');
     return text;
 }
 

@@ -2,6 +2,10 @@
 
 #include <platform/storage/zuStorage.h>
 
+#include <array>
+#include <charconv>
+#include <limits>
+
 namespace {
 
 constexpr qint32 Version = 0;
@@ -116,6 +120,17 @@ void Load(zuStream& stream, CTextualConvention& convention)
     convention.Load(stream);
 }
 
+/// `prefix` and the number, in one text without one of its own for the number.
+QString RecordName(const QString& prefix, size_t number)
+{
+    std::array<char, std::numeric_limits<size_t>::digits10 + 1> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    QString name(prefix.size() + (end - digits.begin()), Qt::Uninitialized);
+    std::ranges::copy(prefix, name.begin());
+    std::ranges::copy(digits.begin(), end, name.begin() + prefix.size());
+    return name;
+}
+
 template <typename Record>
 bool SaveFolder(zuStream& file, const QString& name, const QString& prefix, const std::vector<Record>& records)
 {
@@ -127,7 +142,7 @@ bool SaveFolder(zuStream& file, const QString& name, const QString& prefix, cons
     for (size_t index = 0; index < records.size(); ++index) {
         record.Clear();
         Save(record, records[index]);
-        if (!record.Good() || !folder->AddNewStream(prefix + QString::number(index), record.Detach()))
+        if (!record.Good() || !folder->AddNewStream(RecordName(prefix, index), record.Detach()))
             return false;
     }
     return true;

@@ -65,7 +65,13 @@ std::vector<TypeAssignment> ModuleParser::CollectTypes()
 {
     std::vector<TypeAssignment> assignments;
     std::optional<Token> resumed; ///< The name of a definition that a faulty one ran into.
-    while (resumed || !m_token.Is(EndOfFile)) {
+    for (;;) {
+        if (!resumed) {
+            // Only the tokens around "::=", IMPORTS and MACRO need to be read.
+            m_token = m_tokenizer.SkipToAssignment(m_token);
+            if (m_token.Is(EndOfFile))
+                break;
+        }
         try {
             const Token first = resumed ? *std::exchange(resumed, std::nullopt) : Take();
             if (first.Is(Imports))

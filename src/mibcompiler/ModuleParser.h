@@ -129,6 +129,7 @@ private:
     // In ModuleParserTypes.cpp.
     void ParseAsnType(const QString& label);
     bool SkipSequenceType(const QString& label);
+    void SkipBraces();
     TypeAssignment ParseTypeName(const QString& label);
     bool IsUnknownType(const TypeAssignment& assignment) const;
     void ParseTypeConstraints(CTextualConvention& convention);

@@ -42,17 +42,36 @@ bool ModuleParser::SkipSequenceType(const QString& label)
     if (Accept(Of)) {
         Take();
     } else if (!named || m_token.Is(LeftBrace)) {
-        const int line = m_tokenizer.Line();
-        Token last{Label, " "};
-        for (int depth = 0; depth > 0 || !last.Is(RightBrace); last = Take()) {
-            if (m_token.Is(EndOfFile)) {
-                Fail(QString("Bad token (%1): expected '}' on or after line %2")
-                         .arg(Named(last), QString::number(line)));
-            }
-            depth += m_token.Is(LeftBrace) - m_token.Is(RightBrace);
-        }
+        SkipBraces();
     }
     return true;
+}
+
+/// Passes over the tokens from the next one on up to and including the first "}" that closes more braces than open
+/// after that token.
+void ModuleParser::SkipBraces()
+{
+    const int line = m_tokenizer.Line();
+    const auto fail = [&](const Token& last) {
+        Fail(QString("Bad token (%1): expected '}' on or after line %2").arg(Named(last), QString::number(line)));
+    };
+    if (m_token.Is(EndOfFile))
+        fail({Label, " "});
+    if (m_token.Is(RightBrace)) {
+        Take();
+        return;
+    }
+    // The tokens inside are not looked at: the tokenizer passes over them.
+    if (m_tokenizer.SkipToClosingBrace(m_token.Is(LeftBrace))) {
+        m_previousLine = m_tokenizer.Line();
+        m_consumed = {RightBrace, "}"};
+        m_token = m_tokenizer.GetToken();
+        return;
+    }
+    Take();
+    if (!m_token.Is(EndOfFile))
+        Take();
+    fail(m_consumed);
 }
 
 /// Reads up to the word that names the type, which stays the next token.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 using enum TokenCode;
@@ -99,39 +102,46 @@ constexpr Keyword KeywordList[] = {
 constexpr size_t LongestKeyword =
     std::ranges::max(KeywordList, {}, [](const Keyword& k) { return k.text.size(); }).text.size();
 
-/// The keywords by their length and their first and last characters, which tell nearly every label from them at one
-/// look and leave at most a few to compare.
+/// The keywords in slots by their length and their first and last characters, which no two of them share: a word
+/// is told from them with one comparison at most.
 class KeywordTable {
 public:
-    KeywordTable()
+    constexpr KeywordTable()
     {
         for (const Keyword& keyword : KeywordList)
-            m_buckets[Bucket(keyword.text)].push_back(keyword);
+            m_slots[Slot(keyword.text)] = keyword;
     }
 
-    const Keyword* Find(std::string_view word) const
+    constexpr const Keyword* Find(std::string_view word) const
     {
         if (word.empty() || word.size() > LongestKeyword)
             return nullptr;
-        const std::vector<Keyword>& candidates = m_buckets[Bucket(word)];
-        const auto found = std::ranges::find(candidates, word, &Keyword::text);
-        return found == candidates.end() ? nullptr : &*found;
+        const Keyword& slot = m_slots[Slot(word)];
+        return slot.text == word ? &slot : nullptr;
+    }
+
+    /// False when a keyword took the slot of another.
+    constexpr bool HoldsAll() const
+    {
+        return std::ranges::all_of(KeywordList, [this](const Keyword& keyword) { return Find(keyword.text); });
     }
 
 private:
-    static constexpr size_t BucketCount = 256;
+    static constexpr size_t SlotCount = 256;
 
-    static size_t Bucket(std::string_view word)
+    /// Factors that give each keyword a slot of its own, as the check below the table makes sure.
+    static constexpr size_t Slot(std::string_view word)
     {
         const auto first = static_cast<unsigned char>(word.front());
         const auto last = static_cast<unsigned char>(word.back());
-        return (first * 7 + last * 3 + word.size() * 11) % BucketCount;
+        return (word.size() * 43 + first * 60 + last) % SlotCount;
     }
 
-    std::array<std::vector<Keyword>, BucketCount> m_buckets;
+    std::array<Keyword, SlotCount> m_slots{};
 };
 
-const KeywordTable Keywords;
+constexpr KeywordTable Keywords;
+static_assert(Keywords.HoldsAll(), "two keywords share a slot: choose other factors");
 
 enum class CharClass : quint8 { Word, Blank, Punctuation, Colon, Quote };
 
@@ -179,7 +189,8 @@ bool IsNumber(std::string_view word)
 }
 
 // The scanning below is inline, for it runs for nearly every character, and works on the text and locals: the
-// compiler cannot tell members from the characters of the text, and would write them back at every step.
+// compiler cannot tell members from the characters of the text, and would write them back at every step. Where the
+// compiler would rather call it, it is told to inline it: a call costs more than most tokens.
 
 inline Token Classify(std::string_view word)
 {
@@ -197,8 +208,25 @@ size_t CommentEnd(std::string_view text, size_t dashes)
     return close == std::string_view::npos ? lineEnd : close + 2;
 }
 
+/// Where the run of spaces from `at` on ends. Indents and the blanks that line up columns are long runs, which are
+/// looked at eight characters at a time.
+inline size_t SpacesEnd(std::string_view text, size_t at)
+{
+    static_assert(std::endian::native == std::endian::little, "the first character of a chunk is its lowest byte");
+    constexpr quint64 Spaces = 0x2020202020202020;
+    for (; at + sizeof(quint64) <= text.size(); at += sizeof(quint64)) {
+        quint64 chunk;
+        std::memcpy(&chunk, text.data() + at, sizeof chunk);
+        if (const quint64 others = chunk ^ Spaces)
+            return at + std::countr_zero(others) / 8;
+    }
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    return at;
+}
+
 /// Where the blanks and comments from `at` on end. `line` counts the line breaks among them.
-inline size_t BlanksEnd(std::string_view text, size_t at, int& line)
+[[gnu::always_inline]] inline size_t BlanksEnd(std::string_view text, size_t at, int& line)
 {
     int lines = line;
     while (at < text.size()) {
@@ -206,6 +234,8 @@ inline size_t BlanksEnd(std::string_view text, size_t at, int& line)
         if (ClassOf(c) == CharClass::Blank) {
             lines += c == '\n';
             ++at;
+            if (at < text.size() && text[at] == ' ')
+                at = SpacesEnd(text, at);
         } else if (c == '-' && at + 1 < text.size() && text[at + 1] == '-') {
             at = CommentEnd(text, at);
         } else {
@@ -216,31 +246,167 @@ inline size_t BlanksEnd(std::string_view text, size_t at, int& line)
     return at;
 }
 
-/// The length of the word that starts `rest`, which holds a character that starts one.
-inline size_t WordLength(std::string_view rest)
+/// The length of a run of word characters, and of `also`, that starts `rest` with one of them.
+template <CharClass also>
+[[gnu::always_inline]] inline size_t RunLength(std::string_view rest)
 {
-    if (rest.starts_with("::="))
-        return 3;
-    const CharClass first = ClassOf(rest.front());
-    if (first == CharClass::Punctuation)
-        return 1;
-    // A word that begins with a colon may hold more of them.
     size_t length = 1;
-    while (length < rest.size() && (ClassOf(rest[length]) == CharClass::Word || ClassOf(rest[length]) == first))
+    while (length < rest.size() && (ClassOf(rest[length]) == CharClass::Word || ClassOf(rest[length]) == also))
         ++length;
     return length;
+}
+
+/// The length of the word that starts `rest`, which holds a character that starts one. A word that begins with a
+/// colon may hold more of them.
+[[gnu::always_inline]] inline size_t WordLength(std::string_view rest)
+{
+    switch (ClassOf(rest.front())) {
+    case CharClass::Punctuation:
+        return 1;
+    case CharClass::Colon:
+        return rest.starts_with("::=") ? 3 : RunLength<CharClass::Colon>(rest);
+    default:
+        return RunLength<CharClass::Word>(rest);
+    }
+}
+
+/// Where the quoted string that opens at `quote` closes; npos when it never does. A doubled quote inside stands for
+/// one.
+size_t QuoteEnd(std::string_view text, size_t quote)
+{
+    size_t end = text.find('"', quote + 1);
+    while (end != std::string_view::npos && text.substr(end + 1).starts_with('"'))
+        end = text.find('"', end + 2);
+    return end;
+}
+
+int LineBreaks(std::string_view text)
+{
+    int breaks = 0;
+    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        ++breaks;
+    return breaks;
+}
+
+/// Where the rest of the line from `at` on ends, before its line break.
+size_t LineEnd(std::string_view text, size_t at)
+{
+    return std::min(text.find('\n', at), text.size());
+}
+
+bool IsFirstOfTwoWords(std::string_view word)
+{
+    return word == "OBJECT" || word == "OCTET" || word == "BIT";
+}
+
+/// Where the text stands after a token, and the line there.
+struct Mark {
+    size_t position;
+    int line;
+};
+
+/// A token as the skim sees it: whether it may name a type, start a value, and the like.
+struct Skimmed {
+    enum Kind : quint8 { Word, Brace, Close, Assign, Macro, Imports, Other, TooLong, End };
+
+    Kind kind;
+    Mark end;
+    std::string_view word; ///< Of a word that stands alone; empty for two joined.
+
+    /// As a number is a word, it may be taken for one that names a type, which is only the safe side.
+    bool MayName() const { return kind == Word || kind == Macro; }
+    bool IsValue() const { return kind == Brace || (!word.empty() && IsNumber(word)); }
+};
+
+/// The word ends at `at`. A first of two words takes the next word, as GetToken() joins them.
+[[gnu::always_inline]] inline Skimmed SkimWord(std::string_view text, std::string_view word, size_t at, int line)
+{
+    switch (word.front()) {
+    case ':':
+        return {word == "::=" ? Skimmed::Assign : Skimmed::Word, {at, line}, word};
+    case 'M':
+        return {word == "MACRO" ? Skimmed::Macro : Skimmed::Word, {at, line}, word};
+    case 'I':
+        return {word == "IMPORTS" ? Skimmed::Imports : Skimmed::Word, {at, line}, word};
+    case '{':
+        return {Skimmed::Brace, {at, line}, {}};
+    case '}':
+        return {Skimmed::Close, {at, line}, {}};
+    case '(':
+    case ')':
+    case ',':
+    case ';':
+        return {Skimmed::Other, {at, line}, {}};
+    case 'B':
+    case 'O':
+        if (IsFirstOfTwoWords(word)) {
+            int nextLine = line;
+            const size_t next = BlanksEnd(text, at, nextLine);
+            if (next < text.size() && ClassOf(text[next]) == CharClass::Word)
+                return {Skimmed::Word, {next + WordLength(text.substr(next)), nextLine}, {}};
+        }
+        [[fallthrough]];
+    default:
+        return {Skimmed::Word, {at, line}, word};
+    }
+}
+
+/// The token after `from`, cut as GetToken() cuts it, joins and all, but not looked up. The end of the text and a
+/// quoted string that never closes are an end alike. A word too long for a token ends before the line break.
+[[gnu::always_inline]] inline Skimmed SkimToken(std::string_view text, Mark from)
+{
+    auto [at, line] = from;
+    at = BlanksEnd(text, at, line);
+    if (at == text.size())
+        return {Skimmed::End, {at, line}, {}};
+    if (ClassOf(text[at]) == CharClass::Quote) {
+        const size_t close = QuoteEnd(text, at);
+        if (close == std::string_view::npos)
+            return {Skimmed::End, {at, line}, {}};
+        return {Skimmed::Other, {close + 1, line + LineBreaks(text.substr(at, close - at))}, {}};
+    }
+    const std::string_view word = text.substr(at, WordLength(text.substr(at)));
+    if (word.size() >= TokenLengthLimit)
+        return {Skimmed::TooLong, {LineEnd(text, at), line}, word};
+    return SkimWord(text, word, at + word.size(), line);
+}
+
+Skimmed::Kind KindOf(const Token& token)
+{
+    switch (token.code) {
+    case Label:
+        return token.source == "MACRO" ? Skimmed::Macro : Skimmed::Word;
+    case Imports:
+        return Skimmed::Imports;
+    case Assign:
+        return Skimmed::Assign;
+    case LeftBrace:
+        return Skimmed::Brace;
+    case RightBrace:
+        return Skimmed::Close;
+    case EndOfFile:
+        return Skimmed::End;
+    case QuotedString:
+    case LeftParenthesis:
+    case RightParenthesis:
+    case Comma:
+    case Semicolon:
+        return Skimmed::Other;
+    default:
+        return Skimmed::Word;
+    }
 }
 
 } // namespace
 
 Tokenizer::Tokenizer(std::string_view text, CompileLog& log) : m_text(text), m_log(log) {}
 
-inline void Tokenizer::SkipBlanksAndComments()
+[[gnu::always_inline]] inline void Tokenizer::SkipBlanksAndComments()
 {
     m_position = BlanksEnd(m_text, m_position, m_line);
 }
 
-inline std::string_view Tokenizer::ReadWord()
+[[gnu::always_inline]] inline std::string_view Tokenizer::ReadWord()
 {
     const std::string_view word = m_text.substr(m_position, WordLength(m_text.substr(m_position)));
     m_position += word.size();
@@ -249,7 +415,10 @@ inline std::string_view Tokenizer::ReadWord()
 
 Token Tokenizer::GetToken(Join join)
 {
-    for (SkipBlanksAndComments(); !AtEnd(); SkipBlanksAndComments()) {
+    for (;;) {
+        SkipBlanksAndComments();
+        if (AtEnd())
+            return {};
         if (ClassOf(m_text[m_position]) == CharClass::Quote)
             return ParseQuotedString();
 
@@ -261,15 +430,91 @@ Token Tokenizer::GetToken(Join join)
         const Token token = Classify(word);
         return token.Is(FirstOfTwoWords) && join == Join::Words ? JoinNextWord(word) : token;
     }
-    return {};
+}
+
+/// Of the tokens from `current` on, each is one that the reader takes and drops, unless it is IMPORTS, or the one
+/// before MACRO, or a word before "::=" and what is not a value. "::=" and a value after a word also go: they name no
+/// type. The one left is read again where it starts, so that it comes out as GetToken() gives it. A word too long for
+/// a token is left to GetToken(), which logs it.
+Token Tokenizer::SkipToAssignment(const Token& current)
+{
+    std::optional<Mark> start; ///< Of the token in question, unless it is `current`.
+    Skimmed token{KindOf(current), {m_position, m_line}, {}};
+    const auto readAgain = [&] {
+        if (!start)
+            return current;
+        m_position = start->position;
+        m_line = start->line;
+        return GetToken();
+    };
+    for (;;) {
+        if (token.kind == Skimmed::Imports)
+            return readAgain();
+        const Skimmed next = SkimToken(m_text, token.end);
+        if (next.kind == Skimmed::Macro || next.kind == Skimmed::TooLong)
+            return readAgain();
+        if (next.kind == Skimmed::Assign) {
+            const Skimmed value = SkimToken(m_text, next.end);
+            if (value.IsValue()) {
+                start = next.end;
+                token = value;
+                continue;
+            }
+            if (token.MayName() || value.kind == Skimmed::TooLong)
+                return readAgain();
+        }
+        if (next.kind == Skimmed::End) {
+            m_position = token.end.position;
+            m_line = token.end.line;
+            return GetToken();
+        }
+        start = token.end;
+        token = next;
+    }
+}
+
+bool Tokenizer::SkipToClosingBrace(int depth)
+{
+    std::optional<Mark> lastStart; ///< Of the token passed over last.
+    std::vector<Skimmed> tooLong;  ///< Logged once a token follows: the reader reads the end of the text again.
+    for (Mark at{m_position, m_line};;) {
+        const Skimmed token = SkimToken(m_text, at);
+        if (token.kind == Skimmed::TooLong) {
+            tooLong.push_back(token);
+            at = token.end;
+            continue;
+        }
+        if (token.kind == Skimmed::End) {
+            if (lastStart) {
+                m_position = lastStart->position;
+                m_line = lastStart->line;
+            }
+            return false;
+        }
+        for (const Skimmed& word : std::exchange(tooLong, {}))
+            LogTooLong(word.word, word.end.line);
+        depth += token.kind == Skimmed::Brace;
+        if (token.kind == Skimmed::Close && --depth <= 0) {
+            m_position = token.end.position;
+            m_line = token.end.line;
+            return true;
+        }
+        lastStart = at;
+        at = token.end;
+    }
 }
 
 void Tokenizer::SkipTooLong(std::string_view word)
 {
+    LogTooLong(word, m_line);
+    SkipRestOfLine();
+}
+
+void Tokenizer::LogTooLong(std::string_view word, int line)
+{
     const QString start = Token{Label, word.substr(0, TokenLengthLimit - 1)}.Text();
     m_log.AddListLineError(
-        QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)), m_line);
-    SkipRestOfLine();
+        QString("Compiler error: token too long (%1...): >%2").arg(start, QString::number(TokenLengthLimit)), line);
 }
 
 bool Tokenizer::CheckObjectIdentifier()
@@ -305,19 +550,16 @@ std::string_view Tokenizer::Ahead()
 
 void Tokenizer::SkipRestOfLine()
 {
-    m_position = std::min(m_text.find('\n', m_position), m_text.size());
+    m_position = LineEnd(m_text, m_position);
 }
 
 /// A doubled quote inside stands for one quote; the token keeps both, and its text one.
 Token Tokenizer::ParseQuotedString()
 {
     const size_t start = m_position + 1;
-    size_t end = m_text.find('"', start);
-    while (end != std::string_view::npos && m_text.substr(end + 1).starts_with('"'))
-        end = m_text.find('"', end + 2);
+    const size_t end = QuoteEnd(m_text, m_position);
     const std::string_view content = m_text.substr(start, end - start);
-    for (size_t at = content.find('\n'); at != std::string_view::npos; at = content.find('\n', at + 1))
-        ++m_line;
+    m_line += LineBreaks(content);
     if (end == std::string_view::npos) {
         m_position = m_text.size();
         return {};

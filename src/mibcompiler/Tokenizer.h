@@ -17,6 +17,16 @@ public:
 
     Token GetToken(Join join = Join::Words);
 
+    /// For a reader that looks only for type assignments, imports and macros: passes over the tokens after `current`,
+    /// the one read last, that cannot start one of them, without looking them up, and gives the first that may;
+    /// `current` itself when it may. The lines are counted as GetToken() counts them.
+    Token SkipToAssignment(const Token& current);
+
+    /// Passes over the tokens up to and including the first "}" that closes more braces than open after it, with
+    /// `depth` of them open before. False when the text ends first; the next token is then the last one before the
+    /// end, so that a reader can name it.
+    bool SkipToClosingBrace(int depth);
+
     /// Passes over a block in braces; braces in its strings and comments do not count. False when none starts here or
     /// it never ends.
     bool CheckObjectIdentifier();
@@ -34,6 +44,7 @@ private:
     void SkipBlanksAndComments();
     void SkipRestOfLine();
     void SkipTooLong(std::string_view word);
+    void LogTooLong(std::string_view word, int line);
     Token ParseQuotedString();
     std::string_view ReadWord();
     Token JoinNextWord(std::string_view first);

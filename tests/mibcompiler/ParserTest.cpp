@@ -198,6 +198,49 @@ TEST(Tokenizer, ReadsADoubledQuoteInAStringAsOneQuote)
     }
 }
 
+TEST(Tokenizer, PassesOverRunsOfBlanksOfAnyLength)
+{
+    for (size_t length = 0; length <= 20; ++length) {
+        SCOPED_TRACE(length);
+        const std::string blanks(length, ' ');
+        const std::string text = "a" + blanks + "\n" + blanks + "\tb" + blanks + "\n" + blanks + "c" + blanks;
+        CompileLog log;
+        Tokenizer tokenizer(text, log);
+        QStringList words;
+        for (Token token = tokenizer.GetToken(); !token.Is(TokenCode::EndOfFile); token = tokenizer.GetToken())
+            words << QString("%1@%2").arg(token.Text()).arg(tokenizer.Line());
+        EXPECT_THAT(words, ElementsAre("a@1", "b@2", "c@3"));
+        EXPECT_EQ(tokenizer.Lines(), 3);
+    }
+}
+
+TEST(Tokenizer, SkipsToTheTokensAroundAnAssignmentAndCountsTheLinesOnTheWay)
+{
+    const struct {
+        std::string text;
+        QString token; ///< Empty for the end of the text.
+        int line;
+    } cases[] = {
+        {"a b c\n d ::= INTEGER", "d", 2},
+        {"a ::= INTEGER", "a", 1},
+        {"IMPORTS x", "IMPORTS", 1},
+        {"a x\n\n IMPORTS y", "IMPORTS", 3},
+        {"a OBJECT\n\n IMPORTS x", "", 3},
+        {"a b MACRO ::= BEGIN", "b", 1},
+        {"a \"x\n::= y\" b -- ::= c\n z OBJECT\n IDENTIFIER ::= { iso 1 } w", "", 4},
+        {"a \"never closed\n\n", "", 3},
+        {"a\n" + std::string(20, ' ') + "b" + std::string(9, ' ') + "\n\n       c ::= x", "c", 4},
+    };
+    for (const auto& [text, token, line] : cases) {
+        SCOPED_TRACE(text);
+        CompileLog log;
+        Tokenizer tokenizer(text, log);
+        const Token next = tokenizer.SkipToAssignment(tokenizer.GetToken());
+        EXPECT_EQ(next.Text(), token);
+        EXPECT_EQ(tokenizer.Line(), line);
+    }
+}
+
 TEST(ModuleParser, CountsTheLinesOfTheTextThatItReads)
 {
     const struct {
@@ -392,6 +435,19 @@ TEST(ModuleParser, SaysWhyItCannotReadADefinitionAndGoesOnAfterIt)
     }
 }
 
+TEST(ModuleParser, PassesOverTheBodyOfASequenceWhateverItHolds)
+{
+    const auto [module, log] =
+        Parse("Row ::= SEQUENCE { a INTEGER { up(1) }, b \"}\" -- } --\n c OCTET\n STRING (SIZE(1)), d " +
+              QString(300, 'w') + " }\n e Counter32 }\n" + Object("after", "Row", "iso 9"));
+
+    ASSERT_TRUE(module) << qPrintable(log.join('\n'));
+    ASSERT_EQ(module->objects.size(), 1);
+    EXPECT_EQ(module->objects[0].label, "after");
+    EXPECT_EQ(module->objects[0].type, TokenCode::Sequence);
+    EXPECT_THAT(log, ElementsAre("Compiler error: token too long (" + QString(255, 'w') + "...): >256 on line 4"));
+}
+
 TEST(ModuleParser, RefusesAModuleOnlyWhenNothingAfterTheFaultCanBeRead)
 {
     const QString start = "M DEFINITIONS ::= BEGIN\n";
@@ -414,6 +470,11 @@ TEST(ModuleParser, RefusesAModuleOnlyWhenNothingAfterTheFaultCanBeRead)
          start + "Row ::= SEQUENCE { a DisplayString, b \"x\"\n",
          {"Bad token (\"x\"): expected '}' on or after line 2 on line 3",
           "Bad parse of ASN type definition on line 3"}},
+        {"a sequence that runs to the end past words too long for a token",
+         start + "Row ::= SEQUENCE { a " + QString(300, 'w') + " }\n b x\n" + QString(300, 'v') + " \"\n",
+         {"Compiler error: token too long (" + QString(255, 'w') + "...): >256 on line 2",
+          "Compiler error: token too long (" + QString(255, 'v') + "...): >256 on line 4",
+          "Bad token (x): expected '}' on or after line 2 on line 5", "Bad parse of ASN type definition on line 5"}},
         {"a fault and no END after it",
          start + fine + "x OBJECT IDENTIFIER ::= { a }\n",
          {"Missing end of OID on line 3", "Bad parse of OID on line 3"}},
@@ -467,6 +528,67 @@ TEST(ModuleParser, GoesOnAtTheDefinitionAfterOneThatItCannotRead)
     for (const TypeAssignment& assignment : ModuleParser(text, types, unheard).CollectTypes())
         collected << assignment.convention.m_name;
     EXPECT_THAT(collected, ElementsAre("Level"));
+}
+
+TEST(ModuleParser, CollectsTheTypeAssignmentsAndNothingElse)
+{
+    const std::string tooLong(300, 'w');
+    const struct {
+        const char* name;
+        std::string body;
+        std::vector<QString> types; ///< Each as its name, syntax with its module, and the code of its syntax word.
+    } cases[] = {
+        {"types among other definitions",
+         "IMPORTS Foo FROM X-MIB;\nLevel ::= INTEGER (0..7)\nx OBJECT IDENTIFIER ::= { iso 1 }\nName ::= OCTET "
+         "STRING\n" +
+             Object("y", "Level", "x 1").toStdString() + "Count ::= Foo",
+         {"Level INTEGER 134", "Name OCTETSTRING 133", "Count X-MIB.Foo 1"}},
+        {"\"::=\" in a text and in comments",
+         "x OBJECT-IDENTITY STATUS current DESCRIPTION \"Fake ::= INTEGER\" ::= { iso 1 }\n-- Fake ::= INTEGER\n"
+         "Real ::= INTEGER -- Fake ::= INTEGER -- Also ::= Counter32",
+         {"Real INTEGER 134", "Also Counter32 191"}},
+        {"the body of a macro, after any token",
+         "OWN MACRO ::= BEGIN TYPE NOTATION ::= \"x\" Level ::= OCTET STRING END\nAfter ::= INTEGER\n"
+         "x OBJECT-IDENTITY STATUS current DESCRIPTION \"d\" MACRO ::= BEGIN Inside ::= INTEGER END Out ::= Gauge",
+         {"After INTEGER 134", "Out Gauge 138"}},
+        {"two words joined across a line break and a comment",
+         "Oid ::= OBJECT -- the type --\n   IDENTIFIER\nBits ::= BIT\n STRING\nz OBJECT\n IDENTIFIER ::= { iso 2 }",
+         {"Oid OBJECTIDENTIFIER 132", "Bits BITSTRING 169"}},
+        {"a first of two words, whatever the next word is",
+         "OBJECT MACRO ::= BEGIN\nx OCTET IMPORTS Inside ::= INTEGER ;\nOBJECT ::= Opaque",
+         {"OBJECTMACRO BEGIN 76", "Inside INTEGER 134", "OBJECT Opaque 140"}},
+        {"values, which are no types",
+         "n ::= 5\nh ::= 'FF'H\no ::= { iso 3 }\nneg ::= -1\nIpAddress ::= 7\nT ::= INTEGER",
+         {"T INTEGER 134"}},
+        {"a SEQUENCE and a convention",
+         "Entry ::= SEQUENCE { a INTEGER, b OCTET STRING, c Inner }\nInner ::= SEQUENCE OF Entry\n"
+         "T ::= TEXTUAL-CONVENTION DISPLAY-HINT \"d\" STATUS current DESCRIPTION \"T ::= INTEGER\"\n"
+         "  SYNTAX INTEGER { on(1), off(2) }\nAfter ::= Entry",
+         {"T INTEGER 134"}}, // After names a SEQUENCE, and is one.
+        {"a faulty type, and the one that it runs into",
+         "Bad ::= TEXTUAL-CONVENTION STATUS current\nNext ::= INTEGER\nx OBJECT-TYPE\nThird ::= Counter32",
+         {"Next INTEGER 134", "Third Counter32 191"}},
+        {"a word too long for a token, and the rest of its line",
+         tooLong + " \"\nShort ::= TimeTicks \"\nLost ::= INTEGER",
+         {"Short TimeTicks 139"}},
+        {"a text that never ends",
+         "Before ::= INTEGER\nx OBJECT-IDENTITY DESCRIPTION \"open\nAfter ::= INTEGER",
+         {"Before INTEGER 134"}},
+    };
+    for (const auto& [name, body, expected] : cases) {
+        SCOPED_TRACE(name);
+        const std::string text = "M DEFINITIONS ::= BEGIN\n" + body + "\nEND\n";
+        TypeCatalog types;
+        CompileLog unheard;
+        std::vector<QString> found;
+        for (const TypeAssignment& assignment : ModuleParser(text, types, unheard).CollectTypes()) {
+            const CTextualConvention& convention = assignment.convention;
+            const QString syntax =
+                (assignment.syntaxModule.isEmpty() ? "" : assignment.syntaxModule + '.') + convention.m_syntax;
+            found.push_back(QString("%1 %2 %3").arg(convention.m_name, syntax).arg(convention.m_typeToken));
+        }
+        EXPECT_EQ(found, expected);
+    }
 }
 
 TEST(ModuleParser, LosesNoMoreThanTheDefinitionThatItCannotRead)

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <concepts>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,7 +86,15 @@ public:
 
     /// The number of bytes read; fewer than `count` means the end of the stream, and is no failure.
     qint64 Read(void* buffer, qint64 count);
-    qint64 Write(const void* buffer, qint64 count);
+
+    qint64 Write(const void* buffer, qint64 count)
+    {
+        char* bytes = Extend(count);
+        if (!bytes)
+            return 0;
+        std::memcpy(bytes, buffer, count);
+        return count;
+    }
 
     /// Exactly `count` bytes, or a failure and none.
     QByteArray ReadBytes(qint64 count);
@@ -135,7 +145,20 @@ private:
     std::optional<qint64> AddNew(const QString& name, ElementKind kind, const QByteArray& content);
     bool CopyChild(const zuStream& source);
     /// Room for `count` bytes at the position, which moves past them; null when the stream cannot be changed.
-    char* Extend(qint64 count);
+    char* Extend(qint64 count)
+    {
+        // Records are written a few bytes at a time: into room made ahead of them, with nothing but a copy.
+        if (count <= 0 || count > m_roomEnd - m_position)
+            return ExtendBeyondRoom(count);
+        m_position += count;
+        m_roomSize = std::max(m_roomSize, m_position);
+        return m_room + m_position - count;
+    }
+    char* ExtendBeyondRoom(qint64 count);
+    /// Grows the content to at least `end` bytes, and past them to what its memory holds, for the writes to come.
+    void MakeRoom(qint64 end);
+    /// Gives the content its own size again, before anything but a write looks at it.
+    void CloseRoom() const;
     void ReplaceContent(QByteArray content);
     bool BeginChange();
     void Flush();
@@ -146,6 +169,11 @@ private:
     QString m_name;
     ElementKind m_kind = ElementKind::Stream;
     mutable QByteArray m_content; ///< A stream's bytes or a folder's entries; a long one is fetched on first use.
+    /// While writes have room, m_content runs on past the stream's end, m_roomSize, to m_roomEnd. Only an unshared
+    /// m_content that may be changed has room; whatever else looks at it closes the room first.
+    mutable char* m_room = nullptr;
+    mutable qint64 m_roomEnd = 0;
+    mutable qint64 m_roomSize = 0;
     mutable bool m_loaded = true;
     mutable bool m_good = true;
     bool m_changed = false;

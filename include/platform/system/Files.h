@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 
 class QFile;
 class QTemporaryFile;
@@ -58,10 +60,17 @@ std::unique_ptr<QTemporaryFile> NewFileBeside(const QString& target);
 /// else the system's reason, ENOSPC when the system wrote nothing.
 int WriteAt(int descriptor, QByteArrayView bytes, qint64 offset);
 
+/// The same for blocks that follow one another in the file from `offset` on, written with as few calls as it takes.
+int WriteAt(int descriptor, std::span<const QByteArrayView> blocks, qint64 offset);
+
 /// WriteWhole() for content written piece by piece: when `write` returns false, the file beside is removed and `path`
 /// stays as it was.
 [[nodiscard]] bool WriteWholeInPieces(const QString& path, const std::function<bool(QFile& file)>& write,
                                       Existing existing = Existing::Replace);
+
+/// The whole of a plain file of at most `maxBytes`, read with one open, one status and, as a rule, one read; nothing
+/// when it is missing, no plain file, longer or unreadable.
+std::optional<QByteArray> ReadWhole(const QString& path, qint64 maxBytes);
 
 /// Whether a name from outside can be joined to a folder without leaving it.
 bool IsPlainName(const QString& name);

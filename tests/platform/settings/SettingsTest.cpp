@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -221,6 +222,59 @@ TEST(Files, IgnoreLetterCaseAndNeverReplaceUnasked)
     EXPECT_EQ(ReadFile(ScratchPath("Types/Router.MIR")), "switch");
     EXPECT_THAT(QDir(ScratchPath("Types")).entryList(QDir::Files | QDir::Hidden),
                 ElementsAre("Router.MIR", "Switch.MIR"));
+}
+
+TEST(Files, ReadAPlainFileWholeUpToItsLimit)
+{
+    constexpr qint64 Limit = 100'000;
+    const QString folder = ScratchPath("Sources");
+    ASSERT_TRUE(Files::CreateFolderPath(folder + "/Folder"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(folder + "/Pipe"), 0600), 0);
+    const QByteArray large(Limit, 'x');
+    WriteFile(folder + "/Large", large);
+    WriteFile(folder + "/TooLarge", large + 'x');
+    WriteFile(folder + "/Empty", "");
+    WriteFile(folder + "/Mixed-Case.mib", "text");
+    const struct {
+        const char* name;
+        std::optional<QByteArray> content;
+    } cases[] = {
+        {"Large", large},          {"TooLarge", std::nullopt}, {"Empty", QByteArray()}, {"mixed-CASE.MIB", "text"},
+        {"Missing", std::nullopt}, {"Folder", std::nullopt},   {"Pipe", std::nullopt},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Files::ReadWhole(folder + '/' + name, Limit), content);
+    }
+}
+
+TEST(Files, WriteBlocksAtAnOffsetUntilAllAreInTheFileOrItIsFull)
+{
+    const QString path = ScratchPath("blocks");
+    // More blocks than one call of the system takes, and an empty one among them.
+    std::vector<QByteArray> blocks(2000, "0123456789");
+    blocks[3].clear();
+    const std::vector<QByteArrayView> views(blocks.begin(), blocks.end());
+    QByteArray all;
+    for (const QByteArray& block : blocks)
+        all += block;
+    constexpr qint64 Offset = 5;
+    constexpr rlim_t Limit = 1000;
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full" : "room");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        int error = 0;
+        {
+            const std::optional<FileSizeLimit> limit =
+                full ? std::optional<FileSizeLimit>(std::in_place, Limit) : std::nullopt;
+            error = Files::WriteAt(file.handle(), views, Offset);
+        }
+        file.close();
+        EXPECT_EQ(error, full ? EFBIG : 0);
+        const QByteArray expected = QByteArray(Offset, '\0') + all;
+        EXPECT_EQ(ReadFile(path), full ? expected.first(Limit) : expected);
+    }
 }
 
 TEST(Files, AWholeWriteRemovesOnlyWhatKilledWritersLeftBesideIt)

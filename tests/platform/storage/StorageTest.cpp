@@ -178,13 +178,19 @@ TEST(MemoryStream, OverwritesExtendsAndStartsAgainWithoutTouchingWhatWasHandedOu
     record.WriteBytes("123");
     const QByteArray first = record.Detach();
     EXPECT_EQ(first, "abXYe123");
+    record.Seek(0);
+    record.WriteBytes("Z");
+    EXPECT_EQ(record.Detach(), "ZbXYe123");
+    EXPECT_EQ(first, "abXYe123");
 
     // A text is its length and its UTF-8, at the end as over the middle.
     const auto stored = [](const QByteArray& utf8) {
         const auto size = static_cast<quint32>(utf8.size());
         return QByteArray(reinterpret_cast<const char*>(&size), sizeof size) + utf8;
     };
-    for (const QString& text : {QString("plain"), QString("Zürich"), QString("x") + QChar(0xD800), QString()}) {
+    for (const QString& text :
+         {QString("plain"), QString("Zürich"), QString("x") + QChar(0xD800), QString(),
+          QString("ASCII up to its last letters: é"), QString("ASCII but for one: \u0100 here")}) {
         record.Clear();
         record << text;
         EXPECT_EQ(record.Detach(), stored(text.toUtf8()));
@@ -195,6 +201,30 @@ TEST(MemoryStream, OverwritesExtendsAndStartsAgainWithoutTouchingWhatWasHandedOu
     record << QString("ab");
     EXPECT_EQ(record.Detach(), "01" + stored("ab") + "89");
     EXPECT_EQ(first, "abXYe123");
+}
+
+TEST_P(NewStorage, AStreamWrittenInPiecesHoldsAllOfThemWhateverLooksAtItInBetween)
+{
+    const zuStoragePtr storage = Create();
+    const zuStreamPtr stream = storage->CreateStream("text");
+    QByteArray written;
+    for (int piece = 0; piece < 200; ++piece) {
+        const QByteArray bytes = QByteArray::number(piece) + ',';
+        stream->WriteBytes(bytes);
+        written += bytes;
+        ASSERT_EQ(stream->Size(), written.size());
+        // A look-up in the storage stores what the stream holds so far, and later pieces must follow it.
+        if (piece % 50 == 49) {
+            ASSERT_EQ(storage->OpenStream("text")->ReadBytes(written.size()), written);
+        }
+    }
+    stream->Seek(0);
+    stream->WriteBytes("X");
+    written[0] = 'X';
+    EXPECT_EQ(stream->Remaining(), written.size() - 1);
+    ASSERT_TRUE(storage->Commit());
+    EXPECT_EQ(zuStorage::Open(m_path)->OpenStream("text")->ReadBytes(written.size() + 1), QByteArray());
+    EXPECT_EQ(zuStorage::Open(m_path)->OpenStream("text")->ReadBytes(written.size()), written);
 }
 
 TEST_F(Storage, AppendsToALongStreamAndMergesFolders)
