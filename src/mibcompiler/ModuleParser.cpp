@@ -314,14 +314,6 @@ void ModuleParser::SkipMacroBody()
     SkipTo(End);
 }
 
-/// Consumes the next token. `join` is for the one after it.
-Token ModuleParser::Take(Tokenizer::Join join)
-{
-    m_previousLine = m_tokenizer.Line();
-    m_consumed = std::exchange(m_token, m_tokenizer.GetToken(join));
-    return m_consumed;
-}
-
 bool ModuleParser::Accept(TokenCode code)
 {
     const bool found = m_token.Is(code);

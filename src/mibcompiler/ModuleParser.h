@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 /// Reads the text of one MIB source. An object serves for one of its three readings.
 class ModuleParser {
@@ -65,7 +66,15 @@ private:
     enum class TopLevel { Allowed, Refused };
 
     // Tokens, in ModuleParser.cpp. m_token is the next one, not yet consumed.
-    Token Take(Tokenizer::Join join = Tokenizer::Join::Words);
+
+    /// Consumes the next token. `join` is for the one after it. Inline, for every token passes through it, and most
+    /// callers drop what it gives.
+    Token Take(Tokenizer::Join join = Tokenizer::Join::Words)
+    {
+        m_previousLine = m_tokenizer.Line();
+        m_consumed = std::exchange(m_token, m_tokenizer.GetToken(join));
+        return m_consumed;
+    }
     bool Accept(TokenCode code);
     Token Expect(TokenCode code, const char* expectation);
     Token ExpectQuoted(std::string_view clause);
