@@ -179,8 +179,8 @@ bool IsDigitOrQuote(char c)
     return (c >= '0' && c <= '9') || c == '\'';
 }
 
-/// Of a word that is not empty.
-bool IsNumber(std::string_view word)
+/// Of a word that is not empty. Most words are labels, which the first character tells at once.
+inline bool IsNumber(std::string_view word)
 {
     const char first = word.front();
     if (!IsDigitOrQuote(first) && first != '+' && first != '-')
