@@ -447,7 +447,6 @@ void ModuleParser::BadToken(const QString& problem)
     Fail(QString("Bad token (%1)%2").arg(Named(m_token), problem));
 }
 
-/// A label may be qualified by its module: "IF-MIB.ifIndex".
 /// The text of a label, sharing its memory with the same label read before.
 QString ModuleParser::Shared(const Token& label)
 {
@@ -458,6 +457,7 @@ QString ModuleParser::Shared(const Token& label)
     return shared->second;
 }
 
+/// A label may be qualified by its module: "IF-MIB.ifIndex".
 SymbolRef ModuleParser::Refer(const QString& label) const
 {
     const qsizetype dot = label.lastIndexOf(u'.');
