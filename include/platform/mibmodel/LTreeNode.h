@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class CArchive;
@@ -31,7 +33,11 @@ public:
     template <typename T>
     T* Data() const
     {
-        return dynamic_cast<T*>(m_data.get());
+        // A class that none derives from is told by its type alone, at less cost than a cast that searches bases.
+        if constexpr (std::is_final_v<T>)
+            return m_data && typeid(*m_data) == typeid(T) ? static_cast<T*>(m_data.get()) : nullptr;
+        else
+            return dynamic_cast<T*>(m_data.get());
     }
 
     LTreeNode* m_parent = nullptr;

@@ -8,7 +8,7 @@
 #include <optional>
 
 /// A MIB object, in a compiled MIB, a walk result or a request.
-class CMibNode : public CItemData {
+class CMibNode final : public CItemData {
 public:
     CMibNode() = default;
 

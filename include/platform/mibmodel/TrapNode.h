@@ -6,7 +6,7 @@
 #include <platform/mibmodel/MibText.h>
 
 /// The definition of a trap, with what to do when it arrives.
-class CTrapNode : public CItemData {
+class CTrapNode final : public CItemData {
 public:
     /// The text of its tree item: "3 - linkDown".
     QString Format() const;
