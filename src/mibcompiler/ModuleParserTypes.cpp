@@ -49,8 +49,8 @@ bool ModuleParser::SkipSequenceType(const QString& label)
     return true;
 }
 
-/// Passes over the tokens from the next one on up to and including the first "}" that closes more braces than open
-/// after that token.
+/// Passes over the tokens from the next one on up to and including the "}" that closes the braces opened among them,
+/// or the first "}" when none is open.
 void ModuleParser::SkipBraces()
 {
     const int line = m_tokenizer.Line();

@@ -22,9 +22,9 @@ public:
     /// `current` itself when it may. The lines are counted as GetToken() counts them.
     Token SkipToAssignment(const Token& current);
 
-    /// Passes over the tokens up to and including the first "}" that closes more braces than open after it, with
-    /// `depth` of them open before. False when the text ends first; the next token is then the last one before the
-    /// end, so that a reader can name it.
+    /// Passes over the tokens up to and including the "}" that closes the `depth` braces open before them and those
+    /// opened among them, or the first "}" when none is open. False when the text ends first; the next token is then
+    /// the last one before the end, so that a reader can name it.
     bool SkipToClosingBrace(int depth);
 
     /// Passes over a block in braces; braces in its strings and comments do not count. False when none starts here or
