@@ -1,5 +1,7 @@
 #include "mibcompiler/ModuleParser.h"
 
+#include <QStringBuilder>
+
 using enum TokenCode;
 
 void ModuleParser::ParseAsnType(const QString& label)
@@ -142,7 +144,7 @@ CMibEnumArray ModuleParser::ParseEnumeration(QStringList* texts)
         const QString label = name.Text();
         values.emplace_back(label, static_cast<qint32>(number.Value()));
         if (texts)
-            *texts << label + '(' + number.Text() + ')';
+            *texts << label % u'(' % QLatin1StringView(number.source.data(), std::ssize(number.source)) % u')';
     }
     return values;
 }
