@@ -3,7 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
-BenchCase::BenchCase(const char* name, const char* usage, Function run) : usage(usage), run(run)
+BenchCase::BenchCase(const char* name, const char* usage, Function run, Application application)
+    : usage(usage), run(run), application(application)
 {
     All()[name] = this;
 }

@@ -13,14 +13,18 @@
 struct BenchCase {
     using Function = int (*)(const QStringList& arguments);
 
+    /// What the case needs of Qt: a case without widgets does not pay for loading the platform and its fonts.
+    enum class Application { Widgets, Core };
+
     /// What a case returns when its arguments are wrong; its usage is then printed.
     static constexpr int BadUsage = 2;
 
-    BenchCase(const char* name, const char* usage, Function run);
+    BenchCase(const char* name, const char* usage, Function run, Application application = Application::Widgets);
     static std::map<QString, const BenchCase*>& All();
 
     const char* usage;
     Function run;
+    Application application;
 };
 
 /// "name value" on standard output.

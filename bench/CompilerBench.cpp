@@ -148,8 +148,8 @@ int RunLookup(const QStringList& sources)
     return found == Lookups ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-const BenchCase compile("compile", "FILE...", RunCompile);
-const BenchCase lookup("lookup", "[FILE...]", RunLookup);
-const BenchCase save("save", "FILE...", RunSave);
+const BenchCase compile("compile", "FILE...", RunCompile, BenchCase::Application::Core);
+const BenchCase lookup("lookup", "[FILE...]", RunLookup, BenchCase::Application::Core);
+const BenchCase save("save", "FILE...", RunSave, BenchCase::Application::Core);
 
 } // namespace

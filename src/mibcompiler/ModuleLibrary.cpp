@@ -9,8 +9,9 @@
 
 namespace {
 
-/// Each builds its file in memory. A few keep up with the compile thread; more would only hold more memory.
-constexpr int WriterThreads = 4;
+/// Each builds its file in memory. Three keep up with the compile thread; more would only hold more memory and cost
+/// processor time.
+constexpr int WriterThreads = 3;
 constexpr size_t MaxWaitingWrites = 4 * WriterThreads;
 const QString Extension = ".MIM";
 
