@@ -149,7 +149,7 @@ int RunLookup(const QStringList& sources)
 }
 
 const BenchCase compile("compile", "FILE...", RunCompile, BenchCase::Application::Core);
-const BenchCase lookup("lookup", "[FILE...]", RunLookup, BenchCase::Application::Core);
+const BenchCase lookup("lookup", "[FILE...]", RunLookup);
 const BenchCase save("save", "FILE...", RunSave, BenchCase::Application::Core);
 
 } // namespace
