@@ -19,9 +19,9 @@ namespace {
 
 constexpr qint64 MaxSourceSize = qint64{128} << 20;
 
-/// Reading a source keeps a processor busy. With four the compile thread rarely waits for a source; more finish the
-/// reading no sooner, for the processors slow one another down, and only cost processor time.
-constexpr unsigned MaxReaderThreads = 4;
+/// Reading a source keeps a processor busy. Three keep the compile thread nearly always fed; more end the reading
+/// little sooner, for busy processors slow one another down, and cost processor time.
+constexpr unsigned MaxReaderThreads = 3;
 
 /// Part of every compilation, so that objects can hang from MIB-II without importing it.
 const QString StandardModule = "RFC1213-MIB";
