@@ -246,18 +246,30 @@ std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind
     // Only in a new file does nobody else give out ids.
     if (!(m_newFile || m_inMemory) || !m_writing || m_failed)
         return Insert(parent, kind, name, content);
-    const qint64 id = ++m_lastId;
-    InsertWorker::Row row{id, parent, static_cast<qint64>(kind), name, content};
     // In memory, storing takes less than handing the rows to another thread would.
-    if (m_inMemory) {
-        m_rowsInMemory.push_back(std::move(row));
-        if (m_rowsInMemory.size() == RowsPerStatement)
-            StoreRowsInMemory();
-        return id;
-    }
+    if (!m_inMemory)
+        return InsertLater(parent, kind, name, content);
+    const qint64 id = ++m_lastId;
+    m_rowsInMemory.push_back({id, parent, static_cast<qint64>(kind), name, content});
+    if (m_rowsInMemory.size() == RowsPerStatement)
+        StoreRowsInMemory();
+    return id;
+}
+
+std::optional<qint64> StorageDatabase::InsertNewCopy(qint64 parent, ElementKind kind, const QString& name,
+                                                     QByteArrayView content)
+{
+    if (m_newFile && m_writing && !m_failed)
+        return InsertLater(parent, kind, name, content);
+    return InsertNew(parent, kind, name, content.toByteArray());
+}
+
+qint64 StorageDatabase::InsertLater(qint64 parent, ElementKind kind, const QString& name, QByteArrayView content)
+{
     if (!m_laterInserts)
         m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite);
-    m_laterInserts->Add(std::move(row));
+    const qint64 id = ++m_lastId;
+    m_laterInserts->Add(id, parent, static_cast<qint64>(kind), name, content);
     return id;
 }
 

@@ -42,6 +42,8 @@ public:
     /// Insert() for an element whose name its folder does not hold yet. A new file stores it later, while the writer
     /// goes on; should the name be taken after all, the commit fails.
     std::optional<qint64> InsertNew(qint64 parent, ElementKind kind, const QString& name, const QByteArray& content);
+    /// The same for content that stays the caller's, which a new file on disk copies at once.
+    std::optional<qint64> InsertNewCopy(qint64 parent, ElementKind kind, const QString& name, QByteArrayView content);
     bool SetContent(qint64 id, const QByteArray& content);
     bool Remove(qint64 id);
 
@@ -66,6 +68,8 @@ private:
     void FlushChanged();
     void Query(const char* sql, std::initializer_list<Sqlite::Value> parameters,
                const std::function<void(const Sqlite::Row&)>& onRow);
+    /// Hands a row of a new file on disk to the worker, which stores it while the writer goes on.
+    qint64 InsertLater(qint64 parent, ElementKind kind, const QString& name, QByteArrayView content);
     bool Change(const char* sql, std::initializer_list<Sqlite::Value> parameters);
     void StoreRowsInMemory();
     void SettleLaterInserts();

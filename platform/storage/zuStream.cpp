@@ -106,13 +106,24 @@ zuStreamPtr zuStream::AddNewFolder(const QString& name)
     return id ? Child({*id, ElementKind::Folder, name, QByteArray()}) : nullptr;
 }
 
+bool zuStream::AddNewStreamCopy(const QString& name, QByteArrayView content)
+{
+    StorageDatabase* database = DatabaseOfNewChild();
+    return database && database->InsertNewCopy(m_id, ElementKind::Stream, name, content).has_value();
+}
+
 std::optional<qint64> zuStream::AddNew(const QString& name, ElementKind kind, const QByteArray& content)
 {
-    if (!m_database)
-        return std::nullopt;
-    if (!IsFolder() || m_depth == MaxDepth)
+    StorageDatabase* database = DatabaseOfNewChild();
+    return database ? database->InsertNew(m_id, kind, name, content) : std::nullopt;
+}
+
+StorageDatabase* zuStream::DatabaseOfNewChild() const
+{
+    // A child that cannot be added fails the commit.
+    if (m_database && (!IsFolder() || m_depth == MaxDepth))
         m_database->SetFailed();
-    return m_database->InsertNew(m_id, kind, name, content);
+    return m_database.get();
 }
 
 std::vector<zuStreamPtr> zuStream::Children() const

@@ -61,6 +61,8 @@ public:
     /// storage's Commit() fails.
     bool AddNewStream(const QString& name, const QByteArray& content);
     zuStreamPtr AddNewFolder(const QString& name);
+    /// AddNewStream() for content that stays the caller's, and may change once this returns.
+    bool AddNewStreamCopy(const QString& name, QByteArrayView content);
 
     /// The children in the order of their creation.
     std::vector<zuStreamPtr> Children() const;
@@ -143,6 +145,8 @@ private:
     zuStream(std::shared_ptr<StorageDatabase> database, StorageElement element, int depth);
     zuStreamPtr Child(StorageElement element) const;
     std::optional<qint64> AddNew(const QString& name, ElementKind kind, const QByteArray& content);
+    /// Null for a stream without a file.
+    StorageDatabase* DatabaseOfNewChild() const;
     bool CopyChild(const zuStream& source);
     /// Room for `count` bytes at the position, which moves past them; null when the stream cannot be changed.
     char* Extend(qint64 count)
