@@ -154,6 +154,35 @@ TEST_P(NewStorage, EachNewFileHoldsOnlyWhatWasPutInIt)
     EXPECT_EQ(names.last(), "second19");
 }
 
+TEST_P(NewStorage, ANewElementKeepsWhatItWasGivenThoughTheWriterFillsTheSameBuffersAgain)
+{
+    // More than are stored at a time, and not a whole number of such batches; names that are not ASCII as well.
+    constexpr int Count = 21;
+    const auto nameOf = [](int index) {
+        return QString(index % 2 ? QString::fromUtf8("\u00e9t\u00e9") : QString("node")) + QString::number(index);
+    };
+    {
+        const zuStoragePtr storage = Create();
+        QString name;
+        zuStream2 record;
+        for (int index = 0; index < Count; ++index) {
+            name.resize(0);
+            name.append(nameOf(index));
+            record.Clear();
+            record << QString(index, u'x');
+            ASSERT_TRUE(storage->AddNewStream(name, record.Detach()));
+        }
+        ASSERT_TRUE(storage->Commit());
+    }
+    const zuStoragePtr storage = zuStorage::Open(m_path);
+    ASSERT_EQ(Names(*storage).size(), Count);
+    for (int index = 0; index < Count; ++index) {
+        const zuStreamPtr stream = storage->OpenStream(nameOf(index));
+        ASSERT_TRUE(stream) << index;
+        EXPECT_EQ(stream->Read<QString>(), QString(index, u'x'));
+    }
+}
+
 TEST_P(NewStorage, ANewElementWhoseNameIsTakenFailsTheCommit)
 {
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
