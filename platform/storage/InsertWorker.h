@@ -12,14 +12,6 @@
 /// on. Nobody else uses the connection until Settle() has returned.
 class InsertWorker {
 public:
-    struct Row {
-        qint64 id;
-        qint64 parent;
-        qint64 kind;
-        QString name;
-        QByteArray content;
-    };
-
     explicit InsertWorker(Sqlite& sqlite);
 
     /// Drops the rows that are still waiting.

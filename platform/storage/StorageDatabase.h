@@ -41,9 +41,7 @@ public:
     std::optional<qint64> Insert(qint64 parent, ElementKind kind, const QString& name, const QByteArray& content = {});
     /// Insert() for an element whose name its folder does not hold yet. A new file stores it later, while the writer
     /// goes on; should the name be taken after all, the commit fails.
-    std::optional<qint64> InsertNew(qint64 parent, ElementKind kind, const QString& name, const QByteArray& content);
-    /// The same for content that stays the caller's, which a new file on disk copies at once.
-    std::optional<qint64> InsertNewCopy(qint64 parent, ElementKind kind, const QString& name, QByteArrayView content);
+    std::optional<qint64> InsertNew(qint64 parent, ElementKind kind, const QString& name, QByteArrayView content);
     bool SetContent(qint64 id, const QByteArray& content);
     bool Remove(qint64 id);
 
@@ -68,8 +66,6 @@ private:
     void FlushChanged();
     void Query(const char* sql, std::initializer_list<Sqlite::Value> parameters,
                const std::function<void(const Sqlite::Row&)>& onRow);
-    /// Hands a row of a new file on disk to the worker, which stores it while the writer goes on.
-    qint64 InsertLater(qint64 parent, ElementKind kind, const QString& name, QByteArrayView content);
     bool Change(const char* sql, std::initializer_list<Sqlite::Value> parameters);
     void StoreRowsInMemory();
     void SettleLaterInserts();
@@ -80,9 +76,20 @@ private:
     QString m_path;
     std::unique_ptr<QTemporaryFile> m_newFile; ///< Where a storage created on disk lives until its first commit.
     std::unique_ptr<Sqlite> m_sqlite;
-    std::unique_ptr<InsertWorker> m_laterInserts;  ///< After the connection, so that it ends first.
-    std::vector<InsertWorker::Row> m_rowsInMemory; ///< For a storage built in memory, the rows of its next statement.
-    QByteArray m_namesInMemory;                    ///< Their names, while the statement runs.
+    std::unique_ptr<InsertWorker> m_laterInserts; ///< After the connection, so that it ends first.
+    /// A row of a storage built in memory, waiting for its statement. Its name and content lie in m_bytesInMemory,
+    /// the UTF-8 of the name first, from where those of the row before end.
+    struct RowInMemory {
+        qint64 id;
+        qint64 parent;
+        qint64 kind;
+        qsizetype nameEnd;
+        qsizetype contentEnd;
+    };
+    std::vector<RowInMemory> m_rowsInMemory; ///< The rows of the next statement.
+    /// Their names and contents: copied, so that a writer may fill its buffers again at once. Reused by every
+    /// statement of the storage.
+    QByteArray m_bytesInMemory;
     std::vector<Sqlite::Borrowed> m_valuesInMemory;
     qint64 m_lastId = TopId; ///< The highest id that a new file has given so far.
     std::vector<zuStream*> m_changed;

@@ -95,7 +95,7 @@ bool zuStream::CreateStream(const QString& name, const QByteArray& content)
     return m_database->Insert(m_id, ElementKind::Stream, name, content).has_value();
 }
 
-bool zuStream::AddNewStream(const QString& name, const QByteArray& content)
+bool zuStream::AddNewStream(const QString& name, QByteArrayView content)
 {
     return AddNew(name, ElementKind::Stream, content).has_value();
 }
@@ -106,24 +106,13 @@ zuStreamPtr zuStream::AddNewFolder(const QString& name)
     return id ? Child({*id, ElementKind::Folder, name, QByteArray()}) : nullptr;
 }
 
-bool zuStream::AddNewStreamCopy(const QString& name, QByteArrayView content)
+std::optional<qint64> zuStream::AddNew(const QString& name, ElementKind kind, QByteArrayView content)
 {
-    StorageDatabase* database = DatabaseOfNewChild();
-    return database && database->InsertNewCopy(m_id, ElementKind::Stream, name, content).has_value();
-}
-
-std::optional<qint64> zuStream::AddNew(const QString& name, ElementKind kind, const QByteArray& content)
-{
-    StorageDatabase* database = DatabaseOfNewChild();
-    return database ? database->InsertNew(m_id, kind, name, content) : std::nullopt;
-}
-
-StorageDatabase* zuStream::DatabaseOfNewChild() const
-{
-    // A child that cannot be added fails the commit.
-    if (m_database && (!IsFolder() || m_depth == MaxDepth))
+    if (!m_database)
+        return std::nullopt;
+    if (!IsFolder() || m_depth == MaxDepth)
         m_database->SetFailed();
-    return m_database.get();
+    return m_database->InsertNew(m_id, kind, name, content);
 }
 
 std::vector<zuStreamPtr> zuStream::Children() const
@@ -307,17 +296,20 @@ QByteArray zuStream::ReadBytes(qint64 count)
 zuStream& zuStream::operator<<(const QString& text)
 {
     // Names are ASCII, and go into the stream as they are read rather than through a UTF-8 copy of their own.
-    if (!AsciiText::IsAscii(text)) {
-        const QByteArray utf8 = text.toUtf8();
-        *this << static_cast<quint32>(utf8.size());
-        WriteBytes(utf8);
+    const qint64 start = m_position;
+    const auto size = static_cast<quint32>(text.size());
+    char* bytes = Extend(sizeof size + text.size());
+    if (!bytes)
+        return *this;
+    if (AsciiText::CopyIfAscii(text, bytes + sizeof size)) {
+        std::memcpy(bytes, &size, sizeof size);
         return *this;
     }
-    const auto size = static_cast<quint32>(text.size());
-    if (char* bytes = Extend(sizeof size + text.size())) {
-        std::memcpy(bytes, &size, sizeof size);
-        AsciiText::Copy(text, bytes + sizeof size);
-    }
+    // Its UTF-8 takes at least a byte for each UTF-16 unit, so that it covers all that the first try wrote.
+    m_position = start;
+    const QByteArray utf8 = text.toUtf8();
+    *this << static_cast<quint32>(utf8.size());
+    WriteBytes(utf8);
     return *this;
 }
 

@@ -46,7 +46,7 @@ template <typename Write>
 bool AddRecord(zuStream& folder, const QString& name, const Write& write)
 {
     const std::optional<QByteArray> record = MakeRecord(write);
-    return record && folder.AddNewStreamCopy(name, *record);
+    return record && folder.AddNewStream(name, *record);
 }
 
 bool SaveTCs(zuStream& file, const CTextualConventionArray& conventions)
@@ -352,7 +352,7 @@ private:
         zuStreamPtr storage = !record        ? nullptr
                               : isRecordName ? parent.storage->CreateFolder(name)
                                              : parent.storage->AddNewFolder(name);
-        if (!storage || !storage->AddNewStreamCopy(recordName, *record)) {
+        if (!storage || !storage->AddNewStream(recordName, *record)) {
             parent.children->erase(known);
             return nullptr;
         }
