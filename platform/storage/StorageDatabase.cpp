@@ -247,17 +247,19 @@ std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind
     if (!(m_newFile || m_inMemory) || !m_writing || m_failed)
         return Insert(parent, kind, name, content);
     const qint64 id = ++m_lastId;
-    InsertWorker::Row row{id, parent, static_cast<qint64>(kind), name, content};
     // In memory, storing takes less than handing the rows to another thread would.
     if (m_inMemory) {
-        m_rowsInMemory.push_back(std::move(row));
+        AsciiText::AppendUtf8(m_bytesInMemory, name);
+        const qsizetype nameEnd = m_bytesInMemory.size();
+        m_bytesInMemory.append(content);
+        m_rowsInMemory.push_back({id, parent, static_cast<qint64>(kind), nameEnd, m_bytesInMemory.size()});
         if (m_rowsInMemory.size() == RowsPerStatement)
             StoreRowsInMemory();
         return id;
     }
     if (!m_laterInserts)
         m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite);
-    m_laterInserts->Add(std::move(row));
+    m_laterInserts->Add({id, parent, static_cast<qint64>(kind), name, content});
     return id;
 }
 
@@ -284,21 +286,15 @@ void StorageDatabase::StoreRowsInMemory()
 {
     static const QByteArray oneRow = InsertWorker::Statement(InsertOrFail, 1);
     static const QByteArray severalRows = InsertWorker::Statement(InsertOrFail, RowsPerStatement);
-    // The names in UTF-8, one after the other, where SQLite reads them until their statement has run. The buffers
-    // serve every statement of the storage.
-    m_namesInMemory.resize(0);
-    std::array<qsizetype, RowsPerStatement + 1> nameStarts{};
-    for (size_t row = 0; row < m_rowsInMemory.size(); ++row) {
-        AsciiText::AppendUtf8(m_namesInMemory, m_rowsInMemory[row].name);
-        nameStarts[row + 1] = m_namesInMemory.size();
-    }
+    // SQLite reads the names and contents where they lie until their statement has run.
     m_valuesInMemory.clear();
-    for (size_t index = 0; index < m_rowsInMemory.size(); ++index) {
-        const InsertWorker::Row& row = m_rowsInMemory[index];
-        const QByteArrayView name =
-            QByteArrayView(m_namesInMemory).sliced(nameStarts[index], nameStarts[index + 1] - nameStarts[index]);
+    const QByteArrayView bytes(m_bytesInMemory);
+    qsizetype start = 0;
+    for (const RowInMemory& row : m_rowsInMemory) {
         m_valuesInMemory.insert(m_valuesInMemory.end(),
-                                {row.parent, row.kind, Sqlite::Utf8{name}, QByteArrayView(row.content)});
+                                {row.parent, row.kind, Sqlite::Utf8{bytes.sliced(start, row.nameEnd - start)},
+                                 bytes.sliced(row.nameEnd, row.contentEnd - row.nameEnd)});
+        start = row.contentEnd;
     }
     constexpr size_t ValuesPerRow = 4;
     bool stored = true;
@@ -312,6 +308,7 @@ void StorageDatabase::StoreRowsInMemory()
     // SQLite gives the ids, which must be the rows' own.
     stored = stored && m_sqlite->LastInsertedId() == m_rowsInMemory.back().id;
     m_rowsInMemory.clear();
+    m_bytesInMemory.resize(0);
     m_failed = m_failed || !stored;
 }
 

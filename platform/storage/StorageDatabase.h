@@ -76,9 +76,20 @@ private:
     QString m_path;
     std::unique_ptr<QTemporaryFile> m_newFile; ///< Where a storage created on disk lives until its first commit.
     std::unique_ptr<Sqlite> m_sqlite;
-    std::unique_ptr<InsertWorker> m_laterInserts;  ///< After the connection, so that it ends first.
-    std::vector<InsertWorker::Row> m_rowsInMemory; ///< For a storage built in memory, the rows of its next statement.
-    QByteArray m_namesInMemory;                    ///< Their names, while the statement runs.
+    std::unique_ptr<InsertWorker> m_laterInserts; ///< After the connection, so that it ends first.
+    /// A row of a storage built in memory, waiting for its statement. Its name and content lie in m_bytesInMemory,
+    /// the UTF-8 of the name first, from where those of the row before end.
+    struct RowInMemory {
+        qint64 id;
+        qint64 parent;
+        qint64 kind;
+        qsizetype nameEnd;
+        qsizetype contentEnd;
+    };
+    std::vector<RowInMemory> m_rowsInMemory; ///< The rows of the next statement.
+    /// Their names and contents: copied, so that a writer may fill its buffers again at once. Reused by every
+    /// statement of the storage.
+    QByteArray m_bytesInMemory;
     std::vector<Sqlite::Borrowed> m_valuesInMemory;
     qint64 m_lastId = TopId; ///< The highest id that a new file has given so far.
     std::vector<zuStream*> m_changed;

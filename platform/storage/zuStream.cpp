@@ -296,17 +296,20 @@ QByteArray zuStream::ReadBytes(qint64 count)
 zuStream& zuStream::operator<<(const QString& text)
 {
     // Names are ASCII, and go into the stream as they are read rather than through a UTF-8 copy of their own.
-    if (!AsciiText::IsAscii(text)) {
-        const QByteArray utf8 = text.toUtf8();
-        *this << static_cast<quint32>(utf8.size());
-        WriteBytes(utf8);
+    const qint64 start = m_position;
+    const auto size = static_cast<quint32>(text.size());
+    char* bytes = Extend(sizeof size + text.size());
+    if (!bytes)
+        return *this;
+    if (AsciiText::CopyIfAscii(text, bytes + sizeof size)) {
+        std::memcpy(bytes, &size, sizeof size);
         return *this;
     }
-    const auto size = static_cast<quint32>(text.size());
-    if (char* bytes = Extend(sizeof size + text.size())) {
-        std::memcpy(bytes, &size, sizeof size);
-        AsciiText::Copy(text, bytes + sizeof size);
-    }
+    // Its UTF-8 takes at least a byte for each UTF-16 unit, so that it covers all that the first try wrote.
+    m_position = start;
+    const QByteArray utf8 = text.toUtf8();
+    *this << static_cast<quint32>(utf8.size());
+    WriteBytes(utf8);
     return *this;
 }
 

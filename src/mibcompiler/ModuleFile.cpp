@@ -120,29 +120,31 @@ void Load(zuStream& stream, CTextualConvention& convention)
     convention.Load(stream);
 }
 
-/// `prefix` and the number, in one text without one of its own for the number.
-QString RecordName(const QString& prefix, size_t number)
+/// Makes `name`, which starts with a prefix of that size, the prefix and the number, in the memory that it holds.
+void SetRecordName(QString& name, qsizetype prefixSize, size_t number)
 {
     std::array<char, std::numeric_limits<size_t>::digits10 + 1> digits{};
     const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-    QString name(prefix.size() + (end - digits.begin()), Qt::Uninitialized);
-    std::ranges::copy(prefix, name.begin());
-    std::ranges::copy(digits.begin(), end, name.begin() + prefix.size());
-    return name;
+    name.resize(prefixSize);
+    name.append(QLatin1StringView(digits.begin(), end));
 }
 
 template <typename Record>
 bool SaveFolder(zuStream& file, const QString& name, const QString& prefix, const std::vector<Record>& records)
 {
-    // Every name is new to the new file.
+    // Every name is new to the new file. The name and the bytes of each record are made in the memory of the one
+    // before, which a file built in memory has copied by then.
     const zuStreamPtr folder = file.AddNewFolder(name);
     if (!folder)
         return false;
+    QString recordName = prefix;
+    recordName.reserve(prefix.size() + std::numeric_limits<size_t>::digits10 + 1);
     zuStream2 record;
     for (size_t index = 0; index < records.size(); ++index) {
         record.Clear();
         Save(record, records[index]);
-        if (!record.Good() || !folder->AddNewStream(RecordName(prefix, index), record.Detach()))
+        SetRecordName(recordName, prefix.size(), index);
+        if (!record.Good() || !folder->AddNewStream(recordName, record.Detach()))
             return false;
     }
     return true;

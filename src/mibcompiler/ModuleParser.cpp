@@ -50,6 +50,7 @@ ModuleParser::ModuleParser(std::string_view text, TypeCatalog& types, CompileLog
 
 MibModule ModuleParser::ParseHeader()
 {
+    m_headerOnly = true;
     try {
         ParseModuleStart();
     } catch (const ModuleFailure&) {
@@ -161,8 +162,11 @@ void ModuleParser::ParseImports()
                 m_importKeys.insert(key);
                 m_module.imports << module;
             }
-            for (const Token& label : std::exchange(labels, {}))
-                m_importedFrom.insert(label.Text(), module);
+            // Where each label comes from matters to the definitions, which a reading of the header leaves alone.
+            for (const Token& label : std::exchange(labels, {})) {
+                if (!m_headerOnly)
+                    m_importedFrom.insert(label.Text(), module);
+            }
         }
     }
 }
@@ -233,7 +237,7 @@ void ModuleParser::ReadDefinition(const QString& label)
             m_module.objects.push_back({.label = label, .oid = ParseObjectID(label)});
         });
     case ObjectType:
-        return m_module.objects.push_back(read("Bad parse of object type", [&] { return ParseObjectType(label); }));
+        return read("Bad parse of object type", [&] { ReadInPlace(label, &ModuleParser::ParseObjectType); });
     case ObjectIdentity:
         return addMacro("Bad parse of OBJECT-IDENTITY", &ModuleParser::ParseObjectIdentity);
     case ObjectGroup:
@@ -257,6 +261,18 @@ void ModuleParser::ReadDefinition(const QString& label)
         const int line = m_tokenizer.Line();
         read("Bad parse of MACRO definition", [&] { SkipMacroBody(); });
         m_log.AddListLineError(QString("Warning: MACRO '%1' skipped (the built-in macros serve)").arg(label), line);
+    }
+}
+
+/// Reads an object where it stays, the module's last, rather than moving it there; one that cannot be read goes again.
+void ModuleParser::ReadInPlace(const QString& label, void (ModuleParser::*reader)(ObjectDefinition&))
+{
+    m_module.objects.emplace_back().label = label;
+    try {
+        (this->*reader)(m_module.objects.back());
+    } catch (...) {
+        m_module.objects.pop_back();
+        throw;
     }
 }
 

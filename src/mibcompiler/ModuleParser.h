@@ -113,6 +113,7 @@ private:
     QString ParseLabel();
     void ParseDefinition(const QString& label);
     void ReadDefinition(const QString& label);
+    void ReadInPlace(const QString& label, void (ModuleParser::*reader)(ObjectDefinition&));
     std::optional<QString> SkipToNextDefinition();
     bool StartsDefinition(const Token& label);
     bool AtMacro() const;
@@ -138,7 +139,7 @@ private:
     void ParseRange(QString* text = nullptr);
 
     // In ModuleParserObjectType.cpp.
-    ObjectDefinition ParseObjectType(const QString& label);
+    void ParseObjectType(ObjectDefinition& object);
     QString ParseSyntaxWord(ObjectDefinition& object);
     const SyntaxWord& LookUpSyntax(const Token& word);
     void ParseSyntaxConstraints(ObjectDefinition& object, const QString& syntax);
@@ -179,4 +180,5 @@ private:
     QSet<QString> m_importKeys;
     QHash<QString, QString> m_importedFrom; ///< The module of each imported label.
     bool m_insideModule = false;
+    bool m_headerOnly = false; ///< Reading no more than the header.
 };

@@ -2,9 +2,9 @@
 
 using enum TokenCode;
 
-ObjectDefinition ModuleParser::ParseObjectType(const QString& label)
+/// Into an object that has its label.
+void ModuleParser::ParseObjectType(ObjectDefinition& object)
 {
-    ObjectDefinition object{.label = label, .oid = {}};
     Expect(Syntax, "'SYNTAX' clause");
     const QString syntax = ParseSyntaxWord(object);
     ParseSyntaxConstraints(object, syntax);
@@ -23,8 +23,7 @@ ObjectDefinition ModuleParser::ParseObjectType(const QString& label)
     Take();
 
     ParseOptionalClauses(object);
-    object.oid = Reading("No end to OID", [&] { return ParseObjectID(label); });
-    return object;
+    object.oid = Reading("No end to OID", [&] { return ParseObjectID(object.label); });
 }
 
 /// Gives the word as it is written.

@@ -154,6 +154,35 @@ TEST_P(NewStorage, EachNewFileHoldsOnlyWhatWasPutInIt)
     EXPECT_EQ(names.last(), "second19");
 }
 
+TEST_P(NewStorage, ANewElementKeepsWhatItWasGivenThoughTheWriterFillsTheSameBuffersAgain)
+{
+    // More than are stored at a time, and not a whole number of such batches; names that are not ASCII as well.
+    constexpr int Count = 21;
+    const auto nameOf = [](int index) {
+        return QString(index % 2 ? QString::fromUtf8("\u00e9t\u00e9") : QString("node")) + QString::number(index);
+    };
+    {
+        const zuStoragePtr storage = Create();
+        QString name;
+        zuStream2 record;
+        for (int index = 0; index < Count; ++index) {
+            name.resize(0);
+            name.append(nameOf(index));
+            record.Clear();
+            record << QString(index, u'x');
+            ASSERT_TRUE(storage->AddNewStream(name, record.Detach()));
+        }
+        ASSERT_TRUE(storage->Commit());
+    }
+    const zuStoragePtr storage = zuStorage::Open(m_path);
+    ASSERT_EQ(Names(*storage).size(), Count);
+    for (int index = 0; index < Count; ++index) {
+        const zuStreamPtr stream = storage->OpenStream(nameOf(index));
+        ASSERT_TRUE(stream) << index;
+        EXPECT_EQ(stream->Read<QString>(), QString(index, u'x'));
+    }
+}
+
 TEST_P(NewStorage, ANewElementWhoseNameIsTakenFailsTheCommit)
 {
     ASSERT_TRUE(WriteText(zuStorage::Create(m_path), "old"));
@@ -195,11 +224,30 @@ TEST(MemoryStream, OverwritesExtendsAndStartsAgainWithoutTouchingWhatWasHandedOu
         record << text;
         EXPECT_EQ(record.Detach(), stored(text.toUtf8()));
     }
+    // Long texts are looked at in blocks of characters: one that is not ASCII anywhere in a block or after it.
+    for (const qsizetype at : {0, 1, 15, 16, 17, 31, 32, 39}) {
+        for (const QChar other : {QChar(0xE9), QChar(0x100), QChar(0xD800)}) {
+            QString text(40, u'a');
+            text[at] = other;
+            record.Clear();
+            record << QString(40, u'b') << text;
+            EXPECT_EQ(record.Detach(), stored(QByteArray(40, 'b')) + stored(text.toUtf8())) << at;
+        }
+    }
     record.Clear();
     record.WriteBytes("0123456789");
     record.Seek(2);
     record << QString("ab");
     EXPECT_EQ(record.Detach(), "01" + stored("ab") + "89");
+    // Over the middle, a text that is not ASCII replaces what it covers, however much the first look at it wrote.
+    const QByteArray digits = QByteArray(60, '7');
+    const QString late = QString(20, u'x') + QChar(0xE9);
+    record.Clear();
+    record.WriteBytes(digits);
+    record.Seek(2);
+    record << late;
+    const QByteArray overwritten = stored(late.toUtf8());
+    EXPECT_EQ(record.Detach(), digits.first(2) + overwritten + digits.sliced(2 + overwritten.size()));
     EXPECT_EQ(first, "abXYe123");
 }
 
