@@ -2,6 +2,7 @@
 
 #include <platform/storage/zuStorage.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <limits>
@@ -125,8 +126,8 @@ void SetRecordName(QString& name, qsizetype prefixSize, size_t number)
 {
     std::array<char, std::numeric_limits<size_t>::digits10 + 1> digits{};
     const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-    name.resize(prefixSize);
-    name.append(QLatin1StringView(digits.begin(), end));
+    name.resize(prefixSize + (end - digits.begin()));
+    std::ranges::copy(digits.begin(), end, name.begin() + prefixSize);
 }
 
 template <typename Record>

@@ -165,7 +165,7 @@ void ModuleParser::ParseImports()
             // Where each label comes from matters to the definitions, which a reading of the header leaves alone.
             for (const Token& label : std::exchange(labels, {})) {
                 if (!m_headerOnly)
-                    m_importedFrom.insert(label.Text(), module);
+                    m_importedFrom.insert_or_assign(label.Is(QuotedString) ? std::string_view() : label.source, module);
             }
         }
     }
@@ -477,7 +477,8 @@ QString ModuleParser::Shared(const Token& label)
 SymbolRef ModuleParser::Refer(const QString& label) const
 {
     const qsizetype dot = label.lastIndexOf(u'.');
-    if (dot <= 0 || dot == label.size() - 1)
-        return {label, m_importedFrom.value(label)};
-    return {label.sliced(dot + 1), label.first(dot)};
+    if (dot > 0 && dot < label.size() - 1)
+        return {label.sliced(dot + 1), label.first(dot)};
+    const auto imported = m_importedFrom.find(QStringView(label));
+    return {label, imported == m_importedFrom.end() ? QString() : imported->second};
 }

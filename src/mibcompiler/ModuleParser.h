@@ -62,6 +62,31 @@ private:
         QString convention;                    ///< Empty unless the word names one.
     };
 
+    /// Labels by their text in the source, also found by the text of a QString: a source is read as Latin-1, one
+    /// byte to a character.
+    struct LabelHash {
+        using is_transparent = void;
+        template <typename Text>
+        size_t operator()(const Text& text) const
+        {
+            // FNV-1a, which costs a few instructions a character of a short label.
+            size_t hash = 0xcbf29ce484222325;
+            for (const auto character : text)
+                hash = (hash ^ static_cast<unsigned char>(character)) * 0x100000001b3;
+            return hash;
+        }
+        size_t operator()(QStringView text) const { return (*this)(std::u16string_view(text.utf16(), text.size())); }
+    };
+    struct LabelEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view one, std::string_view other) const { return one == other; }
+        bool operator()(QStringView one, std::string_view other) const
+        {
+            return one == QLatin1StringView(other.data(), std::ssize(other));
+        }
+        bool operator()(std::string_view one, QStringView other) const { return (*this)(other, one); }
+    };
+
     /// Whether a single number is an OID value.
     enum class TopLevel { Allowed, Refused };
 
@@ -178,7 +203,8 @@ private:
     std::unordered_map<std::string_view, SyntaxWord> m_syntaxWords;
     OidElements m_oidElements; ///< Of the OID value read last, in room that each value reuses.
     QSet<QString> m_importKeys;
-    QHash<QString, QString> m_importedFrom; ///< The module of each imported label.
+    /// The module of each imported label, by the label's text in the source.
+    std::unordered_map<std::string_view, QString, LabelHash, LabelEqual> m_importedFrom;
     bool m_insideModule = false;
     bool m_headerOnly = false; ///< Reading no more than the header.
 };

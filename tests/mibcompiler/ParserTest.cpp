@@ -372,6 +372,9 @@ TEST(ModuleParser, KeepsWhatDefinitionsSay)
     EXPECT_EQ(module->conventions[1].m_constraints, "(SIZE (0..32 ))");
     ASSERT_EQ(module->objects.size(), 2);
     EXPECT_EQ(module->objects[0].type, TokenCode::Sequence);
+    // A parent is looked for where the module says it comes from.
+    EXPECT_EQ(module->objects[0].oid.parent.module, "ONE-MIB");
+    EXPECT_EQ(module->objects[1].oid.parent.module, "");
     const ObjectDefinition& state = module->objects[1];
     EXPECT_EQ(state.type, TokenCode::Integer);
     EXPECT_EQ(state.convention, "State");
