@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <emmintrin.h>
 #include <optional>
 #include <vector>
 
@@ -163,6 +164,63 @@ CharClass ClassOf(char c)
     return CharClasses[static_cast<unsigned char>(c)];
 }
 
+/// The text from `at` on, which lies within it. substr() would check that, and is not inlined on the hot paths.
+constexpr std::string_view RestOf(std::string_view text, size_t at)
+{
+    return {text.data() + at, text.size() - at};
+}
+
+constexpr std::string_view Slice(std::string_view text, size_t at, size_t length)
+{
+    return {text.data() + at, length};
+}
+
+// Quoted strings, blanks, comments and words are scanned sixteen characters at a time, compared all at once with the
+// compiler's vector operators: a comparison gives -1 for each character for which it holds. Signed, so that a byte
+// beyond ASCII is below every ASCII character.
+using Chars = signed char __attribute__((vector_size(16)));
+constexpr size_t VectorSize = sizeof(Chars);
+
+/// The characters of `text` from `at` on, of which there are at least VectorSize.
+inline Chars VectorAt(std::string_view text, size_t at)
+{
+    Chars chars;
+    std::memcpy(&chars, text.data() + at, sizeof chars);
+    return chars;
+}
+
+/// A bit for each character for which `mask` holds, the first one's lowest.
+inline unsigned Bits(Chars mask)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(mask)));
+}
+
+/// Of the few that are set, as line breaks are.
+inline int CountOf(unsigned bits)
+{
+    int count = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++count;
+    return count;
+}
+
+inline unsigned Below(unsigned bit)
+{
+    return (1u << bit) - 1;
+}
+
+/// The first character from `at` on for which `stops` sets a bit; when the vector scan finds none, the first of those
+/// too few to fill a vector, which the caller then takes one at a time.
+template <typename Stops>
+[[gnu::always_inline]] inline size_t FindVectorwise(std::string_view text, size_t at, Stops stops)
+{
+    for (; at + VectorSize <= text.size(); at += VectorSize) {
+        if (const unsigned found = stops(VectorAt(text, at)))
+            return at + std::countr_zero(found);
+    }
+    return at;
+}
+
 bool ConsistsOf(std::string_view text, std::string_view characters)
 {
     return text.find_first_not_of(characters) == std::string_view::npos;
@@ -171,7 +229,7 @@ bool ConsistsOf(std::string_view text, std::string_view characters)
 bool IsHexLiteral(std::string_view word)
 {
     return word.size() >= 4 && word.starts_with('\'') && (word.ends_with("'H") || word.ends_with("'h")) &&
-           ConsistsOf(word.substr(1, word.size() - 3), "0123456789abcdefABCDEF");
+           ConsistsOf(Slice(word, 1, word.size() - 3), "0123456789abcdefABCDEF");
 }
 
 bool IsDigitOrQuote(char c)
@@ -185,7 +243,7 @@ inline bool IsNumber(std::string_view word)
     const char first = word.front();
     if (!IsDigitOrQuote(first) && first != '+' && first != '-')
         return false;
-    return std::ranges::all_of(word.substr(1), IsDigitOrQuote) || IsHexLiteral(word);
+    return std::ranges::all_of(RestOf(word, 1), IsDigitOrQuote) || IsHexLiteral(word);
 }
 
 // The scanning below is inline, for it runs for nearly every character, and works on the text and locals: the
@@ -202,26 +260,39 @@ inline Token Classify(std::string_view word)
 /// A comment ends at the next "--" on its line, or with the line.
 size_t CommentEnd(std::string_view text, size_t dashes)
 {
-    const size_t start = dashes + 2;
-    const size_t lineEnd = std::min(text.find('\n', start), text.size());
-    const size_t close = text.substr(0, lineEnd).find("--", start);
-    return close == std::string_view::npos ? lineEnd : close + 2;
+    for (size_t at = dashes + 2;; ++at) {
+        at = FindVectorwise(text, at, [](Chars c) { return Bits((c == '-') | (c == '\n')); });
+        while (at < text.size() && text[at] != '-' && text[at] != '\n')
+            ++at;
+        if (at == text.size() || text[at] == '\n')
+            return at;
+        if (at + 1 < text.size() && text[at + 1] == '-')
+            return at + 2;
+    }
 }
 
-/// Where the run of spaces from `at` on ends. Indents and the blanks that line up columns are long runs, which are
-/// looked at eight characters at a time.
-inline size_t SpacesEnd(std::string_view text, size_t at)
+/// Blanks are the spaces, tabs and line ends, and the bytes beyond ASCII.
+inline Chars BlanksOf(Chars c)
 {
-    static_assert(std::endian::native == std::endian::little, "the first character of a chunk is its lowest byte");
-    constexpr quint64 Spaces = 0x2020202020202020;
-    for (; at + sizeof(quint64) <= text.size(); at += sizeof(quint64)) {
-        quint64 chunk;
-        std::memcpy(&chunk, text.data() + at, sizeof chunk);
-        if (const quint64 others = chunk ^ Spaces)
-            return at + std::countr_zero(others) / 8;
+    return (c < 0) | (c == ' ') | ((c >= '\t') & (c <= '\r'));
+}
+
+/// Where the run of blanks from `at` on ends. `lines` counts its line breaks. Indents and the blanks that line up
+/// columns are long runs.
+[[gnu::always_inline]] inline size_t BlankRunEnd(std::string_view text, size_t at, int& lines)
+{
+    for (; at + VectorSize <= text.size(); at += VectorSize) {
+        const Chars chars = VectorAt(text, at);
+        const unsigned breaks = Bits(chars == '\n');
+        if (const unsigned others = Bits(~BlanksOf(chars))) {
+            const int end = std::countr_zero(others);
+            lines += CountOf(breaks & Below(end));
+            return at + end;
+        }
+        lines += CountOf(breaks);
     }
-    while (at < text.size() && text[at] == ' ')
-        ++at;
+    for (; at < text.size() && ClassOf(text[at]) == CharClass::Blank; ++at)
+        lines += text[at] == '\n';
     return at;
 }
 
@@ -232,10 +303,9 @@ inline size_t SpacesEnd(std::string_view text, size_t at)
     while (at < text.size()) {
         const char c = text[at];
         if (ClassOf(c) == CharClass::Blank) {
-            lines += c == '\n';
-            ++at;
-            if (at < text.size() && text[at] == ' ')
-                at = SpacesEnd(text, at);
+            // Most blanks are a single space between two words, which the vector need not look at.
+            const bool alone = c == ' ' && at + 1 < text.size() && ClassOf(text[at + 1]) != CharClass::Blank;
+            at = alone ? at + 1 : BlankRunEnd(text, at, lines);
         } else if (c == '-' && at + 1 < text.size() && text[at + 1] == '-') {
             at = CommentEnd(text, at);
         } else {
@@ -246,12 +316,39 @@ inline size_t SpacesEnd(std::string_view text, size_t at)
     return at;
 }
 
-/// The length of a run of word characters, and of `also`, that starts `rest` with one of them.
-template <CharClass also>
-[[gnu::always_inline]] inline size_t RunLength(std::string_view rest)
+/// Where a word may end: at the characters that end one, and at the rare ones below '#' that do not, the control
+/// characters and '!'.
+inline unsigned WordMayEnd(Chars c)
+{
+    const Chars pairs = c | 1; // "(" and ")", ":" and ";"
+    return Bits((c < '#') | (pairs == ')') | (pairs == ';') | (c == ',') | (c == '{') | (c == '}'));
+}
+
+/// The length of the run of word characters that starts `rest` with one of them.
+[[gnu::always_inline]] inline size_t WordRunLength(std::string_view rest)
 {
     size_t length = 1;
-    while (length < rest.size() && (ClassOf(rest[length]) == CharClass::Word || ClassOf(rest[length]) == also))
+    while (length + VectorSize <= rest.size()) {
+        const unsigned stops = WordMayEnd(VectorAt(rest, length));
+        if (stops == 0) {
+            length += VectorSize;
+            continue;
+        }
+        length += std::countr_zero(stops);
+        if (ClassOf(rest[length]) != CharClass::Word)
+            return length;
+        ++length;
+    }
+    while (length < rest.size() && ClassOf(rest[length]) == CharClass::Word)
+        ++length;
+    return length;
+}
+
+/// The length of a run of word characters and colons that starts `rest` with a colon.
+size_t ColonRunLength(std::string_view rest)
+{
+    size_t length = 1;
+    while (length < rest.size() && (ClassOf(rest[length]) == CharClass::Word || rest[length] == ':'))
         ++length;
     return length;
 }
@@ -264,28 +361,47 @@ template <CharClass also>
     case CharClass::Punctuation:
         return 1;
     case CharClass::Colon:
-        return rest.starts_with("::=") ? 3 : RunLength<CharClass::Colon>(rest);
+        return rest.starts_with("::=") ? 3 : ColonRunLength(rest);
     default:
-        return RunLength<CharClass::Word>(rest);
+        return WordRunLength(rest);
     }
 }
 
-/// Where the quoted string that opens at `quote` closes; npos when it never does. A doubled quote inside stands for
-/// one.
-size_t QuoteEnd(std::string_view text, size_t quote)
+/// Where the next quote from `at` on stands, or the end of the text. `lines` counts the line breaks before it.
+[[gnu::always_inline]] inline size_t NextQuote(std::string_view text, size_t at, int& lines)
 {
-    size_t end = text.find('"', quote + 1);
-    while (end != std::string_view::npos && text.substr(end + 1).starts_with('"'))
-        end = text.find('"', end + 2);
-    return end;
+    for (; at + VectorSize <= text.size(); at += VectorSize) {
+        const Chars chars = VectorAt(text, at);
+        const unsigned breaks = Bits(chars == '\n');
+        if (const unsigned quotes = Bits(chars == '"')) {
+            const int quote = std::countr_zero(quotes);
+            lines += CountOf(breaks & Below(quote));
+            return at + quote;
+        }
+        lines += CountOf(breaks);
+    }
+    for (; at < text.size() && text[at] != '"'; ++at)
+        lines += text[at] == '\n';
+    return at;
 }
 
-int LineBreaks(std::string_view text)
+/// Of a quoted string: where it closes, npos when it never does, and its line breaks up to there or to the end.
+struct QuoteClose {
+    size_t end;
+    int lineBreaks;
+};
+
+/// A doubled quote inside the string stands for one.
+inline QuoteClose CloseOfQuote(std::string_view text, size_t quote)
 {
     int breaks = 0;
-    for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
-        ++breaks;
-    return breaks;
+    for (size_t at = quote + 1;; at += 2) {
+        at = NextQuote(text, at, breaks);
+        if (at == text.size())
+            return {std::string_view::npos, breaks};
+        if (at + 1 == text.size() || text[at + 1] != '"')
+            return {at, breaks};
+    }
 }
 
 /// Where the rest of the line from `at` on ends, before its line break.
@@ -343,7 +459,7 @@ struct Skimmed {
             int nextLine = line;
             const size_t next = BlanksEnd(text, at, nextLine);
             if (next < text.size() && ClassOf(text[next]) == CharClass::Word)
-                return {Skimmed::Word, {next + WordLength(text.substr(next)), nextLine}, {}};
+                return {Skimmed::Word, {next + WordLength(RestOf(text, next)), nextLine}, {}};
         }
         [[fallthrough]];
     default:
@@ -360,12 +476,12 @@ struct Skimmed {
     if (at == text.size())
         return {Skimmed::End, {at, line}, {}};
     if (ClassOf(text[at]) == CharClass::Quote) {
-        const size_t close = QuoteEnd(text, at);
-        if (close == std::string_view::npos)
+        const QuoteClose close = CloseOfQuote(text, at);
+        if (close.end == std::string_view::npos)
             return {Skimmed::End, {at, line}, {}};
-        return {Skimmed::Other, {close + 1, line + LineBreaks(text.substr(at, close - at))}, {}};
+        return {Skimmed::Other, {close.end + 1, line + close.lineBreaks}, {}};
     }
-    const std::string_view word = text.substr(at, WordLength(text.substr(at)));
+    const std::string_view word = Slice(text, at, WordLength(RestOf(text, at)));
     if (word.size() >= TokenLengthLimit)
         return {Skimmed::TooLong, {LineEnd(text, at), line}, word};
     return SkimWord(text, word, at + word.size(), line);
@@ -408,7 +524,7 @@ Tokenizer::Tokenizer(std::string_view text, CompileLog& log) : m_text(text), m_l
 
 [[gnu::always_inline]] inline std::string_view Tokenizer::ReadWord()
 {
-    const std::string_view word = m_text.substr(m_position, WordLength(m_text.substr(m_position)));
+    const std::string_view word = Slice(m_text, m_position, WordLength(RestOf(m_text, m_position)));
     m_position += word.size();
     return word;
 }
@@ -542,7 +658,7 @@ std::string_view Tokenizer::Ahead()
     const size_t position = m_position;
     const int line = m_line;
     SkipBlanksAndComments();
-    const std::string_view ahead = m_text.substr(m_position);
+    const std::string_view ahead = RestOf(m_text, m_position);
     m_position = position;
     m_line = line;
     return ahead;
@@ -557,15 +673,14 @@ void Tokenizer::SkipRestOfLine()
 Token Tokenizer::ParseQuotedString()
 {
     const size_t start = m_position + 1;
-    const size_t end = QuoteEnd(m_text, m_position);
-    const std::string_view content = m_text.substr(start, end - start);
-    m_line += LineBreaks(content);
+    const auto [end, lineBreaks] = CloseOfQuote(m_text, m_position);
+    m_line += lineBreaks;
     if (end == std::string_view::npos) {
         m_position = m_text.size();
         return {};
     }
     m_position = end + 1;
-    return {QuotedString, content};
+    return {QuotedString, Slice(m_text, start, end - start)};
 }
 
 Token Tokenizer::JoinNextWord(std::string_view first)

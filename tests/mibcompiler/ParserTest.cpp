@@ -214,6 +214,71 @@ TEST(Tokenizer, PassesOverRunsOfBlanksOfAnyLength)
     }
 }
 
+namespace {
+
+/// The tokens of a text, each as "source@line", and the line where the text ends.
+QStringList TokensOf(std::string_view text)
+{
+    CompileLog log;
+    Tokenizer tokenizer(text, log);
+    QStringList tokens;
+    for (Token token = tokenizer.GetToken(); !token.Is(TokenCode::EndOfFile); token = tokenizer.GetToken())
+        tokens << QString("%1@%2")
+                      .arg(QLatin1StringView(token.source.data(), std::ssize(token.source)))
+                      .arg(tokenizer.Line());
+    return tokens << QString("end@%1").arg(tokenizer.Line());
+}
+
+} // namespace
+
+/// Texts, blanks, comments and words are scanned several characters at a time: each must end where it does whatever
+/// its length, and whatever follows it, the end of the text included.
+TEST(Tokenizer, FindsTheEndOfEachTextBlankCommentAndWordWhateverItsLength)
+{
+    for (size_t length = 0; length <= 40; ++length) {
+        const std::string run(length, 'r');
+        const QString r = QString::fromStdString(run);
+        const std::string spaces(length, ' ');
+        const struct {
+            std::string text;
+            QStringList tokens;
+        } cases[] = {
+            {"\"" + run + "\n" + run + "\"\"\n\" z", {r + "\n" + r + "\"\"\n@3", "z@3", "end@3"}},
+            {"\"" + run + "\"", {r + "@1", "end@1"}},
+            {"a \"" + run + "\n", {"a@1", "end@2"}},
+            {"a" + spaces + "\n" + spaces + "\r\n\t" + spaces + "b" + spaces + "\nc", {"a@1", "b@3", "c@4", "end@4"}},
+            {"a" + spaces + "\xC2\xA0" + spaces + "b" + spaces, {"a@1", "b@1", "end@1"}},
+            {"a -- " + run + " -- b", {"a@1", "b@1", "end@1"}},
+            {"a --" + run + "-\nb", {"a@1", "b@2", "end@2"}},
+            {"a --" + run, {"a@1", "end@1"}},
+            {"w" + run + ")", {"w" + r + "@1", ")@1", "end@1"}},
+            {"w" + run + "!\x01" + run + ":x;", {"w" + r + "!\x01" + r + "@1", ":x@1", ";@1", "end@1"}},
+            {"w" + run + "\"q\"", {"w" + r + "@1", "q@1", "end@1"}},
+            {"w" + run + "{x" + run + "}", {"w" + r + "@1", "{@1", "x" + r + "@1", "}@1", "end@1"}},
+        };
+        for (const auto& [text, tokens] : cases) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(TokensOf(text), tokens);
+            EXPECT_EQ(TokensOf(text + std::string(20, ' ')), tokens) << "with room for a vector after it";
+        }
+    }
+}
+
+TEST(Tokenizer, SkipsTheTextsAndCommentsThatHoldAnAssignmentWhateverTheirLength)
+{
+    for (size_t length = 0; length <= 40; ++length) {
+        const std::string run(length, 'r');
+        const std::string text = "a" + std::string(length + 1, ' ') + "\"" + run + "::= b\n\" c -- " + run + "::= d\n" +
+                                 "e" + run + " ::= INTEGER";
+        SCOPED_TRACE(text);
+        CompileLog log;
+        Tokenizer tokenizer(text, log);
+        const Token next = tokenizer.SkipToAssignment(tokenizer.GetToken());
+        EXPECT_EQ(next.Text(), "e" + QString::fromStdString(run));
+        EXPECT_EQ(tokenizer.Line(), 3);
+    }
+}
+
 TEST(Tokenizer, SkipsToTheTokensAroundAnAssignmentAndCountsTheLinesOnTheWay)
 {
     const struct {
