@@ -8,6 +8,7 @@
 #include <cstring>
 #include <emmintrin.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using enum TokenCode;
@@ -367,9 +368,35 @@ size_t ColonRunLength(std::string_view rest)
     }
 }
 
-/// Where the next quote from `at` on stands, or the end of the text. `lines` counts the line breaks before it.
+/// Counts in each lane of a vector, up to 255 each.
+using LaneCounts = unsigned char __attribute__((vector_size(16)));
+
+inline int Sum(LaneCounts counts)
+{
+    const __m128i sums = _mm_sad_epu8(reinterpret_cast<__m128i>(counts), _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+}
+
+/// Where the next quote from `at` on stands, or the end of the text. `lines` counts the line breaks before it. Texts
+/// run long: they are looked at two vectors at a time, whose line breaks are added up lane by lane, and the vector
+/// that holds the quote then on its own.
 [[gnu::always_inline]] inline size_t NextQuote(std::string_view text, size_t at, int& lines)
 {
+    constexpr size_t Pair = 2 * VectorSize;
+    constexpr int PairsCounted = 127; // at most two a lane each
+    LaneCounts breaks{};
+    for (int pairs = 0; at + Pair <= text.size(); at += Pair) {
+        const Chars first = VectorAt(text, at);
+        const Chars second = VectorAt(text, at + VectorSize);
+        if (Bits((first == '"') | (second == '"')))
+            break;
+        breaks -= reinterpret_cast<LaneCounts>((first == '\n') + (second == '\n'));
+        if (++pairs == PairsCounted) {
+            lines += Sum(std::exchange(breaks, LaneCounts{}));
+            pairs = 0;
+        }
+    }
+    lines += Sum(breaks);
     for (; at + VectorSize <= text.size(); at += VectorSize) {
         const Chars chars = VectorAt(text, at);
         const unsigned breaks = Bits(chars == '\n');

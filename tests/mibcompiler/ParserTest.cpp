@@ -262,6 +262,11 @@ TEST(Tokenizer, FindsTheEndOfEachTextBlankCommentAndWordWhateverItsLength)
             EXPECT_EQ(TokensOf(text + std::string(20, ' ')), tokens) << "with room for a vector after it";
         }
     }
+    std::string longText;
+    for (int line = 1; line <= 400; ++line)
+        longText += "line " + std::to_string(line) + " of a long text\n";
+    EXPECT_EQ(TokensOf("\"" + longText + "\" z").mid(1), QStringList({"z@401", "end@401"}));
+    EXPECT_EQ(TokensOf("\"" + std::string(10000, '\n') + "\" z").mid(1), QStringList({"z@10001", "end@10001"}));
 }
 
 TEST(Tokenizer, SkipsTheTextsAndCommentsThatHoldAnAssignmentWhateverTheirLength)
