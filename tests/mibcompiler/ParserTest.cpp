@@ -97,6 +97,8 @@ TEST(Tokenizer, JoinsTheLinesAndBlanksOfAQuotedStringAndCutsItToLength)
          "ber",
          "Größe über"},
         {"Latin-1", "caf\xE9\tau\n lait", "café\tau lait"},
+        {"UTF-8 in a long run", std::string(20, 'x') + "Gr\xC3\xB6\xC3\x9F" + "e " + std::string(30, 'y'),
+         QString(20, 'x') + "Größe " + QString(30, 'y')},
         {"a run past the limit", std::string(4090, 'x') + " abcdef", QString(4090, 'x') + " ab"},
         {"a blank at the limit", std::string(4092, 'x') + " y", QString(4092, 'x') + " "},
         {"blanks before the limit", std::string(4091, 'x') + "   \n  yz", QString(4091, 'x') + " y"},
