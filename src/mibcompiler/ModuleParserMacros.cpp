@@ -79,7 +79,7 @@ TrapDefinition ModuleParser::ParseNotificationType(const QString& label)
 OidValue ModuleParser::ParseEnterprise()
 {
     if (!m_token.Is(LeftBrace))
-        return {Refer(Expect(Label, "a label for 'ENTERPRISE'").Text()), {}};
+        return {Refer(Shared(Expect(Label, "a label for 'ENTERPRISE'"))), {}};
 
     try {
         if (const OidElements& elements = GetOID(); !elements.empty())
@@ -119,7 +119,7 @@ std::vector<SymbolRef> ModuleParser::ParseVariables()
         if (m_token.Is(EndOfFile))
             BadToken(": expected '}'");
         if (const Token token = Take(); token.Is(Label))
-            variables.push_back(Refer(token.Text()));
+            variables.push_back(Refer(Shared(token)));
     }
     return variables;
 }

@@ -35,7 +35,7 @@ void ModuleParser::ParseAsnType(const QString& label)
 /// Passes over a SEQUENCE, or the name of one, if that is what comes next.
 bool ModuleParser::SkipSequenceType(const QString& label)
 {
-    const auto named = m_types.Find(m_moduleKey, Refer(m_token.Text()), m_token.code);
+    const auto named = m_types.Find(m_moduleKey, Refer(Shared(m_token)), m_token.code);
     if ((named ? named->code : m_token.code) != Sequence)
         return false;
 
@@ -87,7 +87,7 @@ TypeAssignment ModuleParser::ParseTypeName(const QString& label)
     if (assignment.isMacro)
         SkipClausesTo(Syntax, "'SYNTAX'", &convention.m_description);
 
-    const SymbolRef syntax = Refer(m_token.Text());
+    const SymbolRef syntax = Refer(Shared(m_token));
     assignment.syntaxModule = syntax.module;
     convention.m_name = label;
     convention.m_syntax = syntax.label;
