@@ -4,16 +4,19 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <iterator>
 
 namespace {
 
+/// A batch goes to the thread once it holds this many rows, or this many bytes; the thread stores it in one statement.
+constexpr size_t RowsPerBatch = 128;
+constexpr qsizetype BytesPerBatch = 256 * 1024;
 /// Enough for the thread to take many rows at a time.
-constexpr size_t MaxWaitingRows = 2048;
-constexpr size_t ManyRows = 128;
+constexpr size_t MaxWaitingBatches = 16;
 constexpr size_t SomeRows = 16;
 
-bool FollowOneAnother(const std::vector<InsertWorker::Row>& rows)
+template <typename Rows>
+bool FollowOneAnother(const Rows& rows)
 {
     return std::ranges::adjacent_find(rows, [](const auto& row, const auto& next) { return next.id != row.id + 1; }) ==
            rows.end();
@@ -29,8 +32,16 @@ QByteArray InsertWorker::Statement(const char* insert, size_t rows)
     return sql;
 }
 
+void InsertWorker::Batch::Clear()
+{
+    rows.clear();
+    // The bytes keep their room for the next batch.
+    bytes.resize(0);
+}
+
 InsertWorker::InsertWorker(Sqlite& sqlite) : m_sqlite(sqlite)
 {
+    m_filling.rows.reserve(RowsPerBatch);
     m_thread.Add([this] { Work(); });
 }
 
@@ -44,29 +55,42 @@ InsertWorker::~InsertWorker()
     m_changed.notify_all();
 }
 
-void InsertWorker::Add(Row row)
+void InsertWorker::Add(qint64 id, qint64 parent, qint64 kind, QStringView name, QByteArrayView content)
 {
-    bool enough = false;
+    AsciiText::AppendUtf8(m_filling.bytes, name);
+    const qsizetype nameEnd = m_filling.bytes.size();
+    m_filling.bytes.append(content);
+    m_filling.rows.push_back({id, parent, kind, nameEnd, m_filling.bytes.size()});
+    if (m_filling.rows.size() >= RowsPerBatch || m_filling.bytes.size() >= BytesPerBatch)
+        HandOver();
+}
+
+void InsertWorker::HandOver()
+{
+    Batch next;
     {
         std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [this] { return m_failed || m_waiting.size() < MaxWaitingRows; });
+        m_changed.wait(lock, [this] { return m_failed || m_waiting.size() < MaxWaitingBatches; });
         // After a failure the storage cannot be committed, and the thread takes no more rows.
         if (!m_failed)
-            m_waiting.push_back(std::move(row));
-        enough = m_waiting.size() >= ManyRows;
+            m_waiting.push_back(std::move(m_filling));
+        if (!m_spare.empty()) {
+            next = std::move(m_spare.back());
+            m_spare.pop_back();
+        }
     }
-    // Woken for each row, the thread would store them one at a time.
-    if (enough)
-        m_changed.notify_all();
+    m_changed.notify_all();
+    m_filling = std::move(next);
+    m_filling.Clear();
+    m_filling.rows.reserve(RowsPerBatch);
 }
 
 bool InsertWorker::Settle()
 {
+    if (!m_filling.rows.empty())
+        HandOver();
     std::unique_lock lock(m_mutex);
-    m_settling = true;
-    m_changed.notify_all();
     m_changed.wait(lock, [this] { return !m_storing && (m_failed || m_waiting.empty()); });
-    m_settling = false;
     return !m_failed;
 }
 
@@ -74,56 +98,50 @@ void InsertWorker::Work()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] {
-            return m_ending || (!m_failed && (m_waiting.size() >= ManyRows || (m_settling && !m_waiting.empty())));
-        });
+        m_changed.wait(lock, [this] { return m_ending || (!m_failed && !m_waiting.empty()); });
         if (m_ending)
             return;
-        // The two vectors take turns, so that neither grows again for each batch.
+        // The two lists take turns, so that neither grows again.
         m_stored.swap(m_waiting);
         m_storing = true;
         lock.unlock();
         m_changed.notify_all();
-        const bool stored = Store(m_sqlite, m_stored);
-        m_stored.clear();
+        const bool stored = std::ranges::all_of(m_stored, [this](const Batch& batch) { return Store(batch); });
+        for (Batch& batch : m_stored)
+            batch.Clear();
         lock.lock();
+        std::ranges::move(m_stored, std::back_inserter(m_spare));
+        m_stored.clear();
         m_storing = false;
         m_failed = m_failed || !stored;
         m_changed.notify_all();
     }
 }
 
-bool InsertWorker::Store(Sqlite& sqlite, const std::vector<Row>& rows)
+bool InsertWorker::Store(const Batch& batch)
 {
     // One statement for many rows saves most of what a statement for each row costs.
-    static const std::array<std::pair<size_t, QByteArray>, 3> statements = {{{ManyRows, Statement("INSERT", ManyRows)},
-                                                                             {SomeRows, Statement("INSERT", SomeRows)},
-                                                                             {1, Statement("INSERT", 1)}}};
-    // The names in UTF-8, one after the other, where SQLite reads them without a copy of its own.
-    QByteArray names;
-    names.reserve(std::transform_reduce(rows.begin(), rows.end(), qsizetype{0}, std::plus(),
-                                        [](const Row& row) { return row.name.size(); }));
-    std::vector<qsizetype> nameEnds;
-    nameEnds.reserve(rows.size());
-    for (const Row& row : rows) {
-        AsciiText::AppendUtf8(names, row.name);
-        nameEnds.push_back(names.size());
-    }
+    static const std::array<std::pair<size_t, QByteArray>, 3> statements = {
+        {{RowsPerBatch, Statement("INSERT", RowsPerBatch)},
+         {SomeRows, Statement("INSERT", SomeRows)},
+         {1, Statement("INSERT", 1)}}};
+    const std::vector<Batch::Entry>& rows = batch.rows;
     if (!FollowOneAnother(rows))
         return false;
-    std::vector<Sqlite::Borrowed> values;
+    const QByteArrayView bytes(batch.bytes);
     for (size_t first = 0; first < rows.size();) {
         const auto& [count, sql] = *std::ranges::find_if(
             statements, [&](const auto& statement) { return statement.first <= rows.size() - first; });
-        values.clear();
+        m_values.clear();
         for (size_t index = first; index < first + count; ++index) {
-            const Row& row = rows[index];
-            const qsizetype nameStart = index == 0 ? 0 : nameEnds[index - 1];
-            const Sqlite::Utf8 name{QByteArrayView(names).sliced(nameStart, nameEnds[index] - nameStart)};
-            values.insert(values.end(), {row.parent, row.kind, name, QByteArrayView(row.content)});
+            const Batch::Entry& row = rows[index];
+            const qsizetype nameStart = index == 0 ? 0 : rows[index - 1].contentEnd;
+            const Sqlite::Utf8 name{bytes.sliced(nameStart, row.nameEnd - nameStart)};
+            m_values.insert(m_values.end(),
+                            {row.parent, row.kind, name, bytes.sliced(row.nameEnd, row.contentEnd - row.nameEnd)});
         }
         // Rows that did not get their own ids would stand in the wrong places.
-        if (!sqlite.Run(sql.constData(), values) || sqlite.LastInsertedId() != rows[first + count - 1].id)
+        if (!m_sqlite.Run(sql.constData(), m_values) || m_sqlite.LastInsertedId() != rows[first + count - 1].id)
             return false;
         first += count;
     }

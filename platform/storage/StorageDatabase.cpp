@@ -242,11 +242,11 @@ std::optional<qint64> StorageDatabase::Insert(qint64 parent, ElementKind kind, c
 }
 
 std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind, const QString& name,
-                                                 const QByteArray& content)
+                                                 QByteArrayView content)
 {
     // Only in a new file does nobody else give out ids.
     if (!(m_newFile || m_inMemory) || !m_writing || m_failed)
-        return Insert(parent, kind, name, content);
+        return Insert(parent, kind, name, content.toByteArray());
     const qint64 id = ++m_lastId;
     // In memory, storing takes less than handing the rows to another thread would.
     if (m_inMemory) {
@@ -260,7 +260,7 @@ std::optional<qint64> StorageDatabase::InsertNew(qint64 parent, ElementKind kind
     }
     if (!m_laterInserts)
         m_laterInserts = std::make_unique<InsertWorker>(*m_sqlite);
-    m_laterInserts->Add({id, parent, static_cast<qint64>(kind), name, content});
+    m_laterInserts->Add(id, parent, static_cast<qint64>(kind), name, content);
     return id;
 }
 

@@ -41,7 +41,7 @@ public:
     std::optional<qint64> Insert(qint64 parent, ElementKind kind, const QString& name, const QByteArray& content = {});
     /// Insert() for an element whose name its folder does not hold yet. A new file stores it later, while the writer
     /// goes on; should the name be taken after all, the commit fails.
-    std::optional<qint64> InsertNew(qint64 parent, ElementKind kind, const QString& name, const QByteArray& content);
+    std::optional<qint64> InsertNew(qint64 parent, ElementKind kind, const QString& name, QByteArrayView content);
     bool SetContent(qint64 id, const QByteArray& content);
     bool Remove(qint64 id);
 

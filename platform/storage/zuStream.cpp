@@ -95,7 +95,7 @@ bool zuStream::CreateStream(const QString& name, const QByteArray& content)
     return m_database->Insert(m_id, ElementKind::Stream, name, content).has_value();
 }
 
-bool zuStream::AddNewStream(const QString& name, const QByteArray& content)
+bool zuStream::AddNewStream(const QString& name, QByteArrayView content)
 {
     return AddNew(name, ElementKind::Stream, content).has_value();
 }
@@ -106,7 +106,7 @@ zuStreamPtr zuStream::AddNewFolder(const QString& name)
     return id ? Child({*id, ElementKind::Folder, name, QByteArray()}) : nullptr;
 }
 
-std::optional<qint64> zuStream::AddNew(const QString& name, ElementKind kind, const QByteArray& content)
+std::optional<qint64> zuStream::AddNew(const QString& name, ElementKind kind, QByteArrayView content)
 {
     if (!m_database)
         return std::nullopt;

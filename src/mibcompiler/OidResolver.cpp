@@ -3,6 +3,8 @@
 #include "mibcompiler/BuiltIns.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <span>
 
 namespace {
@@ -51,10 +53,25 @@ const OidResolver::Place* OidResolver::ParentOf(const Place& place) const
     return place.parent == NoPlace ? nullptr : &m_places[place.parent];
 }
 
+/// Written in one piece, from the top down: trap records ask for the OIDs of thousands of objects.
 QString OidResolver::OidOf(const Place& place) const
 {
-    const QString subId = QString::number(place.subId);
-    return place.depth > 1 ? OidOf(m_places[place.parent]) + '.' + subId : subId;
+    std::array<quint32, MaxOidLength> subIds{};
+    size_t count = 0;
+    for (const Place* step = &place;; step = &m_places[step->parent]) {
+        subIds[count++] = step->subId;
+        if (step->depth <= 1)
+            break;
+    }
+    constexpr size_t DigitsPerSubId = std::numeric_limits<quint32>::digits10 + 1;
+    std::array<char, MaxOidLength*(DigitsPerSubId + 1)> text{};
+    char* end = text.data();
+    for (size_t index = count; index-- > 0;) {
+        end = std::to_chars(end, text.data() + text.size(), subIds[index]).ptr;
+        if (index > 0)
+            *end++ = '.';
+    }
+    return QString::fromLatin1(text.data(), end - text.data());
 }
 
 QString OidResolver::RootLabel(quint32 subId)

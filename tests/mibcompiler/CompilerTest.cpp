@@ -378,6 +378,22 @@ TEST(OidResolver, FindsTheSamePlaceUnderAPlaceOfManyChildren)
     EXPECT_TRUE(std::ranges::equal(resolver.ChildrenOf(*placeOf("lab")), children));
 }
 
+TEST(OidResolver, WritesTheOidOfAPlaceFromTheTopDown)
+{
+    const QString body = Node("high", "iso 4294967295 0") + Node("deep", "high 7 10 200 3000");
+    TypeCatalog types;
+    CompileLog log;
+    const std::string text = ("LAB DEFINITIONS ::= BEGIN\n" + body + "END\n").toStdString();
+    const MibModule module = ModuleParser(text, types, log).Parse().value();
+
+    OidResolver resolver({&module});
+    EXPECT_EQ(resolver.OidOf(*resolver.Resolve(module, module.objects.at(0).oid)), "1.4294967295.0");
+    EXPECT_EQ(resolver.OidOf(*resolver.Resolve(module, module.objects.at(1).oid)), "1.4294967295.0.7.10.200.3000");
+    const OidResolver::Place* high = resolver.Resolve(module, module.objects.at(0).oid);
+    EXPECT_EQ(resolver.OidOf(*resolver.ParentOf(*resolver.ParentOf(*high))), "1");
+    EXPECT_EQ(resolver.OidOf(resolver.Top()), "0");
+}
+
 TEST(ModuleLibrary, AWrittenModuleGoesBeforeTheResultOfItsWriteIsTaken)
 {
     ModuleLibrary library(ScratchPath("MIMS"));

@@ -97,6 +97,8 @@ TEST(Tokenizer, JoinsTheLinesAndBlanksOfAQuotedStringAndCutsItToLength)
          "ber",
          "Größe über"},
         {"Latin-1", "caf\xE9\tau\n lait", "café\tau lait"},
+        {"UTF-8 in a long run", std::string(20, 'x') + "Gr\xC3\xB6\xC3\x9F" + "e " + std::string(30, 'y'),
+         QString(20, 'x') + "Größe " + QString(30, 'y')},
         {"a run past the limit", std::string(4090, 'x') + " abcdef", QString(4090, 'x') + " ab"},
         {"a blank at the limit", std::string(4092, 'x') + " y", QString(4092, 'x') + " "},
         {"blanks before the limit", std::string(4091, 'x') + "   \n  yz", QString(4091, 'x') + " y"},
@@ -262,6 +264,11 @@ TEST(Tokenizer, FindsTheEndOfEachTextBlankCommentAndWordWhateverItsLength)
             EXPECT_EQ(TokensOf(text + std::string(20, ' ')), tokens) << "with room for a vector after it";
         }
     }
+    std::string longText;
+    for (int line = 1; line <= 400; ++line)
+        longText += "line " + std::to_string(line) + " of a long text\n";
+    EXPECT_EQ(TokensOf("\"" + longText + "\" z").mid(1), QStringList({"z@401", "end@401"}));
+    EXPECT_EQ(TokensOf("\"" + std::string(10000, '\n') + "\" z").mid(1), QStringList({"z@10001", "end@10001"}));
 }
 
 TEST(Tokenizer, SkipsTheTextsAndCommentsThatHoldAnAssignmentWhateverTheirLength)

@@ -57,9 +57,9 @@ public:
     bool CreateStream(const QString& name, const QByteArray& content);
 
     /// The same for a writer that fills a new storage and knows that this folder holds no child of that name yet.
-    /// A new file may store the child later, while the writer goes on; should the name be taken after all, the
-    /// storage's Commit() fails.
-    bool AddNewStream(const QString& name, const QByteArray& content);
+    /// A new file may store the child later, while the writer goes on, from a copy of the name and content; should
+    /// the name be taken after all, the storage's Commit() fails.
+    bool AddNewStream(const QString& name, QByteArrayView content);
     zuStreamPtr AddNewFolder(const QString& name);
 
     /// The children in the order of their creation.
@@ -142,7 +142,7 @@ private:
 
     zuStream(std::shared_ptr<StorageDatabase> database, StorageElement element, int depth);
     zuStreamPtr Child(StorageElement element) const;
-    std::optional<qint64> AddNew(const QString& name, ElementKind kind, const QByteArray& content);
+    std::optional<qint64> AddNew(const QString& name, ElementKind kind, QByteArrayView content);
     bool CopyChild(const zuStream& source);
     /// Room for `count` bytes at the position, which moves past them; null when the stream cannot be changed.
     char* Extend(qint64 count)

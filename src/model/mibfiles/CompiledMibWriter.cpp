@@ -72,6 +72,10 @@ bool SaveMibModules(zuStream& file, const QStringList& names)
     });
 }
 
+struct Branch;
+/// Branches by name. Each lies in its node of the map, which costs one allocation for each.
+using Branches = std::map<QString, Branch>;
+
 /// A storage that is being written. Creating a name twice would drop the first storage with all that it holds, so
 /// each remembers its children.
 struct Branch {
@@ -82,11 +86,20 @@ struct Branch {
         return above.isEmpty() ? name : above + u'.' + name;
     }
 
+    /// The child of that name, or null.
+    const Branch* Find(const QString& child) const
+    {
+        if (!children)
+            return nullptr;
+        const auto known = children->find(child);
+        return known == children->end() ? nullptr : &known->second;
+    }
+
     zuStreamPtr storage; ///< Null once its subtree is written, until a sibling of the same name adds to it.
     const Branch* parent = nullptr;
     QString name = {};
-    std::map<QString, std::unique_ptr<Branch>> children{};
-    bool holdsObject = false; ///< Rather than a link of a chain, which objects of its number share.
+    std::unique_ptr<Branches> children{}; ///< Made with the first; most branches have none.
+    bool holdsObject = false;             ///< Rather than a link of a chain, which objects of its number share.
 };
 
 /// The node of a subtree and those below it, in the order in which the writer comes to them.
@@ -100,15 +113,19 @@ void CollectNodes(const LTreeNode& node, std::vector<const LTreeNode*>& nodes)
     }
 }
 
-/// The record of a trap, or of an object that is just its place in the tree. The others depend on where they go.
-std::optional<QByteArray> MakeRecord(const LTreeNode& node)
+/// Writes the record of a trap, or of an object that is just its place in the tree; false for the others, whose
+/// records depend on where they go.
+bool WriteRecord(const LTreeNode& node, zuStream& stream)
 {
-    // A record that fails is made again in its turn, which then fails the save.
-    if (const auto* trap = node.Data<CTrapNode>())
-        return MakeRecord([&](zuStream& record) { trap->Save(record); });
-    if (const auto* object = node.Data<CMibNode>(); object && object->m_oid.isEmpty())
-        return MakeRecord([&](zuStream& record) { object->Save(record); });
-    return std::nullopt;
+    if (const auto* trap = node.Data<CTrapNode>()) {
+        trap->Save(stream);
+        return true;
+    }
+    if (const auto* object = node.Data<CMibNode>(); object && object->m_oid.isEmpty()) {
+        object->Save(stream);
+        return true;
+    }
+    return false;
 }
 
 /// Makes the records of a tree's nodes on a few threads, a batch of nodes at a time and a few batches ahead of the
@@ -135,8 +152,9 @@ public:
     RecordsAhead(const RecordsAhead&) = delete;
     RecordsAhead& operator=(const RecordsAhead&) = delete;
 
-    /// The record of the next node, or nothing when the writer is to make it itself.
-    std::optional<QByteArray> Take()
+    /// The record of the next node, or nothing when the writer is to make it itself. It lasts until the record of a
+    /// node of another batch is taken.
+    std::optional<QByteArrayView> Take()
     {
         const size_t batch = m_taken / NodesPerBatch;
         if (m_taken % NodesPerBatch == 0) {
@@ -148,11 +166,29 @@ public:
             m_changed.notify_all();
         }
         const size_t index = m_taken++ % NodesPerBatch;
-        return index < m_current.size() ? std::move(m_current[index]) : std::nullopt;
+        return m_current.RecordOf(index);
     }
 
 private:
-    using Batch = std::vector<std::optional<QByteArray>>;
+    /// The records of a batch of nodes, one after the other: a few allocations for many records, and none for the
+    /// writer to free.
+    struct Batch {
+        /// Where a record lies among the bytes.
+        struct Place {
+            qsizetype start = 0;
+            qsizetype size = 0;
+        };
+
+        std::optional<QByteArrayView> RecordOf(size_t index) const
+        {
+            if (index >= records.size() || !records[index])
+                return std::nullopt;
+            return QByteArrayView(bytes).sliced(records[index]->start, records[index]->size);
+        }
+
+        QByteArray bytes;
+        std::vector<std::optional<Place>> records; ///< Of each node; nothing for a node that has none.
+    };
 
     void Work()
     {
@@ -169,7 +205,7 @@ private:
             try {
                 records = MakeBatch(batch);
             } catch (const std::exception&) {
-                records.clear();
+                records = {};
             }
             lock.lock();
             m_made.emplace(batch, std::move(records));
@@ -182,10 +218,23 @@ private:
     Batch MakeBatch(size_t batch) const
     {
         const size_t first = batch * NodesPerBatch;
-        Batch records;
-        for (size_t index = first; index < std::min(first + NodesPerBatch, m_nodes.size()); ++index)
-            records.push_back(MakeRecord(*m_nodes[index]));
-        return records;
+        const size_t end = std::min(first + NodesPerBatch, m_nodes.size());
+        QByteArray bytes;
+        bytes.reserve(static_cast<qsizetype>(end - first) * RecordBytes);
+        zuStream2 stream(std::move(bytes));
+        Batch made;
+        made.records.reserve(end - first);
+        for (size_t index = first; index < end; ++index) {
+            const qsizetype start = stream.Position();
+            const bool written = WriteRecord(*m_nodes[index], stream);
+            // A record that fails is made again in its turn, which then fails the save; so are those after it.
+            if (!stream.Good())
+                break;
+            made.records.push_back(written ? std::optional<Batch::Place>({start, stream.Position() - start})
+                                           : std::nullopt);
+        }
+        made.bytes = stream.Detach();
+        return made;
     }
 
     std::vector<const LTreeNode*> m_nodes;
@@ -254,7 +303,7 @@ private:
         // Only a chain or a second node of one name comes back into a written branch, and only below a node whose
         // children bring one; elsewhere nothing asks for the names below it again.
         if (m_revisitingAbove == 0)
-            branch->children.clear();
+            branch->children.reset();
         return true;
     }
 
@@ -284,22 +333,31 @@ private:
     /// A storage that holds the record, which was made ahead for most nodes.
     Branch* Add(Branch& parent, const QString& name, const QString& recordName, const WriteRecord& write)
     {
-        std::optional<QByteArray> record = std::exchange(m_madeRecord, std::nullopt);
-        std::unique_ptr<Branch>& branch = parent.children[name];
-        if (branch && !branch->storage)
-            branch->storage = parent.storage->OpenStream(name);
-        if (branch)
-            return branch->storage ? branch.get() : nullptr;
+        std::optional<QByteArrayView> record = std::exchange(m_madeRecord, std::nullopt);
+        if (!parent.children)
+            parent.children = std::make_unique<Branches>();
+        const auto [known, isNew] = parent.children->try_emplace(name);
+        Branch& branch = known->second;
+        if (!isNew) {
+            if (!branch.storage)
+                branch.storage = parent.storage->OpenStream(name);
+            return branch.storage ? &branch : nullptr;
+        }
 
-        if (!record && !(record = MakeRecord(write)))
-            return nullptr;
+        std::optional<QByteArray> made;
+        if (!record && (made = MakeRecord(write)))
+            record = *made;
         // Only a named folder could take the name of its parent's record; numbers are new to the parent.
         const bool isRecordName = name == MibRecordStreamName || name == TrapRecordStreamName;
-        zuStreamPtr storage = isRecordName ? parent.storage->CreateFolder(name) : parent.storage->AddNewFolder(name);
-        if (!storage || !storage->AddNewStream(recordName, *record))
+        zuStreamPtr storage = !record        ? nullptr
+                              : isRecordName ? parent.storage->CreateFolder(name)
+                                             : parent.storage->AddNewFolder(name);
+        if (!storage || !storage->AddNewStream(recordName, *record)) {
+            parent.children->erase(known);
             return nullptr;
-        branch = std::make_unique<Branch>(Branch{std::move(storage), &parent, name});
-        return branch.get();
+        }
+        branch = {std::move(storage), &parent, name};
+        return &branch;
     }
 
     static QString ChildOid(const Branch& parent, const QString& name)
@@ -312,7 +370,7 @@ private:
     {
         QString number = QString::number(trap.m_specific).rightJustified(TrapNumberDigits, u'0');
         // Readers take the number from the record, so one more zero keeps a second trap of that number.
-        while (parent.children.contains(TrapRecordStreamName + number))
+        while (parent.Find(TrapRecordStreamName + number))
             number.prepend(u'0');
         return Add(parent, TrapRecordStreamName + number, TrapRecordStreamName,
                    [&](zuStream& stream) { trap.Save(stream); });
@@ -320,16 +378,14 @@ private:
 
     Branch* AddLink(Branch& parent, const CMibNode& link)
     {
-        return Add(parent, QString::number(link.m_subId), MibRecordStreamName,
-                   [&](zuStream& stream) { link.Save(stream); });
+        return Add(parent, NameOf(link.m_subId), MibRecordStreamName, [&](zuStream& stream) { link.Save(stream); });
     }
 
     Branch* AddObject(Branch& parent, const CMibNode& object)
     {
-        QString name = QString::number(object.m_subId);
+        QString name = NameOf(object.m_subId);
         // A further name of one OID: as with traps, readers take the number from the record.
-        for (auto known = parent.children.find(name); known != parent.children.end() && known->second->holdsObject;
-             known = parent.children.find(name))
+        for (const Branch* known = parent.Find(name); known && known->holdsObject; known = parent.Find(name))
             name.prepend(u'0');
         Branch* branch = Add(parent, name, MibRecordStreamName, [&](zuStream& stream) { object.Save(stream); });
         if (branch)
@@ -342,7 +398,7 @@ private:
         if (object.m_oid.isEmpty())
             return AddObject(parent, object);
 
-        const QString subId = QString::number(object.m_subId);
+        const QString subId = NameOf(object.m_subId);
         if (object.m_oid == subId || object.m_oid == ChildOid(parent, subId)) {
             CMibNode placed = object;
             placed.m_oid.clear();
@@ -357,6 +413,20 @@ private:
         return branch;
     }
 
+    /// Nearly every storage is named by a small number, whose text is made once.
+    QString NameOf(quint32 number)
+    {
+        constexpr quint32 NamedNumbers = 4096;
+        if (number >= NamedNumbers)
+            return QString::number(number);
+        if (number >= m_numberNames.size())
+            m_numberNames.resize(number + 1);
+        QString& name = m_numberNames[number];
+        if (name.isNull())
+            name = QString::number(number);
+        return name;
+    }
+
     void CountItem()
     {
         const int percent = static_cast<int>(++m_counted * 100 / m_total);
@@ -369,8 +439,9 @@ private:
     qint64 m_counted = 0;
     int m_percent = 0;
     RecordsAhead m_records;
-    std::optional<QByteArray> m_madeRecord; ///< That of the node being added, if made ahead.
-    int m_revisitingAbove = 0;              ///< Nodes being written whose children may come back into a branch.
+    std::optional<QByteArrayView> m_madeRecord; ///< That of the node being added, if made ahead.
+    std::vector<QString> m_numberNames;         ///< By their number.
+    int m_revisitingAbove = 0;                  ///< Nodes being written whose children may come back into a branch.
     const Written m_written;
 };
 

@@ -140,6 +140,32 @@ TEST_P(NewStorage, ElementsAddedAsNewKeepTheirPlaceAmongTheOthers)
     EXPECT_THAT(Names(*storage).last(), "more");
 }
 
+TEST_P(NewStorage, ANewStreamOfAnySizeKeepsWhatItsBytesWereWhenAdded)
+{
+    // Of every size up to past what waits to be stored at a time, each from the bytes of the one before.
+    const std::vector<qsizetype> sizes = {0, 1, 300 * 1024, 7, 1024 * 1024, 3};
+    const auto nameOf = [](size_t index) { return QString("Zürich %1").arg(index); };
+    {
+        const zuStoragePtr storage = Create();
+        QByteArray bytes;
+        bytes.reserve(*std::ranges::max_element(sizes));
+        for (size_t index = 0; index < sizes.size(); ++index) {
+            bytes.fill(static_cast<char>('a' + index), sizes[index]);
+            ASSERT_TRUE(storage->AddNewStream(nameOf(index), bytes));
+        }
+        bytes.fill('z', 64);
+        ASSERT_TRUE(storage->Commit());
+    }
+    const zuStoragePtr storage = zuStorage::Open(m_path);
+    ASSERT_EQ(Names(*storage).size(), sizes.size());
+    for (size_t index = 0; index < sizes.size(); ++index) {
+        SCOPED_TRACE(index);
+        const zuStreamPtr stream = storage->OpenStream(nameOf(index));
+        ASSERT_TRUE(stream);
+        EXPECT_EQ(stream->ReadBytes(stream->Size()), QByteArray(sizes[index], static_cast<char>('a' + index)));
+    }
+}
+
 TEST_P(NewStorage, EachNewFileHoldsOnlyWhatWasPutInIt)
 {
     for (const QString name : {"first", "second"}) {
