@@ -1,16 +1,18 @@
 #include "mibcompiler/Tokenizer.h"
 
 #include "mibcompiler/CompileLog.h"
+#include "model/mibtypes/CharVectors.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
 #include <emmintrin.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using enum TokenCode;
+using namespace CharVectors;
 
 namespace {
 
@@ -175,52 +177,6 @@ constexpr std::string_view Slice(std::string_view text, size_t at, size_t length
     return {text.data() + at, length};
 }
 
-// Quoted strings, blanks, comments and words are scanned sixteen characters at a time, compared all at once with the
-// compiler's vector operators: a comparison gives -1 for each character for which it holds. Signed, so that a byte
-// beyond ASCII is below every ASCII character.
-using Chars = signed char __attribute__((vector_size(16)));
-constexpr size_t VectorSize = sizeof(Chars);
-
-/// The characters of `text` from `at` on, of which there are at least VectorSize.
-inline Chars VectorAt(std::string_view text, size_t at)
-{
-    Chars chars;
-    std::memcpy(&chars, text.data() + at, sizeof chars);
-    return chars;
-}
-
-/// A bit for each character for which `mask` holds, the first one's lowest.
-inline unsigned Bits(Chars mask)
-{
-    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(mask)));
-}
-
-/// Of the few that are set, as line breaks are.
-inline int CountOf(unsigned bits)
-{
-    int count = 0;
-    for (; bits != 0; bits &= bits - 1)
-        ++count;
-    return count;
-}
-
-inline unsigned Below(unsigned bit)
-{
-    return (1u << bit) - 1;
-}
-
-/// The first character from `at` on for which `stops` sets a bit; when the vector scan finds none, the first of those
-/// too few to fill a vector, which the caller then takes one at a time.
-template <typename Stops>
-[[gnu::always_inline]] inline size_t FindVectorwise(std::string_view text, size_t at, Stops stops)
-{
-    for (; at + VectorSize <= text.size(); at += VectorSize) {
-        if (const unsigned found = stops(VectorAt(text, at)))
-            return at + std::countr_zero(found);
-    }
-    return at;
-}
-
 bool ConsistsOf(std::string_view text, std::string_view characters)
 {
     return text.find_first_not_of(characters) == std::string_view::npos;
@@ -261,7 +217,7 @@ inline Token Classify(std::string_view word)
 size_t CommentEnd(std::string_view text, size_t dashes)
 {
     for (size_t at = dashes + 2;; ++at) {
-        at = FindVectorwise(text, at, [](Chars c) { return Bits((c == '-') | (c == '\n')); });
+        at = FindVectorwise(text, at, [](Chars c) { return BitsOf((c == '-') | (c == '\n')); });
         while (at < text.size() && text[at] != '-' && text[at] != '\n')
             ++at;
         if (at == text.size() || text[at] == '\n')
@@ -283,8 +239,8 @@ inline Chars BlanksOf(Chars c)
 {
     for (; at + VectorSize <= text.size(); at += VectorSize) {
         const Chars chars = VectorAt(text, at);
-        const unsigned breaks = Bits(chars == '\n');
-        if (const unsigned others = Bits(~BlanksOf(chars))) {
+        const unsigned breaks = BitsOf(chars == '\n');
+        if (const unsigned others = BitsOf(~BlanksOf(chars))) {
             const int end = std::countr_zero(others);
             lines += CountOf(breaks & Below(end));
             return at + end;
@@ -321,7 +277,7 @@ inline Chars BlanksOf(Chars c)
 inline unsigned WordMayEnd(Chars c)
 {
     const Chars pairs = c | 1; // "(" and ")", ":" and ";"
-    return Bits((c < '#') | (pairs == ')') | (pairs == ';') | (c == ',') | (c == '{') | (c == '}'));
+    return BitsOf((c < '#') | (pairs == ')') | (pairs == ';') | (c == ',') | (c == '{') | (c == '}'));
 }
 
 /// The length of the run of word characters that starts `rest` with one of them.
@@ -367,13 +323,39 @@ size_t ColonRunLength(std::string_view rest)
     }
 }
 
-/// Where the next quote from `at` on stands, or the end of the text. `lines` counts the line breaks before it.
+/// Counts in each lane of a vector, up to 255 each.
+using LaneCounts = unsigned char __attribute__((vector_size(16)));
+
+inline int Sum(LaneCounts counts)
+{
+    const __m128i sums = _mm_sad_epu8(reinterpret_cast<__m128i>(counts), _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+}
+
+/// Where the next quote from `at` on stands, or the end of the text. `lines` counts the line breaks before it. Texts
+/// run long: they are looked at two vectors at a time, whose line breaks are added up lane by lane, and the vector
+/// that holds the quote then on its own.
 [[gnu::always_inline]] inline size_t NextQuote(std::string_view text, size_t at, int& lines)
 {
+    constexpr size_t Pair = 2 * VectorSize;
+    constexpr int PairsCounted = 127; // at most two a lane each
+    LaneCounts breaks{};
+    for (int pairs = 0; at + Pair <= text.size(); at += Pair) {
+        const Chars first = VectorAt(text, at);
+        const Chars second = VectorAt(text, at + VectorSize);
+        if (BitsOf((first == '"') | (second == '"')))
+            break;
+        breaks -= reinterpret_cast<LaneCounts>((first == '\n') + (second == '\n'));
+        if (++pairs == PairsCounted) {
+            lines += Sum(std::exchange(breaks, LaneCounts{}));
+            pairs = 0;
+        }
+    }
+    lines += Sum(breaks);
     for (; at + VectorSize <= text.size(); at += VectorSize) {
         const Chars chars = VectorAt(text, at);
-        const unsigned breaks = Bits(chars == '\n');
-        if (const unsigned quotes = Bits(chars == '"')) {
+        const unsigned breaks = BitsOf(chars == '\n');
+        if (const unsigned quotes = BitsOf(chars == '"')) {
             const int quote = std::countr_zero(quotes);
             lines += CountOf(breaks & Below(quote));
             return at + quote;

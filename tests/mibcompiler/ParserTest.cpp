@@ -97,6 +97,8 @@ TEST(Tokenizer, JoinsTheLinesAndBlanksOfAQuotedStringAndCutsItToLength)
          "ber",
          "Größe über"},
         {"Latin-1", "caf\xE9\tau\n lait", "café\tau lait"},
+        {"UTF-8 in a long run", std::string(20, 'x') + "Gr\xC3\xB6\xC3\x9F" + "e " + std::string(30, 'y'),
+         QString(20, 'x') + "Größe " + QString(30, 'y')},
         {"a run past the limit", std::string(4090, 'x') + " abcdef", QString(4090, 'x') + " ab"},
         {"a blank at the limit", std::string(4092, 'x') + " y", QString(4092, 'x') + " "},
         {"blanks before the limit", std::string(4091, 'x') + "   \n  yz", QString(4091, 'x') + " y"},
@@ -262,6 +264,11 @@ TEST(Tokenizer, FindsTheEndOfEachTextBlankCommentAndWordWhateverItsLength)
             EXPECT_EQ(TokensOf(text + std::string(20, ' ')), tokens) << "with room for a vector after it";
         }
     }
+    std::string longText;
+    for (int line = 1; line <= 400; ++line)
+        longText += "line " + std::to_string(line) + " of a long text\n";
+    EXPECT_EQ(TokensOf("\"" + longText + "\" z").mid(1), QStringList({"z@401", "end@401"}));
+    EXPECT_EQ(TokensOf("\"" + std::string(10000, '\n') + "\" z").mid(1), QStringList({"z@10001", "end@10001"}));
 }
 
 TEST(Tokenizer, SkipsTheTextsAndCommentsThatHoldAnAssignmentWhateverTheirLength)
@@ -411,8 +418,9 @@ TEST(ModuleParser, ReadsASyntaxByTheTypesAndImportsKnownWhereItStands)
         types.AddConvention(from, shared);
     }
     const QString first = Object("before", "Later", "iso 1") + Object("entryBefore", "LaterEntry", "iso 2") +
-                          "Later ::= INTEGER\n" + Object("table", "SEQUENCE OF LaterEntry", "iso 3") +
-                          Object("after", "Later", "iso 4") + Object("entryAfter", "LaterEntry", "iso 5") +
+                          Object("qualifiedBefore", "M.Later", "iso 8") + "Later ::= INTEGER\n" +
+                          Object("table", "SEQUENCE OF LaterEntry", "iso 3") + Object("after", "Later", "iso 4") +
+                          Object("entryAfter", "LaterEntry", "iso 5") + Object("qualifiedAfter", "M.Later", "iso 9") +
                           Object("anyShared", "Shared", "iso 6");
     const QString second = "IMPORTS Shared FROM Y-MIB;\n" + Object("imported", "Shared", "iso 7");
     const std::string text =
@@ -428,10 +436,11 @@ TEST(ModuleParser, ReadsASyntaxByTheTypesAndImportsKnownWhereItStands)
     const auto expected = [](const char* label, TokenCode type, const char* convention = "") {
         return QString("%1 %2 %3").arg(label).arg(static_cast<int>(type)).arg(convention);
     };
-    EXPECT_THAT(read,
-                ElementsAre(expected("before", Label), expected("entryBefore", Label), expected("table", Of),
-                            expected("after", Integer, "Later"), expected("entryAfter", Sequence),
-                            expected("anyShared", Integer, "Shared"), expected("imported", OctetString, "Shared")));
+    EXPECT_THAT(
+        read, ElementsAre(expected("before", Label), expected("entryBefore", Label), expected("qualifiedBefore", Label),
+                          expected("table", Of), expected("after", Integer, "Later"), expected("entryAfter", Sequence),
+                          expected("qualifiedAfter", Integer, "Later"), expected("anyShared", Integer, "Shared"),
+                          expected("imported", OctetString, "Shared")));
 }
 
 TEST(ModuleParser, SaysWhyItCannotReadADefinitionAndGoesOnAfterIt)

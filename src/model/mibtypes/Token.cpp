@@ -1,18 +1,20 @@
 #include "model/mibtypes/Token.h"
 
+#include "model/mibtypes/CharVectors.h"
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <experimental/simd>
 #include <limits>
 #include <string>
 #include <utility>
 
-namespace {
+using namespace CharVectors;
 
-namespace stdx = std::experimental;
+namespace {
 
 constexpr size_t MaxQuotedLength = 4093;
 
@@ -39,77 +41,78 @@ QuotedClass QuotedClassOf(char c)
     return QuotedClasses[static_cast<unsigned char>(c)];
 }
 
-using Chars = stdx::native_simd<unsigned char>;
-
-/// Where `stops` first holds for a character of `text` from `start` on, looked for a vector of characters at a time:
-/// `stops` takes a vector and the one that starts a character after it, and gives a mask. Gives the first character
-/// of those left when they are too few to fill a vector and give the one after it, which the caller then takes one at
-/// a time.
-template <typename Stops>
-size_t FindVectorwise(std::string_view text, size_t start, Stops stops)
+bool IsPlain(char c)
 {
-    const auto* chars = reinterpret_cast<const unsigned char*>(text.data());
-    size_t at = start;
-    for (; at + Chars::size() < text.size(); at += Chars::size()) {
-        const auto found =
-            stops(Chars(chars + at, stdx::element_aligned), Chars(chars + at + 1, stdx::element_aligned));
-        if (stdx::any_of(found))
-            return at + stdx::find_first_set(found);
-    }
+    return QuotedClassOf(c) == QuotedClass::Plain;
+}
+
+/// Where the spaces and line breaks from `at` on end, such as those of an indent.
+size_t DroppedEnd(std::string_view text, size_t at)
+{
+    at = FindVectorwise(text, at, [](Chars c) { return BitsOf(~((c == ' ') | (c == '\n') | (c == '\r'))); });
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r'))
+        ++at;
     return at;
 }
 
-/// Where a plain run may end: the first character from `start` on that is not plain at a glance, a single space before
-/// what is plain for sure being taken as plain.
-size_t RunMayStop(std::string_view rest, size_t start)
+/// Where a plain run may stop among the characters `here`, `next` being those one further: at those that are not
+/// plain at a glance, a single space before what is plain for sure being taken as plain.
+unsigned RunMayStop(Chars here, Chars next)
 {
-    return FindVectorwise(rest, start, [](const Chars& here, const Chars& next) {
-        // Below it are the blanks, line ends and quotes, and the rare control characters and '!', which are plain.
-        static constexpr unsigned char firstPlain = '#';
-        static constexpr unsigned char space = ' ';
-        return here < firstPlain && !(here == space && next >= firstPlain);
-    });
+    // Below '#' are the blanks, line ends and quotes, and the rare control characters and '!', which are plain;
+    // the bytes beyond ASCII are below zero.
+    const Chars unusual = (here >= 0) & (here < '#');
+    const Chars spaceBeforePlain = (here == ' ') & ((next < 0) | (next >= '#'));
+    return BitsOf(unusual & ~spaceBeforePlain);
 }
 
-/// Where the spaces and line breaks from `start` on may end, such as those of an indent.
-size_t DroppedMayEnd(std::string_view text, size_t start)
+/// Copies the run of `source` from `at` on that is taken as it stands to `out`, up to `room` characters of it, and
+/// gives their number: characters of their own, with single spaces between them. `source` has such a character at
+/// `at`; `out` has room for a vector more than `room`, as the run is copied a vector at a time. Clears `ascii` when
+/// the run holds a byte beyond ASCII.
+size_t CopyPlainRun(std::string_view source, size_t at, char* out, size_t room, bool& ascii)
 {
-    return FindVectorwise(text, start, [](const Chars& here, const Chars&) {
-        static constexpr unsigned char space = ' ', lineFeed = '\n', carriageReturn = '\r';
-        return here != space && here != lineFeed && here != carriageReturn;
-    });
-}
-
-/// The length of the run at the start of `rest` that is copied as it stands: characters of their own, with single
-/// spaces between them. `rest` starts with such a character.
-size_t PlainRun(std::string_view rest)
-{
-    size_t length = RunMayStop(rest, 1);
-    while (length < rest.size()) {
-        if (QuotedClassOf(rest[length]) == QuotedClass::Plain)
-            ++length;
-        else if (QuotedClassOf(rest[length]) == QuotedClass::Space && length + 1 < rest.size() &&
-                 QuotedClassOf(rest[length + 1]) == QuotedClass::Plain)
-            length += 2;
-        else
+    const size_t start = at;
+    unsigned beyondAscii = 0;
+    for (; at + VectorSize < source.size() && at - start < room; at += VectorSize) {
+        const Chars here = VectorAt(source, at);
+        std::memcpy(out + (at - start), &here, VectorSize);
+        const unsigned stops = RunMayStop(here, VectorAt(source, at + 1));
+        beyondAscii |= BitsOf(here < 0) & (stops ? Below(std::countr_zero(stops)) : ~0u);
+        if (stops) {
+            at += std::countr_zero(stops);
             break;
+        }
     }
-    return length;
+    while (at < source.size() && at - start < room) {
+        const bool spaceBeforePlain = source[at] == ' ' && at + 1 < source.size() && IsPlain(source[at + 1]);
+        if (!spaceBeforePlain && !IsPlain(source[at]))
+            break;
+        for (const size_t end = at + 1 + spaceBeforePlain; at < end; ++at) {
+            out[at - start] = source[at];
+            beyondAscii |= source[at] < 0;
+        }
+    }
+    ascii = ascii && beyondAscii == 0;
+    return std::min(at - start, room);
 }
 
-/// Writes the text of a quoted string to `text`, which holds MaxQuotedLength characters, and gives its length: its
-/// lines and runs of blanks joined by single blanks, each doubled quote as one, and cut to length. Runs of plain text
-/// are copied whole; the blanks, line ends and quotes between them are taken one at a time.
-size_t TakeQuoted(std::string_view source, char* text)
+/// Room for the text of a quoted string, as TakeQuoted() writes it.
+using QuotedBuffer = std::array<char, MaxQuotedLength + VectorSize>;
+
+/// Writes the text of a quoted string to `text` and gives its length: its lines and runs of blanks joined by single
+/// blanks, each doubled quote as one, and cut to length. Runs of plain text are copied whole; the blanks, line ends
+/// and quotes between them are taken one at a time. Clears `ascii` when the text holds a byte beyond ASCII.
+size_t TakeQuoted(std::string_view source, QuotedBuffer& buffer, bool& ascii)
 {
+    char* const text = buffer.data();
     size_t length = 0;
     char previous = ' ';
     bool quoteTaken = false; ///< The first of a doubled quote: the quotes of a string's text come in pairs.
     for (size_t at = 0; at < source.size() && length < MaxQuotedLength;) {
         const char c = source[at];
         if (QuotedClassOf(c) == QuotedClass::Plain) {
-            const size_t run = std::min(PlainRun(source.substr(at)), MaxQuotedLength - length);
-            std::memcpy(text + length, source.data() + at, run);
+            const size_t run = CopyPlainRun(source, at, text + length, MaxQuotedLength - length, ascii);
             length += run;
             at += run;
             previous = text[length - 1];
@@ -117,10 +120,7 @@ size_t TakeQuoted(std::string_view source, char* text)
         }
         if (previous == ' ') {
             // Spaces and line breaks after a space are dropped, as the indents of the lines of a text are.
-            const auto dropped = [](char d) { return d == ' ' || d == '\n' || d == '\r'; };
-            const size_t kept =
-                std::find_if_not(source.begin() + DroppedMayEnd(source, at), source.end(), dropped) - source.begin();
-            if (kept != at) {
+            if (const size_t kept = DroppedEnd(source, at); kept != at) {
                 at = kept;
                 continue;
             }
@@ -142,9 +142,10 @@ size_t TakeQuoted(std::string_view source, char* text)
 template <typename Take>
 auto TakeQuoted(std::string_view source, Take take)
 {
-    char text[MaxQuotedLength];
-    const auto length = static_cast<qsizetype>(TakeQuoted(source, text));
-    return take(QByteArrayView(text, length), QtPrivate::isAscii(QLatin1StringView(text, length)));
+    QuotedBuffer text;
+    bool ascii = true;
+    const auto length = static_cast<qsizetype>(TakeQuoted(source, text, ascii));
+    return take(QByteArrayView(text.data(), length), ascii);
 }
 
 /// Of a number as the tokenizer takes it: a sign or a digit, then digits, up to the first quote if there is one.
