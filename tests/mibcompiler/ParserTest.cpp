@@ -123,6 +123,8 @@ TEST(Tokenizer, JoinsTheBlanksOfAQuotedStringWhereverTheyFall)
         {"  ", " "},
         {" \n   ", " "},
         {"\r\n", " "},
+        {"\r", ""},
+        {"\r \r", " "},
         {"\t", "\t"},
         {" \t", " "},
         {"\"\"", "\""},
