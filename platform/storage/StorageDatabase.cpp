@@ -23,10 +23,11 @@ constexpr auto CreateElements = "CREATE TABLE element(id INTEGER PRIMARY KEY AUT
                                 "kind INTEGER NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, "
                                 "UNIQUE(parent, name))";
 
-/// New rows in memory go in a few at a time: each statement costs about as much as a few rows, and one for more rows
-/// takes longer to prepare than it saves in a file of a hundred. A failed row fails the commit, which drops the whole
-/// transaction, so that no statement needs to undo its own rows.
-constexpr size_t RowsPerStatement = 8;
+/// New rows in memory go in a few at a time, in one statement for however many wait: each statement costs about as
+/// much as a few rows, and one for more rows takes longer to prepare, once for each connection, than it saves in files
+/// of a hundred. A failed row fails the commit, which drops the whole transaction, so that no statement needs to undo
+/// its own rows.
+constexpr size_t RowsPerStatement = 16;
 constexpr auto InsertOrFail = "INSERT OR FAIL";
 
 StorageElement ToElement(const Sqlite::Row& row)
@@ -284,8 +285,13 @@ void StorageDatabase::FlushChanged()
 
 void StorageDatabase::StoreRowsInMemory()
 {
-    static const QByteArray oneRow = InsertWorker::Statement(InsertOrFail, 1);
-    static const QByteArray severalRows = InsertWorker::Statement(InsertOrFail, RowsPerStatement);
+    // One statement for however many rows wait, each prepared once for a connection.
+    static const std::array<QByteArray, RowsPerStatement> statements = [] {
+        std::array<QByteArray, RowsPerStatement> made;
+        for (size_t rows = 1; rows <= RowsPerStatement; ++rows)
+            made[rows - 1] = InsertWorker::Statement(InsertOrFail, rows);
+        return made;
+    }();
     // SQLite reads the names and contents where they lie until their statement has run.
     m_valuesInMemory.clear();
     const QByteArrayView bytes(m_bytesInMemory);
@@ -296,17 +302,9 @@ void StorageDatabase::StoreRowsInMemory()
                                  bytes.sliced(row.nameEnd, row.contentEnd - row.nameEnd)});
         start = row.contentEnd;
     }
-    constexpr size_t ValuesPerRow = 4;
-    bool stored = true;
-    if (m_rowsInMemory.size() == RowsPerStatement) {
-        stored = m_sqlite->Run(severalRows.constData(), m_valuesInMemory);
-    } else {
-        for (size_t row = 0; stored && row < m_rowsInMemory.size(); ++row)
-            stored = m_sqlite->Run(oneRow.constData(),
-                                   std::span(m_valuesInMemory).subspan(row * ValuesPerRow, ValuesPerRow));
-    }
-    // SQLite gives the ids, which must be the rows' own.
-    stored = stored && m_sqlite->LastInsertedId() == m_rowsInMemory.back().id;
+    const bool stored = m_sqlite->Run(statements[m_rowsInMemory.size() - 1].constData(), m_valuesInMemory) &&
+                        // SQLite gives the ids, which must be the rows' own.
+                        m_sqlite->LastInsertedId() == m_rowsInMemory.back().id;
     m_rowsInMemory.clear();
     m_bytesInMemory.resize(0);
     m_failed = m_failed || !stored;

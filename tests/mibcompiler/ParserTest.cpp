@@ -420,8 +420,9 @@ TEST(ModuleParser, ReadsASyntaxByTheTypesAndImportsKnownWhereItStands)
         types.AddConvention(from, shared);
     }
     const QString first = Object("before", "Later", "iso 1") + Object("entryBefore", "LaterEntry", "iso 2") +
-                          "Later ::= INTEGER\n" + Object("table", "SEQUENCE OF LaterEntry", "iso 3") +
-                          Object("after", "Later", "iso 4") + Object("entryAfter", "LaterEntry", "iso 5") +
+                          Object("qualifiedBefore", "M.Later", "iso 8") + "Later ::= INTEGER\n" +
+                          Object("table", "SEQUENCE OF LaterEntry", "iso 3") + Object("after", "Later", "iso 4") +
+                          Object("entryAfter", "LaterEntry", "iso 5") + Object("qualifiedAfter", "M.Later", "iso 9") +
                           Object("anyShared", "Shared", "iso 6");
     const QString second = "IMPORTS Shared FROM Y-MIB;\n" + Object("imported", "Shared", "iso 7");
     const std::string text =
@@ -437,10 +438,11 @@ TEST(ModuleParser, ReadsASyntaxByTheTypesAndImportsKnownWhereItStands)
     const auto expected = [](const char* label, TokenCode type, const char* convention = "") {
         return QString("%1 %2 %3").arg(label).arg(static_cast<int>(type)).arg(convention);
     };
-    EXPECT_THAT(read,
-                ElementsAre(expected("before", Label), expected("entryBefore", Label), expected("table", Of),
-                            expected("after", Integer, "Later"), expected("entryAfter", Sequence),
-                            expected("anyShared", Integer, "Shared"), expected("imported", OctetString, "Shared")));
+    EXPECT_THAT(
+        read, ElementsAre(expected("before", Label), expected("entryBefore", Label), expected("qualifiedBefore", Label),
+                          expected("table", Of), expected("after", Integer, "Later"), expected("entryAfter", Sequence),
+                          expected("qualifiedAfter", Integer, "Later"), expected("anyShared", Integer, "Shared"),
+                          expected("imported", OctetString, "Shared")));
 }
 
 TEST(ModuleParser, SaysWhyItCannotReadADefinitionAndGoesOnAfterIt)
