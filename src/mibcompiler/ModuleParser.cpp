@@ -163,10 +163,11 @@ void ModuleParser::ParseImports()
                 m_module.imports << module;
             }
             // Where each label comes from matters to the definitions, which a reading of the header leaves alone.
-            for (const Token& label : std::exchange(labels, {})) {
+            for (const Token& label : labels) {
                 if (!m_headerOnly)
                     m_importedFrom.insert_or_assign(label.Is(QuotedString) ? std::string_view() : label.source, module);
             }
+            labels.clear();
         }
     }
 }

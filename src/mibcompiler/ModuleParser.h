@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory_resource>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -196,15 +197,17 @@ private:
     MibModule m_module;
     QString m_moduleKey; ///< That of the module's name, for type look-ups.
     QSet<QString> m_conventionNames;
+    /// Where the tables below keep their entries: they only grow while the text is read, and go with the parser.
+    std::pmr::monotonic_buffer_resource m_tableMemory;
     /// Those read so far, by their text in the source: a module names its parents and types again and again.
-    std::unordered_map<std::string_view, QString> m_labels;
+    std::pmr::unordered_map<std::string_view, QString> m_labels{&m_tableMemory};
     /// By their text in the source: a module gives the same few syntaxes again and again, which mean the same as long
     /// as neither the catalog nor the imports change.
-    std::unordered_map<std::string_view, SyntaxWord> m_syntaxWords;
+    std::pmr::unordered_map<std::string_view, SyntaxWord> m_syntaxWords{&m_tableMemory};
     OidElements m_oidElements; ///< Of the OID value read last, in room that each value reuses.
     QSet<QString> m_importKeys;
     /// The module of each imported label, by the label's text in the source.
-    std::unordered_map<std::string_view, QString, LabelHash, LabelEqual> m_importedFrom;
+    std::pmr::unordered_map<std::string_view, QString, LabelHash, LabelEqual> m_importedFrom{&m_tableMemory};
     bool m_insideModule = false;
     bool m_headerOnly = false; ///< Reading no more than the header.
 };

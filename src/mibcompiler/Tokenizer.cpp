@@ -255,13 +255,14 @@ inline Chars BlanksOf(Chars c)
 /// Where the blanks and comments from `at` on end. `line` counts the line breaks among them.
 [[gnu::always_inline]] inline size_t BlanksEnd(std::string_view text, size_t at, int& line)
 {
+    // Most blanks are a single space between two words, after which nothing more need be looked at.
+    if (at + 1 < text.size() && text[at] == ' ' && ClassOf(text[at + 1]) != CharClass::Blank && text[at + 1] != '-')
+        return at + 1;
     int lines = line;
     while (at < text.size()) {
         const char c = text[at];
         if (ClassOf(c) == CharClass::Blank) {
-            // Most blanks are a single space between two words, which the vector need not look at.
-            const bool alone = c == ' ' && at + 1 < text.size() && ClassOf(text[at + 1]) != CharClass::Blank;
-            at = alone ? at + 1 : BlankRunEnd(text, at, lines);
+            at = BlankRunEnd(text, at, lines);
         } else if (c == '-' && at + 1 < text.size() && text[at + 1] == '-') {
             at = CommentEnd(text, at);
         } else {
@@ -272,12 +273,12 @@ inline Chars BlanksOf(Chars c)
     return at;
 }
 
-/// Where a word may end: at the characters that end one, and at the rare ones below '#' that do not, the control
-/// characters and '!'.
+/// Where a word may end: at the characters that end one, and at some rare ones that do not. Below '#' lie the blanks
+/// and the quote, and the control characters and '!'; from '(' to ',' the parentheses, the comma, '*' and '+';
+/// beyond 'z' the braces, '|', '~' and the byte 127.
 inline unsigned WordMayEnd(Chars c)
 {
-    const Chars pairs = c | 1; // "(" and ")", ":" and ";"
-    return BitsOf((c < '#') | (pairs == ')') | (pairs == ';') | (c == ',') | (c == '{') | (c == '}'));
+    return BitsOf((c < '#') | (c > 'z') | ((c | 1) == ';') | ((c > '\'') & (c < '-')));
 }
 
 /// The length of the run of word characters that starts `rest` with one of them.

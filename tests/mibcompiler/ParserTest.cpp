@@ -123,6 +123,8 @@ TEST(Tokenizer, JoinsTheBlanksOfAQuotedStringWhereverTheyFall)
         {"  ", " "},
         {" \n   ", " "},
         {"\r\n", " "},
+        {"\r", ""},
+        {"\r \r", " "},
         {"\t", "\t"},
         {" \t", " "},
         {"\"\"", "\""},
@@ -254,7 +256,7 @@ TEST(Tokenizer, FindsTheEndOfEachTextBlankCommentAndWordWhateverItsLength)
             {"a --" + run + "-\nb", {"a@1", "b@2", "end@2"}},
             {"a --" + run, {"a@1", "end@1"}},
             {"w" + run + ")", {"w" + r + "@1", ")@1", "end@1"}},
-            {"w" + run + "!\x01" + run + ":x;", {"w" + r + "!\x01" + r + "@1", ":x@1", ";@1", "end@1"}},
+            {"w" + run + "!*+|~\x01" + run + ":x;", {"w" + r + "!*+|~\x01" + r + "@1", ":x@1", ";@1", "end@1"}},
             {"w" + run + "\"q\"", {"w" + r + "@1", "q@1", "end@1"}},
             {"w" + run + "{x" + run + "}", {"w" + r + "@1", "{@1", "x" + r + "@1", "}@1", "end@1"}},
         };

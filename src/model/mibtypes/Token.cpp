@@ -100,21 +100,42 @@ size_t CopyPlainRun(std::string_view source, size_t at, char* out, size_t room, 
 /// Room for the text of a quoted string, as TakeQuoted() writes it.
 using QuotedBuffer = std::array<char, MaxQuotedLength + VectorSize>;
 
+/// Copies the plain runs of `source` from `at` on to `text` after its `length` characters, up to MaxQuotedLength of
+/// them, with the line breaks and blanks between them, which make one space. Stops at what has rules of its own, a
+/// tab or a quote, and at the end. `source` has a plain character at `at`.
+void CopyPlainRuns(std::string_view source, size_t& at, QuotedBuffer& text, size_t& length, bool& ascii)
+{
+    for (;;) {
+        const size_t run = CopyPlainRun(source, at, text.data() + length, MaxQuotedLength - length, ascii);
+        at += run;
+        length += run;
+        if (length == MaxQuotedLength || at == source.size())
+            return;
+        const char c = source[at];
+        if (c != ' ' && c != '\n' && c != '\r')
+            return;
+        // A run never ends with a space; carriage returns alone make none.
+        const size_t end = DroppedEnd(source, at);
+        if (!std::all_of(source.begin() + at, source.begin() + end, [](char d) { return d == '\r'; }))
+            text[length++] = ' ';
+        at = end;
+        if (length == MaxQuotedLength || at == source.size() || !IsPlain(source[at]))
+            return;
+    }
+}
+
 /// Writes the text of a quoted string to `text` and gives its length: its lines and runs of blanks joined by single
 /// blanks, each doubled quote as one, and cut to length. Runs of plain text are copied whole; the blanks, line ends
 /// and quotes between them are taken one at a time. Clears `ascii` when the text holds a byte beyond ASCII.
-size_t TakeQuoted(std::string_view source, QuotedBuffer& buffer, bool& ascii)
+size_t TakeQuoted(std::string_view source, QuotedBuffer& text, bool& ascii)
 {
-    char* const text = buffer.data();
     size_t length = 0;
     char previous = ' ';
     bool quoteTaken = false; ///< The first of a doubled quote: the quotes of a string's text come in pairs.
     for (size_t at = 0; at < source.size() && length < MaxQuotedLength;) {
         const char c = source[at];
-        if (QuotedClassOf(c) == QuotedClass::Plain) {
-            const size_t run = CopyPlainRun(source, at, text + length, MaxQuotedLength - length, ascii);
-            length += run;
-            at += run;
+        if (IsPlain(c)) {
+            CopyPlainRuns(source, at, text, length, ascii);
             previous = text[length - 1];
             continue;
         }
