@@ -280,13 +280,34 @@ void TreeBuilder::ListSubtree(const Place& place, ChunkedList<Planned>& planned)
     }
 }
 
+/// The number of children of each node of the list, and last of the root, so that each list of children is made once
+/// rather than grown child by child.
+std::vector<quint32> TreeBuilder::CountChildren(const ChunkedList<Planned>& planned)
+{
+    std::vector<quint32> counts(planned.size() + 1);
+    // The node whose children are at each depth.
+    std::vector<size_t> parents{planned.size()};
+    for (size_t index = 0; index < planned.size(); ++index) {
+        const Planned& next = planned[index];
+        ++counts[parents[next.depth - 1]];
+        if (next.leads) {
+            parents.resize(next.depth);
+            parents.push_back(index);
+        }
+    }
+    return counts;
+}
+
 /// The list goes as the tree is made of it, so that the nodes take its room.
 void TreeBuilder::MakeTree(ChunkedList<Planned> planned, LTreeNode& root)
 {
-    // The node whose children are at each depth.
+    const std::vector<quint32> childCounts = CountChildren(planned);
+    root.m_children.reserve(root.m_children.size() + childCounts.back());
     std::vector<LTreeNode*> parents{&root};
+    size_t index = 0;
     planned.Drain([&](Planned next) {
         LTreeNode& node = parents[next.depth - 1]->AddChild(next.kind, {}, std::move(next.data));
+        node.m_children.reserve(childCounts[index++]);
         if (next.leads) {
             parents.resize(next.depth);
             parents.push_back(&node);

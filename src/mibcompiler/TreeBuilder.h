@@ -74,6 +74,7 @@ private:
         std::shared_ptr<CItemData> data;
     };
     void ListSubtree(const Place& place, ChunkedList<Planned>& planned);
+    static std::vector<quint32> CountChildren(const ChunkedList<Planned>& planned);
     static void MakeTree(ChunkedList<Planned> planned, LTreeNode& root);
 
     std::vector<Input> m_inputs;
