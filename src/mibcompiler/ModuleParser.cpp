@@ -477,7 +477,10 @@ QString ModuleParser::Shared(const Token& label)
 /// A label may be qualified by its module: "IF-MIB.ifIndex".
 SymbolRef ModuleParser::Refer(const QString& label) const
 {
-    const qsizetype dot = label.lastIndexOf(u'.');
+    // Looked for from the end, inline: nearly every label is short and has no dot.
+    qsizetype dot = label.size() - 1;
+    while (dot >= 0 && label[dot] != u'.')
+        --dot;
     if (dot > 0 && dot < label.size() - 1)
         return {label.sliced(dot + 1), label.first(dot)};
     const auto imported = m_importedFrom.find(QStringView(label));

@@ -6,6 +6,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 #include <memory_resource>
 #include <span>
@@ -83,7 +84,11 @@ private:
         bool operator()(std::string_view one, std::string_view other) const { return one == other; }
         bool operator()(QStringView one, std::string_view other) const
         {
-            return one == QLatin1StringView(other.data(), std::ssize(other));
+            // Inline: a label is short, and most that are looked for are there.
+            const auto same = [](QChar character, char byte) {
+                return character.unicode() == static_cast<uchar>(byte);
+            };
+            return std::ranges::equal(one, other, same);
         }
         bool operator()(std::string_view one, QStringView other) const { return (*this)(other, one); }
     };
