@@ -325,7 +325,7 @@ size_t ColonRunLength(std::string_view rest)
 }
 
 /// Counts in each lane of a vector, up to 255 each.
-using LaneCounts = unsigned char __attribute__((vector_size(16)));
+using LaneCounts = unsigned char __attribute__((vector_size(VectorSize)));
 
 inline int Sum(LaneCounts counts)
 {
