@@ -590,8 +590,9 @@ bool Tokenizer::SkipToClosingBrace(int depth)
             }
             return false;
         }
-        for (const Skimmed& word : std::exchange(tooLong, {}))
+        for (const Skimmed& word : tooLong)
             LogTooLong(word.word, word.end.line);
+        tooLong.clear();
         depth += token.kind == Skimmed::Brace;
         if (token.kind == Skimmed::Close && --depth <= 0) {
             m_position = token.end.position;
