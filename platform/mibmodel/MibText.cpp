@@ -36,13 +36,26 @@ void CMibText::PutAside(const std::shared_ptr<CMibTextStore>& store)
         m_text = Aside{QExplicitlySharedDataPointer<const CMibTextStore>(store.get()), *offset, held->size()};
 }
 
+bool CMibText::UseUtf8(const std::function<void(QByteArrayView)>& use) const
+{
+    if (const QByteArray* held = Held()) {
+        use(*held);
+        return true;
+    }
+    const Aside& aside = std::get<Aside>(m_text);
+    return aside.store->Use(aside.offset, aside.size, use);
+}
+
 zuStream& operator<<(zuStream& stream, const CMibText& text)
 {
-    const std::optional<QByteArray> utf8 = text.ToUtf8();
-    if (!utf8)
+    const auto write = [&](QByteArrayView utf8) {
+        stream << static_cast<quint32>(utf8.size());
+        stream.WriteBytes(utf8);
+    };
+    if (!text.UseUtf8(write)) {
+        write({});
         stream.SetFailed();
-    stream << static_cast<quint32>(utf8 ? utf8->size() : 0);
-    stream.WriteBytes(utf8.value_or(QByteArray()));
+    }
     return stream;
 }
 

@@ -61,16 +61,30 @@ bool CMibTextStore::Flush()
 
 std::optional<QByteArray> CMibTextStore::Read(qint64 offset, qsizetype size) const
 {
+    std::optional<QByteArray> bytes;
+    Use(offset, size, [&](QByteArrayView held) { bytes = held.toByteArray(); });
+    return bytes;
+}
+
+bool CMibTextStore::Use(qint64 offset, qsizetype size, const std::function<void(QByteArrayView)>& use) const
+{
     qint64 written = 0;
+    std::optional<QByteArray> waiting;
     {
         const std::scoped_lock lock(m_mutex);
-        if (offset >= m_written)
-            return offset - m_written + size <= m_buffer.size() ? std::optional(m_buffer.mid(offset - m_written, size))
-                                                                : std::nullopt;
+        // Copied, so that `use` runs without the lock.
+        if (offset >= m_written && offset - m_written + size <= m_buffer.size())
+            waiting = m_buffer.mid(offset - m_written, size);
+        else if (offset >= m_written)
+            return false;
         written = m_written;
     }
+    if (waiting) {
+        use(*waiting);
+        return true;
+    }
     if (offset < 0 || size < 0 || offset + size > written)
-        return std::nullopt;
+        return false;
     // What is in the file never changes, and texts are mostly read in the order in which they were put aside: each
     // thread keeps the last block that it read, from which the next texts mostly come.
     thread_local ReadBlock block;
@@ -79,10 +93,11 @@ std::optional<QByteArray> CMibTextStore::Read(qint64 offset, qsizetype size) con
         block.offset = offset;
         block.bytes.resize(std::min(std::max(size, ReadBlockSize), written - offset));
         if (!ReadFully(block.bytes.data(), block.bytes.size(), offset))
-            return std::nullopt;
+            return false;
         block.store = m_number;
     }
-    return block.bytes.mid(offset - block.offset, size);
+    use(QByteArrayView(block.bytes).sliced(offset - block.offset, size));
+    return true;
 }
 
 bool CMibTextStore::ReadFully(char* bytes, qsizetype size, qint64 offset) const

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -57,10 +58,21 @@ InsertWorker::~InsertWorker()
 
 void InsertWorker::Add(qint64 id, qint64 parent, qint64 kind, QStringView name, QByteArrayView content)
 {
-    AsciiText::AppendUtf8(m_filling.bytes, name);
-    const qsizetype nameEnd = m_filling.bytes.size();
-    m_filling.bytes.append(content);
-    m_filling.rows.push_back({id, parent, kind, nameEnd, m_filling.bytes.size()});
+    // An ASCII name and the content go in with one resize.
+    QByteArray& bytes = m_filling.bytes;
+    const qsizetype start = bytes.size();
+    bytes.resize(start + name.size() + content.size());
+    qsizetype nameEnd = start + name.size();
+    if (AsciiText::CopyIfAscii(name, bytes.data() + start)) {
+        if (!content.isEmpty())
+            std::memcpy(bytes.data() + nameEnd, content.data(), content.size());
+    } else {
+        bytes.resize(start);
+        AsciiText::AppendUtf8(bytes, name);
+        nameEnd = bytes.size();
+        bytes.append(content);
+    }
+    m_filling.rows.push_back({id, parent, kind, nameEnd, bytes.size()});
     if (m_filling.rows.size() >= RowsPerBatch || m_filling.bytes.size() >= BytesPerBatch)
         HandOver();
 }

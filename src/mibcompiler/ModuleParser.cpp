@@ -163,10 +163,11 @@ void ModuleParser::ParseImports()
                 m_module.imports << module;
             }
             // Where each label comes from matters to the definitions, which a reading of the header leaves alone.
-            for (const Token& label : std::exchange(labels, {})) {
+            for (const Token& label : labels) {
                 if (!m_headerOnly)
                     m_importedFrom.insert_or_assign(label.Is(QuotedString) ? std::string_view() : label.source, module);
             }
+            labels.clear();
         }
     }
 }
@@ -476,7 +477,10 @@ QString ModuleParser::Shared(const Token& label)
 /// A label may be qualified by its module: "IF-MIB.ifIndex".
 SymbolRef ModuleParser::Refer(const QString& label) const
 {
-    const qsizetype dot = label.lastIndexOf(u'.');
+    // Looked for from the end, inline: nearly every label is short and has no dot.
+    qsizetype dot = label.size() - 1;
+    while (dot >= 0 && label[dot] != u'.')
+        --dot;
     if (dot > 0 && dot < label.size() - 1)
         return {label.sliced(dot + 1), label.first(dot)};
     const auto imported = m_importedFrom.find(QStringView(label));

@@ -6,7 +6,9 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
+#include <memory_resource>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -82,7 +84,11 @@ private:
         bool operator()(std::string_view one, std::string_view other) const { return one == other; }
         bool operator()(QStringView one, std::string_view other) const
         {
-            return one == QLatin1StringView(other.data(), std::ssize(other));
+            // Inline: a label is short, and most that are looked for are there.
+            const auto same = [](QChar character, char byte) {
+                return character.unicode() == static_cast<uchar>(byte);
+            };
+            return std::ranges::equal(one, other, same);
         }
         bool operator()(std::string_view one, QStringView other) const { return (*this)(other, one); }
     };
@@ -196,15 +202,17 @@ private:
     MibModule m_module;
     QString m_moduleKey; ///< That of the module's name, for type look-ups.
     QSet<QString> m_conventionNames;
+    /// Where the tables below keep their entries: they only grow while the text is read, and go with the parser.
+    std::pmr::monotonic_buffer_resource m_tableMemory;
     /// Those read so far, by their text in the source: a module names its parents and types again and again.
-    std::unordered_map<std::string_view, QString> m_labels;
+    std::pmr::unordered_map<std::string_view, QString> m_labels{&m_tableMemory};
     /// By their text in the source: a module gives the same few syntaxes again and again, which mean the same as long
     /// as neither the catalog nor the imports change.
-    std::unordered_map<std::string_view, SyntaxWord> m_syntaxWords;
+    std::pmr::unordered_map<std::string_view, SyntaxWord> m_syntaxWords{&m_tableMemory};
     OidElements m_oidElements; ///< Of the OID value read last, in room that each value reuses.
     QSet<QString> m_importKeys;
     /// The module of each imported label, by the label's text in the source.
-    std::unordered_map<std::string_view, QString, LabelHash, LabelEqual> m_importedFrom;
+    std::pmr::unordered_map<std::string_view, QString, LabelHash, LabelEqual> m_importedFrom{&m_tableMemory};
     bool m_insideModule = false;
     bool m_headerOnly = false; ///< Reading no more than the header.
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <numeric>
 #include <span>
 
 namespace {
@@ -27,6 +28,9 @@ const std::vector<Root>& Roots()
 
 OidResolver::OidResolver(const std::vector<const MibModule*>& modules)
 {
+    // Each object declares its label, and most of them nothing else.
+    m_byLabel.reserve(std::transform_reduce(modules.begin(), modules.end(), qsizetype{0}, std::plus(),
+                                            [](const MibModule* module) { return module->objects.size(); }));
     const quint32 builtIn = DeclareModule(BuiltInModule());
     for (const Root& root : Roots())
         Declare(builtIn, root.label, root.oid, root.oid.steps.size());

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -37,6 +38,9 @@ public:
     /// Empty when a text that was put aside can no longer be read.
     QString ToString() const;
     std::optional<QByteArray> ToUtf8() const;
+    /// Hands the UTF-8 to `use` where it lies, without a copy; false, and no call, when a text put aside can no
+    /// longer be read.
+    bool UseUtf8(const std::function<void(QByteArrayView)>& use) const;
 
     /// Moves the text into the store and keeps only where it went. A text that the store cannot take stays here.
     void PutAside(const std::shared_ptr<CMibTextStore>& store);

@@ -4,6 +4,7 @@
 #include <QSharedData>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,8 @@ public:
 
     /// Exactly the bytes appended there, or nothing.
     std::optional<QByteArray> Read(qint64 offset, qsizetype size) const;
+    /// The same bytes handed to `use` where they lie, without a copy for the caller; false, and no call, for none.
+    bool Use(qint64 offset, qsizetype size, const std::function<void(QByteArrayView)>& use) const;
 
 private:
     /// Texts are written in blocks of about this size, rather than one call each.
