@@ -325,7 +325,7 @@ size_t ColonRunLength(std::string_view rest)
 }
 
 /// Counts in each lane of a vector, up to 255 each.
-using LaneCounts = unsigned char __attribute__((vector_size(16)));
+using LaneCounts = unsigned char __attribute__((vector_size(VectorSize)));
 
 inline int Sum(LaneCounts counts)
 {
@@ -590,8 +590,9 @@ bool Tokenizer::SkipToClosingBrace(int depth)
             }
             return false;
         }
-        for (const Skimmed& word : std::exchange(tooLong, {}))
+        for (const Skimmed& word : tooLong)
             LogTooLong(word.word, word.end.line);
+        tooLong.clear();
         depth += token.kind == Skimmed::Brace;
         if (token.kind == Skimmed::Close && --depth <= 0) {
             m_position = token.end.position;

@@ -47,7 +47,7 @@ bool IsPlain(char c)
 }
 
 /// Where the spaces and line breaks from `at` on end, such as those of an indent.
-size_t DroppedEnd(std::string_view text, size_t at)
+[[gnu::always_inline]] inline size_t DroppedEnd(std::string_view text, size_t at)
 {
     at = FindVectorwise(text, at, [](Chars c) { return BitsOf(~((c == ' ') | (c == '\n') | (c == '\r'))); });
     while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r'))
@@ -59,10 +59,11 @@ size_t DroppedEnd(std::string_view text, size_t at)
 /// plain at a glance, a single space before what is plain for sure being taken as plain.
 unsigned RunMayStop(Chars here, Chars next)
 {
-    // Below '#' are the blanks, line ends and quotes, and the rare control characters and '!', which are plain;
-    // the bytes beyond ASCII are below zero.
-    const Chars unusual = (here >= 0) & (here < '#');
-    const Chars spaceBeforePlain = (here == ' ') & ((next < 0) | (next >= '#'));
+    // Below '#' are the blanks, line ends and quotes, and the rare control characters and '!', which are plain. The
+    // bytes beyond ASCII, taken as unsigned, are not.
+    using Bytes = unsigned char __attribute__((vector_size(VectorSize)));
+    const Chars unusual = reinterpret_cast<Bytes>(here) < '#';
+    const Chars spaceBeforePlain = (here == ' ') & (reinterpret_cast<Bytes>(next) >= '#');
     return BitsOf(unusual & ~spaceBeforePlain);
 }
 
@@ -78,7 +79,7 @@ size_t CopyPlainRun(std::string_view source, size_t at, char* out, size_t room, 
         const Chars here = VectorAt(source, at);
         std::memcpy(out + (at - start), &here, VectorSize);
         const unsigned stops = RunMayStop(here, VectorAt(source, at + 1));
-        beyondAscii |= BitsOf(here < 0) & (stops ? Below(std::countr_zero(stops)) : ~0u);
+        beyondAscii |= BitsOf(here) & (stops ? Below(std::countr_zero(stops)) : ~0u); // the sign bits
         if (stops) {
             at += std::countr_zero(stops);
             break;
