@@ -106,6 +106,17 @@ zuStreamPtr zuStream::AddNewFolder(const QString& name)
     return id ? Child({*id, ElementKind::Folder, name, QByteArray()}) : nullptr;
 }
 
+bool zuStream::AddNewFolderWith(const QString& name, const QString& streamName, QByteArrayView content)
+{
+    const std::optional<qint64> folder = AddNew(name, ElementKind::Folder, {});
+    if (!folder)
+        return false;
+    // As the folder's own element would.
+    if (m_depth + 1 == MaxDepth)
+        m_database->SetFailed();
+    return m_database->InsertNew(*folder, ElementKind::Stream, streamName, content).has_value();
+}
+
 std::optional<qint64> zuStream::AddNew(const QString& name, ElementKind kind, QByteArrayView content)
 {
     if (!m_database)

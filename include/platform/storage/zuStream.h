@@ -61,6 +61,8 @@ public:
     /// the name be taken after all, the storage's Commit() fails.
     bool AddNewStream(const QString& name, QByteArrayView content);
     zuStreamPtr AddNewFolder(const QString& name);
+    /// AddNewFolder() and AddNewStream() in it, for a writer that adds nothing else to that folder.
+    bool AddNewFolderWith(const QString& name, const QString& streamName, QByteArrayView content);
 
     /// The children in the order of their creation.
     std::vector<zuStreamPtr> Children() const;

@@ -283,12 +283,14 @@ private:
         CountItem();
         m_madeRecord = m_records.Take();
         Branch* branch = nullptr;
+        const Below below = node.m_children.empty() ? Below::Nothing : Below::Children;
         if (const auto* trap = node.Data<CTrapNode>())
-            branch = AddTrap(parent, *trap);
+            branch = AddTrap(parent, *trap, below);
         else if (const auto* object = node.Data<CMibNode>())
-            branch = AddObjectOrChain(parent, *object);
+            branch = AddObjectOrChain(parent, *object, below);
         else
-            branch = Add(parent, node.m_name, MibRecordStreamName, [&](zuStream& stream) { stream << node.m_name; });
+            branch = Add(
+                parent, node.m_name, MibRecordStreamName, [&](zuStream& stream) { stream << node.m_name; }, below);
         if (!branch)
             return false;
         const bool revisits = MayRevisit(node);
@@ -330,8 +332,12 @@ private:
         return std::ranges::any_of(plainNames, [&](const QString& name) { return numbers.contains(name); });
     }
 
+    /// What the writer puts below the storage of a node: its storage is opened only for children.
+    enum class Below { Children, Nothing };
+
     /// A storage that holds the record, which was made ahead for most nodes.
-    Branch* Add(Branch& parent, const QString& name, const QString& recordName, const WriteRecord& write)
+    Branch* Add(Branch& parent, const QString& name, const QString& recordName, const WriteRecord& write,
+                Below below = Below::Children)
     {
         std::optional<QByteArrayView> record = std::exchange(m_madeRecord, std::nullopt);
         if (!parent.children)
@@ -349,6 +355,15 @@ private:
             record = *made;
         // Only a named folder could take the name of its parent's record; numbers are new to the parent.
         const bool isRecordName = name == MibRecordStreamName || name == TrapRecordStreamName;
+        if (record && !isRecordName && below == Below::Nothing) {
+            // Most nodes: nothing looks into the storage again unless a chain comes back into it, which opens it.
+            if (!parent.storage->AddNewFolderWith(name, recordName, *record)) {
+                parent.children->erase(known);
+                return nullptr;
+            }
+            branch = {nullptr, &parent, name};
+            return &branch;
+        }
         zuStreamPtr storage = !record        ? nullptr
                               : isRecordName ? parent.storage->CreateFolder(name)
                                              : parent.storage->AddNewFolder(name);
@@ -366,14 +381,15 @@ private:
         return above.isEmpty() ? name : above + u'.' + name;
     }
 
-    Branch* AddTrap(Branch& parent, const CTrapNode& trap)
+    Branch* AddTrap(Branch& parent, const CTrapNode& trap, Below below)
     {
         QString number = QString::number(trap.m_specific).rightJustified(TrapNumberDigits, u'0');
         // Readers take the number from the record, so one more zero keeps a second trap of that number.
         while (parent.Find(TrapRecordStreamName + number))
             number.prepend(u'0');
-        return Add(parent, TrapRecordStreamName + number, TrapRecordStreamName,
-                   [&](zuStream& stream) { trap.Save(stream); });
+        return Add(
+            parent, TrapRecordStreamName + number, TrapRecordStreamName, [&](zuStream& stream) { trap.Save(stream); },
+            below);
     }
 
     Branch* AddLink(Branch& parent, const CMibNode& link)
@@ -381,28 +397,29 @@ private:
         return Add(parent, NameOf(link.m_subId), MibRecordStreamName, [&](zuStream& stream) { link.Save(stream); });
     }
 
-    Branch* AddObject(Branch& parent, const CMibNode& object)
+    Branch* AddObject(Branch& parent, const CMibNode& object, Below below)
     {
         QString name = NameOf(object.m_subId);
         // A further name of one OID: as with traps, readers take the number from the record.
         for (const Branch* known = parent.Find(name); known && known->holdsObject; known = parent.Find(name))
             name.prepend(u'0');
-        Branch* branch = Add(parent, name, MibRecordStreamName, [&](zuStream& stream) { object.Save(stream); });
+        Branch* branch = Add(
+            parent, name, MibRecordStreamName, [&](zuStream& stream) { object.Save(stream); }, below);
         if (branch)
             branch->holdsObject = true;
         return branch;
     }
 
-    Branch* AddObjectOrChain(Branch& parent, const CMibNode& object)
+    Branch* AddObjectOrChain(Branch& parent, const CMibNode& object, Below below)
     {
         if (object.m_oid.isEmpty())
-            return AddObject(parent, object);
+            return AddObject(parent, object, below);
 
         const QString subId = NameOf(object.m_subId);
         if (object.m_oid == subId || object.m_oid == ChildOid(parent, subId)) {
             CMibNode placed = object;
             placed.m_oid.clear();
-            return AddObject(parent, placed);
+            return AddObject(parent, placed, below);
         }
 
         Branch* branch = &parent;
