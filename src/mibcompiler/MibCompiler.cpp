@@ -13,15 +13,14 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <malloc.h>
 
 namespace {
 
 constexpr qint64 MaxSourceSize = qint64{128} << 20;
 
-/// Reading a source keeps a processor busy. Three keep the compile thread nearly always fed; more end the reading
-/// little sooner, for busy processors slow one another down, and cost processor time.
-constexpr unsigned MaxReaderThreads = 3;
+/// Reading a source keeps a processor busy. Two keep the compile thread fed nearly as well as three, whose reading ends
+/// little sooner: busy processors slow one another down, so each more thread costs processor time.
+constexpr unsigned MaxReaderThreads = 2;
 
 /// Part of every compilation, so that objects can hang from MIB-II without importing it.
 const QString StandardModule = "RFC1213-MIB";
@@ -541,11 +540,6 @@ std::unique_ptr<LTreeNode> CMibCompiler::Assemble(CompileLog& log)
     });
     Dispose(std::move(builder));
     return Stopped() ? nullptr : std::move(root);
-}
-
-void CMibCompiler::ReturnFreedMemory()
-{
-    malloc_trim(0);
 }
 
 void CMibCompiler::WaitForDisposals()

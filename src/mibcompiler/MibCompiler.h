@@ -122,13 +122,8 @@ private:
     template <typename Owner>
     void Dispose(Owner owner)
     {
-        m_disposals.push_back(m_disposer.Add([owner = std::move(owner)]() mutable {
-            owner.reset();
-            ReturnFreedMemory();
-        }));
+        m_disposals.push_back(m_disposer.Add([owner = std::move(owner)]() mutable { owner.reset(); }));
     }
-    /// The threads that write the compiled MIB allocate from pools of their own, which could not reuse what was freed.
-    static void ReturnFreedMemory();
     void WaitForDisposals();
 
     const CompilerSettings m_settings;

@@ -9,9 +9,9 @@
 
 namespace {
 
-/// Each builds its file in memory. Three keep up with the compile thread; more would only hold more memory and cost
-/// processor time.
-constexpr int WriterThreads = 3;
+/// Each builds its file in memory. Two keep up with the compile thread nearly as well as three; more would only hold
+/// more memory and cost processor time.
+constexpr int WriterThreads = 2;
 constexpr size_t MaxWaitingWrites = 4 * WriterThreads;
 const QString Extension = ".MIM";
 
