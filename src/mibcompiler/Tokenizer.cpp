@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <emmintrin.h>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -322,15 +321,6 @@ size_t ColonRunLength(std::string_view rest)
     default:
         return WordRunLength(rest);
     }
-}
-
-/// Counts in each lane of a vector, up to 255 each.
-using LaneCounts = unsigned char __attribute__((vector_size(VectorSize)));
-
-inline int Sum(LaneCounts counts)
-{
-    const __m128i sums = _mm_sad_epu8(reinterpret_cast<__m128i>(counts), _mm_setzero_si128());
-    return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
 }
 
 /// Where the next quote from `at` on stands, or the end of the text. `lines` counts the line breaks before it. Texts

@@ -27,6 +27,16 @@ inline unsigned BitsOf(Chars mask)
     return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(mask)));
 }
 
+/// Counts in each lane of a vector, up to 255 each.
+using LaneCounts = unsigned char __attribute__((vector_size(VectorSize)));
+
+/// The counts of all lanes together.
+inline int Sum(LaneCounts counts)
+{
+    const __m128i sums = _mm_sad_epu8(reinterpret_cast<__m128i>(counts), _mm_setzero_si128());
+    return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+}
+
 /// The bits below `bit`.
 inline unsigned Below(int bit)
 {
